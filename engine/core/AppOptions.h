@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Command-line options of the game executable.
+struct AppOptions {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  int frames = -1;  // run this many frames, then exit; -1 runs until closed
+  std::optional<uint64_t> seed;
+  std::string userDir;
+  std::string dataDir;
+  std::string logLevel;
+  std::string screenshot;  // PNG written after the last frame
+  bool checkData = false;
+
+  // Parses argv; on a bad flag returns nullopt and sets the message.
+  static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string HelpText();
+};
+
+}  // namespace eng

@@ -1,0 +1,293 @@
+#include "engine/core/Context.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/util/DeviceClock.h"
+#include "engine/util/Random.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<Context> g_context;
+// At most this many fixed steps per frame, so a long stall cannot snowball.
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Context& Context::Current() {
+  if (!g_context) g_context = std::make_unique<Context>();
+  return *g_context;
+}
+
+bool Context::Exists() { return g_context != nullptr; }
+
+Context& Context::Reset() {
+  Shutdown();
+  g_context = std::make_unique<Context>();
+  return *g_context;
+}
+
+void Context::Shutdown() {
+  if (!g_context) return;
+  // Objects torn down still see their context while their callbacks run.
+  g_context->Teardown();
+  g_context.reset();
+}
+
+Context::Context() : random_(std::make_unique<Random>()), clock_(std::make_unique<SystemClock>()) {}
+
+Context::~Context() {
+  if (!tearing_down_) Teardown();
+}
+
+void Context::Teardown() {
+  tearing_down_ = true;
+  scheduler_.Clear();
+  scenes_.UnloadAll();
+  scheduler_.Clear();
+  // Services go in reverse order of creation.
+  while (!services_.empty()) {
+    auto keep = std::move(services_.back().ptr);
+    services_.pop_back();
+    keep.reset();
+  }
+  scheduler_.Clear();
+  settings_.reset();
+  hooks_.clear();
+}
+
+void Context::SetClock(std::unique_ptr<DeviceClock> c) {
+  if (c) clock_ = std::move(c);
+}
+
+void Context::SetSettings(std::unique_ptr<SettingsStore> s) { settings_ = std::move(s); }
+
+int Context::AddFrameHook(FramePhase phase, std::function<void()> fn) {
+  int id = next_hook_id_++;
+  hooks_.push_back({id, phase, std::move(fn)});
+  return id;
+}
+
+void Context::RemoveFrameHook(int id) {
+  for (auto& h : hooks_)
+    if (h.id == id) h.fn = nullptr;
+}
+
+void Context::RunHooks(FramePhase phase) {
+  for (size_t i = 0; i < hooks_.size(); ++i)
+    if (hooks_[i].phase == phase && hooks_[i].fn) {
+      auto fn = hooks_[i].fn;  // a hook may add hooks
+      fn();
+    }
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+}
+
+void Context::PostToMainThread(std::function<void()> fn) {
+  std::lock_guard<std::mutex> lock(main_thread_mutex_);
+  main_thread_queue_.push_back(std::move(fn));
+}
+
+void Context::DrainMainThread() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard<std::mutex> lock(main_thread_mutex_);
+    work.swap(main_thread_queue_);
+  }
+  for (auto& fn : work) fn();
+}
+
+void Context::RegisterBehaviour(Component* c) {
+  if (c->update_slot_ >= 0) return;
+  c->update_slot_ = static_cast<int>(behaviours_.size());
+  behaviours_.push_back(c);
+}
+
+void Context::UnregisterBehaviour(Component* c) {
+  if (c->update_slot_ < 0) return;
+  behaviours_[c->update_slot_] = nullptr;
+  c->update_slot_ = -1;
+  ++free_slots_;
+}
+
+void Context::QueueStart(Component* c) {
+  if (c->in_start_queue_) return;
+  c->in_start_queue_ = true;
+  pending_start_.push_back(c);
+}
+
+void Context::ForgetComponent(Component* c) {
+  UnregisterBehaviour(c);
+  if (c->in_start_queue_) {
+    for (auto& p : pending_start_)
+      if (p == c) p = nullptr;
+    c->in_start_queue_ = false;
+  }
+}
+
+void Context::RunStarts() {
+  // Start may add components that also start this frame.
+  for (size_t i = 0; i < pending_start_.size(); ++i) {
+    Component* c = pending_start_[i];
+    if (!c) continue;
+    pending_start_[i] = nullptr;
+    c->in_start_queue_ = false;
+    if (c->live_ && !c->started_ && !c->destroyed_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  pending_start_.clear();
+}
+
+template <class Fn>
+void Context::ForEachBehaviour(Fn&& fn) {
+  ++iterating_;
+  // Components enabled during the loop are appended and wait for their Start.
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i];
+    if (c && c->started_) fn(c);
+  }
+  --iterating_;
+  if (iterating_ == 0 && free_slots_ > 64 && free_slots_ * 2 > behaviours_.size()) CompactBehaviours();
+}
+
+void Context::CompactBehaviours() {
+  size_t w = 0;
+  for (size_t r = 0; r < behaviours_.size(); ++r) {
+    if (Component* c = behaviours_[r]) {
+      c->update_slot_ = static_cast<int>(w);
+      behaviours_[w++] = c;
+    }
+  }
+  behaviours_.resize(w);
+  free_slots_ = 0;
+}
+
+void Context::QueueDestroy(GameObject* g) {
+  if (!g || g->destroy_pending_ || !g->alive()) return;
+  g->destroy_pending_ = true;
+  destroy_objects_.emplace_back(g);
+}
+
+void Context::QueueDestroy(Component* c) {
+  if (!c || c->destroy_pending_ || !c->alive()) return;
+  c->destroy_pending_ = true;
+  destroy_components_.emplace_back(c);
+}
+
+void Context::DestroyNow(Component* c) {
+  if (!c || !c->alive()) return;
+  GameObject* owner = c->game_object_;
+  if (c->live_) c->Deactivate();
+  if (c->awoken_ && !c->destroyed_) {
+    c->destroyed_ = true;
+    c->OnDestroy();
+  }
+  c->destroyed_ = true;
+  ForgetComponent(c);
+  c->KillToken();
+  if (owner) {
+    auto& list = owner->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+      auto keep = std::move(*it);
+      list.erase(it);
+    }
+  }
+}
+
+void Context::DestroyNow(GameObject* g) {
+  if (!g || !g->alive()) return;
+  // OnDisable for the whole subtree first, then OnDestroy, as objects leave.
+  g->ForEachDescendant(
+      [](GameObject* o) {
+        if (o->active_in_hierarchy_) {
+          o->active_in_hierarchy_ = false;
+          for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
+        }
+      },
+      true);
+  g->ForEachDescendant(
+      [this](GameObject* o) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+          Component* c = o->components_[i].get();
+          if (c->awoken_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->OnDestroy();
+          }
+          c->destroyed_ = true;
+          ForgetComponent(c);
+          c->KillToken();
+        }
+        o->KillToken();
+      },
+      true);
+  std::unique_ptr<GameObject> owned = g->Detach();
+  owned.reset();
+}
+
+void Context::FlushDestroyed() {
+  // OnDestroy may destroy more: loop until nothing is queued.
+  while (!destroy_objects_.empty() || !destroy_components_.empty()) {
+    auto comps = std::move(destroy_components_);
+    destroy_components_.clear();
+    for (auto& r : comps)
+      if (Component* c = r.Get()) DestroyNow(c);
+    auto objs = std::move(destroy_objects_);
+    destroy_objects_.clear();
+    for (auto& r : objs)
+      if (GameObject* g = r.Get()) DestroyNow(g);
+  }
+}
+
+void Context::RunFrame(float measuredUnscaledDelta) {
+  Time& t = time_;
+  float udt = t.fixed_frame_step_ > 0 ? t.fixed_frame_step_ : measuredUnscaledDelta;
+  if (udt < 0) udt = 0;
+  if (udt > t.maximum_delta_) udt = t.maximum_delta_;
+  t.unscaled_delta_ = udt;
+  t.delta_ = udt * t.time_scale_;
+  t.unscaled_time_ += udt;
+  t.time_ += t.delta_;
+  ++t.frame_count_;
+
+  DrainMainThread();
+  RunHooks(FramePhase::Input);
+
+  t.fixed_accumulator_ += t.delta_;
+  int steps = 0;
+  // A small tolerance keeps steps from slipping by float rounding.
+  while (t.fixed_accumulator_ + 1e-7 >= t.fixed_delta_ && steps < kMaxFixedStepsPerFrame) {
+    t.fixed_accumulator_ -= t.fixed_delta_;
+    t.fixed_time_ += t.fixed_delta_;
+    ++steps;
+    RunStarts();
+    t.in_fixed_step_ = true;
+    ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+    RunHooks(FramePhase::FixedStep);
+    t.in_fixed_step_ = false;
+  }
+  if (steps == kMaxFixedStepsPerFrame && t.fixed_accumulator_ > t.fixed_delta_) t.fixed_accumulator_ = 0;
+
+  RunStarts();
+  ForEachBehaviour([](Component* c) { c->Update(); });
+  RunHooks(FramePhase::Update);
+
+  scheduler_.Tick(t);
+  RunHooks(FramePhase::Coroutines);
+
+  ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+  RunHooks(FramePhase::LateUpdate);
+
+  scheduler_.TickEndOfFrame();
+  FlushDestroyed();
+  scenes_.ProcessPendingLoad();
+  FlushDestroyed();
+  RunHooks(FramePhase::EndOfFrame);
+
+  RunHooks(FramePhase::Tweens);
+  RunHooks(FramePhase::Draw);
+}
+
+}  // namespace eng

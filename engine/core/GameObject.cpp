@@ -1,0 +1,300 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Context.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+// True when the object's name and its ancestors' names end with the parts.
+bool MatchesPathTail(const GameObject* g, const std::vector<std::string_view>& parts, bool fromRoot) {
+  const GameObject* cur = g;
+  for (size_t i = parts.size(); i-- > 0;) {
+    if (!cur || cur->name() != parts[i]) return false;
+    cur = cur->parent();
+  }
+  return !fromRoot || cur == nullptr;
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name) { name_ = std::move(name); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = obj.get();
+  if (parent) {
+    raw->parent_ = parent;
+    raw->SetSceneRecursive(parent->scene_);
+    parent->children_.push_back(std::move(obj));
+    raw->RefreshHierarchyActivity(parent->active_in_hierarchy_);
+  } else {
+    Context::Current().scenes().activeScene()->AddRoot(std::move(obj));
+  }
+  return raw;
+}
+
+std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& src) {
+  auto copy = std::make_unique<GameObject>(src.name_);
+  copy->tag_ = src.tag_;
+  copy->layer_ = src.layer_;
+  copy->active_self_ = src.active_self_;
+  copy->transform_.set_localPosition(src.transform_.localPosition());
+  copy->transform_.set_localRotation(src.transform_.localRotation());
+  copy->transform_.set_localScale(src.transform_.localScale());
+  for (auto& c : src.components_) {
+    if (c->destroyed_) continue;
+    std::unique_ptr<Component> cc = c->Clone();
+    if (!cc) {
+      Log::Warning(std::string("无法复制组件: ") + src.name_);
+      continue;
+    }
+    cc->game_object_ = copy.get();
+    copy->components_.push_back(std::move(cc));
+  }
+  for (auto& ch : src.children_) {
+    if (!ch->alive()) continue;
+    auto cc = CloneTree(*ch);
+    cc->parent_ = copy.get();
+    copy->children_.push_back(std::move(cc));
+  }
+  return copy;
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
+  auto copy = CloneTree(original);
+  copy->name_ += "(Clone)";
+  GameObject* raw = copy.get();
+  if (parent) {
+    raw->parent_ = parent;
+    raw->SetSceneRecursive(parent->scene_);
+    parent->children_.push_back(std::move(copy));
+    raw->RefreshHierarchyActivity(parent->active_in_hierarchy_);
+  } else {
+    Context::Current().scenes().activeScene()->AddRoot(std::move(copy));
+  }
+  return raw;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  bool fromRoot = !nameOrPath.empty() && nameOrPath.front() == '/';
+  auto parts = SplitPath(nameOrPath);
+  if (parts.empty()) return nullptr;
+  GameObject* found = nullptr;
+  for (Scene* s : Context::Current().scenes().loadedScenes()) {
+    for (auto& r : s->roots()) {
+      r->VisitTree(false, [&](GameObject* g) {
+        if (g->name() == parts.back() && MatchesPathTail(g, parts, fromRoot)) found = g;
+        return found != nullptr;
+      });
+      if (found) return found;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  auto all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (Scene* s : Context::Current().scenes().loadedScenes())
+    for (auto& r : s->roots())
+      r->VisitTree(false, [&](GameObject* g) {
+        if (g->tag_ == tag) out.push_back(g);
+        return false;
+      });
+  return out;
+}
+
+void GameObject::SetActive(bool on) {
+  if (active_self_ == on) return;
+  active_self_ = on;
+  RefreshHierarchyActivity(parent_ ? parent_->active_in_hierarchy_ : scene_ != nullptr);
+}
+
+void GameObject::RefreshHierarchyActivity(bool parentActive) {
+  bool now = parentActive && active_self_ && scene_ != nullptr && alive();
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  // Components may add components or children while called: index loops.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (active_in_hierarchy_ != now) return;  // switched again from inside a callback
+    if (now) {
+      c->Activate();
+    } else {
+      c->Deactivate();
+    }
+  }
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHierarchyActivity(active_in_hierarchy_);
+}
+
+void GameObject::SetSceneRecursive(Scene* s) {
+  scene_ = s;
+  for (auto& c : children_) c->SetSceneRecursive(s);
+}
+
+GameObject* GameObject::root() {
+  GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return g;
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (g == ancestor) return true;
+  return false;
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+  std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+  if (parent_) {
+    list = &parent_->children_;
+  } else if (scene_) {
+    list = &scene_->roots_;
+  }
+  std::unique_ptr<GameObject> self;
+  if (list) {
+    auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == this; });
+    if (it != list->end()) {
+      self = std::move(*it);
+      list->erase(it);
+    }
+  }
+  parent_ = nullptr;
+  return self;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+  if (newParent == parent_ && (newParent || scene_)) return;
+  if (newParent && newParent->IsChildOf(this)) {
+    Log::Error("不能把物体放到自己的子物体下: " + name_);
+    return;
+  }
+  Vec2 wp = transform_.position();
+  float wr = transform_.rotation();
+  Vec2 ws = transform_.lossyScale();
+  Scene* targetScene = newParent ? newParent->scene_ : scene_;
+  if (!targetScene) targetScene = Context::Current().scenes().activeScene();
+  std::unique_ptr<GameObject> self = Detach();
+  if (!self) return;
+  if (newParent) {
+    parent_ = newParent;
+    newParent->children_.push_back(std::move(self));
+  } else {
+    targetScene->roots_.push_back(std::move(self));
+  }
+  SetSceneRecursive(targetScene);
+  if (worldPositionStays) {
+    transform_.set_position(wp);
+    transform_.set_rotation(wr);
+    Vec2 ps = parent_ ? parent_->transform_.lossyScale() : Vec2{1, 1};
+    transform_.set_localScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y});
+  }
+  RefreshHierarchyActivity(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+GameObject* GameObject::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[index].get();
+}
+
+int GameObject::GetSiblingIndex() const {
+  const auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+  if (!list) return 0;
+  for (size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+  if (!list || list->empty()) return;
+  int from = GetSiblingIndex();
+  int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+  if (from == to) return;
+  auto self = std::move((*list)[from]);
+  list->erase(list->begin() + from);
+  list->insert(list->begin() + to, std::move(self));
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+  const GameObject* cur = this;
+  for (std::string_view part : SplitPath(path)) {
+    const GameObject* next = nullptr;
+    for (auto& c : cur->children_)
+      if (c->name_ == part) {
+        next = c.get();
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+  }
+  return cur == this ? nullptr : const_cast<GameObject*>(cur);
+}
+
+GameObject* GameObject::FindDeep(std::string_view name) const {
+  for (auto& c : children_) {
+    if (c->name_ == name) return c.get();
+    if (GameObject* g = c->FindDeep(name)) return g;
+  }
+  return nullptr;
+}
+
+void GameObject::ForEachDescendant(const std::function<void(GameObject*)>& fn, bool includeSelf) {
+  if (includeSelf) fn(this);
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachDescendant(fn, true);
+}
+
+bool GameObject::VisitTree(bool includeInactive, const std::function<bool(GameObject*)>& fn) {
+  if (!includeInactive && !active_in_hierarchy_) return false;
+  if (fn(this)) return true;
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->VisitTree(includeInactive, fn)) return true;
+  return false;
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->game_object_ = this;
+  components_.push_back(std::move(c));
+  if (active_in_hierarchy_) raw->Activate();
+  return raw;
+}
+
+void Destroy(GameObject* obj) {
+  if (obj) Context::Current().QueueDestroy(obj);
+}
+
+void Destroy(Component* comp) {
+  if (comp) Context::Current().QueueDestroy(comp);
+}
+
+void DestroyImmediate(GameObject* obj) {
+  if (obj) Context::Current().DestroyNow(obj);
+}
+
+}  // namespace eng

@@ -1,0 +1,143 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+namespace {
+constexpr float kDeg = 0.017453292519943295f;
+}
+
+Transform::Matrix Transform::Matrix::operator*(const Matrix& o) const {
+  Matrix r;
+  r.a = a * o.a + c * o.b;
+  r.b = b * o.a + d * o.b;
+  r.c = a * o.c + c * o.d;
+  r.d = b * o.c + d * o.d;
+  r.tx = a * o.tx + c * o.ty + tx;
+  r.ty = b * o.tx + d * o.ty + ty;
+  return r;
+}
+
+Transform::Matrix Transform::Matrix::Inverse() const {
+  float det = Det();
+  Matrix r;
+  if (std::fabs(det) < 1e-12f) {
+    r.a = r.d = 0;
+    r.tx = -tx;
+    r.ty = -ty;
+    return r;
+  }
+  float inv = 1.f / det;
+  r.a = d * inv;
+  r.b = -b * inv;
+  r.c = -c * inv;
+  r.d = a * inv;
+  r.tx = -(r.a * tx + r.c * ty);
+  r.ty = -(r.b * tx + r.d * ty);
+  return r;
+}
+
+Transform* Transform::ParentTransform() const {
+  GameObject* p = owner_ ? owner_->parent() : nullptr;
+  return p ? &p->transform() : nullptr;
+}
+
+Transform::Matrix Transform::LocalMatrix() const {
+  float r = local_rotation_ * kDeg;
+  float cs = std::cos(r), sn = std::sin(r);
+  Matrix m;
+  m.a = cs * local_scale_.x;
+  m.b = sn * local_scale_.x;
+  m.c = -sn * local_scale_.y;
+  m.d = cs * local_scale_.y;
+  m.tx = local_position_.x;
+  m.ty = local_position_.y;
+  return m;
+}
+
+Transform::Matrix Transform::WorldMatrix() const {
+  Matrix m = LocalMatrix();
+  for (Transform* p = ParentTransform(); p; p = p->ParentTransform()) m = p->LocalMatrix() * m;
+  return m;
+}
+
+Vec2 Transform::position() const {
+  Transform* p = ParentTransform();
+  return p ? p->TransformPoint(local_position_) : local_position_;
+}
+
+void Transform::set_position(Vec2 world) {
+  Transform* p = ParentTransform();
+  local_position_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+bool Transform::ParentMirrored() const {
+  bool mirrored = false;
+  for (Transform* p = ParentTransform(); p; p = p->ParentTransform())
+    if (p->local_scale_.x * p->local_scale_.y < 0) mirrored = !mirrored;
+  return mirrored;
+}
+
+float Transform::rotation() const {
+  float r = 0;
+  bool mirrored = false;
+  // Walk from this object up, applying each parent's rotation on top.
+  const Transform* t = this;
+  std::vector<const Transform*> chain;
+  for (; t; t = t->ParentTransform()) chain.push_back(t);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    r += mirrored ? -(*it)->local_rotation_ : (*it)->local_rotation_;
+    if ((*it)->local_scale_.x * (*it)->local_scale_.y < 0) mirrored = !mirrored;
+  }
+  return r;
+}
+
+void Transform::set_rotation(float worldDegrees) {
+  Transform* p = ParentTransform();
+  if (!p) {
+    local_rotation_ = worldDegrees;
+    return;
+  }
+  float pr = p->rotation();
+  local_rotation_ = ParentMirrored() ? -(worldDegrees - pr) : worldDegrees - pr;
+}
+
+Vec2 Transform::lossyScale() const {
+  Vec2 s = local_scale_;
+  for (Transform* p = ParentTransform(); p; p = p->ParentTransform()) s = Vec2::Scale(s, p->local_scale_);
+  return s;
+}
+
+Vec2 Transform::TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
+Vec2 Transform::InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+Vec2 Transform::TransformDirection(Vec2 local) const {
+  return local.Rotated(rotation());
+}
+Vec2 Transform::InverseTransformDirection(Vec2 world) const { return world.Rotated(-rotation()); }
+
+Vec2 Transform::up() const { return Vec2{0, 1}.Rotated(rotation()); }
+Vec2 Transform::right() const { return Vec2{1, 0}.Rotated(rotation()); }
+
+void Transform::set_up(Vec2 dir) {
+  if (dir.SqrLength() < 1e-12f) return;
+  set_rotation(std::atan2(dir.y, dir.x) / kDeg - 90.f);
+}
+
+void Transform::set_right(Vec2 dir) {
+  if (dir.SqrLength() < 1e-12f) return;
+  set_rotation(std::atan2(dir.y, dir.x) / kDeg);
+}
+
+void Transform::Translate(Vec2 offset, bool selfSpace) {
+  if (selfSpace) {
+    set_position(position() + TransformDirection(offset));
+  } else {
+    set_position(position() + offset);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+namespace eng {
+
+class GameObject;
+
+// 2D affine placement of a scene object. Rotation is about z in degrees,
+// counterclockwise positive; at rotation 0 the up axis points to +y. A
+// negative x scale mirrors the object and its children.
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+
+  GameObject* gameObject() const { return owner_; }
+
+  Vec2 localPosition() const { return local_position_; }
+  void set_localPosition(Vec2 p) { local_position_ = p; }
+  float localRotation() const { return local_rotation_; }
+  void set_localRotation(float degrees) { local_rotation_ = degrees; }
+  Vec2 localScale() const { return local_scale_; }
+  void set_localScale(Vec2 s) { local_scale_ = s; }
+
+  Vec2 position() const;
+  void set_position(Vec2 world);
+  float rotation() const;
+  void set_rotation(float worldDegrees);
+  Vec2 lossyScale() const;
+
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+  Vec2 TransformDirection(Vec2 local) const;
+  Vec2 InverseTransformDirection(Vec2 world) const;
+
+  Vec2 up() const;
+  Vec2 right() const;
+  // Points the up axis along the direction.
+  void set_up(Vec2 dir);
+  void set_right(Vec2 dir);
+
+  // Moves by the offset, given in the object's own axes or in world axes.
+  void Translate(Vec2 offset, bool selfSpace = true);
+  void Rotate(float degrees) { local_rotation_ += degrees; }
+
+  // Local-to-world affine matrix: [a c tx; b d ty].
+  struct Matrix {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 ApplyDir(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+    Matrix operator*(const Matrix& o) const;
+    Matrix Inverse() const;
+    float Det() const { return a * d - b * c; }
+  };
+  Matrix LocalMatrix() const;
+  Matrix WorldMatrix() const;
+
+ private:
+  Transform* ParentTransform() const;
+  // World mirroring parity of the parent chain; used to keep rotations readable.
+  bool ParentMirrored() const;
+
+  GameObject* owner_;
+  Vec2 local_position_{};
+  float local_rotation_ = 0.f;
+  Vec2 local_scale_{1.f, 1.f};
+};
+
+}  // namespace eng
