@@ -4,6 +4,32 @@
 
 namespace eng {
 
+namespace {
+struct Listener {
+  int id;
+  Window::EventListener fn;
+};
+std::vector<Listener>& Listeners() {
+  static std::vector<Listener> list;
+  return list;
+}
+int g_next_listener = 1;
+}  // namespace
+
+int Window::AddEventListener(EventListener fn) {
+  Listeners().push_back({g_next_listener, std::move(fn)});
+  return g_next_listener++;
+}
+
+void Window::RemoveEventListener(int id) {
+  auto& l = Listeners();
+  for (auto it = l.begin(); it != l.end(); ++it)
+    if (it->id == id) {
+      l.erase(it);
+      return;
+    }
+}
+
 Window::~Window() { Close(); }
 
 bool Window::Open(const std::string& title, int width, int height, std::string& error) {
@@ -45,6 +71,7 @@ bool Window::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) keep = false;
+    for (auto& l : Listeners()) l.fn(e);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       width_ = e.window.data1;
       height_ = e.window.data2;

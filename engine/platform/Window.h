@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
+
+union SDL_Event;
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,6 +25,11 @@ class Window {
   // Handles pending platform events; false once the user closed the window.
   bool PumpEvents();
   void Present();
+
+  // Every SDL event pumped by a window goes to these listeners (input).
+  using EventListener = std::function<void(const SDL_Event&)>;
+  static int AddEventListener(EventListener fn);
+  static void RemoveEventListener(int id);
 
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
