@@ -234,7 +234,10 @@ bool SettingsStore::MoveAside(fs::path& moved) {
   const fs::path base = WithSuffix(file_, (".corrupt-" + Timestamp()).c_str());
   moved = base;
   for (int n = 2; Exists(moved) || Exists(WithSuffix(moved, "-wal")); ++n) {
-    moved = WithSuffix(base, ("-" + std::to_string(n)).c_str());
+    // Built with append: gcc 12 warns falsely on `"-" + std::to_string(n)` at -O2.
+    std::string counter = "-";
+    counter.append(std::to_string(n));
+    moved = WithSuffix(base, counter.c_str());
   }
   std::error_code ec;
   fs::rename(file_, moved, ec);
