@@ -19,8 +19,16 @@ struct TaskCancelled : std::exception {
 
 namespace detail {
 
+void ReportUnobserved(const std::exception_ptr& e);
+
 struct TaskStateBase {
+  // A failure nobody awaited is logged when the last reference goes, so a
+  // task that fails before its caller awaits it is not reported twice.
+  virtual ~TaskStateBase() {
+    if (error && !observed) ReportUnobserved(error);
+  }
   bool done = false;
+  bool observed = false;
   bool cancelled = false;
   std::exception_ptr error;
   std::coroutine_handle<> continuation;
@@ -38,8 +46,6 @@ struct TaskState : TaskStateBase {
 template <>
 struct TaskState<void> : TaskStateBase {};
 
-// Logs an exception that no awaiting task will see.
-void ReportUnobserved(const std::exception_ptr& e);
 // Ends a suspended coroutine whose owner is gone (or at reset): its frame is
 // destroyed, and so is the chain of tasks awaiting it.
 void CancelFrame(std::coroutine_handle<> h);
@@ -59,7 +65,6 @@ struct FinalAwaiter {
     state->done = true;
     std::coroutine_handle<> cont = std::exchange(state->continuation, {});
     TaskStateBase* cont_state = std::exchange(state->continuation_state, nullptr);
-    if (state->error && !cont) ReportUnobserved(state->error);
     h.destroy();
     if (cont) {
       if (cont_state && cont_state->OwnerGone()) {
@@ -124,7 +129,10 @@ class [[nodiscard]] Task {
   }
   T await_resume() {
     if (!state_ || state_->cancelled) throw TaskCancelled{};
-    if (state_->error) std::rethrow_exception(state_->error);
+    if (state_->error) {
+      state_->observed = true;
+      std::rethrow_exception(state_->error);
+    }
     if constexpr (!std::is_void_v<T>) return std::move(*state_->value);
   }
 

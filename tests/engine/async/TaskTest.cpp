@@ -132,6 +132,30 @@ TEST_F(TaskTest, ExceptionsAreLoggedOrPassedToAwaiter) {
   EXPECT_FALSE(log.ContainsSubstring("坏了")) << "an awaited failure is not also logged";
 }
 
+eng::Task<int> FailsAtOnce() {
+  throw std::runtime_error("立刻失败");
+  co_return 0;
+}
+
+eng::Task<> AwaitsLater(bool& caught) {
+  auto t = FailsAtOnce();  // already failed here
+  co_await eng::NextFrame();
+  try {
+    co_await t;
+  } catch (const std::runtime_error&) {
+    caught = true;
+  }
+}
+
+TEST_F(TaskTest, EarlyFailureAwaitedLaterIsNotLogged) {
+  eng::LogCapture log;
+  bool caught = false;
+  AwaitsLater(caught).Forget();
+  Frames(2);
+  EXPECT_TRUE(caught);
+  EXPECT_FALSE(log.ContainsSubstring("立刻失败"));
+}
+
 eng::Task<> Owned(eng::GameObject* owner, int& steps) {
   co_await eng::BindOwner{owner};
   for (;;) {

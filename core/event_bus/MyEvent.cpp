@@ -1,0 +1,14 @@
+#include "core/event_bus/MyEvent.h"
+
+#include "engine/core/Context.h"
+#include "engine/log/Log.h"
+
+namespace M0 {
+
+MyEvent& MyEvent::Instance() { return eng::Context::Current().Service<MyEvent>(); }
+
+void MyEvent::警告替换(const std::string& key) { eng::Log::Warning("事件被替换：" + key); }
+
+void MyEvent::警告缺少(const std::string& key) { eng::Log::Warning("请添加此事件~~" + key); }
+
+}  // namespace M0
