@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/HostBridge.h"
+#include "engine/json/Json.h"
+
+namespace eng {
+
+// How the stand-in host answers rewarded ads.
+enum class AdAnswer {
+  Success,  // ShowAdSuccess
+  Fail,     // ShowAdFail
+  None,     // never answers (neither readiness nor the ad)
+};
+
+struct DesktopHostOptions {
+  AdAnswer ads = AdAnswer::Success;
+  double adDelay = 0.5;  // unscaled seconds before each ad answer
+  bool adReady = true;   // CheckAdReady reports a rewarded ad
+  bool login = true;     // LoginSuccess follows InitSuccess at start
+  bool quitOnExit = true;  // "exit" ends the application's loop
+};
+
+// The host on a desktop: no ads, no analytics back end, but the same calls
+// and callbacks as the phone host, so the game runs its whole flow.
+//
+// Every call is recorded as one compact JSON line
+//   {"t": <unix ms>, "method": "SDKCustomEvent", "args": ["login", "{...}"]}
+// in <user dir>/host_calls.jsonl (kept in memory only without a user dir),
+// with the values of secret keys blanked in every JSON argument.
+//
+// At start (at the first frame) it sends InitSuccess, then LoginSuccess with
+// a made-up token when `login` is on. SDKCheckAdReady is answered with
+// CheckAdReady and SDKShowRewarded with ShowAdSuccess or ShowAdFail, each
+// after `adDelay` seconds of unscaled time. Banners and interstitials are
+// only recorded.
+//
+// Scripting, each later source overriding the earlier: the defaults; the
+// stored setting "host"; the file <user dir>/host.json; SetAdBehaviour. The
+// setting and the file hold the same JSON object:
+//   {"ads": "success" | "fail" | "none", "adDelay": 0.5, "adReady": true, "login": true}
+class DesktopHost : public HostBridge {
+ public:
+  // Uses the run's user directory (UserDir::Get).
+  DesktopHost();
+  explicit DesktopHost(std::filesystem::path userDir);
+  ~DesktopHost() override;
+
+  void SetAdBehaviour(AdAnswer ads, double delaySeconds = 0.5, bool adReady = true);
+  const DesktopHostOptions& options() const { return options_; }
+  void SetQuitOnExit(bool on) { options_.quitOnExit = on; }
+
+  // Reads the options JSON over `into`; bad fields are reported and skipped.
+  static bool ApplyOptions(const Json& j, DesktopHostOptions& into, std::string& problems);
+
+  // The recorded lines, oldest first (the last kMaxKept).
+  const std::deque<std::string>& recordedCalls() const { return recorded_; }
+  // Empty when calls are kept in memory only.
+  const std::filesystem::path& recordFile() const { return record_file_; }
+
+  static constexpr size_t kMaxKept = 1000;
+  // A record file above this size is set aside as host_calls.old.jsonl.
+  static constexpr uintmax_t kRotateBytes = 4u * 1024 * 1024;
+
+ protected:
+  void OnCall(const std::string& method, const std::vector<std::string>& args) override;
+  void OnUpdate() override;
+
+ private:
+  struct Pending {
+    double due;
+    std::string method;
+    std::string json;
+  };
+  void LoadOptions(const std::filesystem::path& userDir);
+  void Record(const std::string& method, const std::vector<std::string>& args);
+  void Schedule(double delay, std::string method, std::string json);
+  void AnswerShowRewarded();
+
+  DesktopHostOptions options_;
+  std::filesystem::path record_file_;
+  std::ofstream out_;
+  bool out_failed_ = false;
+  std::deque<std::string> recorded_;
+  std::vector<Pending> pending_;
+  std::vector<std::string> warned_;
+};
+
+}  // namespace eng
