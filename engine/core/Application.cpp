@@ -13,8 +13,10 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Resources.h"
+#include "engine/devmenu/DevMenuHost.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/storage/UserDir.h"
 #include "engine/util/Random.h"
@@ -108,7 +110,7 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
   bool headless = opt.headless || !HasDisplay();
   if (!headless) {
     std::string why;
-    if (!window.Open(setup.title, 720, 1280 * 3 / 4, why)) {
+    if (!window.Open(setup.title, 720, 1280, why)) {
       Log::Warning("无法打开窗口，改为无界面运行: " + why);
       headless = true;
     }
@@ -118,6 +120,16 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
   if (ctx.time().targetFrameRate() <= 0) ctx.time().set_targetFrameRate(60);
   Log::Info(std::string(headless ? "无界面运行" : "窗口运行") + ", 数据目录 " + dataDir->string() + ", 用户目录 " +
             userDir.string());
+
+  // Drawing goes to the window, or headless into an offscreen picture of the
+  // game's design size (what --screenshot saves).
+  RenderSystem& render = ctx.Service<RenderSystem>();
+  if (window.isOpen()) {
+    render.UseWindow(window);
+  } else {
+    render.UseOffscreen({720, 1280});
+  }
+  ctx.Service<DevMenuHost>();
 
   if (setup.registerScenes) setup.registerScenes();
   if (!setup.firstScene.empty()) ctx.scenes().LoadSceneAsync(setup.firstScene);
@@ -133,7 +145,7 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     ctx.RunFrame(dt);
-    if (window.isOpen()) window.Present();
+    if (auto* rs = ctx.FindService<RenderSystem>()) rs->Present();
     ++frame;
     if (pace) {
       int fps = ctx.time().targetFrameRate();
@@ -143,12 +155,24 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
       }
     }
   }
+  int rc = 0;
+  if (!opt.screenshot.empty()) {
+    auto* rs = ctx.FindService<RenderSystem>();
+    // A shown window frame cannot be read back: draw the last state again.
+    if (rs && rs->backend() == RenderBackend::Window) rs->RenderFrame();
+    if (rs && rs->SaveScreenshot(opt.screenshot)) {
+      Log::Info("截图已保存: " + opt.screenshot);
+    } else {
+      std::cerr << "dragon: cannot write the screenshot " << opt.screenshot << "\n";
+      rc = 1;
+    }
+  }
   Log::Info("退出");
   Context::Shutdown();
   window.Close();
   SDL_Quit();
   Log::CloseFile();
-  return 0;
+  return rc;
 }
 
 }  // namespace eng

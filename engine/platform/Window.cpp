@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
@@ -14,7 +16,30 @@ std::vector<Listener>& Listeners() {
   return list;
 }
 int g_next_listener = 1;
+
+struct CloseEntry {
+  int id;
+  Window::CloseListener fn;
+};
+std::vector<CloseEntry>& CloseListeners() {
+  static std::vector<CloseEntry> list;
+  return list;
+}
 }  // namespace
+
+int Window::AddCloseListener(CloseListener fn) {
+  CloseListeners().push_back({g_next_listener, std::move(fn)});
+  return g_next_listener++;
+}
+
+void Window::RemoveCloseListener(int id) {
+  auto& l = CloseListeners();
+  for (auto it = l.begin(); it != l.end(); ++it)
+    if (it->id == id) {
+      l.erase(it);
+      return;
+    }
+}
 
 int Window::AddEventListener(EventListener fn) {
   Listeners().push_back({g_next_listener, std::move(fn)});
@@ -38,8 +63,18 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
     return false;
   }
   video_inited_ = true;
+  // Shrink to the display, keeping the shape, so a portrait game fits.
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    float fit = std::min({1.f, (usable.w - 40) / static_cast<float>(width), (usable.h - 60) / static_cast<float>(height)});
+    if (fit > 0.2f && fit < 1.f) {
+      width = static_cast<int>(width * fit);
+      height = static_cast<int>(height * fit);
+    }
+  }
+  // No high-DPI drawable: mouse coordinates then equal drawing pixels.
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!window_) {
     error = SDL_GetError();
     Close();
@@ -58,7 +93,12 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
 }
 
 void Window::Close() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) {
+    // A listener may remove itself while being told.
+    auto listeners = CloseListeners();
+    for (auto& l : listeners) l.fn(*this);
+    SDL_DestroyRenderer(renderer_);
+  }
   if (window_) SDL_DestroyWindow(window_);
   renderer_ = nullptr;
   window_ = nullptr;
@@ -81,10 +121,8 @@ bool Window::PumpEvents() {
 }
 
 void Window::Present() {
-  if (!renderer_) return;
-  SDL_SetRenderDrawColor(renderer_, 24, 28, 40, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+  // The render system has drawn the frame into the renderer.
+  if (renderer_) SDL_RenderPresent(renderer_);
 }
 
 }  // namespace eng

@@ -31,6 +31,12 @@ class Window {
   static int AddEventListener(EventListener fn);
   static void RemoveEventListener(int id);
 
+  // Told just before a window's renderer goes (Close or destruction), so
+  // textures made for it can be dropped first.
+  using CloseListener = std::function<void(Window&)>;
+  static int AddCloseListener(CloseListener fn);
+  static void RemoveCloseListener(int id);
+
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   int width() const { return width_; }

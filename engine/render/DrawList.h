@@ -17,6 +17,14 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 
 // Ordering of what is drawn: lower keys are drawn first (behind). Sorting
 // layer, then order in layer, then submission order.
+//
+// World renderers use their sorting layer as is; a renderer whose material
+// queue is above 3000 adds kOverlayQueueLayer so it draws over every world
+// layer; screen-space interface sorts from kInterfaceLayerBase up, over the
+// world.
+inline constexpr int kOverlayQueueLayer = 1 << 20;
+inline constexpr int kInterfaceLayerBase = 1 << 24;
+
 struct SortKey {
   int layer = 0;
   int order = 0;
@@ -49,6 +57,7 @@ struct DrawText {
   std::string text;
   Vec2 boxTopLeft;   // screen pixels
   Vec2 boxSize;      // width 0 = no wrapping
+  bool wrap = true;  // false: lines break only at "\n" (overflowing the box), still aligned in it
   float fontSize = 24.f;
   Color color;
   bool outline = false;

@@ -16,6 +16,11 @@ class Fonts {
   static Vec2 MeasureText(const std::string& text, float fontSize, float wrapWidth = 0.f);
   // Path of the font file in use (empty when none was found).
   static const std::string& FontPath();
+  // Height of one line at the font size, in pixels.
+  static float LineHeight(float fontSize);
+  // False when no usable font file was found; texts are then measured with
+  // an estimate and not drawn.
+  static bool Available();
 };
 
 }  // namespace eng

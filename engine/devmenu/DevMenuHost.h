@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderSystem.h"
+
+union SDL_Event;
+
+namespace eng {
+
+// Developer panels drawn with Dear ImGui over the game, after the game's
+// drawing and before the frame is shown. Each panel is a window of its own,
+// filled by its function every frame while the menu is visible. F1 (or the
+// key left of 1) shows and hides the menu. Only a real window runs ImGui:
+// headless (offscreen or no-draw) the panels are kept but never called.
+// Per context: Context::Current().Service<DevMenuHost>().
+class DevMenuHost {
+ public:
+  DevMenuHost();
+  ~DevMenuHost();
+  DevMenuHost(const DevMenuHost&) = delete;
+
+  // Adds a panel, or replaces the function of the one with that name.
+  void AddPanel(const std::string& name, std::function<void()> draw);
+  // False when there was no such panel.
+  bool RemovePanel(const std::string& name);
+  bool HasPanel(const std::string& name) const;
+  // In the order they were added.
+  std::vector<std::string> panelNames() const;
+
+  void SetVisible(bool on) { visible_ = on; }
+  bool visible() const { return visible_; }
+  void ToggleVisible() { visible_ = !visible_; }
+
+  // True while ImGui is running on a window.
+  bool imguiActive() const { return imgui_ != nullptr; }
+  // ImGui wants the pointer / keyboard (game input should leave them).
+  bool wantsMouse() const;
+  bool wantsKeyboard() const;
+
+ private:
+  struct Panel {
+    std::string name;
+    std::function<void()> draw;
+  };
+  void OnEvent(const SDL_Event& e);
+  void DrawOverlay(SDL_Renderer* renderer, RenderBackend backend);
+  bool StartImGui(RenderSystem& rs);
+  void StopImGui();
+  void DrawPanels();
+
+  std::vector<Panel> panels_;
+  bool visible_ = false;
+  void* imgui_ = nullptr;  // ImGuiContext while running
+  int listener_ = 0;
+  int close_listener_ = 0;
+  int overlay_ = 0;
+  bool start_failed_ = false;
+};
+
+}  // namespace eng
