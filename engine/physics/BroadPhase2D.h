@@ -1,0 +1,178 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Shapes2D.h"
+
+namespace eng {
+
+// One box handed to the broadphase, with what decides whether a pair of
+// them can ever report: the layer (0..31) and the trigger flag.
+struct BroadProxy2D {
+  Bounds2D box;
+  uint32_t id = 0;  // the caller's own index
+  uint8_t layer = 0;
+  bool trigger = false;
+};
+
+// Uniform grid rebuilt from scratch every step (a counting sort, no
+// allocation once warmed up). Inside a cell the entries are grouped by
+// (layer, trigger), so groups that can never report together (two solid
+// groups, or layers that ignore each other) are skipped as a whole: a crowd
+// of bullets on a self-ignoring layer costs nothing however dense it is.
+// Boxes covering many cells go to a separate list and are tested against
+// the cells they cover. A pair spanning several cells is reported only by
+// the cell that holds the lower-left corner of the two boxes' overlap.
+class BroadPhase2D {
+ public:
+  // Boxes covering more cells than this go to the large list.
+  static constexpr int kLargeCells = 16;
+  // A sparse world coarsens the grid rather than allocating a huge one.
+  static constexpr double kMaxCells = 1 << 18;
+
+  float cellSize() const { return cell_size_; }
+  // Ignored unless finite and positive.
+  void set_cellSize(float s) {
+    if (std::isfinite(s) && s > 0.f) cell_size_ = s;
+  }
+
+  // Fill, then Build. Boxes must be finite.
+  std::vector<BroadProxy2D>& proxies() { return proxies_; }
+  const std::vector<BroadProxy2D>& proxies() const { return proxies_; }
+  // layerMasks[i] bit j: layers i and j may report.
+  void Build(const uint32_t* layerMasks);
+
+  // Calls fn(i, j) once for every pair of proxies (indices) whose boxes
+  // overlap and that can report: one of them a trigger, layers colliding.
+  template <class Fn>
+  void ForEachPair(Fn&& fn) const;
+
+  // Indices of the proxies whose boxes overlap the box, each once.
+  void Query(const Bounds2D& box, std::vector<uint32_t>& out) const;
+
+  size_t largeCount() const { return large_.size(); }
+  int columns() const { return nx_; }
+  int rows() const { return ny_; }
+  // Cell size after any coarsening of the last Build.
+  float effectiveCellSize() const { return eff_size_; }
+
+ private:
+  static uint8_t KeyOf(const BroadProxy2D& p) { return static_cast<uint8_t>((p.layer << 1) | (p.trigger ? 1 : 0)); }
+  bool Compatible(uint8_t ka, uint8_t kb) const {
+    return ((ka | kb) & 1) && ((masks_[ka >> 1] >> (kb >> 1)) & 1u);
+  }
+  // Truncation is the floor here (negative values clamp to 0), and avoids
+  // a library call per coordinate.
+  int CellX(float x) const {
+    float f = (x - origin_.x) * inv_;
+    if (!(f > 0.f)) return 0;
+    return f >= static_cast<float>(nx_ - 1) ? nx_ - 1 : static_cast<int>(f);
+  }
+  int CellY(float y) const {
+    float f = (y - origin_.y) * inv_;
+    if (!(f > 0.f)) return 0;
+    return f >= static_cast<float>(ny_ - 1) ? ny_ - 1 : static_cast<int>(f);
+  }
+  // One branch instead of four unpredictable ones in the pair loops.
+  static bool Overlaps(const Bounds2D& a, const Bounds2D& b) {
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
+  }
+
+  struct Range {
+    int x0, y0, x1, y1;
+  };
+  // A proxy's copy in one cell: the pair loops read cells front to back.
+  struct Entry {
+    Bounds2D box;
+    int x0, y0;  // the proxy's first cell
+    uint32_t proxy;
+    uint8_t key;
+  };
+
+  float cell_size_ = 1.f;
+  float eff_size_ = 1.f;
+  float inv_ = 1.f;
+  Vec2 origin_;
+  Bounds2D grid_box_;
+  int nx_ = 0, ny_ = 0;
+  uint32_t masks_[32] = {};
+
+  std::vector<BroadProxy2D> proxies_;
+  std::vector<uint8_t> keys_;       // per proxy
+  std::vector<Range> ranges_;       // per proxy (small ones)
+  std::vector<uint32_t> large_;     // proxy indices
+  std::vector<uint32_t> order_;     // small proxies sorted by key
+  std::vector<uint32_t> cell_start_;
+  std::vector<Entry> entries_;      // by cell, then key
+  mutable std::vector<uint32_t> seen_;
+  mutable uint32_t seen_stamp_ = 0;
+};
+
+template <class Fn>
+void BroadPhase2D::ForEachPair(Fn&& fn) const {
+  struct Run {
+    uint32_t begin, end;
+    uint8_t key;
+  };
+  Run runs[64];
+  // The pair belongs to the cell holding the lower-left corner of the two
+  // boxes' overlap: max of their first cells, as the cell index is monotonic.
+  for (int cy = 0; cy < ny_; ++cy) {
+    for (int cx = 0; cx < nx_; ++cx) {
+      const uint32_t cell = static_cast<uint32_t>(cy * nx_ + cx);
+      const uint32_t b = cell_start_[cell], e = cell_start_[cell + 1];
+      if (e - b < 2) continue;
+      int nruns = 0;
+      for (uint32_t i = b; i < e; ++i) {
+        uint8_t k = entries_[i].key;
+        if (nruns == 0 || runs[nruns - 1].key != k) {
+          runs[nruns++] = {i, i + 1, k};
+        } else {
+          runs[nruns - 1].end = i + 1;
+        }
+      }
+      for (int r1 = 0; r1 < nruns; ++r1) {
+        for (int r2 = r1; r2 < nruns; ++r2) {
+          if (!Compatible(runs[r1].key, runs[r2].key)) continue;
+          for (uint32_t i = runs[r1].begin; i < runs[r1].end; ++i) {
+            const Entry& ea = entries_[i];
+            for (uint32_t j = (r1 == r2 ? i + 1 : runs[r2].begin); j < runs[r2].end; ++j) {
+              const Entry& eb = entries_[j];
+              if (!Overlaps(ea.box, eb.box)) continue;
+              if (std::max(ea.x0, eb.x0) != cx || std::max(ea.y0, eb.y0) != cy) continue;
+              fn(ea.proxy, eb.proxy);
+            }
+          }
+        }
+      }
+    }
+  }
+  for (size_t li = 0; li < large_.size(); ++li) {
+    const uint32_t pl = large_[li];
+    const Bounds2D& bl = proxies_[pl].box;
+    const uint8_t kl = keys_[pl];
+    if (nx_ > 0 && bl.Intersects(grid_box_)) {
+      const int x0 = CellX(bl.min.x), x1 = CellX(bl.max.x), y0 = CellY(bl.min.y), y1 = CellY(bl.max.y);
+      for (int cy = y0; cy <= y1; ++cy) {
+        for (int cx = x0; cx <= x1; ++cx) {
+          const uint32_t cell = static_cast<uint32_t>(cy * nx_ + cx);
+          for (uint32_t i = cell_start_[cell], e = cell_start_[cell + 1]; i < e; ++i) {
+            const Entry& es = entries_[i];
+            if (!Compatible(kl, es.key) || !Overlaps(bl, es.box)) continue;
+            if (std::max(x0, es.x0) != cx || std::max(y0, es.y0) != cy) continue;
+            fn(pl, es.proxy);
+          }
+        }
+      }
+    }
+    for (size_t lj = li + 1; lj < large_.size(); ++lj) {
+      const uint32_t pm = large_[lj];
+      if (Compatible(kl, keys_[pm]) && bl.Intersects(proxies_[pm].box)) fn(pl, pm);
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,672 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kDeg = 0.017453292519943295f;
+
+bool ValidLayer(int l) { return l >= 0 && l < 32; }
+
+// Destroy() was called on the component or on an object above it: it goes
+// at the end of the frame and gets no more callbacks.
+bool BeingDestroyed(const Component* c) {
+  if (c->destroy_pending()) return true;
+  for (const GameObject* g = c->gameObject(); g; g = g->parent())
+    if (g->destroy_pending()) return true;
+  return false;
+}
+
+void Call(TriggerHandler2D* h, int kind, Collider2D* other) {
+  // A throwing handler must not end the step for everybody else.
+  try {
+    if (kind == 0) {
+      h->OnTriggerEnter2D(other);
+    } else if (kind == 1) {
+      h->OnTriggerStay2D(other);
+    } else {
+      h->OnTriggerExit2D(other);
+    }
+  } catch (const std::exception& e) {
+    Log::Error(std::string("触发回调出错: ") + e.what());
+  } catch (...) {
+    Log::Error("触发回调出错");
+  }
+}
+
+// Contacts by key. Radix passes over the bytes that differ (serials are
+// small, so half of them are skipped); far cheaper than a comparison sort
+// for the tens of thousands of contacts of a crowded step.
+template <class T>
+void SortByKey(std::vector<T>& v, std::vector<T>& tmp) {
+  if (v.size() < 256) {
+    std::sort(v.begin(), v.end(), [](const T& x, const T& y) { return x.key < y.key; });
+    return;
+  }
+  uint32_t hist[8][256] = {};
+  for (const T& e : v)
+    for (int d = 0; d < 8; ++d) ++hist[d][(e.key >> (8 * d)) & 0xFF];
+  tmp.resize(v.size());
+  for (int d = 0; d < 8; ++d) {
+    uint32_t* h = hist[d];
+    if (h[(v[0].key >> (8 * d)) & 0xFF] == v.size()) continue;  // this byte is the same everywhere
+    uint32_t sum = 0;
+    for (int b = 0; b < 256; ++b) {
+      uint32_t c = h[b];
+      h[b] = sum;
+      sum += c;
+    }
+    for (const T& e : v) tmp[h[(e.key >> (8 * d)) & 0xFF]++] = e;
+    v.swap(tmp);
+  }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : ctx_(&Context::Current()), types_(64) {
+  std::fill(std::begin(layer_masks_), std::end(layer_masks_), 0xFFFFFFFFu);
+  hook_ = ctx_->AddFrameHook(FramePhase::FixedStep, [this] { Step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  ctx_->RemoveFrameHook(hook_);
+  for (Slot& s : slots_)
+    if (s.collider) s.collider->slot_ = -1;
+}
+
+// --- settings ---------------------------------------------------------------
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    Log::Error("物理层超出范围: " + std::to_string(a) + ", " + std::to_string(b));
+    return;
+  }
+  if (ignore) {
+    layer_masks_[a] &= ~(1u << b);
+    layer_masks_[b] &= ~(1u << a);
+  } else {
+    layer_masks_[a] |= 1u << b;
+    layer_masks_[b] |= 1u << a;
+  }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (!ValidLayer(a) || !ValidLayer(b)) return false;
+  return ((layer_masks_[a] >> b) & 1u) == 0;
+}
+
+uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const {
+  return ValidLayer(layer) ? layer_masks_[layer] : 0u;
+}
+
+void PhysicsWorld::SetLayerCollisionMask(int layer, uint32_t mask) {
+  if (!ValidLayer(layer)) {
+    Log::Error("物理层超出范围: " + std::to_string(layer));
+    return;
+  }
+  for (int j = 0; j < 32; ++j) IgnoreLayerCollision(layer, j, ((mask >> j) & 1u) == 0);
+}
+
+void PhysicsWorld::set_cellSize(float s) {
+  if (!std::isfinite(s) || s <= 0.f) {
+    Log::Warning("物理网格大小无效: " + std::to_string(s));
+    return;
+  }
+  broad_.set_cellSize(s);
+}
+
+// --- registration -----------------------------------------------------------
+
+PhysicsWorld::Slot* PhysicsWorld::SlotOf(const Collider2D* c) {
+  if (!c || c->slot_ < 0 || static_cast<size_t>(c->slot_) >= slots_.size()) return nullptr;
+  Slot& s = slots_[c->slot_];
+  return s.collider == c ? &s : nullptr;
+}
+
+const PhysicsWorld::Slot* PhysicsWorld::SlotOf(const Collider2D* c) const {
+  return const_cast<PhysicsWorld*>(this)->SlotOf(c);
+}
+
+Collider2D* PhysicsWorld::Resolve(uint32_t slot, uint32_t serial) const {
+  const Slot& s = slots_[slot];
+  return s.serial == serial ? s.collider : nullptr;
+}
+
+uint32_t PhysicsWorld::SerialOf(const Collider2D* c) const {
+  const Slot* s = SlotOf(c);
+  return s ? s->serial : 0;
+}
+
+void PhysicsWorld::OnColliderEnabled(Collider2D* c) {
+  Slot* s = SlotOf(c);
+  if (!s) {
+    uint32_t idx;
+    if (!free_slots_.empty()) {
+      idx = free_slots_.back();
+      free_slots_.pop_back();
+      slots_[idx] = Slot{};
+    } else {
+      idx = static_cast<uint32_t>(slots_.size());
+      slots_.emplace_back();
+    }
+    s = &slots_[idx];
+    s->collider = c;
+    s->object = c->gameObject();
+    s->serial = next_serial_++;
+    c->slot_ = static_cast<int>(idx);
+  }
+  s->live = true;
+  if (!s->fresh) {
+    s->fresh = true;
+    fresh_slots_.push_back(static_cast<uint32_t>(c->slot_));
+  }
+}
+
+void PhysicsWorld::OnColliderDisabled(Collider2D* c) {
+  Slot* s = SlotOf(c);
+  if (!s) return;
+  s->live = false;
+  s->cycled = true;
+  if (BeingDestroyed(c)) EndContactsNow(static_cast<uint32_t>(c->slot_));
+}
+
+void PhysicsWorld::OnColliderDestroyed(Collider2D* c) {
+  Slot* s = SlotOf(c);
+  if (!s) return;
+  // Disabled earlier in the frame: its contacts still wait for their exit.
+  if (BeingDestroyed(c)) EndContactsNow(static_cast<uint32_t>(c->slot_));
+  Forget(c);
+}
+
+void PhysicsWorld::Forget(Collider2D* c) {
+  Slot* s = SlotOf(c);
+  if (!s) return;
+  s->collider = nullptr;
+  s->live = false;
+  dead_slots_.push_back(static_cast<uint32_t>(c->slot_));
+  c->slot_ = -1;
+}
+
+void PhysicsWorld::ReleaseDeadSlots() {
+  // Only now that no contact refers to them any more.
+  for (uint32_t idx : dead_slots_) {
+    slots_[idx].serial = 0;
+    free_slots_.push_back(idx);
+  }
+  dead_slots_.clear();
+}
+
+// --- shapes -----------------------------------------------------------------
+
+Transform::Matrix PhysicsWorld::LocalOf(const Transform& t, Slot* own) {
+  float rot = t.localRotation();
+  float cs = 1.f, sn = 0.f;
+  if (own) {
+    if (rot != own->rot_deg) {
+      own->rot_deg = rot;
+      own->rot_cos = std::cos(rot * kDeg);
+      own->rot_sin = std::sin(rot * kDeg);
+    }
+    cs = own->rot_cos;
+    sn = own->rot_sin;
+  } else if (rot != 0.f) {
+    cs = std::cos(rot * kDeg);
+    sn = std::sin(rot * kDeg);
+  }
+  Vec2 sc = t.localScale(), p = t.localPosition();
+  Transform::Matrix m;
+  m.a = cs * sc.x;
+  m.b = sn * sc.x;
+  m.c = -sn * sc.y;
+  m.d = cs * sc.y;
+  m.tx = p.x;
+  m.ty = p.y;
+  return m;
+}
+
+Transform::Matrix PhysicsWorld::ParentWorld(GameObject* p) {
+  if (!p) return {};
+  ParentCache& e = parent_cache_[(reinterpret_cast<uintptr_t>(p) >> 4) & 63];
+  if (e.obj == p && e.stamp == rebuild_stamp_) return e.m;
+  Transform::Matrix m = ParentWorld(p->parent()) * LocalOf(p->transform(), nullptr);
+  ParentCache& slot = parent_cache_[(reinterpret_cast<uintptr_t>(p) >> 4) & 63];
+  slot.obj = p;
+  slot.stamp = rebuild_stamp_;
+  slot.m = m;
+  return m;
+}
+
+bool PhysicsWorld::TakeShape(Slot& s) {
+  Collider2D* c = s.collider;
+  GameObject* g = c->gameObject();
+  Transform::Matrix world = ParentWorld(g->parent()) * LocalOf(g->transform(), &s);
+  s.shape = c->ShapeFor(world);
+  s.valid = s.shape.finite();
+  s.trigger = c->isTrigger;
+  int l = g->layer();
+  if (!ValidLayer(l)) {
+    if (!s.warned_layer) {
+      s.warned_layer = true;
+      Log::Warning("碰撞体的层超出 0..31, 按 0 处理: " + g->name() + " (" + std::to_string(l) + ")");
+    }
+    l = 0;
+  }
+  s.layer = static_cast<uint8_t>(l);
+  return s.valid;
+}
+
+void PhysicsWorld::Rebuild() {
+  ++rebuild_stamp_;
+  auto& px = broad_.proxies();
+  px.clear();
+  shapes_.clear();
+  for (uint32_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    s.fresh = false;
+    if (!s.collider || !s.live) continue;
+    if (!TakeShape(s)) continue;
+    px.push_back({s.shape.bounds(), i, s.layer, s.trigger});
+    shapes_.push_back(s.shape);
+  }
+  fresh_slots_.clear();
+  broad_.Build(layer_masks_);
+}
+
+void PhysicsWorld::SyncTransforms() { Rebuild(); }
+
+// --- contacts ---------------------------------------------------------------
+
+PhysicsWorld::Contact PhysicsWorld::MakeContact(uint32_t sa, uint32_t sb) const {
+  uint32_t na = slots_[sa].serial, nb = slots_[sb].serial;
+  if (na > nb) {
+    std::swap(na, nb);
+    std::swap(sa, sb);
+  }
+  return {(static_cast<uint64_t>(na) << 32) | nb, sa, sb, false, false, false};
+}
+
+void PhysicsWorld::Step() {
+  if (stepping_) {
+    Log::Error("触发检测不能在触发回调里再次运行");
+    return;
+  }
+  stepping_ = true;
+  Rebuild();
+
+  // Exact tests over the broadphase pairs.
+  scratch_pairs_.clear();
+  size_t candidates = 0;
+  const auto& px = broad_.proxies();
+  broad_.ForEachPair([&](uint32_t i, uint32_t j) {
+    ++candidates;
+    const uint32_t sa = px[i].id, sb = px[j].id;
+    if (!ShapesOverlap(shapes_[i], shapes_[j])) return;
+    if (scratch_pairs_.size() >= kMaxContacts) {
+      if (!warned_contacts_) {
+        warned_contacts_ = true;
+        Log::Warning("触发接触过多, 超出的部分被忽略");
+      }
+      return;
+    }
+    scratch_pairs_.push_back(MakeContact(sa, sb));
+  });
+  last_candidates_ = candidates;
+  SortByKey(scratch_pairs_, sort_buffer_);
+
+  // Compare with the last step's contacts.
+  std::vector<Pending>& exits = exits_;
+  std::vector<Pending>& enters = enters_;
+  std::vector<Pending>& stays = stays_;
+  exits.clear();
+  enters.clear();
+  stays.clear();
+  auto push = [&](std::vector<Pending>& v, Event k, const Contact& c, uint32_t index) {
+    v.push_back({k, c.a, c.b, uint32_t(c.key >> 32), uint32_t(c.key), index, c.told_a, c.told_b});
+  };
+  auto ended = [&](const Contact& o) {
+    if (o.gone || !(o.told_a || o.told_b)) return;  // told at its destroy, or never told
+    if (Resolve(o.a, uint32_t(o.key >> 32)) && Resolve(o.b, uint32_t(o.key))) push(exits, Event::Exit, o, 0);
+  };
+  size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < scratch_pairs_.size()) {
+    if (j == scratch_pairs_.size() || (i < contacts_.size() && contacts_[i].key < scratch_pairs_[j].key)) {
+      ended(contacts_[i++]);
+    } else if (i == contacts_.size() || scratch_pairs_[j].key < contacts_[i].key) {
+      push(enters, Event::Enter, scratch_pairs_[j], static_cast<uint32_t>(j));
+      ++j;
+    } else {
+      const Contact& o = contacts_[i++];
+      Contact& n = scratch_pairs_[j];
+      if (o.gone || slots_[o.a].cycled || slots_[o.b].cycled) {
+        // Switched off and on again since the last step: a new contact.
+        ended(o);
+        push(enters, Event::Enter, n, static_cast<uint32_t>(j));
+      } else {
+        n.told_a = o.told_a;
+        n.told_b = o.told_b;
+        push(stays, Event::Stay, n, static_cast<uint32_t>(j));
+      }
+      ++j;
+    }
+  }
+
+  for (Slot& s : slots_) {
+    s.cycled = false;
+    s.contacts = 0;
+  }
+  for (const Contact& c : scratch_pairs_) {
+    ++slots_[c.a].contacts;
+    ++slots_[c.b].contacts;
+  }
+  // Who listens, for the colliders in contact: looked up here in registration
+  // order, the objects are read about where they lie in memory; in the
+  // callbacks' order they would be read at random.
+  for (uint32_t k = 0; k < slots_.size(); ++k)
+    if (slots_[k].contacts > 0) Listening(k, true);
+  contacts_.swap(scratch_pairs_);
+  ReleaseDeadSlots();
+
+  Dispatch(exits);
+  Dispatch(enters);
+  Dispatch(stays);
+  stepping_ = false;
+}
+
+void PhysicsWorld::EndContactsNow(uint32_t slot) {
+  Slot& s = slots_[slot];
+  if (s.contacts == 0) return;
+  std::vector<Pending> exits;
+  for (Contact& c : contacts_) {
+    if (c.gone || (c.a != slot && c.b != slot)) continue;
+    uint32_t na = uint32_t(c.key >> 32), nb = uint32_t(c.key);
+    if ((c.a == slot ? na : nb) != s.serial) continue;
+    c.gone = true;
+    --slots_[c.a].contacts;
+    --slots_[c.b].contacts;
+    // Only the survivor hears of it, and only when it heard the enter.
+    if (c.a == slot && c.told_b) exits.push_back({Event::Exit, c.b, c.a, nb, na, 0, true, false});
+    if (c.b == slot && c.told_a) exits.push_back({Event::Exit, c.a, c.b, na, nb, 0, true, false});
+  }
+  for (const Pending& p : exits) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
+}
+
+void PhysicsWorld::Prefetch(const Pending& p, int stage) const {
+  // Callbacks visit the scene objects in contact order, all over the heap;
+  // the lines they will read are requested a few events ahead, in three
+  // stages as each needs a pointer read by the one before.
+  const uint32_t sides[2][2] = {{p.a, p.b}, {p.b, p.a}};
+  for (const auto& side : sides) {
+    const Slot& r = slots_[side[0]];
+    if (!r.listener || !r.collider) continue;
+    const GameObject* g = r.object;
+    if (stage == 0) {
+      const Slot& o = slots_[side[1]];
+      __builtin_prefetch(r.collider);
+      for (int line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const char*>(g) + 64 * line);
+      if (o.collider) {
+        __builtin_prefetch(o.collider);
+        __builtin_prefetch(o.object);
+      }
+    } else if (stage == 1) {
+      __builtin_prefetch(g->components().data());
+    } else {
+      for (const auto& c : g->components()) __builtin_prefetch(c.get());
+    }
+  }
+}
+
+void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
+  const size_t n = events.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 16 < n) Prefetch(events[i + 16], 0);
+    if (i + 10 < n) Prefetch(events[i + 10], 1);
+    if (i + 5 < n) Prefetch(events[i + 5], 2);
+    const Pending& p = events[i];
+    switch (p.kind) {
+      case Event::Enter:
+        // The contact list is not reordered while callbacks run.
+        if (Deliver(p.kind, p.a, p.sa, p.b, p.sb)) contacts_[p.contact].told_a = true;
+        if (Deliver(p.kind, p.b, p.sb, p.a, p.sa)) contacts_[p.contact].told_b = true;
+        break;
+      case Event::Stay:
+        if (contacts_[p.contact].told_a) Deliver(p.kind, p.a, p.sa, p.b, p.sb);
+        if (contacts_[p.contact].told_b) Deliver(p.kind, p.b, p.sb, p.a, p.sa);
+        break;
+      case Event::Exit:  // the sides may have no contact left, so no lookup this step
+        if (p.told_a) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
+        if (p.told_b) Deliver(p.kind, p.b, p.sb, p.a, p.sa, true);
+        break;
+    }
+  }
+}
+
+bool PhysicsWorld::Listening(uint32_t slot, bool fresh) {
+  Slot& s = slots_[slot];
+  if (fresh) {
+    Component* comps[1];
+    TriggerHandler2D* hs[1];
+    GameObject* g = s.collider->gameObject();
+    bool found = CollectHandlers(g, comps, hs, 1) > 0;
+    if (!found && s.collider->relayToParent)
+      for (GameObject* p = g->parent(); p && !found; p = p->parent()) found = CollectHandlers(p, comps, hs, 1) > 0;
+    s.listener = found;
+  }
+  return s.listener;
+}
+
+bool PhysicsWorld::Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial, bool fresh) {
+  Collider2D* r = Resolve(rs, rserial);
+  Collider2D* o = Resolve(os, oserial);
+  if (!r || !o) return false;
+  // Enter and stay only while both are still in play: an earlier callback
+  // may have switched one off or destroyed it (its exit follows).
+  if (kind != Event::Exit && (!slots_[rs].live || !slots_[os].live)) return false;
+  // Most colliders (segments, areas) have nobody listening: skip the rest,
+  // which walks the scene objects.
+  if (!Listening(rs, fresh)) return true;
+  if (BeingDestroyed(r) || (kind != Event::Exit && BeingDestroyed(o))) return false;
+
+  constexpr int kCap = 8;
+  Component* comps[kCap];
+  TriggerHandler2D* handlers[kCap];
+  GameObject* target = r->gameObject();
+  int n = CollectHandlers(target, comps, handlers, kCap);
+  if (n == 0 && r->relayToParent) {
+    for (GameObject* p = target->parent(); p && n == 0; p = p->parent()) {
+      n = CollectHandlers(p, comps, handlers, kCap);
+      target = p;
+    }
+  }
+  // The target is the collider's object or an ancestor: BeingDestroyed(r)
+  // has looked at its whole chain already.
+  if (n == 0 || !target->activeInHierarchy()) return true;
+  const int k = static_cast<int>(kind);
+  if (n == 1) {
+    Call(handlers[0], k, o);
+    return true;
+  }
+  // Several handlers: any of them may destroy or switch off the others.
+  std::vector<Ref<Component>> refs;
+  refs.reserve(static_cast<size_t>(n));
+  if (n <= kCap) {
+    for (int h = 0; h < n; ++h) refs.emplace_back(comps[h]);
+  } else {
+    for (auto& up : target->components())
+      if (up->alive() && !up->destroy_pending() && HandlerOf(up.get())) refs.emplace_back(up.get());
+  }
+  Ref<GameObject> targetRef(target);
+  for (auto& ref : refs) {
+    Component* c = ref.Get();
+    if (!c || c->destroy_pending()) continue;
+    r = Resolve(rs, rserial);
+    o = Resolve(os, oserial);
+    if (!r || !o || !targetRef || !targetRef->activeInHierarchy() || BeingDestroyed(r)) break;
+    if (kind != Event::Exit && (!slots_[rs].live || !slots_[os].live || BeingDestroyed(o))) break;
+    Call(HandlerOf(c), k, o);
+  }
+  return true;
+}
+
+TriggerHandler2D* PhysicsWorld::HandlerOf(Component* c) {
+  // dynamic_cast is costly and runs for every component on every callback;
+  // the answer, and where the handler part sits inside the object, depend
+  // only on the dynamic type, so they are kept per type.
+  const std::type_info* t = &typeid(*c);
+  size_t mask = types_.size() - 1;
+  size_t i = (reinterpret_cast<uintptr_t>(t) >> 4) & mask;
+  for (; types_[i].type; i = (i + 1) & mask)
+    if (types_[i].type == t)
+      return types_[i].handler ? reinterpret_cast<TriggerHandler2D*>(reinterpret_cast<char*>(c) + types_[i].offset)
+                               : nullptr;
+  TriggerHandler2D* h = dynamic_cast<TriggerHandler2D*>(c);
+  types_[i] = {t, h ? reinterpret_cast<char*>(h) - reinterpret_cast<char*>(c) : 0, h != nullptr};
+  if (++type_count_ * 2 > types_.size()) {
+    std::vector<TypeEntry> old(types_.size() * 2);
+    old.swap(types_);
+    type_count_ = 0;
+    mask = types_.size() - 1;
+    for (const TypeEntry& e : old) {
+      if (!e.type) continue;
+      size_t j = (reinterpret_cast<uintptr_t>(e.type) >> 4) & mask;
+      while (types_[j].type) j = (j + 1) & mask;
+      types_[j] = e;
+      ++type_count_;
+    }
+  }
+  return h;
+}
+
+int PhysicsWorld::CollectHandlers(const GameObject* g, Component** comps, TriggerHandler2D** out, int cap) {
+  int n = 0;
+  for (auto& up : g->components()) {
+    Component* c = up.get();
+    if (!c->alive() || c->destroy_pending()) continue;
+    TriggerHandler2D* h = HandlerOf(c);
+    if (!h) continue;
+    if (n < cap) {
+      comps[n] = c;
+      out[n] = h;
+    }
+    ++n;
+  }
+  return n;
+}
+
+// --- queries ----------------------------------------------------------------
+
+void PhysicsWorld::Candidates(const Bounds2D& box, std::vector<uint32_t>& slots) {
+  slots.clear();
+  broad_.Query(box, slots);
+  const auto& px = broad_.proxies();
+  for (uint32_t& v : slots) v = px[v].id;
+  // Colliders that went live since the last sync are not in the grid yet.
+  slots.insert(slots.end(), fresh_slots_.begin(), fresh_slots_.end());
+  std::sort(slots.begin(), slots.end());
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+}
+
+void PhysicsWorld::Overlap(const Shape2D& shape, uint32_t layerMask, bool firstOnly, std::vector<Collider2D*>& out) {
+  out.clear();
+  if (!shape.finite()) return;
+  if (autoSyncTransforms) SyncTransforms();
+  Candidates(shape.bounds(), scratch_ids_);
+  ++rebuild_stamp_;
+  std::vector<std::pair<uint32_t, Collider2D*>> hits;
+  for (uint32_t idx : scratch_ids_) {
+    Slot& s = slots_[idx];
+    if (!s.collider || !s.live) continue;
+    if (s.fresh) TakeShape(s);
+    if (!s.valid || !((layerMask >> s.layer) & 1u) || (s.trigger && !queriesHitTriggers)) continue;
+    if (ShapesOverlap(shape, s.shape)) hits.emplace_back(s.serial, s.collider);
+  }
+  std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  if (firstOnly && hits.size() > 1) hits.resize(1);
+  for (auto& h : hits) out.push_back(h.second);
+}
+
+void PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, bool firstOnly,
+                           std::vector<RayHit>& out) {
+  out.clear();
+  float len = direction.Length();
+  if (!(len > 1e-12f) || !std::isfinite(len) || !std::isfinite(origin.x) || !std::isfinite(origin.y) ||
+      !(distance >= 0.f))
+    return;
+  Vec2 d = direction / len;
+  if (autoSyncTransforms) SyncTransforms();
+  if (std::isfinite(distance)) {
+    Vec2 end = origin + d * distance;
+    Candidates({{std::min(origin.x, end.x), std::min(origin.y, end.y)}, {std::max(origin.x, end.x), std::max(origin.y, end.y)}},
+               scratch_ids_);
+  } else {
+    scratch_ids_.clear();
+    for (uint32_t i = 0; i < slots_.size(); ++i) scratch_ids_.push_back(i);
+  }
+  ++rebuild_stamp_;
+  std::vector<std::pair<uint32_t, RayHit>> hits;
+  for (uint32_t idx : scratch_ids_) {
+    Slot& s = slots_[idx];
+    if (!s.collider || !s.live) continue;
+    if (s.fresh) TakeShape(s);
+    if (!s.valid || !((layerMask >> s.layer) & 1u) || (s.trigger && !queriesHitTriggers)) continue;
+    ShapeRayHit h;
+    if (RaycastShape(s.shape, origin, d, distance, queriesStartInColliders, h))
+      hits.push_back({s.serial, RayHit{s.collider, origin + d * h.distance, h.normal, h.distance}});
+  }
+  std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
+    return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
+  });
+  if (firstOnly && hits.size() > 1) hits.resize(1);
+  for (auto& h : hits) out.push_back(h.second);
+}
+
+bool PhysicsWorld::IsTouching(const Collider2D* a, const Collider2D* b) const {
+  const Slot* sa = SlotOf(a);
+  const Slot* sb = SlotOf(b);
+  if (!sa || !sb || sa == sb) return false;
+  uint32_t na = sa->serial, nb = sb->serial;
+  if (na > nb) std::swap(na, nb);
+  uint64_t key = (static_cast<uint64_t>(na) << 32) | nb;
+  auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                             [](const Contact& c, uint64_t k) { return c.key < k; });
+  return it != contacts_.end() && it->key == key && !it->gone;
+}
+
+bool PhysicsWorld::IsTouchingLayers(const Collider2D* c, uint32_t layerMask) const {
+  const Slot* s = SlotOf(c);
+  if (!s || s->contacts == 0) return false;
+  const uint32_t idx = static_cast<uint32_t>(c->slot_);
+  for (const Contact& k : contacts_) {
+    if (k.gone || (k.a != idx && k.b != idx)) continue;
+    const Slot& other = slots_[k.a == idx ? k.b : k.a];
+    if (other.collider && ((layerMask >> other.layer) & 1u)) return true;
+  }
+  return false;
+}
+
+size_t PhysicsWorld::contactCount() const {
+  size_t n = 0;
+  for (const Contact& c : contacts_)
+    if (!c.gone) ++n;
+  return n;
+}
+
+size_t PhysicsWorld::liveColliderCount() const {
+  size_t n = 0;
+  for (const Slot& s : slots_)
+    if (s.collider && s.live) ++n;
+  return n;
+}
+
+}  // namespace eng

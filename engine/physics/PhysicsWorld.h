@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/BroadPhase2D.h"
+#include "engine/physics/Shapes2D.h"
+
+namespace eng {
+
+class Collider2D;
+class Component;
+class Context;
+class GameObject;
+class TriggerHandler2D;
+
+// The context's trigger world (a service; reach it through Physics2D). Once
+// per fixed step, after every FixedUpdate, it takes each live collider's
+// shape from its transform, finds the overlapping pairs that can report and
+// sends the enter, stay and exit callbacks.
+//
+// Order: every collider gets a serial number when it first goes live;
+// pairs are ordered by the serials of their two sides (lower first), and in
+// one step all exits go first, then the enters, then the stays. Each pair
+// calls the lower serial's side first. So a scene built the same way replays
+// the same callbacks.
+//
+// Queries see each collider where the last step (or SyncTransforms) put
+// it; colliders that went live since are taken where they are now.
+class PhysicsWorld {
+ public:
+  // More pairs than this in one step are dropped (with a warning) rather
+  // than exhausting memory.
+  static constexpr size_t kMaxContacts = size_t{1} << 20;
+
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // Layer collision matrix; all layers collide by default. Out-of-range
+  // layers are refused with an error.
+  void IgnoreLayerCollision(int a, int b, bool ignore);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  uint32_t GetLayerCollisionMask(int layer) const;
+  void SetLayerCollisionMask(int layer, uint32_t mask);
+
+  float cellSize() const { return broad_.cellSize(); }
+  void set_cellSize(float s);
+  bool queriesHitTriggers = true;
+  bool queriesStartInColliders = true;
+  // Resynchronise every shape before each query (costly with many colliders).
+  bool autoSyncTransforms = false;
+
+  // One contact step; the fixed-step hook runs it.
+  void Step();
+  // Takes every live collider's shape from its transform now.
+  void SyncTransforms();
+
+  // Colliders overlapping the shape, by serial; at most one when firstOnly.
+  void Overlap(const Shape2D& shape, uint32_t layerMask, bool firstOnly, std::vector<Collider2D*>& out);
+  struct RayHit {
+    Collider2D* collider;
+    Vec2 point;
+    Vec2 normal;
+    float distance;
+  };
+  // Nearest first (ties by serial); at most one when firstOnly.
+  void Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, bool firstOnly,
+               std::vector<RayHit>& out);
+
+  bool IsTouching(const Collider2D* a, const Collider2D* b) const;
+  bool IsTouchingLayers(const Collider2D* c, uint32_t layerMask) const;
+  // Contacts as of the last step.
+  size_t contactCount() const;
+  size_t liveColliderCount() const;
+  // Pairs handed to the exact test in the last step.
+  size_t lastCandidatePairs() const { return last_candidates_; }
+  // Serial of a live or disabled collider; 0 when never registered.
+  uint32_t SerialOf(const Collider2D* c) const;
+
+  // From Collider2D.
+  void OnColliderEnabled(Collider2D* c);
+  void OnColliderDisabled(Collider2D* c);
+  void OnColliderDestroyed(Collider2D* c);
+  void Forget(Collider2D* c);
+
+ private:
+  struct Slot {
+    Collider2D* collider = nullptr;  // null once the collider is gone
+    GameObject* object = nullptr;    // its owner (a component never changes owner)
+    uint32_t serial = 0;
+    bool live = false;     // enabled on an active object
+    bool cycled = false;   // went off since the last step: its contacts end there
+    bool fresh = false;    // went live since the last sync: shape not taken yet
+    bool valid = false;    // the last taken shape is finite
+    bool trigger = false;
+    bool warned_layer = false;
+    uint8_t layer = 0;
+    uint32_t contacts = 0;
+    bool listener = false;
+    // Cached turn of the object itself, so static turned shapes skip the trigonometry.
+    float rot_deg = 0.f, rot_cos = 1.f, rot_sin = 0.f;
+    Shape2D shape;
+  };
+  struct Contact {
+    uint64_t key;   // lower serial << 32 | higher serial
+    uint32_t a, b;  // slots of the lower and the higher serial
+    bool gone;      // ended early by a destroy
+    // Each side hears exit and stay only after it heard enter.
+    bool told_a, told_b;
+  };
+  enum class Event : uint8_t { Enter, Stay, Exit };
+  struct Pending {
+    Event kind;
+    uint32_t a, b;
+    uint32_t sa, sb;
+    uint32_t contact;  // index in contacts_ (enter, stay)
+    bool told_a, told_b;  // exit: who heard the enter
+  };
+
+  Slot* SlotOf(const Collider2D* c);
+  const Slot* SlotOf(const Collider2D* c) const;
+  Collider2D* Resolve(uint32_t slot, uint32_t serial) const;
+  // Takes the slot's shape, layer and trigger flag now; false when unusable.
+  bool TakeShape(Slot& s);
+  Transform::Matrix ParentWorld(GameObject* parent);
+  Transform::Matrix LocalOf(const Transform& t, Slot* own);
+  void Rebuild();
+  Contact MakeContact(uint32_t sa, uint32_t sb) const;
+  void EndContactsNow(uint32_t slot);
+  void Dispatch(const std::vector<Pending>& events);
+  void Prefetch(const Pending& p, int stage) const;
+  // True when the receiving side was still in play (whether or not anybody listened).
+  bool Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial, bool fresh = false);
+  // Whether anybody listens to the slot's callbacks: looked up once per step
+  // before the callbacks (a handler added during them hears from the next
+  // step on), or now when fresh.
+  bool Listening(uint32_t slot, bool fresh);
+  void Candidates(const Bounds2D& box, std::vector<uint32_t>& slots);
+  void ReleaseDeadSlots();
+  TriggerHandler2D* HandlerOf(Component* c);
+  // Handler components of the object, in order; returns how many there are
+  // (only the first `cap` are written).
+  int CollectHandlers(const GameObject* g, Component** comps, TriggerHandler2D** out, int cap);
+
+  Context* ctx_;
+  int hook_ = 0;
+  uint32_t layer_masks_[32];
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_slots_;
+  std::vector<uint32_t> dead_slots_;  // freed after the next rebuild
+  std::vector<uint32_t> fresh_slots_;
+  uint32_t next_serial_ = 1;
+  std::vector<Contact> contacts_;  // sorted by key
+  BroadPhase2D broad_;
+  std::vector<Shape2D> shapes_;  // per broadphase proxy: the pair tests read these, not the slots
+  std::vector<Contact> scratch_pairs_;
+  std::vector<Contact> sort_buffer_;
+  std::vector<Pending> exits_, enters_, stays_;
+  bool stepping_ = false;
+  std::vector<uint32_t> scratch_ids_;
+  size_t last_candidates_ = 0;
+  bool warned_contacts_ = false;
+
+  // Parent matrices memoised within one rebuild (bullets share parents).
+  struct ParentCache {
+    GameObject* obj = nullptr;
+    uint32_t stamp = 0;
+    Transform::Matrix m;
+  };
+  ParentCache parent_cache_[64];
+  uint32_t rebuild_stamp_ = 0;
+
+  struct TypeEntry {
+    const std::type_info* type = nullptr;
+    ptrdiff_t offset = 0;
+    bool handler = false;
+  };
+  std::vector<TypeEntry> types_;  // open addressing, power-of-two size
+  size_t type_count_ = 0;
+};
+
+}  // namespace eng

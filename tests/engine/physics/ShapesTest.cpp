@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/BroadPhase2D.h"
+#include "engine/physics/Shapes2D.h"
+
+namespace {
+
+using eng::Shape2D;
+using eng::Vec2;
+
+TEST(Shapes2DTest, OverlapOfEveryShapePair) {
+  struct Case {
+    const char* name;
+    Shape2D a, b;
+    bool overlap;
+  };
+  const Case cases[] = {
+      {"circles apart", Shape2D::Circle({0, 0}, 1), Shape2D::Circle({2.01f, 0}, 1), false},
+      {"circles touching", Shape2D::Circle({0, 0}, 1), Shape2D::Circle({0, 2}, 1), true},
+      {"circle inside circle", Shape2D::Circle({0, 0}, 3), Shape2D::Circle({0.5f, 0}, 0.1f), true},
+      {"circle by box face", Shape2D::Circle({1.05f, 0}, 0.1f), Shape2D::Box({0, 0}, {2, 2}), true},
+      {"circle off box corner", Shape2D::Circle({1.1f, 1.1f}, 0.1f), Shape2D::Box({0, 0}, {2, 2}), false},
+      {"circle near corner of turned box", Shape2D::Circle({1.1f, 1.1f}, 0.1f), Shape2D::Box({0, 0}, {2, 2}, 45), false},
+      {"circle at tip of turned box", Shape2D::Circle({1.45f, 0}, 0.1f), Shape2D::Box({0, 0}, {2, 2}, 45), true},
+      {"point inside turned box", Shape2D::Circle({0, 1.3f}, 0), Shape2D::Box({0, 0}, {2, 2}, 45), true},
+      {"circle inside box", Shape2D::Circle({0.2f, 0.1f}, 0.05f), Shape2D::Box({0, 0}, {2, 2}, 30), true},
+      {"boxes apart", Shape2D::Box({0, 0}, {1, 1}), Shape2D::Box({1.1f, 0}, {1, 1}), false},
+      {"boxes sharing an edge", Shape2D::Box({0, 0}, {1, 1}), Shape2D::Box({1, 0}, {1, 1}), true},
+      // Bounds overlap, shapes do not: only the turned axes separate them.
+      {"bar and box off its side", Shape2D::Box({0, 0}, {4, 0.2f}, 45), Shape2D::Box({1, -1}, {0.2f, 0.2f}), false},
+      {"bar and box on it", Shape2D::Box({0, 0}, {4, 0.2f}, 45), Shape2D::Box({1, 1}, {0.2f, 0.2f}), true},
+      {"diamond corner into square", Shape2D::Box({0, 0}, {1, 1}), Shape2D::Box({1.2f, 0}, {1, 1}, 45), true},
+      {"diamond corner short of square", Shape2D::Box({0, 0}, {1, 1}), Shape2D::Box({1.22f, 0}, {1, 1}, 45), false},
+      {"crossed thin bars", Shape2D::Box({0, 0}, {4, 0.1f}, 30), Shape2D::Box({0, 0}, {4, 0.1f}, -60), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(eng::ShapesOverlap(c.a, c.b), c.overlap) << c.name;
+    EXPECT_EQ(eng::ShapesOverlap(c.b, c.a), c.overlap) << c.name << " (swapped)";
+  }
+}
+
+TEST(Shapes2DTest, BoundsAndPointsOfTurnedBox) {
+  Shape2D b = Shape2D::Box({1, 2}, {2, 2}, 45);
+  auto bounds = b.bounds();
+  EXPECT_NEAR(bounds.min.x, 1 - std::sqrt(2.f), 1e-5f);
+  EXPECT_NEAR(bounds.max.y, 2 + std::sqrt(2.f), 1e-5f);
+  EXPECT_TRUE(b.ContainsPoint({1, 3.4f}));
+  EXPECT_FALSE(b.ContainsPoint({1.8f, 2.8f})) << "inside the bounds, outside the diamond";
+  EXPECT_TRUE(Shape2D::Circle({0, 0}, 1).ContainsPoint({0, -1}));
+  EXPECT_FALSE(Shape2D::Circle({0, 0}, 1).ContainsPoint({0.8f, -0.8f}));
+}
+
+TEST(Shapes2DTest, RayAgainstShapes) {
+  struct Case {
+    const char* name;
+    Shape2D shape;
+    Vec2 origin, dir;
+    float maxDist;
+    bool startInside;
+    bool hit;
+    float distance;
+    Vec2 normal;
+  };
+  const float inf = INFINITY;
+  const float r2 = std::sqrt(0.5f);
+  const Case cases[] = {
+      {"circle ahead", Shape2D::Circle({5, 0}, 1), {0, 0}, {1, 0}, inf, true, true, 4, {-1, 0}},
+      {"circle beside", Shape2D::Circle({5, 1.01f}, 1), {0, 0}, {1, 0}, inf, true, false, 0, {}},
+      {"circle behind", Shape2D::Circle({-5, 0}, 1), {0, 0}, {1, 0}, inf, true, false, 0, {}},
+      {"circle too far", Shape2D::Circle({5, 0}, 1), {0, 0}, {1, 0}, 3.9f, true, false, 0, {}},
+      {"inside circle", Shape2D::Circle({0, 0}, 1), {0.5f, 0}, {0, 1}, inf, true, true, 0, {0, -1}},
+      {"inside circle, not counted", Shape2D::Circle({0, 0}, 1), {0.5f, 0}, {0, 1}, inf, false, false, 0, {}},
+      {"box face", Shape2D::Box({0, 3}, {2, 2}), {0, 0}, {0, 1}, inf, true, true, 2, {0, -1}},
+      {"box side from the right", Shape2D::Box({0, 0}, {2, 2}), {5, 0.5f}, {-1, 0}, inf, true, true, 4, {1, 0}},
+      {"turned box face", Shape2D::Box({0, 0}, {2, 2}, 45), {-3, -3}, {r2, r2}, inf, true, true,
+       std::sqrt(18.f) - 1, {-r2, -r2}},
+      {"past turned box corner", Shape2D::Box({0, 0}, {2, 2}, 45), {-2, 1.5f}, {1, 0}, inf, true, false, 0, {}},
+      {"inside box", Shape2D::Box({0, 0}, {2, 2}, 10), {0, 0}, {1, 0}, inf, true, true, 0, {-1, 0}},
+  };
+  for (const Case& c : cases) {
+    eng::ShapeRayHit h;
+    ASSERT_EQ(eng::RaycastShape(c.shape, c.origin, c.dir, c.maxDist, c.startInside, h), c.hit) << c.name;
+    if (!c.hit) continue;
+    EXPECT_NEAR(h.distance, c.distance, 1e-4f) << c.name;
+    EXPECT_NEAR(h.normal.x, c.normal.x, 1e-4f) << c.name;
+    EXPECT_NEAR(h.normal.y, c.normal.y, 1e-4f) << c.name;
+  }
+}
+
+// Reference: every pair tested directly.
+std::set<std::pair<uint32_t, uint32_t>> BrutePairs(const std::vector<eng::BroadProxy2D>& px, const uint32_t* masks) {
+  std::set<std::pair<uint32_t, uint32_t>> out;
+  for (uint32_t i = 0; i < px.size(); ++i)
+    for (uint32_t j = i + 1; j < px.size(); ++j) {
+      bool can = (px[i].trigger || px[j].trigger) && ((masks[px[i].layer] >> px[j].layer) & 1u);
+      if (can && px[i].box.Intersects(px[j].box)) out.insert({i, j});
+    }
+  return out;
+}
+
+TEST(BroadPhase2DTest, FindsExactlyTheBruteForcePairsOnce) {
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> pos(-12, 12), u(0, 1);
+    eng::BroadPhase2D bp;
+    const float cells[] = {0.25f, 1.f, 3.f};
+    bp.set_cellSize(cells[seed % 3]);
+    uint32_t masks[32];
+    for (uint32_t& m : masks) m = 0xFFFFFFFFu;
+    for (int k = 0; k < 4; ++k) {  // a few ignored layer pairs
+      int a = static_cast<int>(rng() % 6), b = static_cast<int>(rng() % 6);
+      masks[a] &= ~(1u << b);
+      masks[b] &= ~(1u << a);
+    }
+    auto& px = bp.proxies();
+    px.clear();
+    for (uint32_t i = 0; i < 400; ++i) {
+      Vec2 c{pos(rng), pos(rng)};
+      float kind = u(rng);
+      Vec2 half = kind < 0.85f ? Vec2{0.05f + u(rng), 0.05f + u(rng)}                 // small
+                               : Vec2{2 + 15 * u(rng), 0.3f + 10 * u(rng)};             // large
+      if (seed % 4 == 0 && i % 50 == 0) c = {1e5f * static_cast<float>(i), -3e4f};  // far away: coarse grid
+      eng::BroadProxy2D p;
+      p.box = {c - half, c + half};
+      p.id = i;
+      p.layer = static_cast<uint8_t>(rng() % 6);
+      p.trigger = u(rng) < 0.6f;
+      px.push_back(p);
+    }
+    // Stacked duplicates, the muzzle case.
+    for (uint32_t i = 0; i < 30; ++i) {
+      eng::BroadProxy2D p = px[i % 3];
+      p.id = static_cast<uint32_t>(px.size());
+      px.push_back(p);
+    }
+    bp.Build(masks);
+    std::vector<std::pair<uint32_t, uint32_t>> got;
+    bp.ForEachPair([&](uint32_t i, uint32_t j) { got.push_back({std::min(i, j), std::max(i, j)}); });
+    auto want = BrutePairs(px, masks);
+    std::set<std::pair<uint32_t, uint32_t>> unique(got.begin(), got.end());
+    EXPECT_EQ(unique.size(), got.size()) << "seed " << seed << ": a pair reported twice";
+    EXPECT_EQ(unique, want) << "seed " << seed;
+    EXPECT_GT(bp.largeCount(), 0u);
+
+    for (int q = 0; q < 20; ++q) {
+      Vec2 c{pos(rng), pos(rng)};
+      Vec2 half{3 * u(rng), 3 * u(rng)};
+      eng::Bounds2D box{c - half, c + half};
+      std::vector<uint32_t> hits;
+      bp.Query(box, hits);
+      std::sort(hits.begin(), hits.end());
+      std::vector<uint32_t> brute;
+      for (uint32_t i = 0; i < px.size(); ++i)
+        if (px[i].box.Intersects(box)) brute.push_back(i);
+      EXPECT_EQ(hits, brute) << "seed " << seed << ", query " << q;
+    }
+  }
+}
+
+TEST(BroadPhase2DTest, GroupsThatCannotReportAreNeverPaired) {
+  uint32_t masks[32];
+  for (uint32_t& m : masks) m = 0xFFFFFFFFu;
+  masks[10] &= ~(1u << 10);
+  struct Case {
+    const char* name;
+    uint8_t layer;
+    bool trigger;
+  };
+  const Case cases[] = {{"triggers on a self-ignoring layer", 10, true}, {"solid colliders", 3, false}};
+  for (const Case& c : cases) {
+    eng::BroadPhase2D bp;
+    for (uint32_t i = 0; i < 5000; ++i)
+      bp.proxies().push_back({{{0, 0}, {0.1f, 0.1f}}, i, c.layer, c.trigger});
+    bp.Build(masks);
+    size_t pairs = 0;
+    bp.ForEachPair([&](uint32_t, uint32_t) { ++pairs; });
+    EXPECT_EQ(pairs, 0u) << c.name;
+  }
+}
+
+}  // namespace
