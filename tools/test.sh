@@ -11,6 +11,10 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j"$jobs"
 ctest --preset debug -j"$jobs"
+# The shipped design data must pass its checker.
+check_dir=$(mktemp -d)
+./build/debug/app/dragon --check-data --log-level off --user-dir "$check_dir"
+rm -rf "$check_dir"
 
 if [ "${DRAGON_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan >/dev/null

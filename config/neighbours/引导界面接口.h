@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Context.h"
+
+// The tutorial overlay window 引导界面 of the main-screen subsystem, as the
+// tutorial table drives it; that window implements it.
+class 引导界面接口 {
+ public:
+  virtual ~引导界面接口() = default;
+  virtual void SetUp(const std::string& 对话标题, const std::string& 内容, const std::string& 说话的人, int 蒙版状态,
+                     int 关闭时间, std::function<void()> 关闭后的事件, std::function<void()> 需要同时执行的事件) = 0;
+  virtual void 设置蒙版状态(int 状态) = 0;
+  virtual void 播放睁眼(std::function<void()> action) = 0;
+  virtual void 设置角色系统弱引导状态(bool 状态) = 0;
+  virtual void 设置角色装备弱引导手指状态(bool 状态) = 0;
+  virtual void 设置角色穿上装备弱引导手指状态(bool 状态) = 0;
+  virtual void 设置武器升级引导手指状态(bool 状态) = 0;
+  virtual void 设置主线任务引导手指状态(bool 状态) = 0;
+  virtual void 设置角色升级天赋引导手指状态(bool 状态) = 0;
+  virtual void 设置战场五行克制弱引导状态(bool 状态) = 0;
+  virtual void 设置太难了连续失败弱引导状态(bool 状态, bool 困难) = 0;
+  // Whether the character-system finger is showing.
+  virtual bool 角色系统弱引导显示中() const = 0;
+  // Whether the window's object is active.
+  virtual bool 显示中() const = 0;
+};
+
+// How the tutorial table reaches that window and the top bar: the window
+// manager and the top bar install these (GetWindow / OpenWindow of
+// 引导界面, Top栏.设置武器升级引导手指状态). Until then there is no overlay
+// and the calls that need it do nothing. One per world.
+struct 引导窗口接口 {
+  std::function<引导界面接口*()> GetWindow = [] { return static_cast<引导界面接口*>(nullptr); };
+  std::function<引导界面接口*()> OpenWindow = [] { return static_cast<引导界面接口*>(nullptr); };
+  std::function<void(bool 状态)> 设置顶栏武器升级引导手指状态 = [](bool) {};
+
+  static 引导窗口接口& Current() { return eng::Context::Current().Service<引导窗口接口>(); }
+};

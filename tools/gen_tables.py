@@ -1,0 +1,555 @@
+#!/usr/bin/env python3
+"""Generates the long, regular design tables into data/tables/.
+
+The small tables (tutorial lines, minions, fruits, heroes, guard skills, ...)
+are written by hand; this script writes the ones whose rows follow a curve or
+a pattern: levels, level settlement rewards, rewards, tasks, dragons,
+carriages, carriage bodies and the icon table, and last the placeholder art
+(占位图片) for every picture any table names that has no art yet. The output is committed and
+checked like hand-written data (`dragon --check-data`); run the script again
+after changing it, never edit its output by hand.
+
+    python3 tools/gen_tables.py            # writes data/tables/*.json
+    python3 tools/gen_tables.py --out DIR  # somewhere else
+
+Tuning notes: the starting weapon deals roughly 50 damage a second before
+affixes and about three times that once the first chests of a level are
+opened, so a chapter-1 dragon of about 6,000 hit points falls in roughly two
+minutes. Each chapter raises carriage hit points by 22 %; hard and nightmare
+multiply them by the level's 龙血倍率 (150 % and 225 %, later 160 % and 250 %).
+"""
+
+import json
+import os
+import re
+import sys
+
+CHAPTERS = 20
+DIFFS = ["普通", "困难", "噩梦"]
+HERO_UNLOCK = {100: 0, 200: 3, 300: 8}  # must match 主角资源配置.json
+
+# ----------------------------------------------------------------------------
+# writing
+
+
+def dump_table(path, head, rows, extra=None):
+    """One row per line, so a change shows as a one-line diff."""
+    lines = ["{"]
+    fields = dict(head)
+    if extra:
+        fields.update(extra)
+    for k, v in fields.items():
+        lines.append("  %s: %s," % (json.dumps(k, ensure_ascii=False), json.dumps(v, ensure_ascii=False)))
+    lines.append('  "Datas": [')
+    for i, r in enumerate(rows):
+        text = json.dumps(r, ensure_ascii=False, separators=(", ", ": "))
+        lines.append("    " + text + ("," if i + 1 < len(rows) else ""))
+    lines.append("  ]")
+    lines.append("}")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def head(name, ab=False, ab_name="", version=1, order=0):
+    return {
+        "类型": name,
+        "配置路径": "Assets/配置/%s.asset" % name,
+        "分页": 0,
+        "Ab": ab,
+        "AbVesion": version if ab else 0,
+        "AbName": ab_name,
+        "Order": order,
+    }
+
+
+# ----------------------------------------------------------------------------
+# dragons and carriages
+
+KINDS = ["青龙", "赤龙", "白龙", "黑龙", "黄龙", ""]  # "" draws the head from 2D sprites
+KIND_ELEMENT = {"青龙": "木", "赤龙": "火", "白龙": "金", "黑龙": "水", "黄龙": "土", "": "普"}
+KIND_BUNDLE = {"青龙": "long_qinglong", "赤龙": "long_chilong", "白龙": "long_bailong",
+               "黑龙": "long_heilong", "黄龙": "long_huanglong"}
+TRAITS = ["易暴怒", "高伤害", "易反伤", "速度快", "血量高"]
+COLOURS = ["红", "蓝", "绿"]
+
+
+def dragons_of_chapter(c):
+    n = 1 if c <= 3 else 2 if c <= 10 else 3
+    return [c * 10 + s for s in range(1, n + 1)]
+
+
+def skills_of(c, slot):
+    pool = [100]
+    if c >= 3:
+        pool.append(110)
+    if c >= 5:
+        pool.append(120)
+    if c >= 8:
+        pool.append(130)
+    if c >= 10:
+        pool.append(140)
+    if c >= 13:
+        pool.append(150)
+    if c >= 16:
+        pool.append(160)
+    if c == 1:
+        return []
+    # Later dragons of a level take every other skill, so a level mixes them.
+    return pool if slot == 1 else pool[slot % 2::2]
+
+
+def dragon_row(did, kind, attack, skills, speed, capacity, traits, path="path/路径1", ab2d=None):
+    row = {
+        "Id": did,
+        "攻击力": attack,
+        "路径详情": path,
+        "龙头动作": kind,
+        "龙头": "",
+        "龙尾": "",
+        "龙头Icon": "",
+        "龙尾Icon": "",
+        "龙间隔几帧": 8,
+        "龙移速": speed,
+        "小怪容量": capacity,
+        "子弹攻击": attack // 2,
+        "属性": KIND_ELEMENT.get(kind, "普"),
+        "龙特点": ",".join(traits),
+        "龙技能": skills,
+        "AB2d": False,
+        "assetbundle": KIND_BUNDLE.get(kind, ""),
+        "assetName": (kind + "_SkeletonData") if kind in KIND_BUNDLE else "",
+    }
+    if kind == "":
+        if ab2d:
+            # Head and tail pictures come from the art bundle "long2d" + "2".
+            row.update({"AB2d": True, "龙头": "小蛇头", "龙尾": "小蛇尾", "assetbundle": "long2d"})
+        else:
+            row.update({"龙头Icon": "龙/蛟头", "龙尾Icon": "龙/蛟尾"})
+    return row
+
+
+def carriage_hp(c):
+    return int(round(280 * 1.22 ** (c - 1), -1))
+
+
+def chest_pattern(c, slot, count):
+    """The chest text of each carriage position of a chapter dragon, and the colour keys."""
+    chests = [""] * count
+    colours = [""] * count
+    chest_no = 0
+    for i in range(2, count, 4):
+        chest_no += 1
+        chests[i] = "高级宝箱" if chest_no % 3 == 0 else "初级宝箱"
+    if c >= 2:
+        for i in range(5, count, 7):
+            if chests[i] == "":
+                chests[i] = "小怪1000" if (c + slot) % 2 else "小怪2000"
+    if c >= 12:
+        chests[count - 2] = "小怪3000"
+    if c >= 3:
+        chests[count // 2] = "金色宝箱"
+    if c >= 4:
+        chests[(3 * count) // 4] = "混沌宝箱"
+    if c >= 6:
+        chests[count - 3] = "保底宝箱"
+    if c >= 3:
+        # A run of one colour around a same-colour chest: killing it takes the run.
+        start = 8
+        colour = COLOURS[(c + slot) % 3]
+        for i in range(start, start + 5):
+            colours[i] = colour
+        chests[start + 2] = "同色宝箱"
+    return chests, colours
+
+
+def build_dragons():
+    dragons, carriages = [], []
+
+    def add_carriages(did, count, hp, chests=None, colours=None):
+        for i in range(count):
+            armoured = i % 5 == 4
+            carriages.append({
+                "Id": len(carriages) + 1,
+                "龙ID": did,
+                "生命值": int(hp * 1.5) if armoured else hp,
+                "宝箱ID": chests[i] if chests else "",
+                "龙身1": colours[i] if colours else "",
+                "龙身2": "",
+                "龙身3": "",
+            })
+
+    # The tutorial dragon: short and soft, one chest near the head.
+    dragons.append(dragon_row(1, "青龙", 60, [], 1.0, 1, ["速度快"]))
+    add_carriages(1, 12, 150, ["", "", "初级宝箱", "", "", "", "初级宝箱", "", "", "", "", ""])
+
+    for c in range(1, CHAPTERS + 1):
+        for did in dragons_of_chapter(c):
+            slot = did % 10
+            kind = KINDS[(c + slot) % len(KINDS)]
+            attack = int(round(100 * 1.2 ** (c - 1)))
+            traits = [TRAITS[(c + slot) % 5]] + ([TRAITS[(c + slot + 2) % 5]] if c >= 6 else [])
+            path = "path/环形1" if c % 5 == 0 else "path/路径%d" % ((c + slot) % 6 + 1)
+            dragons.append(dragon_row(did, kind, attack, skills_of(c, slot), round(1.0 + 0.02 * (c - 1), 2),
+                                      2 + c // 5, traits, path, ab2d=(c % 2 == 0)))
+            count = 20 + c
+            chests, colours = chest_pattern(c, slot, count)
+            add_carriages(did, count, carriage_hp(c), chests, colours)
+
+    # Dungeon dragons. The first dungeon fires its helpful bullet (skill 200) on every chest.
+    dragons.append(dragon_row(501, "白龙", 80, [200], 1.1, 2, ["速度快"], "path/副本1"))
+    add_carriages(501, 30, 600, ["", "", "高级宝箱", "", "金色宝箱"] * 6)
+    dragons.append(dragon_row(502, "黑龙", 150, [110, 150], 1.2, 2, ["高伤害"], "path/副本2"))
+    add_carriages(502, 30, 900, ["", "初级宝箱", "", "", "混沌宝箱", ""] * 5)
+    dragons.append(dragon_row(503, "赤龙", 200, [100, 120], 1.3, 3, ["易暴怒", "血量高"], "path/路径3"))
+    add_carriages(503, 32, 1100, ["", "", "初级宝箱", "", "小怪1000", "", "", "保底宝箱"] * 4)
+    dragons.append(dragon_row(504, "黄龙", 120, [130], 1.0, 2, ["血量高"], "path/路径4"))
+    add_carriages(504, 28, 1000, ["", "", "初级宝箱", ""] * 7)
+    # The dung beetle: one carriage carrying an affix of the beetle mode's pool.
+    dragons.append(dragon_row(100, "屎壳郎", 0, [], 2.5, 1, ["速度快"], "path/Skl1"))
+    dragons[-1]["assetbundle"] = "shikelang"
+    dragons[-1]["assetName"] = "屎壳郎_SkeletonData"
+    add_carriages(100, 1, 300, ["屎壳郎buff"])
+    return dragons, carriages
+
+
+def build_bodies():
+    bodies, ab_bodies = [], []
+    for kind in KINDS + ["屎壳郎"]:
+        normal = [0] if kind == "屎壳郎" else [0, 1, 2, 3]
+        angry = {"青龙": [10, 11], "赤龙": [10], "黑龙": [11]}.get(kind, [])
+        for idx in normal + angry:
+            stem = kind if kind else "蛟"
+            row = {"name": kind, "Id": len(bodies) + 1, "key": "%s%d" % (stem, idx), "Index": idx,
+                   "body": "龙身/%s%d" % (stem, idx), "bodywhite": "龙身/%s%d白" % (stem, idx), "AB": False}
+            if kind == "黄龙":
+                # This kind's bodies live in an art bundle, loaded once at launch.
+                row.update({"body": "", "bodywhite": "", "AB": True})
+                ab_bodies.append({"Id": len(ab_bodies) + 1, "name": kind, "Index": idx, "ABName": "longshen_huanglong",
+                                  "AssetName": "黄龙%d" % idx, "AssetNameWhite": "黄龙%d白" % idx})
+            bodies.append(row)
+    return bodies, ab_bodies
+
+
+# ----------------------------------------------------------------------------
+# levels and their settlement rewards
+
+CHAPTER_NAMES = ["东海龙宫", "青丘山", "赤水之滨", "雪域冰原", "昆仑环道", "南疆毒沼", "幽冥古道", "天河渡口",
+                 "雪岭孤城", "九曲环城", "火焰山", "流沙河", "通天河", "冰封王座", "万妖环谷", "蓬莱仙岛",
+                 "镇妖塔", "北冥深渊", "寒霜绝境", "天庭南门"]
+
+
+def level_key(c, d):
+    return c * 10 + d
+
+
+def stage_reward_id(key, stage):
+    return key * 10 + stage
+
+
+def sweep_reward_id(key):
+    return key * 10 + 9
+
+
+def level_row(c, d):
+    key = level_key(c, d)
+    snowy = c % 5 == 4
+    late = c > 10
+    row = {
+        "Id": 1000 + key,
+        "龙Ids": dragons_of_chapter(c),
+        "场景名": "战斗环形" if c % 5 == 0 else "战斗",
+        "章节": c,
+        "关卡序号": key,
+        "难度": DIFFS[d],
+        "解锁": [0, 0, 10] if c == 1 else [0, 0, 0],
+        "开局词条": [0, 1 if c >= 5 else 0, 1],
+        "奖励阶段": [30, 60, 100],
+        "龙血倍率": [100, 160, 250] if late else [100, 150, 225],
+        "金词条宝箱数量": [1, 2, 3],
+        "金色词条上限": [2, 3, 4] if late else [1, 2, 3],
+        "推荐武器": [1000, [3000, 5000, 2000, 6000][c % 4], [13000, 18000, 20000, 28000][c % 4]],
+        "升级金色概率": [10, 15, 20][d],
+        "奖励s": [stage_reward_id(key, i) for i in range(3)],
+        "关卡名字": ("第%d章:%s" % (c, CHAPTER_NAMES[c - 1])) if c % 2 else CHAPTER_NAMES[c - 1],
+        "扫荡奖励": [sweep_reward_id(level_key(c, x)) for x in range(3)],
+        "通关奖励": 100 * c,
+        "背景": "xuedi" if snowy else "bg_%d" % c,
+        "栏杆": "xuedi1" if snowy else ("langan_%d" % c),
+        "推送次数": 3,
+        "全要次数": 1 if d == 0 else 2,
+        "bgBundle": "xuedi" if snowy else "bg_chapter%d" % c,
+        "langanBundle": "xuedi1" if snowy else ("bg_chapter%d" % c if c % 10 == 7 else ""),
+        "出混沌区间": [] if c < 4 else [40, 90, 30, 80, 20, 70],
+        "出金色宝箱区间": [50, 100, 40, 100, 30, 100],
+        "混沌宝箱概率": 0 if c < 4 else 10 + c,
+    }
+    return row
+
+
+def dungeon_row(did, scene, dragons, name):
+    n = did // 10000
+    return {
+        "Id": did, "龙Ids": dragons, "场景名": scene, "章节": 0, "关卡序号": did, "难度": "普通",
+        "解锁": [0, 0, 0], "开局词条": [1 if n == 3 else 0, 0, 0], "奖励阶段": [30, 60, 100],
+        "龙血倍率": [100, 100, 100], "金词条宝箱数量": [0, 0, 0], "金色词条上限": [2, 2, 2],
+        "推荐武器": [1000], "升级金色概率": 10,
+        "奖励s": [90000 + n * 10 + i for i in range(3)], "关卡名字": name,
+        "扫荡奖励": [90000 + n * 10 + 9] * 3, "通关奖励": 0,
+        "背景": "bg_fuben%d" % n, "栏杆": "", "推送次数": 3, "全要次数": 1,
+        "bgBundle": "bg_fuben", "langanBundle": "", "出混沌区间": [], "出金色宝箱区间": [], "混沌宝箱概率": 0,
+    }
+
+
+def settlement_row(rid, label, coins=0, green=0, blue=0, purple=0, gold=0, red=0, chance=0, exp=0, equip=0,
+                   stamina=0, diamonds=0, heroes=0):
+    pairs = [1, 2, 1, 3, 2, 4][:2 * heroes]
+    weights = [7, 3, 6, 4, 5, 5][:2 * heroes]
+    return {"id": rid, "类型": label, "金币": coins, "绿碎片": green, "蓝碎片": blue, "紫碎片": purple,
+            "金碎片": gold, "红碎片": red, "概率": chance, "角色经验": exp, "装备碎片": equip, "体力": stamina,
+            "钻石": diamonds, "换形": pairs, "换形概率": weights}
+
+
+def build_levels():
+    levels, settle = [], []
+    for c in range(1, CHAPTERS + 1):
+        for d in range(3):
+            levels.append(level_row(c, d))
+    for c in range(1, CHAPTERS + 1):
+        heroes = sum(1 for u in HERO_UNLOCK.values() if u <= c)
+        for d in range(3):
+            key = level_key(c, d)
+            base = int(round(100 * c ** 1.1 * (1 + 0.5 * d)))
+            for i in range(3):
+                settle.append(settlement_row(
+                    stage_reward_id(key, i), "阶段奖励", coins=base * (i + 1), green=3 + i, blue=2 if i >= 1 else 0,
+                    purple=1 + d if i == 2 else 0, gold=1 if i == 2 and d >= 1 else 0,
+                    red=1 if i == 2 and d == 2 and c >= 10 else 0, chance=30 if d == 1 else 60 if d == 2 else 0,
+                    exp=20 * c * (i + 1), equip=2 + d if i == 2 else 0, stamina=5 if i == 1 else 0,
+                    diamonds=10 * (1 + d) if i == 2 else 0, heroes=heroes if i == 2 and c >= 3 else 0))
+            settle.append(settlement_row(sweep_reward_id(key), "扫荡奖励", coins=int(60 * c * (1 + d)), green=2,
+                                         exp=15 * c, equip=1))
+    # Challenge dungeons (their clear rewards come from 挑战玩法数据; these are the stage rows).
+    dungeons = [(10000, "战斗副本1", [501], "副本:金光洞"), (20000, "战斗副本2", [502], "副本:轮盘阵"),
+                (30000, "战斗", [503, 503], "双龙试炼"), (40000, "战斗", [504], "推粪大作战")]
+    for did, scene, ds, name in dungeons:
+        levels.append(dungeon_row(did, scene, ds, name))
+        n = did // 10000
+        for i in range(3):
+            settle.append(settlement_row(90000 + n * 10 + i, "副本阶段", coins=300 * (i + 1), blue=2 + i))
+        settle.append(settlement_row(90000 + n * 10 + 9, "副本扫荡", coins=500, green=3))
+    # The first-run tutorial level: chapter 1 normal's key, after the real row so lookups find that first.
+    tut = level_row(1, 0)
+    tut.update({"Id": 0, "龙Ids": [1], "关卡名字": "新手引导", "解锁": [0, 0, 0], "开局词条": [0, 0, 0],
+                "龙血倍率": [100, 100, 100], "金词条宝箱数量": [0, 0, 0], "推荐武器": [1000],
+                "升级金色概率": 0, "奖励s": [1, 2, 3], "通关奖励": 0, "出混沌区间": [], "混沌宝箱概率": 0})
+    levels.append(tut)
+    for i in range(3):
+        settle.append(settlement_row(1 + i, "引导奖励", coins=100 * (i + 1), green=2))
+    return levels, settle
+
+
+# ----------------------------------------------------------------------------
+# rewards and tasks
+
+TASK_TEXTS = {
+    10001: "活跃值达到{0}", 10002: "看任意广告{0}次", 10003: "升级装备{0}次", 10004: "通过{0}次简单关卡",
+    10005: "通过{0}次困难关卡", 10006: "通过{0}次地狱关卡", 10007: "开启{0}个普通宝箱", 10008: "开启{0}个高级宝箱",
+    10009: "购买{0}次武器碎片", 10010: "购买{0}次金币", 10011: "购买{0}次钻石", 10012: "消耗{0}点体力",
+    10013: "升级武器{0}次", 10014: "登录{0}天", 10015: "通过第{0}关", 10016: "角色战力达到{0}",
+    10017: "完成{0}次扫荡", 10018: "挑战一次挑战关卡{0}", 10019: "解锁{0}把紫色武器", 10020: "解锁{0}把金色武器",
+    10021: "passLevel",
+}
+
+# Reward kinds by name (奖励类型); items: 货币枚举 / quality / weapon id / hero id.
+COIN, DIAMOND, STAMINA, TICKET = 0, 1, 2, 3
+
+
+class Rewards:
+    def __init__(self):
+        self.rows = []
+
+    def add(self, rid, *items):
+        for kind, item, count, chance in items:
+            self.rows.append({"Id": len(self.rows) + 1, "奖励ID": rid, "奖励类型": kind, "item": item,
+                              "Count": count, "概率": chance})
+        return rid
+
+
+def cur(item, count, chance=0):
+    return ("货币", item, count, chance)
+
+
+def build_tasks():
+    rw = Rewards()
+    tasks = []
+
+    def task(tid, typ, fn, des, ctype, num, reward, ad=0, unlock=0, acc=False, refresh=0):
+        tasks.append({"id": tid, "type": typ, "function": fn, "refresh": refresh, "des": des, "conditionType": ctype,
+                      "conditionNum": num, "unlock": unlock, "reward": reward, "adReward": ad, "累计": acc})
+
+    # Seven-day sign-in: the reward, and a second one for watching an ad.
+    sign = [
+        [cur(COIN, 1000)], [cur(DIAMOND, 50)], [("随机武器碎片", 1, 10, 0)], [cur(STAMINA, 30)],
+        [("装备碎片", 0, 10, 0)], [("选定武器碎片", 3000, 20, 0)],
+        [("指定武器", 2000, 1, 120), ("主角碎片", 200, 10, 0)],
+    ]
+    for day in range(1, 8):
+        r = rw.add(100 + day, *sign[day - 1])
+        ad = rw.add(110 + day, cur(COIN, 500 * day), cur(TICKET, 1) if day == 7 else cur(DIAMOND, 10))
+        task(day, 1, 0, "第{0}天", 10014, day, r, ad, refresh=1)
+
+    # Weekly and daily activity tiers.
+    weekly = [[cur(DIAMOND, 50)], [("随机装备碎片", 0, 5, 0)], [("随机武器碎片", 2, 5, 50)],
+              [("葫芦经验", 0, 100, 0)], [cur(TICKET, 1), cur(DIAMOND, 100)]]
+    for i, num in enumerate([100, 200, 350, 500, 700]):
+        task(11 + i, 2, 1, TASK_TEXTS[10001], 10001, num, rw.add(201 + i, *weekly[i]), refresh=7)
+    daily = [[cur(COIN, 500)], [cur(STAMINA, 10)], [("经验", 0, 200, 0)],
+             [("随机武器碎片", 0, 10, 0), ("随机武器碎片", 1, 3, 30)], [cur(DIAMOND, 20, 100)]]
+    for i, num in enumerate([20, 40, 60, 80, 100]):
+        task(21 + i, 2, 2, TASK_TEXTS[10001], 10001, num, rw.add(211 + i, *daily[i]), refresh=1)
+
+    # Daily tasks, one per condition; the all-clear condition 10021 is a level-select task, not a daily one.
+    targets = {10001: 60, 10002: 3, 10003: 2, 10004: 3, 10005: 2, 10006: 1, 10007: 2, 10008: 1, 10009: 1, 10010: 1,
+               10011: 1, 10012: 30, 10013: 2, 10014: 1, 10015: 1, 10016: 5000, 10017: 2, 10018: 1, 10019: 1, 10020: 1}
+    unlocks = {10005: 6, 10006: 11, 10017: 1, 10018: 9, 10019: 2, 10020: 4}
+    for i, code in enumerate(sorted(targets)):
+        r = rw.add(301 + i, cur(COIN, 300 + 50 * (i % 4)), ("活跃值", 0, 20, 0))
+        task(101 + i, 3, 3, TASK_TEXTS[code], code, targets[code], r, unlock=unlocks.get(code, 0), refresh=1)
+
+    # Main line: consecutive ids, the next task is the one with id + 1.
+    main = [(10015, 1), (10013, 3), (10015, 2), (10003, 2), (10016, 2000), (10015, 3), (10019, 1), (10002, 2),
+            (10015, 4), (10007, 3), (10015, 5), (10016, 5000), (10015, 6), (10005, 1), (10015, 7), (10020, 1),
+            (10015, 8), (10017, 3), (10015, 9), (10018, 1), (10015, 10), (10016, 10000), (10015, 12), (10006, 1),
+            (10015, 15), (10016, 20000), (10015, 18), (10015, 20)]
+    for i, (code, num) in enumerate(main):
+        prize = [cur(DIAMOND, 30 + 10 * (i // 4))] if i % 3 else [cur(COIN, 800 + 200 * i), ("随机武器碎片", 1, 5, 0)]
+        task(401 + i, 4, 4, TASK_TEXTS[code], code, num, rw.add(401 + i, *prize),
+             acc=code in (10016, 10019, 10020, 10015))
+
+    # Level select: the nightmare of a chapter, and the all-clear of whole chapters.
+    for c in range(1, CHAPTERS + 1):
+        r = rw.add(500 + c, cur(DIAMOND, 100), ("随机武器碎片", 3, 2, 50))
+        task(500 + c, 3, 5, "通关第{0}章噩梦", 10006, c, r)
+    for i, c in enumerate([5, 10, 20]):
+        r = rw.add(601 + i, cur(DIAMOND, 300), ("指定武器", [18000, 28000, 33000][i], 1, 130))
+        task(601 + i, 3, 6, TASK_TEXTS[10021], 10021, c, r)
+
+    # Weapon collections: chain n (function 7 to 16) for condition 20000 + n - 7; each chain's tasks in order.
+    sets = ["剑", "阵", "唤", "杵", "名器"]
+    for n in range(10):
+        code = 20000 + n
+        chain = 7 + n
+        nums = [1, 3, 5] if n < 5 else [5, 15, 30]
+        text = ("收集{0}把%s类武器" if n < 5 else "%s类武器总等级达到{0}") % sets[n % 5]
+        for k, num in enumerate(nums):
+            r = rw.add(7000 + chain * 10 + k, cur(DIAMOND, 30 * (k + 1)))
+            task(chain * 100 + k + 1, 5, chain, text, code, num, r)
+    return tasks, rw.rows
+
+
+ICON_ENUM_RE = re.compile(r"X\(([^,]+), (\d+)\)")
+
+
+def build_icons(enum_header):
+    """Every Icon枚举 member, read from the enum's own definition."""
+    text = open(enum_header, encoding="utf-8").read()
+    block = text.split("#define CFG_ICON_(X)")[1].split("CFG_DEFINE_ENUM")[0]
+    members = ICON_ENUM_RE.findall(block)
+    return [{"Id": int(v), "name": n, "path": "Icons/" + n, "Icon": "Icons/" + n} for n, v in members]
+
+
+# ----------------------------------------------------------------------------
+# placeholder art for every picture a table names
+
+# Picture fields of each table (the schema's sprite fields).
+SPRITE_FIELDS = {
+    "Icon数据": ["Icon"], "小怪配置": ["Icon"], "挑战玩法数据": ["Icon"], "保安技能配置": ["Icon", "Icon灰色"],
+    "主角资源配置": ["奖励Icon"], "LoongBodyModel": ["body", "bodywhite"], "龙配置": ["龙头Icon", "龙尾Icon"],
+    "LevelBgModel": ["Bg", "LanG"],
+}
+BUILT_IN = ["xuedi", "xuedi1"]  # the built-in background and railing the level rows name
+QUALITY_COLOURS = [("绿色", "#5DBB4A"), ("蓝色", "#4A90E2"), ("紫色", "#9B59B6"), ("金色", "#E8B923"),
+                   ("红色", "#D9443A"), ("彩色", "#E066C8"), ("黑色", "#3A3A3A")]
+
+
+def placeholder(key):
+    label = key.split("/")[-1]
+    if key == "xuedi" or key.startswith("bg/"):
+        return {"key": key, "color": "#DCE8F2" if key == "xuedi" else "#2E4A6B", "size": [720, 1280], "shape": "rect",
+                "label": ""}
+    if key == "xuedi1":
+        return {"key": key, "color": "#B8C7D6", "size": [720, 120], "shape": "rect", "label": ""}
+    if key.startswith("龙身/"):
+        colour = "#F2F2F2" if label.endswith("白") else "#C8453A" if any(c in label for c in "赤") else "#5B8C5A"
+        return {"key": key, "color": colour, "size": [100, 100], "shape": "rounded", "label": ""}
+    if key.startswith("龙/"):
+        return {"key": key, "color": "#7A4FA0", "size": [120, 120], "shape": "circle", "label": label}
+    colour = "#D9A441"
+    for name, c in QUALITY_COLOURS:
+        if name in label:
+            colour = c
+            break
+    if label.endswith("灰"):
+        colour = "#8C8C8C"
+    shape = "circle" if key.startswith(("小怪/", "Icons/技能/")) else "rounded"
+    return {"key": key, "color": colour, "size": [96, 96], "shape": shape, "label": label[:4]}
+
+
+def build_placeholders(tables_dir, sprites_dir):
+    have = set()
+    listed = os.path.join(sprites_dir, "placeholders.json")
+    if os.path.exists(listed):
+        have.update(json.load(open(listed, encoding="utf-8")).keys())
+    keys = []
+    for table, fields in SPRITE_FIELDS.items():
+        rows = json.load(open(os.path.join(tables_dir, table + ".json"), encoding="utf-8"))["Datas"]
+        for r in rows:
+            for f in fields:
+                if r[f]:
+                    keys.append(r[f])
+    keys += BUILT_IN
+    out, seen = [], set()
+    for k in keys:
+        if k in seen or k in have or os.path.exists(os.path.join(sprites_dir, k + ".png")):
+            continue
+        seen.add(k)
+        out.append(placeholder(k))
+    return out
+
+
+# ----------------------------------------------------------------------------
+
+
+def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = os.path.join(root, "data", "tables")
+    if len(argv) >= 2 and argv[0] == "--out":
+        out = argv[1]
+    os.makedirs(out, exist_ok=True)
+
+    dragons, carriages = build_dragons()
+    bodies, ab_bodies = build_bodies()
+    levels, settle = build_levels()
+    tasks, rewards = build_tasks()
+    icons = build_icons(os.path.join(root, "config", "config_enums.h"))
+
+    w = lambda name, *a, **k: dump_table(os.path.join(out, name + ".json"), *a, **k)
+    w("关卡配置", head("关卡配置", True, "guankapeizhi"), levels)
+    w("关卡结算奖励", head("关卡结算奖励"), settle, {"困难加成": 1.5, "噩梦加成": 2.5})
+    w("奖励配置", head("奖励配置", True, "jianglipeizhi"), rewards)
+    w("任务数据", head("任务数据", True, "taskdata"), tasks)
+    w("龙配置", head("龙配置"), dragons)
+    w("龙车厢配置", head("龙车厢配置", True, "longchexiangpeizhi"), carriages)
+    w("LoongBodyModel", head("LoongBodyModel"), bodies)
+    w("LoongBodyABModel", head("LoongBodyABModel"), ab_bodies)
+    w("Icon数据", head("Icon数据"), icons)
+    # Last: it reads the finished tables, hand-written ones included.
+    placeholders = build_placeholders(out, os.path.join(root, "data", "sprites"))
+    w("占位图片", head("占位图片"), placeholders)
+    print("wrote %d levels, %d settlement rows, %d rewards, %d tasks, %d dragons, %d carriages, %d bodies, %d icons, "
+          "%d placeholders" % (len(levels), len(settle), len(rewards), len(tasks), len(dragons), len(carriages),
+                               len(bodies), len(icons), len(placeholders)))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
