@@ -1,0 +1,213 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectOverlap.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+// Position of an object in the loaded scenes, for ordering.
+std::vector<int> TreeKey(const GameObject* g, const std::vector<Scene*>& scenes) {
+  std::vector<int> key;
+  const GameObject* root = g;
+  for (const GameObject* p = g; p; p = p->parent()) {
+    key.push_back(p->GetSiblingIndex());
+    root = p;
+  }
+  int sceneIndex = static_cast<int>(scenes.size());
+  for (size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i] == root->scene()) sceneIndex = static_cast<int>(i);
+  key.push_back(sceneIndex);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+Rect ScreenBox(const RectTransform& rt, const Canvas* root) {
+  auto c = rt.GetWorldCorners();
+  Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+  for (Vec2 p : c) {
+    Vec2 s = root ? root->WorldToScreenPoint(p) : p;
+    mn = {std::min(mn.x, s.x), std::min(mn.y, s.y)};
+    mx = {std::max(mx.x, s.x), std::max(mx.y, s.y)};
+  }
+  return Rect::MinMax(mn, mx);
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+  Context& ctx = Context::Current();
+  // Layout and order every frame, also when nothing draws (headless tools).
+  draw_hook_ = ctx.AddFrameHook(FramePhase::Draw, [this] { Prepare(); });
+  overlap_hook_ = ctx.AddFrameHook(FramePhase::LateUpdate, [this] { UpdateOverlaps(); });
+}
+
+UiSystem::~UiSystem() {
+  if (Context::Exists()) {
+    Context::Current().RemoveFrameHook(draw_hook_);
+    Context::Current().RemoveFrameHook(overlap_hook_);
+  }
+}
+
+UiSystem& UiSystem::Get() { return Context::Current().Service<UiSystem>(); }
+
+Canvas* UiSystem::CanvasOn(const GameObject* g) const {
+  for (auto& r : canvases_)
+    if (Canvas* c = r.Get(); c && c->gameObject() == g && c->enabled()) return c;
+  return nullptr;
+}
+
+void UiSystem::RegisterCanvas(Canvas* c) {
+  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.emplace_back(c);
+}
+
+void UiSystem::UnregisterCanvas(Canvas* c) {
+  std::erase_if(canvases_, [c](const Ref<Canvas>& r) { return !r || r.Get() == c; });
+}
+
+void UiSystem::RegisterOverlap(RectOverlap* o) {
+  if (std::find(overlaps_.begin(), overlaps_.end(), o) == overlaps_.end()) overlaps_.emplace_back(o);
+}
+
+void UiSystem::UnregisterOverlap(RectOverlap* o) {
+  std::erase_if(overlaps_, [o](const Ref<RectOverlap>& r) { return !r || r.Get() == o; });
+  std::vector<Ref<RectOverlap>> others = overlaps_;
+  for (auto& r : others)
+    if (r) r->Forget(o, true);
+}
+
+void UiSystem::UpdateOverlaps() {
+  std::erase_if(overlaps_, [](const Ref<RectOverlap>& r) { return !r; });
+  if (overlaps_.empty()) return;
+  std::vector<RectOverlap*> live;
+  for (auto& r : overlaps_)
+    if (r && r->isActiveAndEnabled()) live.push_back(r.Get());
+  std::vector<Ref<RectOverlap>> order(live.begin(), live.end());
+  for (auto& r : order)
+    if (r && r->isActiveAndEnabled()) r->UpdateContacts(live);
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+  std::vector<Canvas*> roots;
+  for (auto& r : canvases_) {
+    Canvas* c = r.Get();
+    if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    // One tree per object, however many canvases it carries.
+    bool seen = std::any_of(roots.begin(), roots.end(), [&](Canvas* o) { return o->gameObject() == c->gameObject(); });
+    if (!seen) roots.push_back(c);
+  }
+  auto scenes = Context::Current().scenes().loadedScenes();
+  std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+  for (Canvas* c : roots) keyed.push_back({TreeKey(c->gameObject(), scenes), c});
+  std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  roots.clear();
+  for (auto& [k, c] : keyed) roots.push_back(c);
+  return roots;
+}
+
+void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* fn,
+                        bool (*call)(const void*, GameObject*, const GraphicState&)) const {
+  if (!g->alive() || !g->activeInHierarchy()) return;
+  const auto& comps = g->components();
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (!c->enabled() || !c->alive()) continue;
+    const std::type_info& type = typeid(*c);
+    if (type == typeid(Canvas)) {
+      auto* cv = static_cast<Canvas*>(c);
+      if (cv != st.root) {
+        st.canvas = cv;
+        if (cv->overrideSorting) st.sort.layer = st.root && st.root->eventCamera() ? cv->sortingOrder
+                                                                                   : kInterfaceLayerBase + cv->sortingOrder;
+      }
+    } else if (type == typeid(CanvasGroup)) {
+      auto* cg = static_cast<CanvasGroup*>(c);
+      if (cg->ignoreParentGroups) {
+        st.groupAlpha = cg->alpha();
+        st.blocksRaycasts = cg->blocksRaycasts;
+        st.interactable = cg->interactable;
+      } else {
+        st.groupAlpha *= cg->alpha();
+        st.blocksRaycasts = st.blocksRaycasts && cg->blocksRaycasts;
+        st.interactable = st.interactable && cg->interactable;
+      }
+    }
+  }
+  st.sort.order = order++;
+  if (!call(fn, g, st)) return;
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (!c->enabled() || !c->alive()) continue;
+    if (typeid(*c) == typeid(Mask) || typeid(*c) == typeid(RectMask2D)) {
+      if (auto* rt = g->GetComponent<RectTransform>()) {
+        Rect box = ScreenBox(*rt, st.root);
+        st.clipRect = st.clipped ? st.clipRect.Intersect(box) : box;
+        st.clipped = true;
+      }
+      break;
+    }
+  }
+  for (size_t i = 0; i < g->children().size(); ++i) WalkNode(g->children()[i].get(), st, order, fn, call);
+}
+
+void UiSystem::WalkAll(const void* fn, bool (*call)(const void*, GameObject*, const GraphicState&)) const {
+  int order = 0;
+  for (Canvas* root : RootCanvases()) {
+    GraphicState st;
+    st.canvas = st.root = root;
+    st.sort.layer = root->eventCamera() ? root->sortingOrder : kInterfaceLayerBase + root->sortingOrder;
+    WalkNode(root->gameObject(), st, order, fn, call);
+  }
+}
+
+void UiSystem::Prepare(bool force) {
+  if (preparing_) return;
+  int64_t frame = Context::Current().time().frameCount();
+  if (!force && frame == prepared_frame_ && pass_ != 0) return;
+  preparing_ = true;
+  prepared_frame_ = frame;
+  ++pass_;
+  auto roots = RootCanvases();
+  for (Canvas* c : roots) c->UpdateRootRect();
+  RectTransform::SetSizeCaching(true);
+  struct CachingOff {
+    ~CachingOff() { RectTransform::SetSizeCaching(false); }
+  } cachingOff;
+  for (Canvas* c : roots) LayoutRebuilder::RebuildTree(c->gameObject());
+  graphics_.clear();
+  uint64_t pass = pass_;
+  Walk([&](GameObject* g, const GraphicState& st) {
+    for (auto& c : g->components()) {
+      if (typeid(*c) == typeid(RectTransform)) {
+        static_cast<RectTransform*>(c.get())->Sync();
+        continue;
+      }
+      if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled() && gr->alive()) {
+        gr->SetState(st, pass);
+        graphics_.emplace_back(gr);
+      }
+    }
+    return true;
+  });
+  preparing_ = false;
+}
+
+void UiSystem::Collect(DrawList& out, bool forcePrepare) {
+  Prepare(forcePrepare);
+  for (auto& g : graphics_)
+    if (g && g->isActiveAndEnabled()) g->CollectDraw(out, nullptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Rect.h"
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+class GameObject;
+class RectOverlap;
+
+// What a graphic inherits from the tree above it for one pass.
+struct GraphicState {
+  Canvas* canvas = nullptr;      // nearest canvas
+  Canvas* root = nullptr;        // its root canvas
+  SortKey sort;                  // canvas sorting order, then hierarchy order
+  float groupAlpha = 1.f;        // product of the canvas groups above
+  bool blocksRaycasts = true;
+  bool interactable = true;
+  bool clipped = false;          // a mask above limits it to clipRect
+  Rect clipRect;                 // screen points (y up)
+};
+
+// The interface's per-world bookkeeping: the live canvases and, once per
+// frame (at the first draw, or when forced), the layout of every canvas,
+// the draw order of its elements and the state they inherit.
+class UiSystem {
+ public:
+  UiSystem();
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+
+  static UiSystem& Get();
+
+  // Runs the pass unless it already ran this frame (or always when forced).
+  void Prepare(bool force = false);
+  // Every element of every canvas, in draw order, into the list.
+  void Collect(DrawList& out, bool forcePrepare = false);
+  // Number of the last pass; a graphic's state is current when it matches.
+  uint64_t pass() const { return pass_; }
+  // The graphics of the last pass, in draw order.
+  const std::vector<Ref<Graphic>>& graphics() const { return graphics_; }
+
+  // Root canvases in tree order (active scene first, then the persistent one).
+  std::vector<Canvas*> RootCanvases() const;
+
+  // Walks every active element below the root canvases in hierarchy order
+  // with the state it inherits. fn(object, state) returns false to skip the
+  // object's subtree.
+  template <class Fn>
+  void Walk(Fn&& fn) const;
+
+  // The enabled, live canvas on exactly this object, if any.
+  Canvas* CanvasOn(const GameObject* g) const;
+
+  void RegisterCanvas(Canvas* c);
+  void UnregisterCanvas(Canvas* c);
+  void RegisterOverlap(RectOverlap* o);
+  void UnregisterOverlap(RectOverlap* o);
+
+ private:
+  void WalkNode(GameObject* g, GraphicState st, int& order, const void* fn,
+                bool (*call)(const void*, GameObject*, const GraphicState&)) const;
+  void WalkAll(const void* fn, bool (*call)(const void*, GameObject*, const GraphicState&)) const;
+  void UpdateOverlaps();
+
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<RectOverlap>> overlaps_;
+  std::vector<Ref<Graphic>> graphics_;
+  int64_t prepared_frame_ = -1;
+  uint64_t pass_ = 0;
+  bool preparing_ = false;
+  int draw_hook_ = 0;
+  int overlap_hook_ = 0;
+};
+
+template <class Fn>
+void UiSystem::Walk(Fn&& fn) const {
+  using F = std::remove_reference_t<Fn>;
+  WalkAll(&fn, [](const void* f, GameObject* g, const GraphicState& st) {
+    return (*static_cast<F*>(const_cast<void*>(f)))(g, st);
+  });
+}
+
+}  // namespace eng
