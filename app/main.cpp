@@ -1,4 +1,5 @@
-#include <cmath>
+#include <memory>
+#include <string>
 
 #include "config/table_format/data_check.h"
 #include "engine/core/Application.h"
@@ -9,28 +10,15 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/input/Input.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
-
-// Swings its object left and right; stands in until tweens drive the
-// launch screen.
-class Swing : public eng::Component {
-  ENG_COMPONENT(Swing)
- public:
-  float amplitude = 2.f;
-  float speed = 1.5f;
-
- protected:
-  void Start() override { origin_ = transform().localPosition(); }
-  void Update() override {
-    float t = static_cast<float>(eng::Context::Current().time().time());
-    transform().set_localPosition({origin_.x + amplitude * std::sin(t * speed), origin_.y});
-    transform().set_localRotation(15.f * std::sin(t * speed * 2.f));
-  }
-
- private:
-  eng::Vec2 origin_;
-};
 
 eng::GameObject* AddSprite(const char* name, const char* key, eng::Vec2 at, int order) {
   eng::GameObject* g = eng::GameObject::Create(name);
@@ -39,6 +27,42 @@ eng::GameObject* AddSprite(const char* name, const char* key, eng::Vec2 at, int 
   sr->set_sprite(key);
   sr->set_sortingOrder(order);
   return g;
+}
+
+// The interface of the launch scene: a button that counts its clicks and
+// pulses when pressed.
+void BuildLaunchInterface() {
+  eng::GameObject* root = eng::GameObject::Create("Canvas");
+  root->AddComponent<eng::Canvas>();
+  auto* scaler = root->AddComponent<eng::CanvasScaler>();
+  scaler->referenceResolution = {720, 1280};
+
+  eng::GameObject* buttonObj = eng::GameObject::Create("开始按钮", root);
+  auto* rect = buttonObj->AddComponent<eng::RectTransform>();
+  rect->SetAnchorPreset(eng::AnchorPreset::BottomCenter, true);
+  rect->set_sizeDelta({320, 110});
+  rect->set_anchoredPosition({0, 160});
+  buttonObj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
+  auto* button = buttonObj->AddComponent<eng::Button>();
+
+  eng::GameObject* labelObj = eng::GameObject::Create("Text", buttonObj);
+  auto* labelRect = labelObj->AddComponent<eng::RectTransform>();
+  labelRect->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
+  labelRect->set_sizeDelta({0, 0});
+  auto* label = labelObj->AddComponent<eng::Text>();
+  label->fontSize = 40;
+  label->alignment = eng::TextAlign::MiddleCenter;
+  label->set_text("开始游戏");
+  label->raycastTarget = false;
+
+  eng::Ref<eng::Text> labelRef(label);
+  eng::Ref<eng::GameObject> buttonRef(buttonObj);
+  auto clicks = std::make_shared<int>(0);
+  button->onClick.AddListener([labelRef, buttonRef, clicks] {
+    if (!labelRef || !buttonRef) return;
+    labelRef->set_text("点击 " + std::to_string(++*clicks) + " 次");
+    eng::DOPunchScale(buttonRef->transform(), {0.15f, 0.15f}, 0.3f).SetUpdate(true);
+  });
 }
 
 // The launch scene: camera, background, a title, a few placeholder pictures
@@ -62,10 +86,9 @@ void BuildLaunchScene(eng::Scene&) {
   AddSprite("龙头", "龙头", {-2.2f, 1.8f}, 0);
   AddSprite("车厢", "车厢", {-1.0f, 1.8f}, 0);
   AddSprite("宝箱", "宝箱", {1.6f, 1.8f}, 0);
-  AddSprite("按钮", "按钮_绿", {0, -4.0f}, 5);
-
-  eng::GameObject* hero = AddSprite("英雄", "英雄", {0, -1.6f}, 2);
-  hero->AddComponent<Swing>();
+  eng::GameObject* hero = AddSprite("英雄", "英雄", {-2.0f, -1.6f}, 2);
+  // The hero sweeps left and right for ever.
+  eng::DOLocalMoveX(hero->transform(), 2.0f, 1.6f).SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
   eng::GameObject* coin = AddSprite("金币", "金币", {0, 0.6f}, 3);
   auto* sparks = coin->AddComponent<eng::ParticleEffect>();
   sparks->startColor = eng::Color::FromBytes(255, 226, 120);
@@ -83,6 +106,8 @@ void BuildLaunchScene(eng::Scene&) {
   line->endWidth = 0.02f;
   line->set_sortingOrder(1);
   line->SetFollowTargets({hero, coin});
+
+  BuildLaunchInterface();
 }
 
 }  // namespace
@@ -92,6 +117,10 @@ int main(int argc, char** argv) {
   setup.title = "dragon";
   setup.firstScene = "启动";
   setup.checkData = cfg::RunCheckData;
-  setup.registerScenes = [] { eng::Context::Current().scenes().Register("启动", BuildLaunchScene); };
+  setup.registerScenes = [] {
+    // Input listens from the first frame, before any canvas exists.
+    eng::Input::Get();
+    eng::Context::Current().scenes().Register("启动", BuildLaunchScene);
+  };
   return eng::Application::Run(argc, argv, setup);
 }
