@@ -10,18 +10,6 @@ namespace eng {
 
 namespace {
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
-}
-
 // True when the object's name and its ancestors' names end with the parts.
 bool MatchesPathTail(const GameObject* g, const std::vector<std::string_view>& parts, bool fromRoot) {
   const GameObject* cur = g;
@@ -33,6 +21,18 @@ bool MatchesPathTail(const GameObject* g, const std::vector<std::string_view>& p
 }
 
 }  // namespace
+
+std::vector<std::string_view> GameObject::SplitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
 
 GameObject::GameObject(std::string name) { name_ = std::move(name); }
 

@@ -33,6 +33,8 @@ class GameObject : public Object {
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  // The non-empty parts of a "/"-separated object path.
+  static std::vector<std::string_view> SplitPath(std::string_view path);
 
   explicit GameObject(std::string name);
   ~GameObject() override;

@@ -18,18 +18,6 @@ namespace eng {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
-}
-
 bool NameMatches(const GameObject* g, std::string_view part) {
   const std::string& n = g->name();
   if (n == part) return true;
@@ -59,7 +47,7 @@ GameObject* Search(GameObject* g, const std::vector<std::string_view>& parts, bo
 
 GameObject* UiQuery::Find(std::string_view path) {
   bool fromRoot = !path.empty() && path.front() == '/';
-  auto parts = Split(path);
+  auto parts = GameObject::SplitPath(path);
   if (parts.empty()) return nullptr;
   for (Scene* s : Context::Current().scenes().loadedScenes())
     for (auto& r : s->roots())
