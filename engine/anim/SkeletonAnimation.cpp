@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
@@ -183,8 +184,38 @@ void SkeletonAnimation::CollectDraw(DrawList& out, const Camera* worldCamera) {
 // SkeletonGraphic -------------------------------------------------------------
 
 void SkeletonGraphic::Awake() {
-  Component::Awake();
+  Graphic::Awake();
   Initialize(false);
+}
+
+void SkeletonGraphic::EmitDraw(DrawList& out) {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  Placement pl = MakePlacement();
+  const Rect r = rt->rect();
+  const Color c = DrawColor(PlaceholderColor() * SkeletonHost::color());
+  if (c.a <= 0) return;
+  std::vector<Vec2> pos = {pl.ToSdl({r.x, r.y}), pl.ToSdl({r.x, r.yMax()}), pl.ToSdl({r.xMax(), r.yMax()}),
+                           pl.ToSdl({r.xMax(), r.y})};
+  std::vector<Vec2> uv = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+  std::vector<Color> col(4, c);
+  std::vector<int> idx = {0, 1, 2, 0, 2, 3};
+  SubmitTriangles(out, pos, uv, col, idx, 0);
+
+  const float s = pl.PixelScale();
+  if (!(s > 0)) return;
+  DrawText t;
+  t.text = PlaceholderLabel();
+  t.fontSize = std::max(10.f, std::min(r.height * 0.2f, 28.f)) * s;
+  t.align = TextAlign::MiddleCenter;
+  Vec2 box = r.size() * s;
+  t.boxTopLeft = pl.ToSdl(r.center()) - box * 0.5f;
+  t.boxSize = box;
+  t.color = DrawColor(Color::White().WithAlpha(c.a));
+  t.outline = true;
+  t.outlineColor = DrawColor(Color::Black().WithAlpha(c.a));
+  t.sort = state().sort;
+  out.Add(std::move(t));
 }
 
 void SkeletonGraphic::Update() { UpdateState(FrameDelta()); }

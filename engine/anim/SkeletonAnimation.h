@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/ColorUtil.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 
@@ -126,22 +127,28 @@ class SkeletonAnimation : public Renderer, public SkeletonHost {
 };
 
 // A skeleton on the interface. Its state exists only once it has data.
-// Drawn by the interface (see PlaceholderLabel).
-class SkeletonGraphic : public Component, public SkeletonHost {
+// Drawn as an interface element: a quad filling its rectangle in the
+// placeholder colour times its tint, labelled with the data's and the
+// current animation's names. The tint is the skeleton's colour (colour
+// tweens reach it), not the element colour of the graphic base.
+class SkeletonGraphic : public Graphic, public SkeletonHost {
   ENG_COMPONENT(SkeletonGraphic)
 
  public:
+  using SkeletonHost::color;
+  using SkeletonHost::set_color;
   void Update(float delta) { UpdateState(delta); }
 
   template <class V>
   friend void EngVisitFields(SkeletonGraphic& o, V&& v) {
     VisitSkeletonFields(o, v);
-    v("color", o.color_);
+    v("color", o.SkeletonHost::color_);
   }
 
  protected:
   void Awake() override;
   void Update() override;
+  void EmitDraw(DrawList& out) override;
   bool StateWithoutData() const override { return false; }
 };
 

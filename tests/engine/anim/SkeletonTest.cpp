@@ -14,6 +14,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -459,6 +463,36 @@ TEST(CallbackListTest, AddRemoveAndChangesWhileRunning) {
   list.Invoke(2);
   EXPECT_EQ(seen, (std::vector<int>{200, -2}));
   EXPECT_EQ(list.RemoveOwner(&owner), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkeletonTest, InterfaceSkeletonDrawsALabelledPlaceholderInItsRect) {
+  eng::Screen::SetSize({720, 1280});
+  auto* root = eng::GameObject::Create("Canvas");
+  root->AddComponent<eng::Canvas>()->UpdateRootRect();
+  auto* go = eng::GameObject::Create("小师妹", root);
+  auto* rt = go->AddComponent<eng::RectTransform>();
+  rt->set_sizeDelta({200, 100});
+  auto* g = go->AddComponent<eng::SkeletonGraphic>();
+  g->skeletonDataAsset = SkeletonData::Load("龙");
+  g->startingAnimation = "idle";
+  g->Initialize(true);
+  g->set_color(eng::Color(1, 1, 1, 0.5f));
+
+  eng::DrawList list;
+  eng::UiSystem::Get().Collect(list, true);
+  ASSERT_EQ(list.texts().size(), 1u);
+  EXPECT_NE(list.texts()[0].text.find("idle"), std::string::npos) << list.texts()[0].text;
+  ASSERT_EQ(list.quads().size() + list.meshes().size(), 1u);
+  eng::Vec2 first = list.quads().empty() ? list.meshes()[0].positions[0] : list.quads()[0].corners[0];
+  // Lower-left corner of a 200 × 100 rect centred on a 720 × 1280 screen (SDL pixels).
+  EXPECT_NEAR(first.x, 260, 0.5f);
+  EXPECT_NEAR(first.y, 690, 0.5f);
+  eng::Color c = list.quads().empty() ? list.meshes()[0].colors[0] : list.quads()[0].color;
+  EXPECT_NEAR(c.a, g->PlaceholderColor().a * 0.5f, 1e-3f) << "the skeleton's tint reaches the drawing";
 }
 
 }  // namespace
