@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/Common.h"
 #include "core/log/BDebug.h"
-#include "core/neighbours/common/Common.h"
 #include "core/neighbours/net/Server.h"
 #include "core/neighbours/player/User.h"
 #include "core/neighbours/startup/GameApp.h"

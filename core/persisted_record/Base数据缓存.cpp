@@ -2,25 +2,18 @@
 
 #include <cstdio>
 
+#include "core/common/Common.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/util/DeviceClock.h"
 
 namespace M1::detail {
 
-std::string 读取存储(const std::string& key) {
-  eng::SettingsStore* store = eng::Context::Current().settings();
-  return store ? store->GetString(key) : std::string();
-}
+// Records read and write through the static utilities' stored-settings
+// layer, the one way the game touches the store.
+std::string 读取存储(const std::string& key) { return Common::GetS缓存(key); }
 
-void 写入存储(const std::string& key, const std::string& text) {
-  eng::SettingsStore* store = eng::Context::Current().settings();
-  if (!store) {
-    eng::Log::Error("没有打开存储，未能保存: " + key);
-    return;
-  }
-  store->SetString(key, text);
-}
+void 写入存储(const std::string& key, const std::string& text) { Common::保存缓存(key, text); }
 
 std::string 备份损坏文本(const std::string& key, const std::string& text, const std::string& why) {
   eng::LocalDateTime t = eng::Context::Current().clock().Now();

@@ -56,6 +56,12 @@ void User::Init() {
 
 User& User::GetData() { return Instance(); }
 
+bool User::Is完成第几关(int 解锁条件) const {
+  for (const auto& e : Finish)
+    if (e.t1 == 解锁条件) return e.t2 >= 100;
+  return false;
+}
+
 void User::及时保存数据(bool 同时保存服务端) {
   if (Op == INT_MAX) {
     Op = 0;

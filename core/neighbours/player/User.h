@@ -21,6 +21,10 @@ class User : public M1::Base数据缓存<User> {
   int Op2 = 0;
   std::vector<组合类<int, int>> 葫芦;
   int64_t C = 0;
+  // Levels of the three growth tracks; the player level is their sum.
+  std::vector<int> Level进度2;
+  // Level progress: (level key 关卡序号, best progress 0 to 100).
+  std::vector<组合类<int, int>> Finish;
 
   // Start of a run: the day change when "登入" is of another date (or
   // absent), then "登入" stamped now.
@@ -49,6 +53,9 @@ class User : public M1::Base数据缓存<User> {
 
   bool Check我是新号() const { return 我是新号; }
 
+  // The level of that key has progress 100 or more; false when absent.
+  bool Is完成第几关(int 解锁条件) const;
+
   // The device clock's date text, and its reading back (a date text, or a
   // positive whole number as Unix seconds, read as a UTC clock reading).
   static std::string 时间文本(const eng::LocalDateTime& t);
@@ -59,4 +66,4 @@ class User : public M1::Base数据缓存<User> {
   bool 我是新号 = true;
 };
 
-ENG_FIELDS(User, I, 唯一ID, 当日广告数量, 登入DateS, Op, Op2, 葫芦, C)
+ENG_FIELDS(User, I, 唯一ID, 当日广告数量, 登入DateS, Op, Op2, 葫芦, C, Level进度2, Finish)

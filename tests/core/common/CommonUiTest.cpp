@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/common/Common.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/core/common/CommonFixture.h"
+
+namespace {
+
+using commontest::ExpectNear;
+using eng::Vec2;
+using AT = Common::AnchorType;
+
+class CommonUiTest : public commontest::CommonTest {
+ protected:
+  // A tiny element whose pivot sits on the screen point.
+  eng::RectTransform* PointAt(Vec2 p) { return WorldRect("point", p.x - 1, p.y - 1, p.x + 1, p.y + 1); }
+
+  // A canvas that casts for its own graphics, with images at the rectangles.
+  eng::Canvas* CastingCanvas(const std::string& name, const std::vector<eng::Rect>& images) {
+    eng::Canvas* c = MakeCanvas(name);
+    c->gameObject()->AddComponent<eng::GraphicRaycaster>();
+    for (const eng::Rect& r : images)
+      MakeRect("image", c->gameObject(), r.size(), r.center() - Vec2{360, 640})->gameObject()->AddComponent<eng::Image>();
+    return c;
+  }
+
+  static void PointerTo(Vec2 p) {
+    eng::Input::InjectMouseMove(p);
+    Frames(1);
+  }
+};
+
+TEST_F(CommonUiTest, PivotInsideAnImageCountsItsMinimumEdgesOnly) {
+  eng::RectTransform* image = WorldRect("image", 100, 100, 200, 200);
+  struct Case {
+    Vec2 p;
+    bool inside;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{150, 150}, true, "centre"},  {{100, 150}, true, "left edge"},  {{150, 100}, true, "bottom edge"},
+      {{200, 150}, false, "right edge"}, {{150, 200}, false, "top edge"}, {{99, 150}, false, "outside"},
+      {{100, 100}, true, "lower-left corner"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Common::是否在Image范围内(*PointAt(c.p), *image), c.inside) << c.what;
+  ExpectNear(Common::ConvertImagePosToScreenPos(*image), {150, 150});
+}
+
+TEST_F(CommonUiTest, OverlapIsStrict) {
+  eng::RectTransform* box = WorldRect("box", 0, 0, 100, 100);
+  struct Case {
+    eng::Rect other;
+    bool overlaps;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{100, 0, 100, 100}, false, "sharing an edge"}, {{100, 100, 50, 50}, false, "touching a corner"},
+      {{25, 25, 50, 50}, true, "inside"},              {{50, 50, 100, 100}, true, "partly over"},
+      {{300, 300, 10, 10}, false, "apart"},
+  };
+  for (const Case& c : cases) {
+    eng::RectTransform* o = WorldRect(c.what, c.other.xMin(), c.other.yMin(), c.other.xMax(), c.other.yMax());
+    EXPECT_EQ(Common::判断图片有重叠(*box, *o), c.overlaps) << c.what;
+    EXPECT_EQ(Common::判断图片有重叠(*o, *box), c.overlaps) << c.what;
+  }
+  const std::vector<Vec2> corners = Common::Get四角坐标(*box);
+  ASSERT_EQ(corners.size(), 4u);
+  ExpectNear(corners[0], {0, 0});
+  ExpectNear(corners[1], {0, 100});
+  ExpectNear(corners[2], {100, 100});
+  ExpectNear(corners[3], {100, 0});
+}
+
+TEST_F(CommonUiTest, AnchorPresetsAndTheirReadBack) {
+  struct Case {
+    Vec2 startMin, startMax;
+    AT type;
+    AT read;
+  };
+  const Vec2 mid{0.5f, 0.5f}, zero{0, 0}, one{1, 1}, topLeft{0, 1};
+  const Case cases[] = {
+      {mid, mid, AT::TopCenter, AT::TopCenter},  {mid, mid, AT::TopLeft, AT::TopLeft},
+      {zero, one, AT::MidCenter, AT::MidCenter}, {mid, mid, AT::FixFix, AT::FixFix},
+      {zero, one, AT::TopRight, AT::FixFix},     {topLeft, topLeft, AT::BottomRight, AT::TopLeft},
+      {one, one, AT::MidLeft, AT::MidCenter},
+  };
+  for (const Case& c : cases) {
+    eng::RectTransform* r = WorldRect("r", 0, 0, 10, 10);
+    r->set_anchorMin(c.startMin);
+    r->set_anchorMax(c.startMax);
+    Common::SetAnchors(*r, c.type);
+    EXPECT_EQ(Common::检查锚点(*r), c.read) << static_cast<int>(c.type);
+  }
+}
+
+TEST_F(CommonUiTest, PivotAtOnceAnchorsAFrameLater) {
+  eng::RectTransform* r = WorldRect("面板", 0, 0, 10, 10);
+  eng::LogCapture cap;
+  auto t = Common::动态修改锚点(*r, AT::FixFix, {0, 1});
+  EXPECT_EQ(r->pivot(), (Vec2{0, 1}));
+  EXPECT_EQ(Common::检查锚点(*r), AT::MidCenter);
+  Frames(1);
+  EXPECT_TRUE(t.IsDone());
+  EXPECT_EQ(Common::检查锚点(*r), AT::FixFix);
+  EXPECT_TRUE(cap.ContainsSubstring("面板(")) << "the name, then the anchored position";
+
+  eng::RectTransform* gone = WorldRect("gone", 0, 0, 10, 10);
+  auto t2 = Common::动态修改锚点(*gone, AT::FixFix, {0, 0});
+  eng::Destroy(gone->gameObject());
+  Frames(2);
+  EXPECT_TRUE(t2.IsDone()) << "an element destroyed meanwhile ends the step quietly";
+}
+
+TEST_F(CommonUiTest, OverlayAndPointerConversions) {
+  auto* scaled = MakeCanvas("scaled");
+  auto* scaler = scaled->gameObject()->AddComponent<eng::CanvasScaler>();
+  scaler->referenceResolution = {1440, 2560};
+  scaled->UpdateRootRect();
+  ExpectNear(Common::世界坐标转屏幕坐标_overlay({100, 50}, *scaled), {200, 100});
+
+  auto* cam = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
+  cam->gameObject()->transform().set_position({3, 4});
+  PointerTo({360, 640});
+  ExpectNear(Common::鼠标点击屏幕世界坐标(*cam), {3, 4});
+  ExpectNear(Common::鼠标点击屏幕世界坐标(*cam, -10), {3, 4});
+}
+
+TEST_F(CommonUiTest, PointerOverInterfaceGraphics) {
+  EXPECT_FALSE(Common::点到Ui(0)) << "no raycaster in the scene";
+  eng::Canvas* a = CastingCanvas("A", {{100, 100, 100, 100}});
+  eng::Canvas* b = CastingCanvas("B", {{500, 500, 50, 50}});
+  PointerTo({150, 150});
+  EXPECT_TRUE(Common::点到Ui(0)) << "one graphic hit is more than 0";
+  EXPECT_FALSE(Common::点到Ui(1));
+  PointerTo({10, 10});
+  EXPECT_FALSE(Common::点到Ui(0));
+
+  // One hit on A, none on B: the shared list counts A's hit again after B's cast.
+  PointerTo({150, 150});
+  auto* ca = a->gameObject()->GetComponent<eng::GraphicRaycaster>();
+  auto* cb = b->gameObject()->GetComponent<eng::GraphicRaycaster>();
+  struct Case {
+    std::vector<eng::GraphicRaycaster*> checks;
+    int ref;
+    bool hit;
+  };
+  const Case cases[] = {
+      {{ca, cb}, 0, true}, {{ca, cb}, 1, true}, {{ca, cb}, 2, false},
+      {{cb, ca}, 0, true}, {{cb, ca}, 1, false}, {{}, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Common::点到Ui(c.ref, c.checks), c.hit) << c.checks.size() << " casters, ref " << c.ref;
+}
+
+TEST_F(CommonUiTest, DragDeltasAfterThePressInCanvasUnits) {
+  eng::Screen::SetSize({540, 960});
+  eng::Canvas* canvas = MakeCanvas("scaled");
+  auto* scaler = canvas->gameObject()->AddComponent<eng::CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  Frames(1);
+  ASSERT_EQ(canvas->rectTransform()->sizeDelta(), (Vec2{1080, 1920}));
+
+  std::vector<Vec2> canvasDeltas, pixelDeltas;
+  Vec2 lastA, lastB;
+  auto step = [&] {
+    Common::根据鼠标移动事件(lastA, [&](Vec2 d) { canvasDeltas.push_back(d); }, canvas);
+    Common::根据鼠标移动事件(lastB, [&](Vec2 d) { pixelDeltas.push_back(d); }, nullptr);
+  };
+  eng::Input::InjectMouseButton(0, true, {100, 100});
+  Frames(1);
+  step();
+  EXPECT_TRUE(canvasDeltas.empty()) << "nothing in the frame of the press";
+  EXPECT_EQ(lastA, (Vec2{100, 100}));
+  eng::Input::InjectMouseMove({110, 100});
+  Frames(1);
+  step();
+  eng::Input::InjectMouseMove({110, 95});
+  Frames(1);
+  step();
+  EXPECT_EQ(canvasDeltas, (std::vector<Vec2>{{20, 0}, {0, -10}}));
+  EXPECT_EQ(pixelDeltas, (std::vector<Vec2>{{10, 0}, {0, -5}}));
+  eng::Input::InjectMouseButton(0, false, {110, 95});
+  Frames(1);
+  step();
+  eng::Input::InjectMouseMove({200, 200});
+  Frames(1);
+  step();
+  EXPECT_EQ(pixelDeltas.size(), 2u) << "nothing while the button is up";
+  Common::根据鼠标移动事件(lastB, nullptr, nullptr);
+}
+
+}  // namespace
