@@ -45,7 +45,7 @@ std::optional<DateTime> ParseDateText(const std::string& text) {
   if (!Digits(s, i, mo, 2) || i >= s.size() || s[i] != sep) return std::nullopt;
   ++i;
   if (!Digits(s, i, d, 2)) return std::nullopt;
-  DateTimeKind kind = DateTimeKind::Unspecified;
+  DateTimeKind kind = DateTimeKind::Untagged;
   if (i < s.size()) {
     if (s[i] != ' ' && s[i] != 'T') return std::nullopt;
     while (i < s.size() && (s[i] == ' ' || s[i] == 'T')) ++i;
@@ -99,10 +99,10 @@ int64_t Common::To时间戳(const DateTime& dateTime) {
 }
 
 DateTime Common::From时间戳(int64_t lon) {
-  return DateTime::FromReadingTicks(lon * TimeSpan::TicksPerSecond, DateTimeKind::Unspecified);
+  return DateTime::FromReadingTicks(lon * TimeSpan::TicksPerSecond, DateTimeKind::Untagged);
 }
 
-DateTime Common::的今天(const DateTime& d) { return d.Date().SpecifyKind(DateTimeKind::Unspecified); }
+DateTime Common::的今天(const DateTime& d) { return d.Date().WithKind(DateTimeKind::Untagged); }
 
 DateTime Common::这一周周一(const DateTime& d) {
   const int wd = d.DayOfWeek();

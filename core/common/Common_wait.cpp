@@ -68,7 +68,7 @@ void Common::控制时间倍数(float v) {
 }
 
 namespace {
-[[maybe_unused]] eng::Task<> SwitchScene(std::string sceneName) {
+eng::Task<> SwitchScene(std::string sceneName) {
   M0::MyEvent::Instance().DoEvent(Common::EventKey_切换场景前);
   co_await eng::WaitFor(eng::Context::Current().scenes().LoadSceneAsync(sceneName));
   M0::MyEvent::Instance().DoEvent<std::string>(Common::EventKey_切换场景后, sceneName);
@@ -79,10 +79,15 @@ namespace {
 }  // namespace
 
 eng::Task<> Common::切换场景(std::string sceneName) {
-  M0::MyEvent::Instance().DoEvent(Common::EventKey_切换场景前);
-  co_await eng::WaitFor(eng::Context::Current().scenes().LoadSceneAsync(sceneName));
-  M0::MyEvent::Instance().DoEvent<std::string>(Common::EventKey_切换场景后, sceneName);
-  User::Instance().及时保存数据(false);
+  // The switch runs as a task of its own: a caller awaiting it from an
+  // object of the old scene is ended when that scene goes, and must not
+  // take the second event and the save down with it.
+  eng::Task<> run = SwitchScene(std::move(sceneName));
+  // Named first: g++ 12 miscompiles a capturing lambda written inside a
+  // co_await expression.
+  std::function<bool()> finished = [run] { return run.IsDone(); };
+  co_await eng::WaitUntil(std::move(finished));
+  co_await run;  // done: hands on a failure without waiting again
 }
 
 void Common::播放广告(const std::string& 广告目的, const std::function<void(bool)>& call) {

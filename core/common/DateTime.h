@@ -10,7 +10,7 @@
 // countdowns work with. Both count 100-nanosecond ticks, so fractions of a
 // second survive arithmetic and the span text can show them.
 
-enum class DateTimeKind { Unspecified, Utc, Local };
+enum class DateTimeKind { Untagged, Utc, Local };
 
 class TimeSpan {
  public:
@@ -64,7 +64,7 @@ class DateTime {
   // 0001-01-01 00:00:00, untagged, as an unset date-time reads.
   constexpr DateTime() = default;
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
-           DateTimeKind kind = DateTimeKind::Unspecified);
+           DateTimeKind kind = DateTimeKind::Untagged);
   // The device clock's reading, tagged local.
   DateTime(const eng::LocalDateTime& t);  // NOLINT: the clock's values convert freely
 
@@ -88,7 +88,7 @@ class DateTime {
   // The same date at 00:00:00, the tag kept.
   DateTime Date() const;
   TimeSpan TimeOfDay() const;
-  DateTime SpecifyKind(DateTimeKind k) const { return DateTime(ticks_, k); }
+  DateTime WithKind(DateTimeKind k) const { return DateTime(ticks_, k); }
 
   DateTime AddTicks(int64_t t) const { return DateTime(ticks_ + t, kind_); }
   DateTime AddMilliseconds(double v) const { return AddTicks(static_cast<int64_t>(v * TimeSpan::TicksPerMillisecond)); }
@@ -115,5 +115,5 @@ class DateTime {
 
   static constexpr int64_t kMinTicks = -62135596800LL * TimeSpan::TicksPerSecond;  // 0001-01-01
   int64_t ticks_ = kMinTicks;
-  DateTimeKind kind_ = DateTimeKind::Unspecified;
+  DateTimeKind kind_ = DateTimeKind::Untagged;
 };

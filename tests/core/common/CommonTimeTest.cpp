@@ -82,10 +82,10 @@ TEST_F(CommonTimeTest, UnixSecondsAndTheUntaggedUtcReading) {
   const int64_t now = clock().UnixSeconds();
   EXPECT_EQ(Common::To时间戳(DateTime::Now()), now) << "a local reading converts at the device's offset";
   const DateTime utc = Common::From时间戳(now);
-  EXPECT_EQ(utc.Kind(), DateTimeKind::Unspecified);
+  EXPECT_EQ(utc.Kind(), DateTimeKind::Untagged);
   EXPECT_EQ(utc.ToString(), "2026/3/5 2:00:00") << "the UTC clock reading, not the local one";
   EXPECT_EQ(Common::To时间戳(utc), now - 8 * 3600) << "untagged values count as local time";
-  EXPECT_EQ(Common::To时间戳(utc.SpecifyKind(DateTimeKind::Utc)), now);
+  EXPECT_EQ(Common::To时间戳(utc.WithKind(DateTimeKind::Utc)), now);
   EXPECT_EQ(Common::From时间戳(0).ToString(), "1970/1/1 0:00:00");
   // Whole seconds toward zero, on both sides of the epoch.
   EXPECT_EQ(Common::To时间戳(DateTime(1970, 1, 1, 0, 0, 1, 999, DateTimeKind::Utc)), 1);
@@ -108,7 +108,7 @@ TEST_F(CommonTimeTest, TodayAndTheMondayOfTheWeek) {
   const DateTime local = DateTime(2026, 3, 8, 15, 0, 0, 0, DateTimeKind::Local);
   EXPECT_EQ(Common::这一周周一(local).Kind(), DateTimeKind::Local);
   EXPECT_EQ(Common::的今天(local).ToString(), "2026/3/8 0:00:00");
-  EXPECT_EQ(Common::的今天(local).Kind(), DateTimeKind::Unspecified);
+  EXPECT_EQ(Common::的今天(local).Kind(), DateTimeKind::Untagged);
 }
 
 TEST_F(CommonTimeTest, SlotsOfToday) {
@@ -164,7 +164,7 @@ TEST_F(CommonTimeTest, DateTextsAndUnixSecondsParse) {
   struct Case {
     std::string text;
     std::optional<std::string> reading;
-    DateTimeKind kind = DateTimeKind::Unspecified;
+    DateTimeKind kind = DateTimeKind::Untagged;
   };
   const Case cases[] = {
       {"2026/3/5 10:00:00", "2026/3/5 10:00:00"},
