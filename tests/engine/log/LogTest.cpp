@@ -1,4 +1,5 @@
 #include "engine/log/Log.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-  TempDir() {
-    std::random_device rd;
-    path_ = fs::temp_directory_path() / ("dragon-log-test-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
+using test::TempDir;
 
-private:
-  fs::path path_;
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadFile;
 
 // Every test starts from the defaults, with stderr quiet, and leaves them behind.
 class LogTest : public ::testing::Test {
@@ -144,7 +125,7 @@ TEST_F(LogTest, FileGetsPrefixedLinesImmediatelyAndAppends) {
   Log::Warning("小心");
   Log::Error("失败");
   // Read while the file is still open: each line must already be out of any buffer.
-  EXPECT_EQ(ReadAll(file), "[I] 开始\n[W] 小心\n[E] 失败\n");
+  EXPECT_EQ(ReadFile(file), "[I] 开始\n[W] 小心\n[E] 失败\n");
 
   Log::SetLevel(LogLevel::Error);
   Log::Warning("被过滤");
@@ -155,7 +136,7 @@ TEST_F(LogTest, FileGetsPrefixedLinesImmediatelyAndAppends) {
   ASSERT_TRUE(Log::OpenFile(file));
   Log::Info("第二次运行");
   Log::CloseFile();
-  EXPECT_EQ(ReadAll(file), "[I] 开始\n[W] 小心\n[E] 失败\n[I] 第二次运行\n");
+  EXPECT_EQ(ReadFile(file), "[I] 开始\n[W] 小心\n[E] 失败\n[I] 第二次运行\n");
 }
 
 TEST_F(LogTest, StderrGetsPrefixedLinesUnlessTurnedOff) {
@@ -184,7 +165,7 @@ TEST_F(LogTest, OpenFileFailureReportsOnStderrAndKeepsLogging) {
   EXPECT_EQ(capture.Lines().size(), 2u);
 
   Log::Info("仍写入原文件");
-  EXPECT_EQ(ReadAll(good), "[I] 仍写入原文件\n");
+  EXPECT_EQ(ReadFile(good), "[I] 仍写入原文件\n");
 }
 
 TEST_F(LogTest, ConcurrentWritesKeepLinesWhole) {
@@ -215,7 +196,7 @@ TEST_F(LogTest, ConcurrentWritesKeepLinesWhole) {
   }
   Log::CloseFile();
 
-  std::istringstream in(ReadAll(file));
+  std::istringstream in(ReadFile(file));
   std::set<std::string> fromFile;
   size_t count = 0;
   for (std::string line; std::getline(in, line); ++count) {

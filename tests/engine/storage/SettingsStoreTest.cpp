@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "engine/log/Log.h"
+#include "tests/support/EngineFixture.h"
 
 namespace eng {
 namespace {
@@ -32,30 +33,9 @@ namespace fs = std::filesystem;
 static_assert(!std::is_copy_constructible_v<SettingsStore>);
 static_assert(!std::is_copy_assignable_v<SettingsStore>);
 
-class TempDir {
-public:
-  TempDir() {
-    std::random_device rd;
-    path_ = fs::temp_directory_path() /
-            ("dragon-settings-test-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
+using test::TempDir;
 
-private:
-  fs::path path_;
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadFile;
 
 void WriteAll(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
@@ -457,7 +437,7 @@ const std::vector<BadFile>& BadFiles() {
       {"damaged page",
        [](const fs::path& p) {
          MakeFullStore(p);
-         std::string bytes = ReadAll(p);
+         std::string bytes = ReadFile(p);
          ASSERT_GT(bytes.size(), 3 * 4096u);
          bytes.replace(2 * 4096 + 8, 600, RandomBytes(600, 3));
          WriteAll(p, bytes);
@@ -489,7 +469,7 @@ TEST_F(SettingsStoreTest, BadFileIsMovedAsideAndFreshStoreCreated) {
     const fs::path db = dir.path() / "设置.db";
     bad.make(db);
     ASSERT_FALSE(HasFatalFailure());
-    const std::string original = ReadAll(db);
+    const std::string original = ReadFile(db);
 
     LogCapture capture;
     SettingsStore store;
@@ -498,7 +478,7 @@ TEST_F(SettingsStoreTest, BadFileIsMovedAsideAndFreshStoreCreated) {
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_TRUE(std::regex_match(moved[0].filename().string(), movedName)) << moved[0];
     EXPECT_EQ(moved[0].parent_path(), db.parent_path());
-    EXPECT_TRUE(ReadAll(moved[0]) == original) << "moved copy differs from the original bytes";
+    EXPECT_TRUE(ReadFile(moved[0]) == original) << "moved copy differs from the original bytes";
     EXPECT_TRUE(capture.Contains("设置存储损坏，已移到 " + moved[0].string()));
     EXPECT_TRUE(capture.ContainsSubstring(db.string()));
 
@@ -525,7 +505,7 @@ TEST_F(SettingsStoreTest, SideFilesMoveWithTheDatabase) {
   ASSERT_TRUE(store.Open(Db()));
   const auto moved = CorruptFiles(dir_.path());
   ASSERT_EQ(moved.size(), 1u);
-  EXPECT_TRUE(ReadAll(moved[0].string() + "-wal") == walBytes);
+  EXPECT_TRUE(ReadFile(moved[0].string() + "-wal") == walBytes);
   EXPECT_TRUE(fs::exists(moved[0].string() + "-shm"));
   store.SetInt("音量", 1);
   EXPECT_EQ(store.GetInt("音量"), 1);
@@ -577,7 +557,7 @@ TEST_F(SettingsStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
   const auto moved = CorruptFiles(dir_.path());
   ASSERT_EQ(moved.size(), 3u);
   std::vector<std::string> kept;
-  for (const auto& m : moved) kept.push_back(ReadAll(m));
+  for (const auto& m : moved) kept.push_back(ReadFile(m));
   std::sort(kept.begin(), kept.end());
   std::sort(originals.begin(), originals.end());
   EXPECT_EQ(kept, originals);

@@ -12,29 +12,14 @@
 #include <unistd.h>
 
 #include "engine/log/Log.h"
+#include "tests/support/EngineFixture.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-  TempDir() {
-    std::random_device rd;
-    path_ = fs::temp_directory_path() /
-            ("dragon-userdir-test-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
-private:
-  fs::path path_;
-};
+using test::TempDir;
 
 // Sets or unsets one environment variable and puts the old value back afterwards.
 class EnvVar {
