@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "tests/core/support/CoreTest.h"
+#include "tests/support/UiBuild.h"
 
 namespace commontest {
 
@@ -32,22 +33,10 @@ class CommonTest : public test::CoreTest {
     ctx().time().set_fixedFrameStep(seconds);
   }
 
-  // A root overlay canvas: canvas units are screen pixels.
-  static eng::Canvas* MakeCanvas(const std::string& name = "Canvas") {
-    auto* g = eng::GameObject::Create(name);
-    auto* c = g->AddComponent<eng::Canvas>();
-    c->UpdateRootRect();
-    return c;
-  }
-
-  // An element centred on the anchored position (anchors in the parent's middle).
+  static eng::Canvas* MakeCanvas(const std::string& name = "Canvas") { return test::MakeCanvas(name); }
   static eng::RectTransform* MakeRect(const std::string& name, eng::GameObject* parent, eng::Vec2 size,
                                       eng::Vec2 pos = {}) {
-    auto* g = eng::GameObject::Create(name, parent);
-    auto* rt = g->AddComponent<eng::RectTransform>();
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return rt;
+    return test::MakeRect(name, parent, size, pos);
   }
 
   // An element whose world rectangle is exactly (x0, y0)–(x1, y1) on the

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiBuild.h"
 
 namespace uitest {
 
@@ -20,23 +21,12 @@ class UiTest : public test::EngineTest {
     eng::Screen::SetSize({720, 1280});
   }
 
-  // A root overlay canvas (no scaler: canvas units are screen pixels).
   static eng::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
-    auto* g = eng::GameObject::Create(name);
-    auto* c = g->AddComponent<eng::Canvas>();
-    c->sortingOrder = sortingOrder;
-    c->UpdateRootRect();
-    return c;
+    return test::MakeCanvas(name, sortingOrder);
   }
-
-  // An element of the given size at an anchored position (anchors and pivot in the middle).
   static eng::RectTransform* MakeRect(const std::string& name, eng::GameObject* parent, eng::Vec2 size,
                                       eng::Vec2 pos = {}) {
-    auto* g = eng::GameObject::Create(name, parent);
-    auto* rt = g->AddComponent<eng::RectTransform>();
-    rt->set_sizeDelta(size);
-    rt->set_anchoredPosition(pos);
-    return rt;
+    return test::MakeRect(name, parent, size, pos);
   }
 
   template <class T>
