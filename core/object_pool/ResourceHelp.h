@@ -303,10 +303,13 @@ eng::Task<资源细节::结果<T>> ResourceHelp::等待再创建(eng::Ref<Resour
   };
   auto w = std::make_shared<等待>(等待{self, key, limit, eng::Context::Current().time().time()});
   if (self && limit >= 0 && w->计数中() && self->在外数量(key) >= limit) {
-    co_await eng::WaitUntil([w] {
+    // Named first: g++ 12 mishandles capturing lambdas inside co_await.
+    auto 可以了 = [w] {
       if (!w->self) return true;
       return w->self->在外数量(w->key) < w->limit || eng::Context::Current().time().time() - w->start >= 10.0;
-    });
+    };
+    auto wait = eng::WaitUntil(可以了);
+    co_await wait;
   }
   if (!self) co_return nullptr;
   co_return self->template F创建或加载<T>(key, path, tran.Get(), 等待显示);

@@ -65,9 +65,12 @@ Task<HostAnswer> HostService::AwaitCallback(std::vector<std::string> methods, do
   // NaN or a negative time gives up at once; infinity waits for good.
   double timeout = timeoutSecondsUnscaled > 0 ? timeoutSecondsUnscaled : 0.0;
   double deadline = ctx_->time().unscaledTime() + timeout;
-  co_await WaitUntil([w, deadline] {
+  // Named first: g++ 12 mishandles capturing lambdas inside co_await.
+  auto done = [w, deadline] {
     return w->answered || Context::Current().time().unscaledTime() + 1e-7 >= deadline;
-  });
+  };
+  auto wait = WaitUntil(done);
+  co_await wait;
   if (w->answered) co_return w->answer;
   HostAnswer timedOut;
   timedOut.timedOut = true;

@@ -89,7 +89,9 @@ TEST_F(TaskTest, AwaitAnotherTaskWithValue) {
 }
 
 eng::Task<> WaitCondition(int& counter, bool& done) {
-  co_await eng::WaitUntil([&] { return counter >= 3; });
+  auto reached = [&] { return counter >= 3; };
+  auto wait = eng::WaitUntil(reached);
+  co_await wait;
   done = true;
 }
 
