@@ -193,6 +193,7 @@ void Context::DestroyNow(Component* c) {
     if (it != list.end()) {
       auto keep = std::move(*it);
       list.erase(it);
+      ++owner->components_version_;
     }
   }
 }

@@ -69,6 +69,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& src) {
     }
     cc->game_object_ = copy.get();
     copy->components_.push_back(std::move(cc));
+    ++copy->components_version_;
   }
   for (auto& ch : src.children_) {
     if (!ch->alive()) continue;
@@ -281,6 +282,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->game_object_ = this;
   components_.push_back(std::move(c));
+  ++components_version_;
   if (active_in_hierarchy_) raw->Activate();
   return raw;
 }

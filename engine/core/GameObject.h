@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,6 +131,8 @@ class GameObject : public Object {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added to or removed from the object.
+  uint32_t componentsVersion() const { return components_version_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
  private:
@@ -155,6 +158,7 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t components_version_ = 0;
 };
 
 template <class T>

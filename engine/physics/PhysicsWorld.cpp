@@ -278,7 +278,7 @@ void PhysicsWorld::Rebuild() {
     if (!s.collider || !s.live) continue;
     if (!TakeShape(s)) continue;
     px.push_back({s.shape.bounds(), i, s.layer, s.trigger});
-    shapes_.push_back(s.shape);
+    shapes_.push_back({s.shape, i, s.serial});
   }
   fresh_slots_.clear();
   broad_.Build(layer_masks_);
@@ -308,11 +308,11 @@ void PhysicsWorld::Step() {
   // Exact tests over the broadphase pairs.
   scratch_pairs_.clear();
   size_t candidates = 0;
-  const auto& px = broad_.proxies();
   broad_.ForEachPair([&](uint32_t i, uint32_t j) {
     ++candidates;
-    const uint32_t sa = px[i].id, sb = px[j].id;
-    if (!ShapesOverlap(shapes_[i], shapes_[j])) return;
+    const ProxyShape& pa = shapes_[i];
+    const ProxyShape& pb = shapes_[j];
+    if (!ShapesOverlapFast(pa.shape, pb.shape)) return;
     if (scratch_pairs_.size() >= kMaxContacts) {
       if (!warned_contacts_) {
         warned_contacts_ = true;
@@ -320,7 +320,12 @@ void PhysicsWorld::Step() {
       }
       return;
     }
-    scratch_pairs_.push_back(MakeContact(sa, sb));
+    // As MakeContact, from the proxies' copies of the serials.
+    if (pa.serial < pb.serial) {
+      scratch_pairs_.push_back({(static_cast<uint64_t>(pa.serial) << 32) | pb.serial, pa.slot, pb.slot, false, false, false});
+    } else {
+      scratch_pairs_.push_back({(static_cast<uint64_t>(pb.serial) << 32) | pa.serial, pb.slot, pa.slot, false, false, false});
+    }
   });
   last_candidates_ = candidates;
   SortByKey(scratch_pairs_, sort_buffer_);
@@ -420,7 +425,9 @@ void PhysicsWorld::Prefetch(const Pending& p, int stage) const {
         __builtin_prefetch(o.object);
       }
     } else if (stage == 1) {
-      __builtin_prefetch(g->components().data());
+      if (!r.hknown || r.hn > 2) __builtin_prefetch(g->components().data());
+    } else if (r.hknown && r.hn <= 2) {
+      for (int k = 0; k < r.hn; ++k) __builtin_prefetch(r.hc[k]);
     } else {
       for (const auto& c : g->components()) __builtin_prefetch(c.get());
     }
@@ -458,7 +465,7 @@ bool PhysicsWorld::Listening(uint32_t slot, bool fresh) {
     Component* comps[1];
     TriggerHandler2D* hs[1];
     GameObject* g = s.collider->gameObject();
-    bool found = CollectHandlers(g, comps, hs, 1) > 0;
+    bool found = OwnHandlers(s, comps, hs, 1) > 0;
     if (!found && s.collider->relayToParent)
       for (GameObject* p = g->parent(); p && !found; p = p->parent()) found = CollectHandlers(p, comps, hs, 1) > 0;
     s.listener = found;
@@ -482,7 +489,7 @@ bool PhysicsWorld::Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t o
   Component* comps[kCap];
   TriggerHandler2D* handlers[kCap];
   GameObject* target = r->gameObject();
-  int n = CollectHandlers(target, comps, handlers, kCap);
+  int n = OwnHandlers(slots_[rs], comps, handlers, kCap);
   if (n == 0 && r->relayToParent) {
     for (GameObject* p = target->parent(); p && n == 0; p = p->parent()) {
       n = CollectHandlers(p, comps, handlers, kCap);
@@ -558,6 +565,40 @@ int PhysicsWorld::CollectHandlers(const GameObject* g, Component** comps, Trigge
     if (n < cap) {
       comps[n] = c;
       out[n] = h;
+    }
+    ++n;
+  }
+  return n;
+}
+
+int PhysicsWorld::OwnHandlers(Slot& s, Component** comps, TriggerHandler2D** out, int cap) {
+  constexpr int kOwnCap = 2;
+  const GameObject* g = s.object;
+  const uint32_t ver = g->componentsVersion();
+  if (!s.hknown || s.hver != ver) {
+    int n = 0;
+    for (auto& up : g->components()) {
+      Component* c = up.get();
+      TriggerHandler2D* h = HandlerOf(c);
+      if (!h) continue;
+      if (n < kOwnCap) {
+        s.hc[n] = c;
+        s.hh[n] = h;
+      }
+      ++n;
+    }
+    s.hn = static_cast<uint8_t>(std::min(n, kOwnCap + 1));
+    s.hver = ver;
+    s.hknown = true;
+  }
+  if (s.hn > kOwnCap) return CollectHandlers(g, comps, out, cap);
+  int n = 0;
+  for (int k = 0; k < s.hn; ++k) {
+    Component* c = s.hc[k];
+    if (!c->alive() || c->destroy_pending()) continue;
+    if (n < cap) {
+      comps[n] = c;
+      out[n] = s.hh[k];
     }
     ++n;
   }

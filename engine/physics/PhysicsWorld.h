@@ -102,6 +102,13 @@ class PhysicsWorld {
     uint8_t layer = 0;
     uint32_t contacts = 0;
     bool listener = false;
+    // Handler components of the object itself (destroyed or not), as of
+    // the object's components version `hver`; more than kOwnCap: not kept.
+    bool hknown = false;
+    uint8_t hn = 0;
+    uint32_t hver = 0;
+    Component* hc[2] = {};
+    TriggerHandler2D* hh[2] = {};
     // Cached turn of the object itself, so static turned shapes skip the trigonometry.
     float rot_deg = 0.f, rot_cos = 1.f, rot_sin = 0.f;
     Shape2D shape;
@@ -146,6 +153,8 @@ class PhysicsWorld {
   // Handler components of the object, in order; returns how many there are
   // (only the first `cap` are written).
   int CollectHandlers(const GameObject* g, Component** comps, TriggerHandler2D** out, int cap);
+  // The same for the slot's own object, from the slot's cached list.
+  int OwnHandlers(Slot& s, Component** comps, TriggerHandler2D** out, int cap);
 
   Context* ctx_;
   int hook_ = 0;
@@ -157,7 +166,12 @@ class PhysicsWorld {
   uint32_t next_serial_ = 1;
   std::vector<Contact> contacts_;  // sorted by key
   BroadPhase2D broad_;
-  std::vector<Shape2D> shapes_;  // per broadphase proxy: the pair tests read these, not the slots
+  struct ProxyShape {
+    Shape2D shape;
+    uint32_t slot;
+    uint32_t serial;
+  };
+  std::vector<ProxyShape> shapes_;  // per broadphase proxy: the pair tests read these, not the slots
   std::vector<Contact> scratch_pairs_;
   std::vector<Contact> sort_buffer_;
   std::vector<Pending> exits_, enters_, stays_;

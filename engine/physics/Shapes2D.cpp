@@ -10,23 +10,12 @@ namespace {
 
 constexpr float kDeg = 0.017453292519943295f;
 
-// Half length of the box's projection onto a unit axis.
-float ProjectedRadius(const Shape2D& b, Vec2 n) {
-  return b.half.x * std::fabs(Vec2::Dot(b.axis, n)) + b.half.y * std::fabs(Vec2::Dot(b.axisY(), n));
-}
+using shapes_detail::CircleBox;
+using shapes_detail::ProjectedRadius;
 
 bool CircleCircle(const Shape2D& a, const Shape2D& b) {
   float r = a.radius() + b.radius();
   return (a.center - b.center).SqrLength() <= r * r;
-}
-
-bool CircleBox(const Shape2D& c, const Shape2D& b) {
-  // Distance outside the box, measured in the box's own axes: exactly zero
-  // inside, so a point on the box always counts.
-  Vec2 d = c.center - b.center;
-  float qx = std::max(std::fabs(Vec2::Dot(d, b.axis)) - b.half.x, 0.f);
-  float qy = std::max(std::fabs(Vec2::Dot(d, b.axisY())) - b.half.y, 0.f);
-  return qx * qx + qy * qy <= c.radius() * c.radius();
 }
 
 // Separating axis test over the four face normals.
@@ -117,13 +106,6 @@ Shape2D Shape2D::BoxWithAxis(Vec2 center, Vec2 halfExtents, Vec2 unitAxis) {
   s.axis = unitAxis;
   s.half = {std::fabs(halfExtents.x), std::fabs(halfExtents.y)};
   return s;
-}
-
-bool Shape2D::finite() const {
-  // Times zero, a finite value gives 0 and a NaN or an infinity gives NaN:
-  // one comparison instead of six classifications.
-  float probe = center.x * 0.f + center.y * 0.f + axis.x * 0.f + axis.y * 0.f + half.x * 0.f + half.y * 0.f;
-  return probe == 0.f;
 }
 
 Bounds2D Shape2D::bounds() const {

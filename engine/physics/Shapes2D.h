@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Vec2.h"
@@ -39,12 +41,46 @@ struct Shape2D {
   float radius() const { return half.x; }
   Vec2 axisY() const { return {-axis.y, axis.x}; }
   // False when a coordinate is infinite or not a number.
-  bool finite() const;
+  bool finite() const {
+    // Times zero, a finite value gives 0 and a NaN or an infinity gives NaN:
+    // one comparison instead of six classifications.
+    float probe = center.x * 0.f + center.y * 0.f + axis.x * 0.f + axis.y * 0.f + half.x * 0.f + half.y * 0.f;
+    return probe == 0.f;
+  }
   Bounds2D bounds() const;
   bool ContainsPoint(Vec2 p) const;
 };
 
 bool ShapesOverlap(const Shape2D& a, const Shape2D& b);
+
+namespace shapes_detail {
+
+inline float ProjectedRadius(const Shape2D& b, Vec2 n) {
+  return b.half.x * std::fabs(Vec2::Dot(b.axis, n)) + b.half.y * std::fabs(Vec2::Dot(b.axisY(), n));
+}
+
+// Distance outside the box, measured in the box's own axes: exactly zero
+// inside, so a point on the box always counts.
+inline bool CircleBox(const Shape2D& c, const Shape2D& b) {
+  Vec2 d = c.center - b.center;
+  float qx = std::max(std::fabs(Vec2::Dot(d, b.axis)) - b.half.x, 0.f);
+  float qy = std::max(std::fabs(Vec2::Dot(d, b.axisY())) - b.half.y, 0.f);
+  return qx * qx + qy * qy <= c.radius() * c.radius();
+}
+
+}  // namespace shapes_detail
+
+// ShapesOverlap, inline for the pair loop; the box-box case stays out of line.
+inline bool ShapesOverlapFast(const Shape2D& a, const Shape2D& b) {
+  using K = Shape2D::Kind;
+  if (a.kind == K::Circle && b.kind == K::Circle) {
+    float r = a.radius() + b.radius();
+    return (a.center - b.center).SqrLength() <= r * r;
+  }
+  if (a.kind == K::Circle) return shapes_detail::CircleBox(a, b);
+  if (b.kind == K::Circle) return shapes_detail::CircleBox(b, a);
+  return ShapesOverlap(a, b);
+}
 
 struct ShapeRayHit {
   float distance = 0.f;
