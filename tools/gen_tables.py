@@ -465,7 +465,7 @@ def build_icons(enum_header):
 SPRITE_FIELDS = {
     "Icon数据": ["Icon"], "小怪配置": ["Icon"], "挑战玩法数据": ["Icon"], "保安技能配置": ["Icon", "Icon灰色"],
     "主角资源配置": ["奖励Icon"], "LoongBodyModel": ["body", "bodywhite"], "龙配置": ["龙头Icon", "龙尾Icon"],
-    "LevelBgModel": ["Bg", "LanG"],
+    "LevelBgModel": ["Bg", "LanG"], "武器单独配置": ["GetIcon"],
 }
 BUILT_IN = ["xuedi", "xuedi1"]  # the built-in background and railing the level rows name
 QUALITY_COLOURS = [("绿色", "#5DBB4A"), ("蓝色", "#4A90E2"), ("紫色", "#9B59B6"), ("金色", "#E8B923"),
@@ -520,6 +520,189 @@ def build_placeholders(tables_dir, sprites_dir):
 # ----------------------------------------------------------------------------
 
 
+# ----------------------------------------------------------------------------
+# weapons
+
+# Player weapons: (id, name, family, element, how obtained, its parameter, range).
+PLAYER_WEAPONS = [
+    (1000, "手枪", "无", "普", "初始获得", 0, "远"),
+    (1100, "篮球", "无", "普", "不激活", 0, "远"),
+    (1200, "熊猫", "无", "普", "不激活", 0, "近"),
+    (2000, "轩辕剑", "剑", "金", "初始获得", 0, "中"),
+    (3000, "寒冰剑", "剑", "水", "关卡获得", 20, "中"),
+    (4000, "阴阳剑", "剑", "土", "碎片获得", 30, "中"),
+    (5000, "毒剑", "剑", "木", "关卡获得", 40, "中"),
+    (6000, "火剑", "剑", "火", "碎片获得", 30, "中"),
+    (7000, "无双重剑", "剑", "金", "商店获得", 0, "近"),
+    (8000, "龙之力", "名器", "火", "关卡获得", 50, "远"),
+    (9000, "弓箭手", "唤", "木", "碎片获得", 30, "远"),
+    (10000, "追踪打击", "名器", "金", "关卡获得", 60, "远"),
+    (11000, "蜘蛛花", "唤", "木", "碎片获得", 40, "近"),
+    (12000, "贴身武器", "名器", "土", "关卡获得", 31, "近"),
+    (13000, "灵蝶", "唤", "木", "碎片获得", 40, "中"),
+    (14000, "护卫", "唤", "土", "关卡获得", 70, "近"),
+    (15000, "神兽", "唤", "火", "挑战获得", 30, "中"),
+    (16000, "神兽喷火", "唤", "火", "碎片获得", 50, "中"),
+    (17000, "雷霆战斧", "杵", "金", "关卡获得", 80, "近"),
+    (18000, "射日弓", "名器", "火", "商店获得", 0, "远"),
+    (19000, "地雷陷阱", "阵", "土", "碎片获得", 40, "近"),
+    (20000, "法阵", "阵", "水", "关卡获得", 90, "中"),
+    (21000, "鬼切", "剑", "水", "挑战获得", 50, "近"),
+    (22000, "龙卷风", "名器", "木", "碎片获得", 50, "中"),
+    (23000, "脉冲", "名器", "金", "关卡获得", 100, "远"),
+    (24000, "神兽2代", "唤", "火", "全通奖励", 5, "中"),
+    (25000, "玄武杵", "杵", "水", "碎片获得", 60, "近"),
+    (26000, "金箍棒", "杵", "金", "指定武器", 0, "近"),
+    (27000, "火蛇阵", "阵", "火", "关卡获得", 110, "中"),
+    (28000, "乾坤圈", "名器", "金", "收藏获得", 0, "中"),
+    (29000, "灵光阵", "阵", "木", "碎片获得", 60, "中"),
+    (30000, "火尖枪", "名器", "火", "挑战获得", 80, "近"),
+    (31000, "安魂法阵", "阵", "水", "关卡获得", 120, "中"),
+    (32000, "玄武护盾", "杵", "水", "碎片获得", 80, "近"),
+    (33000, "坠星杵", "杵", "土", "全通奖励", 10, "中"),
+    (34000, "来回伸缩剑", "剑", "金", "碎片获得", 80, "中"),
+    (35000, "八卦阵", "阵", "土", "关卡获得", 130, "中"),
+    (36000, "打神鞭", "杵", "金", "碎片获得", 100, "远"),
+]
+# Weapons the battle creates for others (minions, companions, dungeons, dragons): never obtainable.
+OTHER_WEAPONS = [
+    (10, "小怪跟踪"), (20, "小怪脉冲"), (30, "小怪直线"), (31, "蜘蛛花贴身武器"), (32, "小蜘蛛花贴身武器"),
+    (33, "护卫武器"), (50, "副本子弹"), (51, "副本导弹"), (52, "副本轰炸"), (53, "副本激光"), (54, "副本手雷"),
+    (55, "副本2子弹"), (56, "屎壳郎子弹"), (100, "龙跟踪"), (110, "龙直线"), (120, "龙狂暴加速"),
+    (130, "龙流星群"), (140, "龙小角度跟踪"), (150, "龙散射"), (160, "龙跟踪多个"), (200, "副本好子弹"),
+]
+WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
+RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
+
+
+def weapon_single_row(wid, name, family, element, activation, condition, reach, player=True):
+    icon = "Icons/武器/" + name if player else ""
+    return {
+        "武器ID": wid, "武器名": name, "显示名称": name, "Icon": icon, "GetIcon": icon, "属性": element,
+        "激活": activation, "获得条件": condition, "界面角度": 0.0 if family != "剑" else 45.0,
+        "界面大小": 1.0, "界面偏移": [0.0, 0.0], "商店界面角度": 0.0 if family != "剑" else 45.0,
+        "商店界面大小": 0.8, "极短介绍": name + ("，" + family + "系" if family != "无" else ""),
+        "商店界面偏移": [0.0, 10.0], "射程": reach, "套装": family,
+    }
+
+
+def weapon_level_row(rid, wid, level, element, reach, base_attack, cooldown, top):
+    costs = level > 0
+    return {
+        "Id": rid, "等级": level, "显示等级": level + 1, "突破等级": "突%d" % min(6, level // 3),
+        "武器ID": wid, "攻击": base_attack + level * max(1, base_attack // 10), "冷却": round(cooldown * (1 - level * 0.01), 3),
+        "射程": RANGE_VALUE.get(reach, 600),
+        "解锁词条": wid * 100 + next((n for n, lv in UNLOCK_LEVEL.items() if lv == level), -wid * 100) if top else 0,
+        "所需碎片": (5 + level * 5) if costs else 0, "所需金钱": (200 * level * level) if costs else 0,
+        "所需钻石": (10 * (level - 15)) if level > 15 else 0, "基础速度": 8.0 + level * 0.1,
+        "参数1": level * 2 if top else 0, "参数2": 0, "参数3": 0, "属性": element,
+    }
+
+
+# Affixes: every weapon's base row (Id weapon × 100, its 品质 is the weapon's
+# quality), the generic categories every player weapon handles, and the
+# battle-wide rows owned by no weapon.
+WEAPON_QUALITY_CYCLE = ["蓝色", "紫色", "金色", "红色"]
+GENERIC_AFFIXES = [  # (n, category, name, 参数1, description)
+    (1, "飞行速度", "飞行加速", 20, "子弹飞行速度+{0}%"),
+    (2, "伤害", "伤害提升", 10, "伤害+{0}"),
+    (3, "数量", "数量增加", 1, "子弹数量+{0}"),
+    (4, "分裂", "分裂", 2, "命中后分裂{0}个"),
+    (5, "体积", "体积增大", 30, "体积+{0}%"),
+    (6, "暴击率", "暴击", 10, "暴击率+{0}%"),
+    (7, "暴击伤害", "暴伤", 50, "暴击伤害+{0}%"),
+    (8, "穿透", "穿透", 1, "穿透+{0}"),
+    (9, "冷却", "冷却缩减", 10, "冷却-{0}%"),
+    (10, "主动技能", "主动技能", 1, "释放主动技能\\n持续{0}秒"),
+]
+UNLOCK_LEVEL = {10: 5}  # affix n -> the weapon level that unlocks it
+BATTLE_WIDE = [  # (Id, category, name, 参数1, description)
+    (101, "龙彻底禁魔", "禁魔", 1, "龙无法释放技能"),
+    (102, "降低龙狂暴", "镇定", 20, "龙狂暴-{0}%"),
+    (103, "降低龙攻率", "迟缓", 20, "龙攻击频率-{0}%"),
+    (104, "降低龙初速", "减速", 20, "龙初始速度-{0}%"),
+    (105, "降低龙血量", "削弱", 10, "龙血量-{0}%"),
+    (106, "词条全要加", "全都要", 1, "本次词条全部获得"),
+    (107, "开局减冷却", "先手", 30, "开局冷却-{0}%"),
+    (108, "加攻击距离", "远射", 20, "攻击距离+{0}%"),
+    (109, "全局伤害", "全局伤害", 10, "全部伤害+{0}%"),
+    (110, "增加生命值", "强身", 1, "生命值+{0}"),
+]
+
+
+def affix_row(aid, weapon, category, name, quality, p1=0, desc="", p2=0, fill=0, push=0, locked=0):
+    return {"Id": aid, "专属武器ID": weapon, "参数1": p1, "参数2": p2, "参数3": 0, "依赖": 0, "可学习次数": 1,
+            "词条描述": desc, "品质": quality, "词条类型": category, "词条名字": name, "推送词条": push,
+            "补充词条": fill, "解锁": locked}
+
+
+def weapon_quality(index, wid):
+    return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
+
+
+def build_affixes():
+    rows = []
+    for aid, category, name, p1, desc in BATTLE_WIDE:
+        rows.append(affix_row(aid, 1, category, name, "紫色", p1, desc, fill=1))
+    for i, (wid, name, *_rest) in enumerate(PLAYER_WEAPONS):
+        quality = weapon_quality(i, wid)
+        rows.append(affix_row(wid * 100, wid, "专属", name, quality, desc="获得" + name))
+        for n, category, aname, p1, desc in GENERIC_AFFIXES:
+            rows.append(affix_row(wid * 100 + n, wid, category, name + aname, quality, p1, desc,
+                                  fill=1 if category == "伤害" else 0, push=1 if n == 10 else 0))
+    for wid, name in OTHER_WEAPONS:
+        rows.append(affix_row(wid * 100, wid, "专属", name, "绿色", locked=1))
+    return rows
+
+
+# Experience levels and growth tracks: row Id = track level + 1.
+EXP_ROWS = 60
+
+
+def build_exp():
+    rows, need = [], 0
+    for i in range(1, EXP_ROWS + 1):
+        need += 100 + 50 * i
+        rows.append({"Id": i, "血量": 100 + 20 * (i - 1), "攻击力加值": 10 + 2 * (i - 1),
+                     "暴击率百分比": round(50 + 1.5 * (i - 1), 2), "升级经验": need,
+                     "升级货币": "钻石" if i % 10 == 0 else "金币", "升级消耗": (20 if i % 10 == 0 else 100 * i),
+                     "升级上限": (i - 1) // 10, "升级天赋": i // 5 if i % 5 == 0 else 0})
+    return rows
+
+
+# Talents in lighting order: (kind, amount, quality, title, major).
+TALENTS = [
+    ("攻击力", 10, 0, "攻击力", False), ("生命", 100, 0, "生命", False), ("关卡产出金币", 0.05, 0, "关卡产出金币", False),
+    ("技能CD", 0.05, 0, "技能冷却", False), ("暴击伤害", 0.1, 0, "暴击伤害", True),
+    ("关卡产出碎片", 0.1, 0, "关卡产出碎片", False), ("攻击力", 15, 0, "攻击力", False),
+    ("词条刷新", 1, 0, "词条刷新次数", True), ("关卡产出金币", 0.1, 0, "关卡产出金币", False),
+    ("关卡产出碎片", 0.1, 1, "关卡产出碎片", False), ("生命", 200, 0, "生命", False),
+    ("关卡产出灵玉", 0.05, 0, "关卡产出灵玉", False), ("关卡产出装备碎片", 0.1, 0, "关卡产出装备碎片", False),
+    ("复活词条", 1, 0, "复活一次", True), ("攻击力", 20, 0, "攻击力", False),
+]
+
+
+def build_talents():
+    return [{"Id": i, "Type": kind, "参数1": amount, "参数2": quality, "标题": title, "所需金币": 1000 * i,
+             "货币类型": "等级", "大加成": major} for i, (kind, amount, quality, title, major) in enumerate(TALENTS, 1)]
+
+
+def build_weapons():
+    singles, levels = [], []
+    rid = 1
+    for wid, name, family, element, activation, condition, reach in PLAYER_WEAPONS:
+        singles.append(weapon_single_row(wid, name, family, element, activation, condition, reach))
+        attack = 10 + (wid // 1000) * 2
+        for lv in range(WEAPON_TOP_LEVEL + 1):
+            levels.append(weapon_level_row(rid, wid, lv, element, reach, attack, 1.0, True))
+            rid += 1
+    for wid, name in OTHER_WEAPONS:
+        singles.append(weapon_single_row(wid, name, "无", "普", "不激活", 0, "远", player=False))
+        levels.append(weapon_level_row(rid, wid, 0, "普", "远", 10, 1.5, False))
+        rid += 1
+    return singles, levels
+
+
 def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = os.path.join(root, "data", "tables")
@@ -543,6 +726,12 @@ def main(argv):
     w("LoongBodyModel", head("LoongBodyModel"), bodies)
     w("LoongBodyABModel", head("LoongBodyABModel"), ab_bodies)
     w("Icon数据", head("Icon数据"), icons)
+    weapon_singles, weapon_levels = build_weapons()
+    w("武器单独配置", head("武器单独配置"), weapon_singles)
+    w("武器配置", head("武器配置", True, "wuqipeizhi"), weapon_levels)
+    w("武器词条配置", head("武器词条配置", True, "wuqicitiaopeizhi"), build_affixes())
+    w("Exp配置", head("Exp配置", True, "exppeizhi"), build_exp())
+    w("天赋配置", head("天赋配置"), build_talents())
     # Last: it reads the finished tables, hand-written ones included.
     placeholders = build_placeholders(out, os.path.join(root, "data", "sprites"))
     w("占位图片", head("占位图片"), placeholders)
