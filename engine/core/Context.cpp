@@ -176,10 +176,8 @@ void Context::QueueDestroy(Component* c) {
   destroy_components_.emplace_back(c);
 }
 
-void Context::DestroyNow(Component* c) {
-  if (!c || !c->alive()) return;
-  GameObject* owner = c->game_object_;
-  if (c->live_) c->Deactivate();
+void Context::EndComponent(Component* c) {
+  // OnDestroy only for components that were ever awake, and only once.
   if (c->awoken_ && !c->destroyed_) {
     c->destroyed_ = true;
     c->OnDestroy();
@@ -187,6 +185,13 @@ void Context::DestroyNow(Component* c) {
   c->destroyed_ = true;
   ForgetComponent(c);
   c->KillToken();
+}
+
+void Context::DestroyNow(Component* c) {
+  if (!c || !c->alive()) return;
+  GameObject* owner = c->game_object_;
+  if (c->live_) c->Deactivate();
+  EndComponent(c);
   if (owner) {
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
@@ -211,16 +216,7 @@ void Context::DestroyNow(GameObject* g) {
       true);
   g->ForEachDescendant(
       [this](GameObject* o) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-          Component* c = o->components_[i].get();
-          if (c->awoken_ && !c->destroyed_) {
-            c->destroyed_ = true;
-            c->OnDestroy();
-          }
-          c->destroyed_ = true;
-          ForgetComponent(c);
-          c->KillToken();
-        }
+        for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
         o->KillToken();
       },
       true);

@@ -131,6 +131,8 @@ class Context {
   void ForEachBehaviour(Fn&& fn);
   void CompactBehaviours();
   void FlushDestroyed();
+  // OnDestroy (once, if it ever woke), then the component reads as absent.
+  void EndComponent(Component* c);
   void DrainMainThread();
   void Teardown();
 
