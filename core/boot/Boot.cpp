@@ -5,8 +5,8 @@
 
 #include "core/common/Common.h"
 #include "core/log/BDebug.h"
-#include "core/neighbours/net/Server.h"
-#include "core/neighbours/player/User.h"
+#include "net/Server.h"
+#include "player/User.h"
 #include "core/neighbours/startup/GameApp.h"
 #include "core/neighbours/startup/JsHelp.h"
 #include "engine/core/ComponentRegistry.h"

@@ -4,8 +4,8 @@
 
 #include "core/dialogs/通用提示.h"
 #include "core/neighbours/config/关卡名字查询.h"
-#include "core/neighbours/player/User.h"
-#include "core/neighbours/player/UserHelp.h"
+#include "player/User.h"
+#include "player/UserHelp.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 

@@ -1,5 +1,5 @@
 #include "core/common/Common.h"
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 #include "engine/async/Wait.h"
 
 namespace {

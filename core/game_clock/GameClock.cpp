@@ -1,6 +1,6 @@
 #include "core/game_clock/GameClock.h"
 
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 #include "engine/core/Context.h"
 
 namespace M0 {

@@ -9,7 +9,7 @@
 #include "core/buttons/GameButtonUnLock.h"
 #include "core/dialogs/通用提示.h"
 #include "core/neighbours/config/关卡名字查询.h"
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"

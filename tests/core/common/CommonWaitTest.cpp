@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/common/Common.h"
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "tests/core/common/CommonFixture.h"

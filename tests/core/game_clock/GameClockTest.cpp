@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/boot/Boot.h"
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 #include "tests/core/support/CoreTest.h"
 
 namespace {

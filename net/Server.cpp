@@ -1,6 +1,6 @@
-#include "core/neighbours/net/Server.h"
+#include "net/Server.h"
 
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 #include "core/neighbours/startup/AssetBundle管理器.h"
 #include "engine/core/ComponentRegistry.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/boot/Boot.h"
 #include "core/event_bus/MyEvent.h"
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 #include "engine/log/Log.h"
 #include "tests/core/support/CoreTest.h"
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 
 // The player-data service, as far as the core framework uses it.
 class UserHelp {

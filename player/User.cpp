@@ -1,4 +1,4 @@
-#include "core/neighbours/player/User.h"
+#include "player/User.h"
 
 #include <charconv>
 #include <climits>
