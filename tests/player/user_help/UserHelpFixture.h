@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/neighbours/战场管理接口.h"
+#include "core/config_registry/BaseModel.h"
+#include "core/config_registry/Model管理器.h"
+#include "core/event_bus/MyEvent.h"
+#include "core/singleton/类型名.h"
+#include "player/User.h"
+#include "player/UserHelp.h"
+#include "player/neighbours/跳转界面接口.h"
+#include "engine/ui/UiQuery.h"
+#include "tests/core/window/WindowFixture.h"
+
+namespace test {
+
+// A world with the shipped window templates, small fixture tables the test
+// puts in the registry, and a record of what the service told the player:
+// where-to-get windows opened ("名字|目的|id") and "更新物品" raised
+// (key, amount).
+class UserHelpTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Animations(false);
+    跳转界面接口::Current().打开 = [this](const std::string& n, const std::string& p, int id) {
+      jumps.push_back(n + "|" + p + "|" + std::to_string(id));
+    };
+    M0::MyEvent::Instance().AddEvent<int, int>("更新物品", &owner_,
+                                               [this](int k, int v) { updates.emplace_back(k, v); });
+  }
+
+  template <class M>
+  static std::shared_ptr<M> Table(std::vector<typename M::行> rows) {
+    auto t = std::make_shared<M>();
+    t->set_name(M0::简单类型名<M>());
+    t->设置Datas(std::move(rows));
+    return t;
+  }
+  template <class Row>
+  static std::shared_ptr<Row> Row_(Row r) {
+    return std::make_shared<Row>(std::move(r));
+  }
+  // Puts the tables in the registry, replacing what was there.
+  static void Use(std::vector<std::shared_ptr<M1::BaseModel<>>> tables) {
+    M1::Model管理器::Instance()->设置表格(std::move(tables));
+  }
+
+  static User& user() { return User::Instance(); }
+  static UserHelp& help() { return UserHelp::Instance(); }
+  // The save version's low part: it grows by one with every save.
+  static int Saves() { return User::Instance().Op; }
+  // The text shown by the toast (empty when none was opened).
+  std::string ToastText() {
+    BaseWindow* w = mgr_->getWindow<BaseWindow>("通用提示");
+    eng::GameObject* g = w ? w->gameObject()->FindChild("主体/说明") : nullptr;
+    return g ? eng::UiQuery::TextOf(g) : std::string();
+  }
+
+  std::vector<std::string> jumps;
+  std::vector<std::pair<int, int>> updates;
+};
+
+// A battle that only exists: the service shows toasts instead of windows.
+struct 假战场 : 战场管理接口 {
+  bool 测试必定触发技能() const override { return false; }
+  std::vector<开局词条摘要> 学习的开局词条() const override { return {}; }
+};
+
+// Registers a battle for the scope of the object.
+class 战斗中 {
+ public:
+  战斗中() { 战场管理接口::Set临时Instance(&battle_); }
+  ~战斗中() { 战场管理接口::Set临时Instance(nullptr); }
+
+ private:
+  假战场 battle_;
+};
+
+}  // namespace test
