@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/equipment_tables/装备养成配置.h"
 #include "config/weapon_tables/武器玩家接口.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/config_registry/Model管理器.h"
@@ -117,6 +118,14 @@ bool 武器词条Data::is解锁() const {
   return owned && *owned >= level->等级;
 }
 
+bool 武器词条Data::is装备解锁(const 装备配置Data*, int level) const {
+  auto* lines = M1::Model管理器::Instance()->GetModel<装备养成配置>();
+  if (!lines) return true;
+  for (const auto& r : lines->GetData())
+    if (r->装备 == 专属武器ID && r->解锁词条 == Id) return level >= r->level;
+  return true;
+}
+
 const cfg::TableSchema<武器词条配置, 武器词条Data>& 武器词条配置::Schema() {
   static const auto schema = [] {
     auto s = cfg::BaseTableSchema<武器词条配置, 武器词条Data>();
@@ -157,6 +166,12 @@ std::vector<武器词条配置::行> 武器词条配置::Get已解锁词条() co
 const 武器词条Data* 武器词条配置::GetOne词条(int Id) const {
   for (const auto& r : Datas)
     if (r->Id == Id) return r.get();
+  return nullptr;
+}
+
+武器词条配置::行 武器词条配置::Get词条行(int Id) const {
+  for (const auto& r : Datas)
+    if (r->Id == Id) return r;
   return nullptr;
 }
 

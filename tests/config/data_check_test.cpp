@@ -137,22 +137,59 @@ TEST_F(DataCheckTest, EachBreakIsReportedWithFileRowAndField) {
   }
 }
 
-// Weapon ids are checked once something provides them (the weapon table of
-// the next tables, or a resolver); until then they are not.
+// Weapon ids are checked against the weapon table: every table's weapon
+// field names a row of 武器单独配置, and a weapon taken out of that table
+// makes every reference to it an error.
 TEST_F(DataCheckTest, WeaponReferencesAreCheckedOncePluggedIn) {
-  Docs docs = ShippedDocs();
-  auto& rewards = Doc(docs, "奖励配置")["Datas"];
-  size_t row = 0;
-  while (rewards[row]["奖励类型"] != "选定武器碎片") ++row;
-  rewards[row]["item"] = 4242;
-  EXPECT_TRUE(cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR).ok());
+  auto rowWhere = [](eng::Json& rows, const std::function<bool(const eng::Json&)>& pick) {
+    size_t i = 0;
+    while (!pick(rows[i])) ++i;
+    return i;
+  };
+  struct Case {
+    const char* table;
+    std::function<bool(const eng::Json&)> pick;
+    const char* field;
+  };
+  const std::vector<Case> cases = {
+      {"奖励配置", [](const eng::Json& r) { return r["奖励类型"] == "选定武器碎片"; }, "item"},
+      {"关卡配置", [](const eng::Json& r) { return r["推荐武器"].size() > 0; }, "推荐武器"},
+      {"商店宝箱数据", [](const eng::Json& r) { return r["直接获得武器"] != 0; }, "直接获得武器"},
+      {"挑战玩法数据", [](const eng::Json& r) { return r["指定武器"] != 0; }, "指定武器"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    Docs docs = ShippedDocs();
+    auto& rows = Doc(docs, c.table)["Datas"];
+    size_t row = rowWhere(rows, c.pick);
+    std::string field = c.field;
+    if (rows[row][field].is_array()) {
+      rows[row][field][0] = 4242;
+      field += "[0]";
+    } else {
+      rows[row][field] = 4242;
+    }
+    EXPECT_EQ(Lines(cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR)),
+              std::vector<std::string>{"tables/" + std::string(c.table) + ".json:" + std::to_string(row) + ": " +
+                                       field + ": no 武器单独配置 row with 武器ID 4242"});
+  }
 
-  cfg::TableCatalog::AddResolver({"武器", "weapon", [](const fs::path&) {
-                                    return [](std::string_view id) { return id.size() >= 4 && id.ends_with("000"); };
-                                  }});
+  // A weapon-shop good names its weapon by text.
+  Docs docs = ShippedDocs();
+  auto& goods = Doc(docs, "商店配置")["Datas"];
+  size_t good = rowWhere(goods, [](const eng::Json& r) { return r["商店类型"] == "武器商店"; });
+  goods[good]["奖励类型"] = "4242";
+  EXPECT_EQ(Lines(cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR)),
+            std::vector<std::string>{"tables/商店配置.json:" + std::to_string(good) +
+                                     ": 奖励类型: no 武器单独配置 row with 武器ID 4242"});
+
+  // Taking a weapon out of the weapon table leaves its references dangling.
+  docs = ShippedDocs();
+  auto& singles = Doc(docs, "武器单独配置")["Datas"];
+  singles.erase(rowWhere(singles, [](const eng::Json& r) { return r["武器ID"] == 36000; }));
   cfg::CheckResult r = cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR);
-  cfg::TableCatalog::RemoveResolver("武器");
-  EXPECT_EQ(Lines(r), std::vector<std::string>{"tables/奖励配置.json:" + std::to_string(row) + ": item: no weapon 4242"});
+  EXPECT_FALSE(r.ok());
+  for (const auto& e : r.errors) EXPECT_NE(e.problem.find("武器ID 36000"), std::string::npos) << e.Text();
 }
 
 // The registry builds every table from its file with the same strict reader:
