@@ -49,12 +49,9 @@ bool UserHelp::获得货币(货币枚举 金币, int c) {
   if (金币 == 货币枚举::体力) {
     u.保存D(key, u.Get货币(金币) + c);
   } else {
-    // The record's spend of a negated amount is the gain: it sets an existing
-    // entry, or creates a missing one and answers false although the amount
-    // was added. A first gain is a gain all the same.
-    const bool 已有 = 找(u.D, key) != nullptr;
+    // The record's spend of a negated amount is the gain; a first gain
+    // creates the entry (and saves once more inside the record).
     ok = u.消耗货币(key, -c);
-    if (!ok && !已有 && c > 0 && 找(u.D, key) != nullptr) ok = true;
   }
   u.及时保存数据(true);
   return ok;

@@ -81,9 +81,6 @@ class UserHelp : public BaseSingle<UserHelp> {
   int Get主角碎片(int id) const;
   bool 销毁主角碎片(int id, int count);
 
-  // Uploads the player record and the task record once.
-  void 保存一次服务端();
-
   // ---- Owned weapons -------------------------------------------------------
 
   bool Get拥有武器(int 单独Data武器id) const;

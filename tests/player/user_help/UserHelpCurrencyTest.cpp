@@ -116,10 +116,19 @@ TEST_F(UserHelpCurrencyTest, TicketsSpentForAPurposeCountAgainstItsDailyAds) {
   EXPECT_TRUE(help().消耗货币(货币枚举::广告, 1));
   EXPECT_EQ(help().播放广告次数(广告目的::刷新武器商店, 广告时效::每日), 1);
   EXPECT_EQ(user().当日广告数量.size(), 1u) << "a ticket without a purpose counts nothing";
+  EXPECT_EQ(help().Get货币(货币枚举::广告), 1);
   user().D = {{0, 10}};
   EXPECT_TRUE(help().消耗货币(货币枚举::金币, 1, 广告目的::刷新每日商店));
   EXPECT_EQ(help().Get当日限次("刷新每日商店"), 0) << "only tickets count";
-  EXPECT_EQ(help().Get货币(货币枚举::广告), 1);
+}
+
+TEST_F(UserHelpCurrencyTest, SpentStaminaIsTaskProgress) {
+  观察任务({10012});
+  user().D = {{2, 10}, {0, 10}};
+  EXPECT_TRUE(help().消耗货币(货币枚举::体力, 3));
+  EXPECT_FALSE(help().消耗货币(货币枚举::体力, 30));
+  EXPECT_TRUE(help().消耗货币(货币枚举::金币, 3));
+  EXPECT_EQ(任务进度(10012), 3) << "\"消耗{0}点体力\": only stamina actually spent";
 }
 
 TEST_F(UserHelpCurrencyTest, ExperienceIsRaisedWithItsEventAndNotSaved) {
@@ -145,7 +154,10 @@ TEST_F(UserHelpCurrencyTest, FragmentTotalsCountPositiveAmountsByKeyRange) {
 }
 
 TEST_F(UserHelpCurrencyTest, SpendingWeaponFragmentsTakesEntriesInOrder) {
-  Use({Table<武器单独配置>({Row_(武器单独Data{.武器ID = 3000, .显示名称 = "寒冰剑"})})});
+  Use({Table<武器单独配置>({Make<武器单独Data>([](auto& r) {
+    r.武器ID = 3000;
+    r.显示名称 = "寒冰剑";
+  })})});
   struct Case {
     std::string name;
     std::vector<组合类<int, int>> before;
@@ -178,8 +190,14 @@ TEST_F(UserHelpCurrencyTest, SpendingWeaponFragmentsTakesEntriesInOrder) {
 }
 
 TEST_F(UserHelpCurrencyTest, GrantedFragmentsSaveAndLogOnlyAMergeThresholdReached) {
-  Use({Table<武器单独配置>({Row_(武器单独Data{.武器ID = 3000, .激活 = 激活类型::碎片获得, .获得条件 = 10}),
-                            Row_(武器单独Data{.武器ID = 4000, .激活 = 激活类型::关卡获得, .获得条件 = 1})})});
+  auto weapon = [](int id, 激活类型 how, int condition) {
+    return Make<武器单独Data>([=](auto& r) {
+      r.武器ID = id;
+      r.激活 = how;
+      r.获得条件 = condition;
+    });
+  };
+  Use({Table<武器单独配置>({weapon(3000, 激活类型::碎片获得, 10), weapon(4000, 激活类型::关卡获得, 1)})});
   user().L2 = {};
   eng::LogCapture log;
   const int saves = Saves();

@@ -13,6 +13,7 @@
 #include "core/config_registry/Model管理器.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/singleton/类型名.h"
+#include "player/Task数据.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
 #include "player/neighbours/跳转界面接口.h"
@@ -44,9 +45,12 @@ class UserHelpTest : public WindowTest {
     t->设置Datas(std::move(rows));
     return t;
   }
-  template <class Row>
-  static std::shared_ptr<Row> Row_(Row r) {
-    return std::make_shared<Row>(std::move(r));
+  // A row with the fields the test sets: Make<Row>([](Row& r) { r.Id = 1; }).
+  template <class Row, class F>
+  static std::shared_ptr<Row> Make(F set) {
+    auto r = std::make_shared<Row>();
+    set(*r);
+    return r;
   }
   // Puts the tables in the registry, replacing what was there.
   static void Use(std::vector<std::shared_ptr<M1::BaseModel<>>> tables) {
@@ -62,6 +66,24 @@ class UserHelpTest : public WindowTest {
     BaseWindow* w = mgr_->getWindow<BaseWindow>("通用提示");
     eng::GameObject* g = w ? w->gameObject()->FindChild("主体/说明") : nullptr;
     return g ? eng::UiQuery::TextOf(g) : std::string();
+  }
+
+  // Main-line task entries of these condition types, to read the progress
+  // the service reports.
+  static void 观察任务(const std::vector<int>& types) {
+    auto& list = Task数据::Instance().List主线数据;
+    list.clear();
+    for (int t : types) {
+      每日任务数据 e;
+      e.任务类型 = t;
+      e.Target = 1000;
+      list.push_back(e);
+    }
+  }
+  static int 任务进度(int type) {
+    for (const auto& e : Task数据::Instance().List主线数据)
+      if (e.任务类型 == type) return e.进度;
+    return -1;
   }
 
   std::vector<std::string> jumps;

@@ -55,7 +55,7 @@ TEST_F(UserHelpLevelsTest, PlayerLevelIsTheSumOfTheTracksAndReadingATrackPadsThe
   EXPECT_EQ(UserHelp::Getlevel(), 7);
 
   std::vector<Exp配置::行> rows;
-  for (int id = 1; id <= 5; ++id) rows.push_back(Row_(ExpData{.Id = id}));
+  for (int id = 1; id <= 5; ++id) rows.push_back(Make<ExpData>([id](auto& r) { r.Id = id; }));
   Use({Table<Exp配置>(rows)});
   EXPECT_EQ(help().MaxLevel(), 13) << "last Id 5 × 3 − 2";
 }

@@ -16,10 +16,13 @@ class UserHelpWeaponsTest : public test::UserHelpTest {
   void SetUp() override {
     UserHelpTest::SetUp();
     std::vector<武器单独配置::行> weapons;
-    for (int id : {1000, 3000, 4000, 5000, 6000}) weapons.push_back(Row_(武器单独Data{.武器ID = id}));
-    std::vector<武器词条配置::行> affixes{Row_(武器词条Data{.Id = 300000, .品质 = "金色"}),
-                                         Row_(武器词条Data{.Id = 400000, .品质 = "紫色"}),
-                                         Row_(武器词条Data{.Id = 500000, .品质 = "蓝色"})};
+    for (int id : {1000, 3000, 4000, 5000, 6000}) weapons.push_back(Make<武器单独Data>([id](auto& r) { r.武器ID = id; }));
+    std::vector<武器词条配置::行> affixes;
+    for (auto [id, quality] : {std::pair{300000, "金色"}, {400000, "紫色"}, {500000, "蓝色"}})
+      affixes.push_back(Make<武器词条Data>([&](auto& r) {
+        r.Id = id;
+        r.品质 = quality;
+      }));
     Use({Table<武器单独配置>(weapons), Table<武器词条配置>(affixes)});
     user().L2 = {};
   }
@@ -47,6 +50,13 @@ TEST_F(UserHelpWeaponsTest, AGrantAddsTheWeaponAtLevelZeroOnceAndAlwaysSaves) {
     EXPECT_EQ(help().Get武器等级(id), 2) << "and keeps the level";
   }
   EXPECT_EQ(user().L2.size(), 2u);
+}
+
+TEST_F(UserHelpWeaponsTest, NewPurpleAndGoldWeaponsAreUnlockProgressOnce) {
+  观察任务({10019, 10020});
+  for (int id : {3000, 3000, 4000, 5000, 6000, 9999, 4000}) help().获得武器(id);
+  EXPECT_EQ(任务进度(10020), 1) << "\"解锁{0}把金色武器\"";
+  EXPECT_EQ(任务进度(10019), 1) << "\"解锁{0}把紫色武器\"";
 }
 
 TEST_F(UserHelpWeaponsTest, AWeaponNotOwnedReadsLevelZeroAndCannotLevelUp) {
