@@ -5,6 +5,7 @@
 #include "core/neighbours/ui/本地化管理器.h"
 #include "core/dialogs/通用提示.h"
 #include "player/Task数据.h"
+#include "player/UserHelp应答.h"
 #include "player/neighbours/跳转界面接口.h"
 
 namespace {
@@ -12,6 +13,8 @@ constexpr int 主角碎片偏移 = 100000;
 
 std::string 货币名(货币枚举 金币) { return cfg::EnumText(金币); }
 }  // namespace
+
+UserHelp::UserHelp() { UserHelp应答::安装(); }
 
 const 武器单独Data* UserHelp::武器行查找(int 武器ID) {
   const 武器单独配置* table = 武器单独配置::Instance();

@@ -36,6 +36,9 @@ struct 葫芦Data;
 // scene switch).
 class UserHelp : public BaseSingle<UserHelp> {
  public:
+  // Also gives the design tables their answers from this service.
+  UserHelp();
+
   using 武器行 = std::shared_ptr<武器单独Data>;
   using 词条行 = std::shared_ptr<武器词条Data>;
   using 商店行 = std::shared_ptr<商店Data>;
@@ -110,7 +113,7 @@ class UserHelp : public BaseSingle<UserHelp> {
   // The worn pieces' growth affixes that are not plain stats, by category.
   std::map<词条类别, std::vector<词条行>> GetAll装备特殊词条() const;
   // The first worn piece whose current growth row favours the weapon's family.
-  std::pair<bool, 装备行> 武器Get法宝的具体加成(const 武器单独Data& data) const;
+  std::pair<bool, const 装备配置Data*> 武器Get法宝的具体加成(const 武器单独Data& data) const;
   // (favoured, and the piece also has a family affix for that family).
   std::pair<bool, bool> 武器Get法宝的是否加成(const 武器单独Data& data) const;
   std::pair<bool, float> 武器Get法宝的加成(const 武器单独Data& data) const;
@@ -238,4 +241,7 @@ class UserHelp : public BaseSingle<UserHelp> {
   }
   // The row of a weapon in 武器单独配置; null when none (or no table).
   static const 武器单独Data* 武器行查找(int 武器ID);
+  // The worn slot (equipment id, level) whose current growth row favours
+  // the weapon's family, with the piece's row; null row when none does.
+  static std::pair<const 装备配置Data*, int> 加成法宝(const 武器单独Data& data);
 };
