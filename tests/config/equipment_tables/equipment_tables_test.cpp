@@ -269,6 +269,13 @@ TEST_F(ShippedEquipmentTest, EverySetEveryLineAndEveryGrowthKindIsThere) {
   EXPECT_TRUE(growth.count(词条类别::经验加成));
   EXPECT_TRUE(growth.count(词条类别::金币加成));
 
+  // The sword treasure's family effect unlocks at level 5 of its line.
+  const 武器词条Data* special = 武器词条配置::Instance()->GetOne词条(19002);
+  EXPECT_FALSE(special->is装备解锁(items->Get装备(100), 4));
+  EXPECT_TRUE(special->is装备解锁(items->Get装备(100), 5));
+  EXPECT_EQ(lines->Get装备养成词条(190, 4).size(), 1u);
+  EXPECT_EQ(lines->Get装备养成词条(190, 5).size(), 2u);
+
   // A whole set worn reaches every bonus of its set.
   worn = {{100, 0}, {101, 0}, {102, 0}, {103, 0}, {104, 0}, {105, 0}};
   玩家记录接口::Current().已装备 = [this] { return worn; };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "config/neighbours/龙头接口.h"
 #include "config/table_format/全部表格.h"
 #include "config/weapon_tables/混沌词条配置.h"
+#include "config/weapon_tables/武器玩家接口.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "tests/config/support/ConfigTest.h"
 
@@ -204,6 +206,20 @@ TEST_F(ShippedChaosTest, ShippedPairsReachEveryBattleEffect) {
   for (词条类别 k : {词条类别::降低龙初速, 词条类别::封印我武器, 词条类别::变化龙属性, 词条类别::降低龙血量,
                      词条类别::得武器宝箱, 词条类别::立即杀车厢, 词条类别::混沌冻结龙})
     EXPECT_TRUE(kinds.count(k)) << cfg::EnumText(k);
+  // The chaos-only affixes come only in pairs: locked against the random
+  // offers, and never in the pool of the player's weapons even with every weapon owned.
+  for (int id = 121; id <= 128; ++id) {
+    const 武器词条Data* a = 武器词条配置::Instance()->GetOne词条(id);
+    ASSERT_NE(a, nullptr) << id;
+    EXPECT_NE(a->解锁, 0) << id;
+  }
+  武器玩家接口::Current().武器等级 = [](int w) -> std::optional<int> {
+    if (w < 1000) return std::nullopt;
+    return 20;
+  };
+  auto pool = 武器词条配置::Instance()->Get已解锁词条();
+  EXPECT_FALSE(pool.empty());
+  for (const auto& a : pool) EXPECT_GE(a->专属武器ID, 1000) << a->Id;
   // The flying-sword rescue learns the weapon's base row and its first affix.
   EXPECT_NE(武器词条配置::Instance()->GetOne词条(200000), nullptr);
   EXPECT_NE(武器词条配置::Instance()->GetOne词条(200001), nullptr);
