@@ -4,7 +4,10 @@
 The small tables (tutorial lines, minions, fruits, heroes, guard skills, ...)
 are written by hand; this script writes the ones whose rows follow a curve or
 a pattern: levels, level settlement rewards, rewards, tasks, dragons,
-carriages, carriage bodies and the icon table, and last the placeholder art
+carriages, carriage bodies, the icon table, weapons and their levels and
+affixes, experience, talents, chaos affixes, equipment with its upgrade lines
+and sets, hero skills, shop goods and chests, gourds and currencies, and last
+the placeholder art
 (占位图片) for every picture any table names that has no art yet. The output is committed and
 checked like hand-written data (`dragon --check-data`); run the script again
 after changing it, never edit its output by hand.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <optional>
 #include <set>
 
 #include "config/economy_tables/商店宝箱数据.h"
