@@ -50,7 +50,7 @@ bool UserHelp::获得货币(货币枚举 金币, int c) {
   const int key = static_cast<int>(金币);
   bool ok = true;
   if (金币 == 货币枚举::体力) {
-    u.保存D(key, u.Get货币(金币) + c);
+    u.保存D(key, 饱和加(u.Get货币(金币), c));
   } else {
     // The record's spend of a negated amount is the gain; a first gain
     // creates the entry (and saves once more inside the record).
@@ -62,7 +62,7 @@ bool UserHelp::获得货币(货币枚举 金币, int c) {
 
 void UserHelp::加经验(int getCount) {
   User& u = 记录();
-  u.exp += getCount;
+  u.exp = 饱和加(u.exp, getCount);
   M0::MyEvent::Instance().DoEvent<int>("经验值变化", u.exp, false);
 }
 
@@ -118,7 +118,10 @@ void UserHelp::获得碎片(int id, int count) {
   记录().获得碎片(id, count, 合成数量);
 }
 
-void UserHelp::Set主角碎片(int id, int count) { 找或建(记录().D2, id + 主角碎片偏移).t2 += count; }
+void UserHelp::Set主角碎片(int id, int count) {
+  auto& e = 找或建(记录().D2, id + 主角碎片偏移);
+  e.t2 = 饱和加(e.t2, count);
+}
 
 int UserHelp::Get主角碎片(int id) const {
   const auto* e = 找(记录().D2, id + 主角碎片偏移);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -238,6 +239,11 @@ class UserHelp : public BaseSingle<UserHelp> {
     if (auto* e = 找(list, key)) return *e;
     list.push_back({K(key), V{}});
     return list.back();
+  }
+  // a + b held within the int range: amounts are 32-bit and must not wrap.
+  static int 饱和加(int a, int b) {
+    const long long v = static_cast<long long>(a) + b;
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
   }
   // The row of a weapon in 武器单独配置; null when none (or no table).
   static const 武器单独Data* 武器行查找(int 武器ID);

@@ -27,7 +27,8 @@ void UserHelp::获得装备(int 分配Key, int 分配Value, int) {
     u.equip2.push_back({分配Key, 0});
     units -= 1;
   }
-  找或建(u.D2, 分配Key).t2 += units;
+  auto& fragments = 找或建(u.D2, 分配Key);
+  fragments.t2 = 饱和加(fragments.t2, units);
   u.及时保存数据(true);
 }
 

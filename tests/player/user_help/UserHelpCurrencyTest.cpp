@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,8 @@ TEST_F(UserHelpCurrencyTest, AGainAnswersTrueWheneverTheAmountChanged) {
       {"first stamina", {}, 货币枚举::体力, 5, true, 5, {{2, 5}}, 1},
       {"stamina has no maximum", {{2, 10}}, 货币枚举::体力, 1000, true, 1010, {{2, 1010}}, 1},
       {"stamina stops at 0", {{2, 3}}, 货币枚举::体力, -10, true, 0, {{2, 0}}, 1},
+      {"stamina does not wrap", {{2, INT_MAX - 1}}, 货币枚举::体力, 5, true, INT_MAX, {{2, INT_MAX}}, 1},
+      {"jade does not wrap", {{1, INT_MAX - 1}}, 货币枚举::灵玉, 5, true, INT_MAX, {{1, INT_MAX}}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,6 +144,8 @@ TEST_F(UserHelpCurrencyTest, ExperienceIsRaisedWithItsEventAndNotSaved) {
   EXPECT_EQ(user().exp, -5);
   EXPECT_EQ(seen, (std::vector<int>{25, -5}));
   EXPECT_EQ(Saves(), saves);
+  help().加经验(INT_MIN);
+  EXPECT_EQ(user().exp, INT_MIN) << "held at the bottom of the range, not wrapped";
 }
 
 TEST_F(UserHelpCurrencyTest, FragmentTotalsCountPositiveAmountsByKeyRange) {
