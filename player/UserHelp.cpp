@@ -54,7 +54,7 @@ bool UserHelp::获得货币(货币枚举 金币, int c) {
   } else {
     // The record's spend of a negated amount is the gain; a first gain
     // creates the entry (and saves once more inside the record).
-    ok = u.消耗货币(key, -c);
+    ok = u.消耗货币(key, c == INT_MIN ? INT_MAX : -c);
   }
   u.及时保存数据(true);
   return ok;

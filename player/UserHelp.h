@@ -43,7 +43,6 @@ class UserHelp : public BaseSingle<UserHelp> {
   using 武器行 = std::shared_ptr<武器单独Data>;
   using 词条行 = std::shared_ptr<武器词条Data>;
   using 商店行 = std::shared_ptr<商店Data>;
-  using 装备行 = std::shared_ptr<装备配置Data>;
   using 养成行 = std::shared_ptr<装备养成Data>;
   using 奖励格子 = 奖励服务接口::奖励格子;
 
