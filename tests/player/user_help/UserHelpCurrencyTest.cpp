@@ -217,6 +217,7 @@ TEST_F(UserHelpCurrencyTest, GrantedFragmentsSaveAndLogOnlyAMergeThresholdReache
   EXPECT_EQ(help().Get拥有碎片(3000), 10);
   EXPECT_EQ(help().Get拥有碎片(5000), 50);
   EXPECT_EQ(Saves(), saves + 4);
+  EXPECT_TRUE(updates.empty()) << "\"更新物品\" is for currencies only";
 }
 
 TEST_F(UserHelpCurrencyTest, HeroFragmentsAreKeptApartFromTheWeaponOfTheSameNumber) {
