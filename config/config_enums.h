@@ -212,6 +212,15 @@ CFG_DEFINE_ENUM(主角Enum, CFG_HERO_)
   X(主动技能, 45)
 CFG_DEFINE_ENUM(词条类别, CFG_AFFIX_CATEGORY_)
 
+// The hero stats, the key of every stat-bonus dictionary (affixes, growth
+// tracks, talents, equipment, hero skills); 生命值百分比 to 伤害 hold fractions.
+#define CFG_HERO_STAT_(X) \
+  X(生命, 0) X(攻击, 1) X(金系防御, 2) X(金系攻击, 3) X(木系防御, 4) X(木系攻击, 5) X(水系防御, 6) X(水系攻击, 7) \
+  X(火系防御, 8) X(火系攻击, 9) X(土系防御, 10) X(土系攻击, 11) X(技能CD, 12) X(暴击伤害, 13) X(专属, 14) \
+  X(暴击率, 15) X(生命值百分比, 16) X(金系攻击百分比, 17) X(木系攻击百分比, 18) X(水系攻击百分比, 19) \
+  X(火系攻击百分比, 20) X(土系攻击百分比, 21) X(伤害, 22)
+CFG_DEFINE_ENUM(玩家常用属性, CFG_HERO_STAT_)
+
 #define CFG_TALENT_(X) \
   X(攻击力, 0) X(生命, 1) X(技能CD, 2) X(暴击伤害, 3) X(词条刷新, 4) X(关卡产出金币, 5) X(关卡产出碎片, 6) \
   X(关卡产出灵玉, 7) X(关卡产出装备碎片, 8) X(复活词条, 9)

@@ -4,7 +4,10 @@
 The small tables (tutorial lines, minions, fruits, heroes, guard skills, ...)
 are written by hand; this script writes the ones whose rows follow a curve or
 a pattern: levels, level settlement rewards, rewards, tasks, dragons,
-carriages, carriage bodies and the icon table, and last the placeholder art
+carriages, carriage bodies, the icon table, weapons and their levels and
+affixes, experience, talents, chaos affixes, equipment with its upgrade lines
+and sets, hero skills, shop goods and chests, gourds and currencies, and last
+the placeholder art
 (占位图片) for every picture any table names that has no art yet. The output is committed and
 checked like hand-written data (`dragon --check-data`); run the script again
 after changing it, never edit its output by hand.
@@ -444,6 +447,11 @@ def build_tasks():
         for k, num in enumerate(nums):
             r = rw.add(7000 + chain * 10 + k, cur(DIAMOND, 30 * (k + 1)))
             task(chain * 100 + k + 1, 5, chain, text, code, num, r)
+
+    # What opening a gourd gives (the gourd table names these); the gourd's
+    # spirit and gourd experience are added by the opening itself.
+    for gid, (_name, _cost, _spirit, _cap, prize) in enumerate(GOURDS, 1):
+        rw.add(GOURD_REWARD_BASE + gid, *prize)
     return tasks, rw.rows
 
 
@@ -465,7 +473,11 @@ def build_icons(enum_header):
 SPRITE_FIELDS = {
     "Icon数据": ["Icon"], "小怪配置": ["Icon"], "挑战玩法数据": ["Icon"], "保安技能配置": ["Icon", "Icon灰色"],
     "主角资源配置": ["奖励Icon"], "LoongBodyModel": ["body", "bodywhite"], "龙配置": ["龙头Icon", "龙尾Icon"],
-    "LevelBgModel": ["Bg", "LanG"], "武器单独配置": ["GetIcon"],
+    "LevelBgModel": ["Bg", "LanG"], "武器单独配置": ["GetIcon"], "混沌词条配置": ["头像"], "角色主角技能": ["Icon"],
+    "葫芦配置": ["Icon"], "货币配置": ["Icon"],
+    # Equipment icons load from an art bundle by IconGui; until the bundle is
+    # there the built-in art answers under the same name.
+    "装备配置": ["IconGui"],
 }
 BUILT_IN = ["xuedi", "xuedi1"]  # the built-in background and railing the level rows name
 QUALITY_COLOURS = [("绿色", "#5DBB4A"), ("蓝色", "#4A90E2"), ("紫色", "#9B59B6"), ("金色", "#E8B923"),
@@ -630,6 +642,89 @@ BATTLE_WIDE = [  # (Id, category, name, 参数1, description)
 ]
 
 
+# Battle-wide affixes that only chaos pairs hand out (locked: never drawn on their own).
+CHAOS_ONLY = [  # (Id, category, name, 参数1, description, quality)
+    (121, "封印我武器", "封印", 1, "随机封印一把武器", "蓝色"),
+    (122, "变化龙属性", "变色", 1, "龙的五行属性重新随机", "蓝色"),
+    (123, "得武器宝箱", "宝箱", 1, "立即获得一次武器宝箱", "金色"),
+    (124, "立即杀车厢", "斩节", 3, "每条龙立即失去{0}节车厢", "金色"),
+    (125, "混沌冻结龙", "冰封", 300, "冻结所有龙3秒", "紫色"),
+    (126, "保底保紫金", "保底", 1, "之后的宝箱至少紫色品质", "紫色"),
+    (127, "再一次免费", "再来", 1, "下一次刷新免费", "紫色"),
+    (128, "降低龙血量", "重创", 30, "所有龙当前血量-{0}%", "金色"),
+]
+
+# Equipment: five sets of six pieces, one per family. Item f*100 + slot; its
+# upgrade line f*100 + 90 + slot; the line's affixes line*100 + k.
+SLOTS = ["法宝", "项链", "戒指", "头冠", "衣服", "靴子"]
+EQUIP_SETS = [  # (family value, family, set name, name prefix, element, quality of the pieces)
+    (1, "剑", "青锋套", "青锋", "金", "紫色"),
+    (2, "阵", "玄阵套", "玄阵", "水", "蓝色"),
+    (3, "唤", "灵唤套", "灵唤", "木", "紫色"),
+    (4, "杵", "金刚套", "金刚", "土", "金色"),
+    (5, "名器", "神器套", "神器", "火", "金色"),
+]
+SLOT_SUFFIX = ["宝", "链", "戒", "冠", "衣", "靴"]
+EQUIP_LEVELS = 10
+# The family growth effect of each treasure line (category 类别专属), by family value:
+# (参数1, 参数2, description).
+FAMILY_SPECIAL = {
+    1: (10, 20, "剑类命中血量低于{1}%的车厢时有{0}%概率斩杀"),
+    2: (1, 0, "阵类武器发射数量+{0}"),
+    3: (5, 10, "唤类召唤物达到{0}个时伤害+{1}%"),
+    4: (15, 2, "杵类有{0}%概率额外发射{1}次"),
+    5: (5, 10, "名器类数量达到{0}个时伤害+{1}%"),
+}
+
+
+def slot_affixes(family, slot, element_value):
+    """(level that unlocks it, category, 参数1, 参数2, description) of one upgrade line."""
+    f = family
+    if slot == 0:
+        p1, p2, desc = FAMILY_SPECIAL[f]
+        return [(2, "类别攻击", 10, f, "同类武器伤害+{0}%"), (5, "类别专属", p1, p2, desc),
+                (8, "类别cd", 10, f, "同类武器冷却-{0}%")]
+    if slot == 1:
+        return [(3, "类别暴击", 10, f, "同类武器暴击率+{0}%"), (7, "暴击率", 5, 0, "暴击率+{0}%")]
+    if slot == 2:
+        return [(3, "类别暴击伤害", 30, f, "同类武器暴击伤害+{0}%"), (6, "金币加成", 10, f, "关卡金币+{0}%")]
+    if slot == 3:
+        return [(3, "类别飞行速度", 20, f, "同类武器飞行速度+{0}%"), (6, "经验加成", 10, f, "关卡经验+{0}%")]
+    if slot == 4:
+        return [(3, "类别穿透", 1, f, "同类武器穿透+{0}"), (6, "属性抗性", 20, 7, "五行抗性+{0}")]
+    return [(3, "类别数量", 1, f, "同类武器数量+{0}"), (6, "类别连发数量", 1, f, "同类武器连发+{0}"),
+            (8, "类别体积", 20, f, "同类武器体积+{0}%"), (9, "类别分裂", 1, f, "同类武器分裂+{0}")]
+
+
+ELEMENT_VALUE = {"普": 0, "木": 1, "土": 2, "水": 3, "火": 4, "金": 5}
+SET_AFFIX_BASE = 61000  # set bonus affixes: 61000 + family * 10 + k
+
+
+def set_bonuses(family, element):
+    """(pieces, affix id, category, 参数1, 参数2, description) of one set."""
+    base = SET_AFFIX_BASE + family * 10
+    return [(2, base + 1, "生命值百分比", 5, 0, "生命值+{0}%"),
+            (4, base + 2, "属性攻击", 20, ELEMENT_VALUE[element], element + "系攻击+{0}"),
+            (6, base + 3, "类别攻击", 20, family, "同类武器伤害+{0}%")]
+
+
+# Hero skills: every hero level has its row; the hero's weapon is hero id + 900,
+# and its hero-skill affixes are weapon × 100 + 11 and up.
+HEROES = [(100, "保安", "警棍横扫"), (200, "练习生", "篮球风暴"), (300, "熊猫", "熊猫翻滚")]
+HERO_LEVELS = [  # (level, skill key, skill level, shown name or 无, affix offset, category, 参数1)
+    (0, "天赋技能", 1, None, 10, None, 0),
+    (1, "攻击强化", 1, "无", 11, "伤害", 5),
+    (2, "体魄", 1, "无", 13, "生命值百分比", 10),
+    (3, "攻击强化", 2, "无", 12, "伤害", 10),
+    (4, "天赋技能", 2, None, 10, None, 0),
+    (5, "连射", 1, "连射", 9, None, 0),
+    (6, "体魄", 2, "无", 14, "生命值百分比", 20),
+    (7, "攻击强化", 3, "无", 15, "伤害", 15),
+    (8, "天赋技能", 3, None, 10, None, 0),
+    (9, "连射", 2, "连射", 16, "冷却", 20),
+]
+
+
 def affix_row(aid, weapon, category, name, quality, p1=0, desc="", p2=0, fill=0, push=0, locked=0):
     return {"Id": aid, "专属武器ID": weapon, "参数1": p1, "参数2": p2, "参数3": 0, "依赖": 0, "可学习次数": 1,
             "词条描述": desc, "品质": quality, "词条类型": category, "词条名字": name, "推送词条": push,
@@ -652,7 +747,188 @@ def build_affixes():
                                   fill=1 if category == "伤害" else 0, push=1 if n == 10 else 0))
     for wid, name in OTHER_WEAPONS:
         rows.append(affix_row(wid * 100, wid, "专属", name, "绿色", locked=1))
+    for aid, category, name, p1, desc, quality in CHAOS_ONLY:
+        rows.append(affix_row(aid, 1, category, name, quality, p1, desc, locked=1))
+    # Growth affixes of the equipment lines: granted by level, never drawn.
+    for family, fname, _set, prefix, element, _q in EQUIP_SETS:
+        for slot in range(len(SLOTS)):
+            line = family * 100 + 90 + slot
+            for k, (_lv, category, p1, p2, desc) in enumerate(slot_affixes(family, slot, ELEMENT_VALUE[element]), 1):
+                rows.append(affix_row(line * 100 + k, line, category, prefix + SLOT_SUFFIX[slot] + category, "紫色", p1,
+                                      desc, p2=p2, locked=1))
+        for _pieces, aid, category, p1, p2, desc in set_bonuses(family, element):
+            rows.append(affix_row(aid, 0, category, _set + category, "金色", p1, desc, p2=p2, locked=1))
+    # Hero-skill affixes of the heroes' weapons.
+    for hero, hname, _skill in HEROES:
+        weapon = hero + 900
+        for _lv, _key, _slv, _shown, offset, category, p1 in HERO_LEVELS:
+            if offset > 10 and category:
+                text = {"伤害": "伤害+{0}%", "生命值百分比": "生命值+{0}%", "冷却": "冷却-{0}%"}[category]
+                rows.append(affix_row(weapon * 100 + offset, weapon, category, hname + category, "金色", p1, text,
+                                      locked=1))
     return rows
+
+
+def build_equipment():
+    items, lines, sets = [], [], []
+    bonus_of_slot = ["", "暴击率", "暴击伤害", "技能cd", "全属性抗性", ""]
+    bonus_step = {"暴击率": 0.01, "暴击伤害": 0.05, "技能cd": 0.01, "全属性抗性": 5, "全属性攻击": 5, "基础攻击": 10,
+                  "经验加成": 0.02}
+    family_damage = ["剑类伤害", "阵类伤害", "唤类伤害", "杵类伤害", "名器类伤害"]
+    rid = 1
+    for family, fname, set_name, prefix, element, quality in EQUIP_SETS:
+        for slot, slot_name in enumerate(SLOTS):
+            iid = family * 100 + slot
+            line = family * 100 + 90 + slot
+            name = prefix + SLOT_SUFFIX[slot]
+            items.append({"Id": iid, "位置": slot_name, "养成": line, "名字": name, "套装": set_name, "属性": element,
+                          "品质": quality, "path": "Icons/装备/" + name, "IconGui": name[:3]})
+            if slot == 0:
+                kind = family_damage[family - 1]
+            elif slot == 5:
+                kind = ["基础攻击", "全属性攻击", "基础攻击", "全属性攻击", "经验加成"][family - 1]
+            else:
+                kind = bonus_of_slot[slot]
+            unlock = {lv: line * 100 + k for k, (lv, *_r) in enumerate(slot_affixes(family, slot, 0), 1)}
+            for lv in range(EQUIP_LEVELS):
+                top = lv == EQUIP_LEVELS - 1
+                step = bonus_step.get(kind, 0.05)
+                lines.append({
+                    "Id": rid, "装备": line, "level": lv, "等级": lv + 1, "星级": min(6, 1 + lv // 2),
+                    "属性加成": 10 * (lv + 1), "所需金币": 0 if top else 500 * (lv + 1),
+                    "所需钻石": 0 if top or lv < 7 else 10 * (lv - 6), "所需碎片": 0 if top else lv + 1,
+                    "解锁词条": unlock.get(lv, 0), "加成类型": kind, "加成数值": round(step * (lv + 1), 4)})
+                rid += 1
+        for pieces, aid, *_r in set_bonuses(family, element):
+            sets.append({"Id": len(sets) + 1, "套装类型": fname, "装备套装": set_name, "套装数量": pieces,
+                         "套装词条": aid})
+    return items, lines, sets
+
+
+def build_hero_skills():
+    rows = []
+    for hero, hname, active in HEROES:
+        weapon = hero + 900
+        for lv, key, slv, shown, offset, category, _p1 in HERO_LEVELS:
+            shown_name = active if shown is None else shown
+            rows.append({
+                "Id": len(rows) + 1, "角色": hero, "Name": hname, "level": lv, "品质": lv // 3, "星级": lv % 3 + 1,
+                "金币": 1000 * lv, "钻石": 20 * lv if lv >= 5 else 0, "材料1": hero, "材料1Count": 5 * lv,
+                "词条Id": weapon * 100 + offset, "解锁技能名字": shown_name, "解锁标识": key,
+                "技能描述": (shown_name if shown_name != "无" else key) + "等级" + str(slv), "技能等级": slv,
+                "技能品质": min(5, slv + 1), "技能图标": "Icons/技能/" + key, "Icon": "Icons/技能/" + key})
+    return rows
+
+
+# Chaos pairs: (Id, first, second, quality, weight, learn limit). Rows below
+# 2000 open a battle; from 2000 on they come from chaos chests.
+CHAOS_PAIRS = [
+    (1001, 104, 107, "紫色", 10, 1), (1002, 101, 121, "金色", 5, 1), (1003, 109, 122, "紫色", 10, 1),
+    (1004, 110, 103, "蓝色", 15, 2), (1005, 106, 127, "金色", 5, 1), (1006, 108, 102, "蓝色", 15, 2),
+    (2001, 123, 121, "紫色", 10, 2), (2002, 124, 122, "金色", 8, 1), (2003, 125, 105, "紫色", 10, 2),
+    (2004, 128, 121, "红色", 3, 1), (2005, 126, 127, "金色", 6, 1), (2006, 124, 125, "红色", 2, 1),
+    (2007, 109, 0, "蓝色", 12, 3), (2008, 104, 104, "绿色", 0, 1),
+]
+
+
+def build_chaos():
+    return [{"Id": cid, "词条1": a, "词条2": b, "iconPath": "Icons/混沌/%d" % cid, "头像": "Icons/混沌/%d" % cid,
+             "品质": q, "参数备用": w, "学习次数": n} for cid, a, b, q, w, n in CHAOS_PAIRS]
+
+
+# Shop goods. The two chest goods stand first: the chest screens address them by row position 0 and 1.
+def shop_row(gid, kind, name, shelf, reward, count, price=0, currency="灵玉", free=0, ads=0, total=0, step=0,
+             weight=10, discounts=None, weapon=0):
+    return {"Id": gid, "商店类型": kind, "名字": name, "货架位置": shelf, "免费次数": free, "广告次数": ads,
+            "购买总次数": total, "货币": currency, "price": price, "奖励类型": reward, "奖励数量": count,
+            "奖励递增": step, "权重": weight, "折扣": discounts if discounts is not None else [10], "指定武器": weapon}
+
+
+def build_shop():
+    rows = [
+        shop_row(1, "宝箱商店", "低级宝箱", 1, "低级宝箱", 1, 100, free=1, ads=2, total=10),
+        shop_row(2, "宝箱商店", "高级宝箱", 2, "高级宝箱", 1, 300, ads=1, total=5),
+    ]
+    for i, (wid, price, weight) in enumerate([(7000, 600, 10), (18000, 800, 10), (6000, 400, 5), (9000, 400, 5)]):
+        rows.append(shop_row(101 + i, "武器商店", "武器" + str(wid), 1, str(wid), 1, price, total=1, weight=weight,
+                             discounts=[7, 8, 9, 10, 10]))
+    daily = [  # (shelf, reward, count, price, currency, free, ads, step, weight, discounts)
+        (1, "金币", 2000, 0, "金币", 1, 0, 0, 10, [10]),
+        (2, "钻石", 20, 0, "灵玉", 0, 2, 0, 40, [10]),
+        (2, "广告券", 1, 0, "灵玉", 0, 1, 0, 20, [10]),
+        (2, "金币", 5000, 20, "灵玉", 0, 0, 1000, 40, [8, 10]),
+        (3, "绿色碎片", 10, 1000, "金币", 0, 0, 5, 60, [8, 9, 10]),
+        (3, "蓝色碎片", 5, 2000, "金币", 0, 0, 0, 40, [8, 10]),
+        (4, "紫色碎片", 3, 60, "灵玉", 0, 0, 0, 30, [8, 9, 10]),
+        (4, "蓝色碎片", 8, 3000, "金币", 0, 0, 0, 70, [10]),
+        (5, "金色碎片", 1, 120, "灵玉", 0, 0, 0, 20, [7, 10]),
+        (5, "紫色碎片", 2, 40, "灵玉", 0, 0, 0, 40, [9, 10]),
+        (5, "灵玉", 50, 0, "灵玉", 0, 1, 0, 40, [10]),
+        (6, "广告券", 1, 0, "灵玉", 0, 1, 0, 30, [10]),
+        (6, "金色碎片", 2, 200, "灵玉", 0, 0, 0, 30, [8, 10]),
+        (6, "钻石", 30, 0, "灵玉", 0, 1, 0, 40, [10]),
+    ]
+    for i, (shelf, reward, count, price, currency, free, ads, step, weight, discounts) in enumerate(daily):
+        rows.append(shop_row(201 + i, "每日商店", reward, shelf, reward, count, price, currency, free, ads,
+                             total=max(1, free + ads) if price == 0 else 3, step=step, weight=weight,
+                             discounts=discounts))
+    for shelf, (count, price) in enumerate([(10000, 50), (30000, 140), (100000, 450)], 1):
+        rows.append(shop_row(300 + shelf, "金币商店", "金币", shelf, "金币", count, price, total=99,
+                             ads=1 if shelf == 1 else 0))
+    return rows
+
+
+# Chest levels 1 to 15 of each chest; 升级经验 is cumulative.
+CHEST_LEVELS = 15
+CHEST_MILESTONES = {("低级宝箱", 5): 6000, ("低级宝箱", 10): 9000, ("低级宝箱", 15): 11000,
+                    ("高级宝箱", 3): 13000, ("高级宝箱", 8): 16000, ("高级宝箱", 15): 36000}
+
+
+def build_chests():
+    rows = []
+    for chest in ["低级宝箱", "高级宝箱"]:
+        high = chest == "高级宝箱"
+        for lv in range(1, CHEST_LEVELS + 1):
+            rows.append({
+                "Id": len(rows) + 1, "宝箱id": chest, "宝箱等级": lv,
+                "升级经验": (100 if high else 50) * lv * (lv + 1),
+                "绿碎片": 0 if high else 8 + 2 * lv, "蓝碎片": 10 + 2 * lv if high else 2 + lv // 2,
+                "紫碎片": 3 + lv // 2 if high else lv // 4, "金碎片": 1 + lv // 5 if high else (1 if lv >= 10 else 0),
+                "金碎片概率": (100 if lv == CHEST_LEVELS else 30 + 3 * lv) if high else 10 + lv,
+                "购买获得经验": 30 if high else 10, "广告购买经验": 20 if high else 10,
+                "直接获得武器": CHEST_MILESTONES.get((chest, lv), 0)})
+    return rows
+
+
+# Gourds: the cycle (positive cost) first; row 1 is the green gourd that the
+# timer also grants, capped at 66. (name, cost, spirit, cap, reward rows)
+GOURD_REWARD_BASE = 900
+GOURDS = [
+    ("绿葫芦", 100, 10, 66, [cur(COIN, 500)]),
+    ("蓝葫芦", 200, 20, 99, [cur(COIN, 1000), ("随机武器碎片", 0, 5, 0)]),
+    ("紫葫芦", 300, 30, 99, [cur(DIAMOND, 20), ("随机武器碎片", 1, 5, 0)]),
+    ("金葫芦", 500, 50, 99, [cur(DIAMOND, 50), ("随机武器碎片", 2, 3, 0)]),
+    ("红葫芦", 800, 80, 99, [cur(DIAMOND, 80), ("随机装备碎片", 0, 5, 0)]),
+    ("彩葫芦", 1200, 120, 99, [cur(DIAMOND, 120), ("随机武器碎片", 3, 2, 50)]),
+    ("宝葫芦", 0, 0, 99, [cur(COIN, 5000)]),
+    ("福葫芦", 0, 0, 99, [cur(STAMINA, 10)]),
+    ("寿葫芦", 0, 0, 99, [("经验", 0, 500, 0)]),
+]
+
+
+def build_gourds():
+    return [{"Id": gid, "奖励": GOURD_REWARD_BASE + gid, "产出灵气": spirit, "获取条件值": cost, "数量上限": cap,
+             "图片": "Icons/葫芦/" + name, "Icon": "Icons/葫芦/" + name, "名字": name, "骨骼": "葫芦/" + name,
+             "描述": name + "：开启获得奖励"} for gid, (name, cost, spirit, cap, _r) in enumerate(GOURDS, 1)]
+
+
+STAMINA_CAP = 30  # new players start with a full stamina bar
+
+
+def build_currencies():
+    rows = [(0, "金币", 999999999), (1, "灵玉", 99999999), (2, "体力", STAMINA_CAP), (3, "广告", 99)]
+    return [{"Id": cid, "名字": "广告券" if name == "广告" else name, "path": "Icons/" + name, "Icon": "Icons/" + name,
+             "上限": cap} for cid, name, cap in rows]
 
 
 # Experience levels and growth tracks: row Id = track level + 1.
@@ -732,6 +1008,16 @@ def main(argv):
     w("武器词条配置", head("武器词条配置", True, "wuqicitiaopeizhi"), build_affixes())
     w("Exp配置", head("Exp配置", True, "exppeizhi"), build_exp())
     w("天赋配置", head("天赋配置"), build_talents())
+    w("混沌词条配置", head("混沌词条配置"), build_chaos())
+    equip_items, equip_lines, equip_sets = build_equipment()
+    w("装备配置", head("装备配置"), equip_items)
+    w("装备养成配置", head("装备养成配置"), equip_lines)
+    w("装备套装配置", head("装备套装配置", True, "zhuangbeitaozhuangpeizhi"), equip_sets)
+    w("角色主角技能", head("角色主角技能"), build_hero_skills())
+    w("商店配置", head("商店配置", True, "shangdianpeizhi"), build_shop())
+    w("商店宝箱数据", head("商店宝箱数据"), build_chests())
+    w("葫芦配置", head("葫芦配置"), build_gourds())
+    w("货币配置", head("货币配置"), build_currencies())
     # Last: it reads the finished tables, hand-written ones included.
     placeholders = build_placeholders(out, os.path.join(root, "data", "sprites"))
     w("占位图片", head("占位图片"), placeholders)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "config/config_enums.h"
 #include "engine/core/Context.h"
+
+struct 武器词条Data;
+class 龙头接口;
 
 // One affix learned for the whole battle (an entry of 战场管理.学习的开局词条),
 // as far as the dragon-skill triggers read it.
@@ -15,13 +19,27 @@ struct 开局词条摘要 {
 // The running battle as the tables see it. The battle core's battlefield
 // manager implements it and registers itself while it lives (Set临时Instance
 // with itself when created in the battle scene, with null when destroyed),
-// so that no battle means null.
+// so that no battle means null. The operations the chaos affixes use have
+// bodies that do nothing, so a battle that does not offer them is unharmed.
 class 战场管理接口 {
  public:
   virtual ~战场管理接口() = default;
   // The scene's test switch: every dragon-skill trigger fires.
   virtual bool 测试必定触发技能() const = 0;
   virtual std::vector<开局词条摘要> 学习的开局词条() const = 0;
+
+  // Appends an affix row to 学习的开局词条: learned for the whole battle.
+  virtual void 添加开局词条(std::shared_ptr<武器词条Data> data) { (void)data; }
+  // all龙头: the living dragon heads.
+  virtual std::vector<龙头接口*> all龙头() const { return {}; }
+  // 战场管理.随机封印武器: seals one of the hero's weapons at random for `time`
+  // seconds (-1 from a chaos affix).
+  virtual void 随机封印武器(float time) { (void)time; }
+  // 战场管理.Show词条面板: opens the affix choice of that chest kind.
+  virtual void Show词条面板(宝箱类型 type) { (void)type; }
+  // 战场管理.Set龙减速并还原: slows the dragons (with the freeze effect) for
+  // `time` seconds of game time; returns at once.
+  virtual void Set龙减速并还原(float time) { (void)time; }
 
   static 战场管理接口* 临时Instance() { return Slot().current; }
   static void Set临时Instance(战场管理接口* battle) { Slot().current = battle; }

@@ -59,8 +59,8 @@ struct CheckResult {
 
 // Checks the tables under dataDir/tables/: every registered table must have
 // its file, every file must be a registered table, every row must read
-// cleanly and every reference must name a key that exists. Key spaces that
-// no table provides (weapons, before the weapon table exists) are not checked.
+// cleanly and every reference must name a key that exists. A key space that
+// no table provides (its table left out of the documents checked) is not checked.
 CheckResult CheckDataDir(const std::filesystem::path& dataDir);
 
 // Checks already parsed documents (table name to document), for tests.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/equipment_tables/装备养成配置.h"
 #include "config/weapon_tables/武器玩家接口.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/config_registry/Model管理器.h"
@@ -24,8 +25,16 @@ void CheckAffixRow(const 武器词条Data& r, cfg::RowContext& ctx) {
   if (!cfg::ParseEnum<词条类别>(r.词条类型)) ctx.Error("词条类型", "\"" + r.词条类型 + "\" is no 词条类别 member");
   if (r.可学习次数 < 1) ctx.Error("可学习次数", "must be at least 1");
   if (r.依赖 != 0) ctx.Ref("依赖", "武器词条", std::to_string(r.依赖));
-  // Element-composed stats need an element with its own stat names.
+  // Growth affixes name the weapon family they act on in 参数2; the family
+  // effects (类别专属) are picked by their Id.
   auto kind = r.Get词条类型();
+  bool growth = (kind >= 词条类别::类别飞行速度 && kind <= 词条类别::类别cd) || kind == 词条类别::经验加成 ||
+                kind == 词条类别::金币加成;
+  if (growth && (r.参数2 <= 0 || !cfg::IsMember(static_cast<套装类型>(r.参数2))))
+    ctx.Error("参数2", std::to_string(r.参数2) + " is no weapon family (套装类型) for a growth affix");
+  if (kind == 词条类别::类别专属 && r.Id != 19002 && r.Id != 29002 && r.Id != 39002 && r.Id != 49002 && r.Id != 59002)
+    ctx.Error("Id", std::to_string(r.Id) + " has no family effect; 类别专属 rows are 19002, 29002, 39002, 49002, 59002");
+  // Element-composed stats need an element with its own stat names.
   if (kind == 词条类别::属性攻击 || kind == 词条类别::属性伤害 || kind == 词条类别::属性抗性) {
     auto e = static_cast<属性>(r.参数2);
     bool ok = e == 属性::金 || e == 属性::木 || e == 属性::水 || e == 属性::火 || e == 属性::土 || e == 属性::五行 ||
@@ -117,6 +126,14 @@ bool 武器词条Data::is解锁() const {
   return owned && *owned >= level->等级;
 }
 
+bool 武器词条Data::is装备解锁(const 装备配置Data*, int level) const {
+  auto* lines = M1::Model管理器::Instance()->GetModel<装备养成配置>();
+  if (!lines) return true;
+  for (const auto& r : lines->GetData())
+    if (r->装备 == 专属武器ID && r->解锁词条 == Id) return level >= r->level;
+  return true;
+}
+
 const cfg::TableSchema<武器词条配置, 武器词条Data>& 武器词条配置::Schema() {
   static const auto schema = [] {
     auto s = cfg::BaseTableSchema<武器词条配置, 武器词条Data>();
@@ -157,6 +174,12 @@ std::vector<武器词条配置::行> 武器词条配置::Get已解锁词条() co
 const 武器词条Data* 武器词条配置::GetOne词条(int Id) const {
   for (const auto& r : Datas)
     if (r->Id == Id) return r.get();
+  return nullptr;
+}
+
+武器词条配置::行 武器词条配置::Get词条行(int Id) const {
+  for (const auto& r : Datas)
+    if (r->Id == Id) return r;
   return nullptr;
 }
 

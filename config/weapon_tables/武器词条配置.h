@@ -8,13 +8,7 @@
 #include "config/table_format/table_reader.h"
 #include "config/多语言文本.h"
 
-// The hero stats that affixes of worn equipment and reached sets add to.
-#define CFG_HERO_STAT_(X) \
-  X(攻击, 0) X(伤害, 1) X(暴击率, 2) X(暴击伤害, 3) X(生命值百分比, 4) X(技能CD, 5) \
-  X(金系攻击, 6) X(木系攻击, 7) X(水系攻击, 8) X(火系攻击, 9) X(土系攻击, 10) \
-  X(金系攻击百分比, 11) X(木系攻击百分比, 12) X(水系攻击百分比, 13) X(火系攻击百分比, 14) X(土系攻击百分比, 15) \
-  X(金系防御, 16) X(木系防御, 17) X(水系防御, 18) X(火系防御, 19) X(土系防御, 20) X(生命, 21)
-CFG_DEFINE_ENUM(玩家常用属性, CFG_HERO_STAT_)
+struct 装备配置Data;
 
 // One affix; a row whose Id is a multiple of 100 is a weapon's base row and
 // carries the weapon's quality.
@@ -41,6 +35,9 @@ struct 武器词条Data {
   多语言文本 Get详情多语言() const;
   // Whether the owning weapon has reached the level row that unlocks this affix.
   bool is解锁() const;
+  // Whether an equipment upgrade level has reached the upgrade row of line
+  // 专属武器ID that unlocks this affix (true when no row does); the item is not read.
+  bool is装备解锁(const 装备配置Data* data单独, int level) const;
 };
 
 class 武器词条配置 : public M1::BaseModel<武器词条配置, 武器词条Data> {
@@ -51,6 +48,8 @@ class 武器词条配置 : public M1::BaseModel<武器词条配置, 武器词条
   // The affix pool of the player's weapons, in table order.
   std::vector<行> Get已解锁词条() const;
   const 武器词条Data* GetOne词条(int Id) const;
+  // The same row as a shared row, for callers that keep it (learned affixes).
+  行 Get词条行(int Id) const;
   // Non-base affixes of these weapons with that quality, in table order.
   std::vector<行> Get已学习武器的词条技能(const std::vector<int>& 武器, 武器品质枚举 p) const;
 };

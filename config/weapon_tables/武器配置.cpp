@@ -16,10 +16,9 @@ namespace {
 
 constexpr int kFirstHeroWeapon = 1000;
 
-// The key space of the per-weapon rows. The other tables' weapon fields
-// refer to "武器"; that space is switched to this table together with the
-// checker's test of the unchecked state.
-constexpr const char* kWeaponRows = "武器单独配置";
+// The key space of the per-weapon rows, which the other tables' weapon fields
+// (rewards, levels, dungeons, shop goods, chest milestones) refer to.
+constexpr const char* kWeaponRows = "武器";
 
 bool IsWeaponId(int id) { return cfg::IsMember(static_cast<武器枚举>(id)) && id != 0; }
 

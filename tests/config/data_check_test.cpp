@@ -137,22 +137,123 @@ TEST_F(DataCheckTest, EachBreakIsReportedWithFileRowAndField) {
   }
 }
 
-// Weapon ids are checked once something provides them (the weapon table of
-// the next tables, or a resolver); until then they are not.
-TEST_F(DataCheckTest, WeaponReferencesAreCheckedOncePluggedIn) {
-  Docs docs = ShippedDocs();
-  auto& rewards = Doc(docs, "奖励配置")["Datas"];
-  size_t row = 0;
-  while (rewards[row]["奖励类型"] != "选定武器碎片") ++row;
-  rewards[row]["item"] = 4242;
-  EXPECT_TRUE(cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR).ok());
+// The rules of the equipment, chaos, hero, shop, chest, gourd and currency
+// tables, one broken spot at a time.
+TEST_F(DataCheckTest, EquipmentAndEconomyBreaksAreReported) {
+  struct Case {
+    const char* what;
+    std::function<void(Docs&)> breakIt;
+    std::vector<std::string> errors;
+  };
+  auto rowOf = [](eng::Json& rows, const char* field, const eng::Json& value) {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i][field] == value) return i;
+    throw std::runtime_error("no row");
+  };
+  const std::vector<Case> cases = {
+      {"a chaos pair names no affix", [](Docs& d) { Doc(d, "混沌词条配置")["Datas"][0]["词条1"] = 999; },
+       {"tables/混沌词条配置.json:0: 词条1: no 武器词条配置 row with Id 999"}},
+      {"an item names no set", [](Docs& d) { Doc(d, "装备配置")["Datas"][1]["套装"] = "无名套"; },
+       {"tables/装备配置.json:1: 套装: no 装备套装配置 row with 装备套装 无名套"}},
+      {"a treasure off a multiple of 100", [](Docs& d) { Doc(d, "装备配置")["Datas"][0]["Id"] = 150; },
+       {"tables/装备配置.json:0: 位置: a treasure's Id must be a multiple of 100"}},
+      {"an upgrade line skips a level", [](Docs& d) { Doc(d, "装备养成配置")["Datas"][9]["level"] = 11; },
+       {"tables/装备养成配置.json:9: level: expected 9 after the line's previous row"}},
+      {"a growth affix names no family",
+       [&](Docs& d) {
+         auto& rows = Doc(d, "武器词条配置")["Datas"];
+         rows[rowOf(rows, "Id", 19001)]["参数2"] = 0;
+       },
+       {"tables/武器词条配置.json:" + std::to_string(rowOf(Doc(ShippedDocs(), "武器词条配置")["Datas"], "Id", 19001)) +
+        ": 参数2: 0 is no weapon family (套装类型) for a growth affix"}},
+      {"a set names no affix", [](Docs& d) { Doc(d, "装备套装配置")["Datas"][0]["套装词条"] = 4343; },
+       {"tables/装备套装配置.json:0: 套装词条: no 武器词条配置 row with Id 4343"}},
+      {"a hero skill of no hero", [](Docs& d) { Doc(d, "角色主角技能")["Datas"][0]["角色"] = 400; },
+       {"tables/角色主角技能.json:0: 角色: 400 is no 主角Enum value"}},
+      {"an empty daily shelf",
+       [](Docs& d) {
+         auto& rows = Doc(d, "商店配置")["Datas"];
+         for (size_t i = rows.size(); i-- > 0;)
+           if (rows[i]["商店类型"] == "每日商店" && rows[i]["货架位置"] == 1) rows.erase(i);
+       },
+       {"tables/商店配置.json:-: 货架位置: no daily good on shelf 1"}},
+      {"the chest goods not first",
+       [](Docs& d) {
+         auto& rows = Doc(d, "商店配置")["Datas"];
+         std::swap(rows[0], rows[2]);
+       },
+       {"tables/商店配置.json:0: 奖励类型: row 0 must be the chest shop's 低级宝箱 good"}},
+      {"a chest good names no chest", [](Docs& d) { Doc(d, "商店配置")["Datas"][1]["奖励类型"] = "中级宝箱"; },
+       {"tables/商店配置.json:1: 奖励类型: row 1 must be the chest shop's 高级宝箱 good",
+        "tables/商店配置.json:1: 奖励类型: no 商店宝箱数据 row with 宝箱id 中级宝箱"}},
+      {"chest experience that is not cumulative", [](Docs& d) { Doc(d, "商店宝箱数据")["Datas"][3]["升级经验"] = 50; },
+       {"tables/商店宝箱数据.json:3: 升级经验: must be above the previous level's (it is cumulative)"}},
+      {"a gourd of the cycle after one outside it", [](Docs& d) { Doc(d, "葫芦配置")["Datas"][7]["获取条件值"] = 100; },
+       {"tables/葫芦配置.json:7: 获取条件值: a gourd of the cycle after one outside it: the cycle rows stand first"}},
+      {"a currency without its row", [](Docs& d) { Doc(d, "货币配置")["Datas"].erase(2); },
+       {"tables/货币配置.json:-: Id: no row for 货币枚举 体力"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Docs docs = ShippedDocs();
+    c.breakIt(docs);
+    EXPECT_EQ(Lines(cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR)), c.errors);
+  }
+}
 
-  cfg::TableCatalog::AddResolver({"武器", "weapon", [](const fs::path&) {
-                                    return [](std::string_view id) { return id.size() >= 4 && id.ends_with("000"); };
-                                  }});
+// Weapon ids are checked against the weapon table: every table's weapon
+// field names a row of 武器单独配置, and a weapon taken out of that table
+// makes every reference to it an error.
+TEST_F(DataCheckTest, WeaponReferencesAreCheckedOncePluggedIn) {
+  auto rowWhere = [](eng::Json& rows, const std::function<bool(const eng::Json&)>& pick) {
+    size_t i = 0;
+    while (!pick(rows[i])) ++i;
+    return i;
+  };
+  struct Case {
+    const char* table;
+    std::function<bool(const eng::Json&)> pick;
+    const char* field;
+  };
+  const std::vector<Case> cases = {
+      {"奖励配置", [](const eng::Json& r) { return r["奖励类型"] == "选定武器碎片"; }, "item"},
+      {"关卡配置", [](const eng::Json& r) { return r["推荐武器"].size() > 0; }, "推荐武器"},
+      {"商店宝箱数据", [](const eng::Json& r) { return r["直接获得武器"] != 0; }, "直接获得武器"},
+      {"挑战玩法数据", [](const eng::Json& r) { return r["指定武器"] != 0; }, "指定武器"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    Docs docs = ShippedDocs();
+    auto& rows = Doc(docs, c.table)["Datas"];
+    size_t row = rowWhere(rows, c.pick);
+    std::string field = c.field;
+    if (rows[row][field].is_array()) {
+      rows[row][field][0] = 4242;
+      field += "[0]";
+    } else {
+      rows[row][field] = 4242;
+    }
+    EXPECT_EQ(Lines(cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR)),
+              std::vector<std::string>{"tables/" + std::string(c.table) + ".json:" + std::to_string(row) + ": " +
+                                       field + ": no 武器单独配置 row with 武器ID 4242"});
+  }
+
+  // A weapon-shop good names its weapon by text.
+  Docs docs = ShippedDocs();
+  auto& goods = Doc(docs, "商店配置")["Datas"];
+  size_t good = rowWhere(goods, [](const eng::Json& r) { return r["商店类型"] == "武器商店"; });
+  goods[good]["奖励类型"] = "4242";
+  EXPECT_EQ(Lines(cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR)),
+            std::vector<std::string>{"tables/商店配置.json:" + std::to_string(good) +
+                                     ": 奖励类型: no 武器单独配置 row with 武器ID 4242"});
+
+  // Taking a weapon out of the weapon table leaves its references dangling.
+  docs = ShippedDocs();
+  auto& singles = Doc(docs, "武器单独配置")["Datas"];
+  singles.erase(rowWhere(singles, [](const eng::Json& r) { return r["武器ID"] == 36000; }));
   cfg::CheckResult r = cfg::CheckDocuments(docs, DRAGON_TEST_DATA_DIR);
-  cfg::TableCatalog::RemoveResolver("武器");
-  EXPECT_EQ(Lines(r), std::vector<std::string>{"tables/奖励配置.json:" + std::to_string(row) + ": item: no weapon 4242"});
+  EXPECT_FALSE(r.ok());
+  for (const auto& e : r.errors) EXPECT_NE(e.problem.find("武器ID 36000"), std::string::npos) << e.Text();
 }
 
 // The registry builds every table from its file with the same strict reader:
