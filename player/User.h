@@ -9,6 +9,7 @@
 #include "core/persisted_record/组合类.h"
 #include "core/persisted_record/组合类3.h"
 #include "player/可空值.h"
+#include "config/config_enums.h"
 #include "engine/util/DeviceClock.h"
 
 // The player record: most of what the game remembers of the player's
@@ -80,43 +81,122 @@ class User : public M1::Base数据缓存<User> {
   // Counts of this run; emptied at every load.
   std::vector<组合类<std::string, int>> 一局广告数量;
 
+  // The eight weapons a new player deploys and owns, in slot order.
+  static const std::vector<int>& 默认武器();
+
+  // ---- Record life -------------------------------------------------------
+  // With p true s is a whole record's JSON; with p false the compact form
+  // ServerUser2. Installs the parsed record; false (nothing changed) when s
+  // is empty or unreadable.
+  bool 处理读取缓存(const std::string& s, bool p) override;
+  // Raises the save version (Op2, Op), then writes the record; durable on
+  // return. The flag has no effect.
+  void 及时保存数据(bool 同时保存服务端) override;
+  // The new-player defaults, while I is false; p is empty or a currency
+  // pair to start with. Whatever I was, an empty deployment comes back.
+  // Does not save.
+  void 默认数据(const std::vector<int>& p) override;
   // Start of a run: the day change when "登入" is of another date (or
-  // absent), then "登入" stamped now.
+  // absent), "登入" stamped now, this run's counters emptied. Does not save.
   void Init() override;
   User& GetData() override;
-  // Raises the save version, then writes the record.
-  void 及时保存数据(bool 同时保存服务端) override;
-
-  // Dated entries ("登入", "hl", ...): date texts of the device clock, or
-  // Unix seconds as whole-number text.
-  void 记录时间Now(const std::string& key);
-  void 记录精准时间(const std::string& key, const std::string& sDate);  // saves
-  std::optional<eng::LocalDateTime> Get记录时间(const std::string& key, bool 自动补充);
-  std::optional<int64_t> Getlong记录时间(const std::string& key, bool 自动补充);
-
-  // Change of day: today's counters emptied, "登入" stamped, then
-  // "EventKey_隔天触发" raised.
-  void 通知隔天();
-  void 游戏Ing触发隔天() { 通知隔天(); }
-
-  // Green gourds up to a cap; saves.
-  void 获得绿葫芦(int count, bool 倒计时Or广告, int 上限);
-  int Get获得绿宝箱数量(bool 包括广告, bool 包括未开启, bool 包括灵气, bool 包括倒计时) const;
-  // Count under a gourd key; 0 when absent.
-  int Get葫芦(int key) const;
-
+  // Makes a downloaded record the process-wide one, keeping this device's
+  // dated entries. Neither saves nor runs Init.
+  void 服务端数据覆盖(const User& u);
   bool Check我是新号() const { return 我是新号; }
 
+  // ---- Currencies (D) ----------------------------------------------------
+  int Get货币(货币枚举 金币) const;
+  int Get货币(int key) const;
+  // Adds value (may be negative), clamped at 0; raises "更新物品"; an
+  // addition to ad tickets (3) counts in allQ. Saves.
+  void 添加保存D(int key, int value);
+  // Sets the amount (at least 0); raises "更新物品". Does not save.
+  void 保存D(int key, int value);
+  // Spends n of currency i; a negative n adds -n. True when the change was
+  // made; false (nothing changed, "货币不足" logged) when too little is held.
+  bool 消耗货币(int i, int nextData所需金钱);
+
+  // ---- Fragments (D2) ----------------------------------------------------
+  void 获得碎片(int 分配Key, int 分配Value, int 合成数量);  // saves
+
+  // ---- Weapons (L, L2) and equipment (equip1) ------------------------------
+  int Get武器等级(int 武器ID) const;
+  void 装备武器(int index, int id);   // saves
+  void 卸载武器(int index, int id);   // saves; id unused
+  void 装备装备(int id, int level, int index);  // saves, also when index is out of range
+  void 卸载装备(int id, int index);   // saves; id unused
+
+  // ---- Level progress (Finish) -------------------------------------------
+  // Keeps the better progress; true exactly on the first clear. Saves.
+  bool 完成关卡进度(int 关卡序号, int 进度);
+  // Sets the progress, also to a lower value. Does not save.
+  void Save关卡(int id, int finish);
+  int Get关卡进度(int 关卡序号) const;
   // The level of that key has progress 100 or more; false when absent.
   bool Is完成第几关(int 解锁条件) const;
 
-  // The device clock's date text, and its reading back (a date text, or a
-  // positive whole number as Unix seconds, read as a UTC clock reading).
+  // ---- Ad and limit counters (read only) -----------------------------------
+  int Get当日广告已播放次数(const std::string& e) const;
+  int Get一局广告已播放次数(const std::string& e) const;
+  int Get广告总次数() const;
+
+  // ---- Dated entries (登入DateS) -------------------------------------------
+  void 记录时间Now(const std::string& key);
+  void 记录未来时间(const std::string& key, int second);               // saves
+  void 记录精准时间(const std::string& key, const std::string& sDate);  // saves
+  // With 自动补充 an absent entry is created holding now, and still none is
+  // answered.
+  std::optional<eng::LocalDateTime> Get记录时间(const std::string& key, bool 自动补充);
+  // With 自动补充 an absent entry is created holding the server-anchored
+  // time, which is answered.
+  std::optional<int64_t> Getlong记录时间(const std::string& key, bool 自动补充);
+
+  // ---- Change of day -------------------------------------------------------
+  // Today's counters emptied, "登入" stamped, then "EventKey_隔天触发"
+  // raised. Does not save.
+  void 通知隔天();
+  void 游戏Ing触发隔天() { 通知隔天(); }
+
+  // ---- Gourds (葫芦) ----------------------------------------------------------
+  // Green gourds up to a cap; the grant counter follows, never below 0.
+  // Saves.
+  void 获得绿葫芦(int count, bool 倒计时Or广告, int 上限);
+  int Add葫芦灵气(int i);
+  void 获得灵气(int c);
+  int GetAll灵气() const;
+  // Gourds obtained with spirit: the entries under multiples of 100.
+  int Get所有灵气获得() const;
+  int Get获得绿宝箱数量(bool 包括广告, bool 包括未开启, bool 包括灵气, bool 包括倒计时) const;
+  // One gourd of id bought with spirit: the counts under id and id × 100
+  // each grow by 1. need is unused; the spirit total is kept.
+  void 消耗灵气获得宝箱(int id, int need);
+  // Count under a gourd key; 0 when absent.
+  int Get葫芦(int key) const;
+
+  // ---- Companion seats and fruit effects (server-anchored clock) ----------
+  void 解锁一个小师妹(int 小师妹序号);  // saves when it appends
+  void 更新小师妹buff(int 序号, const std::string& 果实id);  // saves when the seat exists
+  组合类3<int, std::string, std::string>* 根据序号获取小师妹数据(int 序号);
+  void 领取buff更新小师妹时间(int 序号, int64_t 有效期);  // saves
+  void 清理小师妹数据();      // saves
+  void 清理果实buff列表数据();  // saves
+  // The effects whose expiry is still ahead, in list order.
+  std::vector<组合类3<int, std::string, std::string>> 获取在效buff列表() const;
+  void 添加buff(int 序号, int 果实Id, int 时效);  // saves; 时效 in minutes
+
+  int Get等级() const { return -1; }
+
+  // The device clock's date text, and its reading back through the shared
+  // date parser (a date text, or a positive whole number as Unix seconds,
+  // read as a UTC clock reading).
   static std::string 时间文本(const eng::LocalDateTime& t);
   static std::optional<eng::LocalDateTime> 转时间(const std::string& s);
 
  private:
   组合类<std::string, std::string>* 找记录(const std::string& key);
+  组合类<int, int>* 找葫芦(int key);
+  组合类<int, int>* 找货币(int key);
   bool 我是新号 = true;
 };
 
