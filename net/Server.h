@@ -166,3 +166,7 @@ eng::Task<> Server::同步任务数据过程(std::function<void(T)> action) {
   M0::BDebug::Log("解析情况==");
   if (action) action(std::move(parsed));
 }
+
+// Configured on the scene's component. The token and the other live state
+// are not configuration and are never written out.
+ENG_FIELDS(Server, 固定服务端入口, 项目名, 模式, url模式s, VServer, 任务数据key, 报告地址, 请求超时, 回复上限, Token等待)

@@ -141,3 +141,5 @@ void 服务器Help::Get完整网站(const std::string& type, std::function<void(
   auto handler = 解析处理<T>(std::move(callBack), std::move(失败));
   排队或开始([this, type, 需要缓存, handler] { 开始Get(type, 需要缓存, handler); });
 }
+
+ENG_FIELDS(服务器Help, Url配置s, 指定配置, 服务端开启, 测试地址)
