@@ -1,5 +1,6 @@
 #include "net/Server.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -126,7 +127,10 @@ eng::Task<std::string> Server::请求唯一ID(std::string appid, std::string sid
   result.openid = fw.data.user_open_id;
   BDebug::Log("解析情况2" + eng::ToJsonText(result));
   Token = fw.data.access_token;
-  过期时间 = DateTime::Now().AddSeconds(static_cast<double>(fw.data.expires_in));
+  // A lifetime out of all reason (negative, or beyond a month) is held to
+  // that range rather than overflowing the date arithmetic.
+  int64_t life = std::clamp<int64_t>(fw.data.expires_in, 0, 30 * 86400);
+  过期时间 = DateTime::Now().AddSeconds(static_cast<double>(life));
   BDebug::Log("解析情况3");
   BDebug::Log("解析情况4" + 过期时间.ToString());
   CallError("login", 0);
