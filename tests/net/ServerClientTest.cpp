@@ -236,4 +236,24 @@ TEST_F(ServerClientTest, TaskDownloadParsesTheReplyAndClearsItsFlag) {
   EXPECT_EQ(got.code, 0);
 }
 
+TEST_F(ServerClientTest, TaskDownloadWithoutTokenSendsAfterTheWaitAndFailsCleanly) {
+  eng::LogCapture log;
+  bool called = false;
+  server()->同步任务数据<ServerGetUser>([&](ServerGetUser) { called = true; });
+  ASSERT_TRUE(RunUntil([] { return !server()->同步任务数据中; }));
+  EXPECT_TRUE(log.Contains("没有获得正确的token"));
+  EXPECT_TRUE(log.Contains("HTTP 401")) << "sent all the same, refused by the server";
+  EXPECT_FALSE(called);
+}
+
+TEST_F(ServerClientTest, ServerClockCountsUnscaledSecondsFromTheLogin) {
+  ASSERT_TRUE(Login());
+  int64_t start = server()->时间戳;
+  ctx().time().set_timeScale(0);
+  Frames(150);
+  EXPECT_EQ(server()->时间戳, start + 2) << "2.5 s of unscaled time while paused";
+  EXPECT_NEAR(server()->时间戳补充, 0.5, 1e-3);
+  EXPECT_EQ(server()->ServerTime(), Server::TimestampToDateTime(start + 2));
+}
+
 }  // namespace

@@ -97,6 +97,28 @@ TEST_F(ServerFailureTest, OversizedRepliesAreRefused) {
   EXPECT_FALSE(server()->获取数据中);
 }
 
+TEST_F(ServerFailureTest, TokenLifetimesOutOfRangeAreHeldToIt) {
+  test::FakeHttp odd;
+  std::string life;
+  odd.http().Post("/user/login", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"code":0,"data":{"user_open_id":"o","access_token":"tok","current_server_timestamp":1700000000,)"
+                    R"("expires_in":)" + life + "}}",
+                    "application/json");
+  });
+  odd.Start();
+  server()->url模式s = {{"odd", odd.Url("/")}};
+  for (auto [text, hours] : {std::pair{"-50", 0.0}, std::pair{"9000000000000000000", 30 * 24.0}}) {
+    SCOPED_TRACE(text);
+    life = text;
+    bool ok = false;
+    auto t = server()->请求唯一ID("", "", "c", [&](openId解析) { ok = true; }, nullptr);
+    Finish(t);
+    EXPECT_TRUE(ok);
+    EXPECT_NEAR((server()->过期时间 - DateTime::Now()).TotalHours(), hours, 0.01);
+    EXPECT_EQ(server()->checkToken(), hours > 0 ? "tok" : "") << "a token already expired is not used";
+  }
+}
+
 // Nothing configured: every call fails at once and cleanly.
 class OfflineTest : public test::CoreTest {};
 
