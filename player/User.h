@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "config/config_enums.h"
 #include "core/persisted_record/Base数据缓存.h"
 #include "core/persisted_record/组合类.h"
 #include "core/persisted_record/组合类3.h"
-#include "player/可空值.h"
-#include "config/config_enums.h"
 #include "engine/util/DeviceClock.h"
+#include "player/可空值.h"
 
 // The player record: most of what the game remembers of the player's
 // progress, stored under "UserHc" as the JSON object of its public fields,

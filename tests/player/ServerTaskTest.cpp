@@ -5,6 +5,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "player/ServerGetTask.h"
 #include "player/ServerTask.h"
 #include "player/Task数据.h"
 #include "player/User.h"
@@ -199,6 +200,18 @@ TEST_F(ServerTaskTest, MalformedPartsAreSkippedAndReported) {
 
   for (const char* bad : {R"({"I":true,"level":[]})", R"({"sign":{"start":1}})", R"({"op":"x"})"})
     EXPECT_FALSE(ServerTask::Parse(bad) && ServerTask::Parse(bad)->ToTask()) << bad;
+}
+
+TEST_F(ServerTaskTest, DownloadReplyCarriesAWholeTaskRecord) {
+  t().活跃度周 = 44;
+  eng::Json reply = {{"code", 0}, {"message", nullptr}, {"data", {{"json_data", eng::ToJson(t())}, {"updated_at", 1772}}}};
+  ServerGetTask r;
+  ASSERT_TRUE(eng::FromJson(reply, r));
+  EXPECT_EQ(r.data.json_data.活跃度周, 44);
+  EXPECT_EQ(r.data.json_data.签到数据->签到情况列表.size(), 7u);
+  EXPECT_EQ(r.data.updated_at, 1772);
+  EXPECT_FALSE(r.message);
+  EXPECT_EQ(Keys(eng::ToJson(r)), (std::vector<std::string>{"code", "message", "data"}));
 }
 
 }  // namespace
