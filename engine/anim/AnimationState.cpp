@@ -150,12 +150,7 @@ double TrackComplete(const TrackEntry& e) {
 }
 }  // namespace
 
-TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
-  if (!CheckTrack(track)) return nullptr;
-  const SkeletonClip* clip = FindClip(name);
-  if (!clip) return nullptr;
-  auto keep = weak_from_this().lock();
-  TrackEntryPtr e = NewEntry(track, clip, loop);
+TrackEntryPtr AnimationState::Enqueue(int track, TrackEntryPtr e, float delay) {
   Track& t = tracks_[track];
   double d = Finite(delay);
   TrackEntryPtr last = t.queue.empty() ? t.current : t.queue.back();
@@ -171,24 +166,21 @@ TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, b
   return e;
 }
 
+TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+  if (!CheckTrack(track)) return nullptr;
+  const SkeletonClip* clip = FindClip(name);
+  if (!clip) return nullptr;
+  auto keep = weak_from_this().lock();
+  TrackEntryPtr e = NewEntry(track, clip, loop);
+  return Enqueue(track, std::move(e), delay);
+}
+
 TrackEntryPtr AnimationState::AddEmptyAnimation(int track, float mixDuration, float delay) {
   if (!CheckTrack(track)) return nullptr;
   auto keep = weak_from_this().lock();
   TrackEntryPtr e = NewEntry(track, nullptr, false);
   e->mix_duration_ = static_cast<float>(std::max(0.0, Finite(mixDuration)));
-  Track& t = tracks_[track];
-  double d = Finite(delay);
-  TrackEntryPtr last = t.queue.empty() ? t.current : t.queue.back();
-  if (!last) {
-    e->delay_ = std::max(0.0, d);
-    MakeCurrent(t, e);
-    Drain();
-    return e;
-  }
-  if (d <= 0.0) d = std::max(0.0, TrackComplete(*last) + d);
-  e->delay_ = d;
-  t.queue.push_back(e);
-  return e;
+  return Enqueue(track, std::move(e), delay);
 }
 
 void AnimationState::ClearTrack(int track) {

@@ -152,6 +152,9 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
   void DisposeEntry(const TrackEntryPtr& e);
   void DisposeQueue(Track& t);
   void MakeCurrent(Track& t, const TrackEntryPtr& e);
+  // Queues e after the track's last entry (a delay of 0 or less counts from
+  // that entry's end), or makes it current at once on an empty track.
+  TrackEntryPtr Enqueue(int track, TrackEntryPtr e, float delay);
   void UpdateTrack(Track& t, double delta);
   void AdvanceEntry(const TrackEntryPtr& e, double delta);
   void Drain();

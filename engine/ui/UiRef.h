@@ -2,11 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/json/FieldTable.h"
+#include "engine/json/Json.h"
 
 namespace eng {
 
@@ -19,10 +22,11 @@ bool RouteBetween(const GameObject* from, const GameObject* to, int& up, std::ve
 GameObject* FollowRoute(GameObject* from, int up, const std::vector<int>& down);
 }  // namespace ui_detail
 
-// A component's reference to another component of the interface tree. When
-// the owner is copied (Instantiate, templates), a reference into the same
-// tree follows the copy to the matching object instead of pointing back at
-// the original; templates name the target by a relative path.
+// A component's reference to another object (T = GameObject) or to a
+// component of one. When the owner is copied (Instantiate, templates), a
+// reference into the same tree follows the copy to the matching object
+// instead of pointing back at the original; templates name the target by a
+// relative path. A destroyed target reads as null.
 template <class T>
 class UiRef {
  public:
@@ -51,7 +55,7 @@ class UiRef {
     if (!owner || !owner->gameObject() || (path_.empty() && up_ < 0)) return nullptr;
     GameObject* g = up_ >= 0 ? ui_detail::FollowRoute(owner->gameObject(), up_, down_)
                              : ui_detail::ResolveNamePath(owner->gameObject(), path_);
-    T* t = g ? g->GetComponent<T>() : nullptr;
+    T* t = Of(g);
     if (t) {
       // Found once; a later destruction reads as null, as with any handle.
       ref_.Reset(t);
@@ -74,8 +78,8 @@ class UiRef {
     }
     int up = 0;
     std::vector<int> down;
-    if (srcOwner.gameObject() && t->gameObject() &&
-        ui_detail::RouteBetween(srcOwner.gameObject(), t->gameObject(), up, down)) {
+    GameObject* target = ObjectOf(t);
+    if (srcOwner.gameObject() && target && ui_detail::RouteBetween(srcOwner.gameObject(), target, up, down)) {
       out.up_ = up;
       out.down_ = std::move(down);
     } else {
@@ -85,10 +89,53 @@ class UiRef {
   }
 
  private:
+  // Checked here, not on the class: members may name types declared later.
+  static T* Of(GameObject* g) {
+    static_assert(std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>);
+    if (!g) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return g;
+    } else {
+      return g->GetComponent<T>();
+    }
+  }
+  static GameObject* ObjectOf(T* t) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return t;
+    } else {
+      return t->gameObject();
+    }
+  }
+
   mutable Ref<T> ref_;
   mutable std::string path_;
   mutable int up_ = -1;
   mutable std::vector<int> down_;
 };
+
+// In templates: the path, or null (or "") for none. A live reference is
+// written as null: it has no path of its own.
+template <class T>
+void to_json(Json& j, const UiRef<T>& r) {
+  if (r.path().empty()) {
+    j = nullptr;
+  } else {
+    j = r.path();
+  }
+}
+
+template <class T>
+void from_json(const Json& j, UiRef<T>& r) {
+  if (j.is_null()) {
+    r = UiRef<T>();
+    return;
+  }
+  if (!j.is_string()) throw JsonKindError(std::string("object reference: expected a path, got ") + j.type_name());
+  if (j.get_ref<const std::string&>().empty()) {
+    r = UiRef<T>();
+  } else {
+    r.SetPath(j.get<std::string>());
+  }
+}
 
 }  // namespace eng

@@ -372,7 +372,6 @@ TEST_F(TaskRecordTest, LoadingMarksABadSignInForRebuilding) {
     bool ok;
     const char* warning;
   };
-  r.签到数据->签到情况列表.resize(7);
   const std::string compact = eng::ToJsonText(ServerTask::GetServerTask(back));
   const std::vector<Case> cases{
       {"whole record with seven days", store().GetString("Task数据Hc"), true, true, nullptr},
