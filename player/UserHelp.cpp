@@ -4,6 +4,9 @@
 #include "core/event_bus/MyEvent.h"
 #include "core/neighbours/ui/本地化管理器.h"
 #include "core/dialogs/通用提示.h"
+#include "engine/json/FieldTable.h"
+#include "net/Server.h"
+#include "player/ServerUser.h"
 #include "player/Task数据.h"
 #include "player/UserHelp应答.h"
 #include "player/neighbours/跳转界面接口.h"
@@ -137,4 +140,12 @@ bool UserHelp::销毁主角碎片(int id, int count) {
   }
   e->t2 -= count;
   return true;
+}
+
+void UserHelp::保存一次服务端() {
+  const User& u = 记录();
+  std::string user = eng::ToJsonText(ServerUser::GetServerUser(u));
+  std::string task = eng::ToJsonText(Task数据::Instance());
+  if (Server* server = Server::Instance())
+    server->服务端保存(u.唯一ID.value_or(""), u.名字.value_or(""), std::move(user), std::move(task));
 }
