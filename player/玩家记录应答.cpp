@@ -5,6 +5,7 @@
 #include "config/neighbours/玩家记录接口.h"
 #include "player/Task数据.h"
 #include "player/User.h"
+#include "player/UserHelp应答.h"
 
 void 玩家记录应答::安装() {
   玩家记录接口& s = 玩家记录接口::Current();
@@ -15,4 +16,7 @@ void 玩家记录应答::安装() {
     const auto& done = Task数据::Instance().收集完成;
     return std::find(done.begin(), done.end(), 任务id) != done.end();
   };
+  // The service's answers too, so the tables read the live player from the
+  // moment the record is up, not only once the service is first used.
+  UserHelp应答::安装();
 }

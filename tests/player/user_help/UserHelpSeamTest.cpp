@@ -85,3 +85,28 @@ TEST_F(UserHelpSeamTest, SetTablesCountTheWornPieces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tables must see the live player as soon as the record is up, before
+// anything has used the service.
+class RecordSeamTest : public test::UserHelpTest {};
+
+TEST_F(RecordSeamTest, TablesSeeOwnedWeaponsOnceTheRecordIsUp) {
+  auto weapon = [](int id) { return Make<武器单独Data>([id](auto& r) { r.武器ID = id; }); };
+  auto good = [](int id, const char* weaponId) {
+    return Make<商店Data>([=](auto& r) {
+      r.Id = id;
+      r.商店类型 = 商店类型::武器商店;
+      r.奖励类型 = weaponId;
+    });
+  };
+  Use({Table<武器单独配置>({weapon(3000), weapon(4000)}), Table<商店配置>({good(1, "3000"), good(2, "4000")})});
+  user().Init();
+  user().L2 = {{3000, 1}};
+  auto offers = 商店配置::Instance()->Get有效武器商品();
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0]->Id, 2);
+}
+
+}  // namespace
