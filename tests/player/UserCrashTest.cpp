@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <memory>
 #include <random>
 #include <string>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/Context.h"
 #include "engine/log/Log.h"
@@ -15,23 +10,12 @@
 #include "engine/util/DeviceClock.h"
 #include "player/User.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KilledChild.h"
 
 // A save is durable when it returns: a process killed at any point leaves
 // either the record before the save in flight or the one after it, never a
 // broken text that would bring back new-player defaults.
 namespace {
-
-bool ReadInt(int fd, int& out) {
-  char* p = reinterpret_cast<char*>(&out);
-  size_t got = 0;
-  while (got < sizeof out) {
-    const ssize_t n = read(fd, p + got, sizeof out - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // A new world on the stored settings in that file.
 bool OpenWorld(const std::filesystem::path& db) {
@@ -74,7 +58,7 @@ class UserCrashTest : public test::EngineTest {
     for (int i = 0; i < gen % 50; ++i) u.D2.push_back({1000 + i, gen});
     u.L2.back().t2 = gen;
     u.及时保存数据(true);
-    if (write(out, &gen, sizeof gen) != static_cast<ssize_t>(sizeof gen)) _exit(3);
+    test::Report(out, gen);
   }
 }
 
@@ -85,31 +69,14 @@ TEST_F(UserCrashTest, KilledWhileSavingKeepsThePreviousOrTheNewRecord) {
   for (int round = 0; round < kRounds; ++round) {
     // The parent holds no connection to the store while a child writes.
     eng::Context::Reset();
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      SaveForever(dir_ / "settings.db", fds[1]);
-    }
-    close(fds[1]);
     const int savesBeforeKill = std::uniform_int_distribution<int>(0, 4)(rng);
-    int gen = 0;
-    bool alive = true;
-    for (int n = 0; n < savesBeforeKill && alive; ++n) {
-      alive = ReadInt(fds[0], gen);
-      if (alive) lastReported = gen;
-    }
     // The kill lands anywhere: during start-up, the load, or inside a save.
-    usleep(std::uniform_int_distribution<unsigned>(0, 1500)(rng));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    while (ReadInt(fds[0], gen)) lastReported = gen;
-    close(fds[0]);
-    ASSERT_TRUE(alive) << "child stopped early, status " << status;
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const unsigned sleepUs = std::uniform_int_distribution<unsigned>(0, 1500)(rng);
+    const auto saveForever = [this](int out) { SaveForever(dir_ / "settings.db", out); };
+    const test::KilledChildResult child = test::RunAndKill(saveForever, savesBeforeKill, sleepUs, lastReported);
+    ASSERT_TRUE(child.forked);
+    ASSERT_TRUE(child.alive) << "child stopped early, status " << child.status;
+    ASSERT_TRUE(child.killed()) << child.status;
 
     ASSERT_TRUE(OpenWorld(dir_ / "settings.db"));
     const std::string text = ctx().settings()->GetString("UserHc");

@@ -18,30 +18,15 @@
 #include "engine/net/WebClient.h"
 #include "tests/engine/net/TestPng.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Gate.h"
 
 namespace {
+
+using test::Gate;
 
 using eng::WebClient;
 using eng::WebResponse;
 
-// A gate the server's handlers wait on until the test opens it.
-class Gate {
- public:
-  void Open() {
-    std::lock_guard<std::mutex> lock(m_);
-    open_ = true;
-    cv_.notify_all();
-  }
-  void Wait() {
-    std::unique_lock<std::mutex> lock(m_);
-    cv_.wait(lock, [this] { return open_; });
-  }
-
- private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool open_ = false;
-};
 
 // A port that was free a moment ago: bound, never listened on, released.
 int FreePort() {

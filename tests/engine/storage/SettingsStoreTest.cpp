@@ -24,6 +24,7 @@
 
 #include "engine/log/Log.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace eng {
 namespace {
@@ -340,54 +341,27 @@ TEST_F(SettingsStoreTest, LockedFileIsLeftAloneNotMovedAside) {
   EXPECT_EQ(store.GetInt("音量"), 80);
 }
 
-bool ReadInt(int fd, int& out) {
-  char* p = reinterpret_cast<char*>(&out);
-  size_t got = 0;
-  while (got < sizeof out) {
-    const ssize_t n = read(fd, p + got, sizeof out - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 TEST_F(SettingsStoreTest, KilledWriterKeepsEveryReportedWrite) {
   std::mt19937 rng(20240611);
   int lastReported = -1;
   for (int round = 0; round < 20; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      // Child: count up from what the previous child left, reporting each returned write.
-      close(fds[0]);
+    // Child: count up from what the previous child left, reporting each returned write.
+    const auto countForever = [this](int out) {
       SettingsStore store;
       if (!store.Open(Db())) _exit(2);
       for (int i = store.GetInt("计数", -1) + 1;; ++i) {
         store.SetInt("计数", i);
         store.SetString("最后写入", "第" + std::to_string(i) + "次");
-        if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+        test::Report(out, i);
       }
-    }
-    close(fds[1]);
+    };
     const int writesBeforeKill = std::uniform_int_distribution<int>(1, 120)(rng);
-    int value = 0;
-    bool alive = true;
-    for (int n = 0; n < writesBeforeKill && alive; ++n) {
-      alive = ReadInt(fds[0], value);
-      if (alive) lastReported = value;
-    }
     // Land the kill at varying points inside the next write.
-    usleep(std::uniform_int_distribution<unsigned>(0, 3000)(rng));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    while (ReadInt(fds[0], value)) lastReported = value;
-    close(fds[0]);
-    ASSERT_TRUE(alive) << "child stopped early, status " << status;
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const unsigned sleepUs = std::uniform_int_distribution<unsigned>(0, 3000)(rng);
+    const test::KilledChildResult child = test::RunAndKill(countForever, writesBeforeKill, sleepUs, lastReported);
+    ASSERT_TRUE(child.forked);
+    ASSERT_TRUE(child.alive) << "child stopped early, status " << child.status;
+    ASSERT_TRUE(child.killed()) << child.status;
 
     LogCapture capture;
     SettingsStore store;

@@ -16,29 +16,12 @@
 #include "engine/net/WebClient.h"
 #include "net/Server.h"
 #include "tests/core/support/CoreTest.h"
+#include "tests/support/Gate.h"
 #include "tools/game_server/GameServer.h"
 #include "tools/rank_server/RankServer.h"
 
 namespace test {
 
-// A gate that server handlers wait on until the test opens it.
-class Gate {
- public:
-  void Open() {
-    std::lock_guard<std::mutex> lock(m_);
-    open_ = true;
-    cv_.notify_all();
-  }
-  void Wait() {
-    std::unique_lock<std::mutex> lock(m_);
-    cv_.wait(lock, [this] { return open_; });
-  }
-
- private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool open_ = false;
-};
 
 // A misbehaving peer on 127.0.0.1: the test registers what it answers.
 class FakeHttp {
