@@ -9,6 +9,7 @@
 #include "player/ServerUser2.h"
 #include "player/Task数据.h"
 #include "player/User.h"
+#include "tests/player/support/FullUser.h"
 #include "tests/player/support/PlayerTest.h"
 
 // The stored and uploaded forms are read by older builds and by the game
@@ -34,43 +35,6 @@ void ExpectForm(const eng::Json& j, const std::vector<Key>& want, const std::str
   }
 }
 
-// A record with one entry in every list and every text set.
-User FullUser() {
-  User u;
-  u.I = true;
-  u.exp = 120;
-  u.exp2 = 7;
-  u.名字 = "修士000042";
-  u.唯一ID = "open-1";
-  u.头像 = "av";
-  u.Level进度1 = 3;
-  u.Level进度2 = {1, 2, 3};
-  u.Light = 4;
-  u.D = {{0, 500}, {1, 20}};
-  u.D2 = {{19000, 3}};
-  u.Finish = {{10, 100}};
-  u.L = {1000, 0};
-  u.L2 = {{1000, 2}};
-  u.equip1 = {{-1, 0}, {5, 1}};
-  u.equip2 = {{5, 1}};
-  u.Reward序号 = {101, 101};
-  u.永久广告数量 = {{"体力", 9}};
-  u.当日广告数量 = {{"体力", 2}};
-  u.登入DateS = {{"登入", "2026/3/5 10:00:00"}, {"hl", "1772676000"}};
-  u.商店 = {{"每日", {1, 2}}};
-  u.侧边栏 = 2;
-  u.Op = 11;
-  u.Op2 = 2;
-  u.CurUser = 200;
-  u.UserLevel = {{100, 3}};
-  u.葫芦 = {{1, 4}, {101, 2}};
-  u.allQ = 6;
-  u.C = 1772000000;
-  u.小师妹数据列表 = {{3, "101", "500"}};
-  u.果实buff列表 = {{3, "7", "1772700000"}};
-  u.一局广告数量 = {{"复活", 1}};
-  return u;
-}
 
 const std::vector<Key> kUserKeys = {
     {"I", "boolean"},       {"exp", "number"},       {"exp2", "number"},     {"名字", "string"},
@@ -92,11 +56,11 @@ std::vector<Key> With(std::vector<Key> keys, const std::vector<Key>& changes) {
 }
 
 TEST_F(RecordFormTest, PlayerRecordKeysOrderAndKinds) {
-  ExpectForm(eng::ToJson(FullUser()), kUserKeys, "full record");
+  ExpectForm(eng::ToJson(test::FullUser()), kUserKeys, "full record");
   ExpectForm(eng::ToJson(User()), With(kUserKeys, {{"名字", "null"}, {"唯一ID", "null"}, {"头像", "null"}}),
              "new record: unset texts are null");
 
-  const eng::Json j = eng::ToJson(FullUser());
+  const eng::Json j = eng::ToJson(test::FullUser());
   ExpectForm(j["D"][0], {{"t1", "number"}, {"t2", "number"}}, "pair");
   ExpectForm(j["永久广告数量"][0], {{"t1", "string"}, {"t2", "number"}}, "counter pair");
   ExpectForm(j["登入DateS"][0], {{"t1", "string"}, {"t2", "string"}}, "dated entry");
@@ -105,7 +69,7 @@ TEST_F(RecordFormTest, PlayerRecordKeysOrderAndKinds) {
 
   // What the save writes is the same text, and it reads back to the same record.
   User& live = User::Instance();
-  live = FullUser();
+  live = test::FullUser();
   live.及时保存数据(true);
   const auto stored = eng::ParseJson(store().GetString("UserHc"));
   ASSERT_TRUE(stored);
@@ -199,7 +163,7 @@ TEST_F(RecordFormTest, CompactPlayerFormsKeysOrderAndKinds) {
       {"hls", "array"},      {"Ad1", "array"},     {"Ad2", "array"},      {"date", "array"},
       {"shop", "array"},     {"xsm", "array"},     {"buff", "array"},
   };
-  const User u = FullUser();
+  const User u = test::FullUser();
   const eng::Json j2 = eng::ToJson(ServerUser2::GetServerUser(u));
   ExpectForm(j2, keys, "ServerUser2");
   keys.push_back({"C", "number"});

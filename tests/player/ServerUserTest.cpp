@@ -7,6 +7,7 @@
 #include "player/ServerUser.h"
 #include "player/ServerUser2.h"
 #include "player/User.h"
+#include "tests/player/support/FullUser.h"
 #include "tests/player/support/PlayerTest.h"
 
 namespace {
@@ -33,39 +34,16 @@ class ServerUserTest : public test::PlayerTest {
   }
 };
 
+// The full record with a second entry in the lists whose conversion reads
+// only first items, and nothing the compact forms leave out.
 User Full() {
-  User u;
-  u.I = true;
-  u.exp = 120;
-  u.exp2 = 7;
-  u.名字 = "修士000042";
-  u.唯一ID = "open-1";
-  u.头像 = "av";
-  u.Level进度1 = 3;
-  u.Level进度2 = {1, 2, 3};
-  u.Light = 4;
-  u.D = {{0, 500}, {1, 20}};
-  u.D2 = {{19000, 3}};
-  u.Finish = {{10, 100}, {11, 40}};
-  u.L = {1000, 0, 5000};
-  u.L2 = {{1000, 2}, {5000, 0}};
-  u.equip1 = {{-1, 0}, {5, 1}};
-  u.equip2 = {{5, 1}};
-  u.Reward序号 = {101, 101};
-  u.永久广告数量 = {{"体力", 9}};
-  u.当日广告数量 = {{"体力", 2}, {"复活", 1}};
-  u.登入DateS = {{"登入", "2026/3/5 10:00:00"}, {"hl", "1772676000"}};
-  u.商店 = {{"每日", {1, 2}}, {"武器", {}}};
-  u.侧边栏 = 2;
-  u.Op = 11;
-  u.Op2 = 2;
-  u.CurUser = 200;
-  u.UserLevel = {{100, 3}};
-  u.葫芦 = {{1, 4}, {101, 2}};
-  u.allQ = 6;
-  u.C = 1772000000;
-  u.小师妹数据列表 = {{3, "101", "500"}};
-  u.果实buff列表 = {{3, "7", "1772700000"}};
+  User u = test::FullUser();
+  u.Finish.push_back({11, 40});
+  u.L.push_back(5000);
+  u.L2.push_back({5000, 0});
+  u.当日广告数量.push_back({"复活", 1});
+  u.商店.push_back({"武器", {}});
+  u.一局广告数量.clear();
   return u;
 }
 
