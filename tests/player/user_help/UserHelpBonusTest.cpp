@@ -40,15 +40,7 @@ class UserHelpBonusTest : public test::UserHelpTest {
         r.套装 = set;
       });
     };
-    auto growth = [](int line, int level, 装备加成类型 kind, float v, int affix) {
-      return Make<装备养成Data>([=](auto& r) {
-        r.装备 = line;
-        r.level = level;
-        r.加成类型 = kind;
-        r.加成数值 = v;
-        r.解锁词条 = affix;
-      });
-    };
+    const auto growth = &UserHelpTest::Growth;
     auto affix = [](int id, const char* kind, int p1, int p2 = 0, const char* quality = "") {
       return Make<武器词条Data>([=](auto& r) {
         r.Id = id;

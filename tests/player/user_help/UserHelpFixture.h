@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/equipment_tables/装备养成配置.h"
 #include "config/neighbours/战场管理接口.h"
 #include "core/config_registry/BaseModel.h"
 #include "core/config_registry/Model管理器.h"
@@ -51,6 +52,16 @@ class UserHelpTest : public WindowTest {
     auto r = std::make_shared<Row>();
     set(*r);
     return r;
+  }
+  // An equipment upgrade-line row.
+  static std::shared_ptr<装备养成Data> Growth(int line, int level, 装备加成类型 kind, float v, int affix) {
+    return Make<装备养成Data>([=](auto& r) {
+      r.装备 = line;
+      r.level = level;
+      r.加成类型 = kind;
+      r.加成数值 = v;
+      r.解锁词条 = affix;
+    });
   }
   // Puts the tables in the registry, replacing what was there.
   static void Use(std::vector<std::shared_ptr<M1::BaseModel<>>> tables) {
