@@ -73,6 +73,45 @@ void SortByKey(std::vector<T>& v, std::vector<T>& tmp) {
   }
 }
 
+// The same while every serial is below 2^16: the key packs into 32 bits,
+// sorted in three 11-bit passes over (key, index) words, then gathered.
+template <class T>
+void SortByNarrowKey(std::vector<T>& v, std::vector<T>& tmp, std::vector<uint64_t>& words,
+                     std::vector<uint64_t>& words_tmp) {
+  const size_t n = v.size();
+  if (n < 256) {
+    SortByKey(v, tmp);
+    return;
+  }
+  words.resize(n);
+  words_tmp.resize(n);
+  uint32_t hist[3][2048] = {};
+  for (size_t i = 0; i < n; ++i) {
+    const uint64_t k = v[i].key;
+    const uint32_t k32 = static_cast<uint32_t>(((k >> 32) << 16) | (k & 0xFFFF));
+    words[i] = (static_cast<uint64_t>(k32) << 32) | i;
+    ++hist[0][k32 & 0x7FF];
+    ++hist[1][(k32 >> 11) & 0x7FF];
+    ++hist[2][k32 >> 22];
+  }
+  for (int d = 0; d < 3; ++d) {
+    uint32_t* h = hist[d];
+    const int shift = 32 + 11 * d;
+    if (h[(words[0] >> shift) & 0x7FF] == n) continue;  // this digit is the same everywhere
+    uint32_t sum = 0;
+    for (int b = 0; b < 2048; ++b) {
+      uint32_t c = h[b];
+      h[b] = sum;
+      sum += c;
+    }
+    for (uint64_t w : words) words_tmp[h[(w >> shift) & 0x7FF]++] = w;
+    words.swap(words_tmp);
+  }
+  tmp.resize(n);
+  for (size_t i = 0; i < n; ++i) tmp[i] = v[static_cast<uint32_t>(words[i])];
+  v.swap(tmp);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : ctx_(&Context::Current()), types_(64) {
@@ -162,10 +201,13 @@ void PhysicsWorld::OnColliderEnabled(Collider2D* c) {
       idx = free_slots_.back();
       free_slots_.pop_back();
       slots_[idx] = Slot{};
+      contact_count_[idx] = 0;
+      reach_[idx] = Reach{};
     } else {
       idx = static_cast<uint32_t>(slots_.size());
       slots_.emplace_back();
       settled_flag_.push_back(0);
+      contact_count_.push_back(0);
       reach_.emplace_back();
     }
     s = &slots_[idx];
@@ -472,7 +514,11 @@ void PhysicsWorld::Step() {
       if (static_alive_[j]) test(shapes_[i], static_shapes_[j]);
     });
   last_candidates_ = candidates;
-  SortByKey(scratch_pairs_, sort_buffer_);
+  if (next_serial_ <= 0xFFFF) {
+    SortByNarrowKey(scratch_pairs_, sort_buffer_, sort_words_, sort_words_tmp_);
+  } else {
+    SortByKey(scratch_pairs_, sort_buffer_);
+  }
   if (!carried_.empty()) {
     merged_.resize(scratch_pairs_.size() + carried_.size());
     std::merge(scratch_pairs_.begin(), scratch_pairs_.end(), carried_.begin(), carried_.end(), merged_.begin(),
@@ -520,18 +566,18 @@ void PhysicsWorld::Step() {
   for (Slot& s : slots_) {
     s.cycled = false;
     s.moved = false;
-    s.contacts = 0;
   }
+  std::fill(contact_count_.begin(), contact_count_.end(), 0u);
   any_cycled_ = false;
   for (const Contact& c : scratch_pairs_) {
-    ++slots_[c.a].contacts;
-    ++slots_[c.b].contacts;
+    ++contact_count_[c.a];
+    ++contact_count_[c.b];
   }
   // Who listens, for the colliders in contact: looked up here in registration
   // order, the objects are read about where they lie in memory; in the
   // callbacks' order they would be read at random.
   for (uint32_t k = 0; k < slots_.size(); ++k)
-    if (slots_[k].contacts > 0) TakeReach(k);
+    if (contact_count_[k] > 0) TakeReach(k);
   reach_clock_ = Object::StructureClock();
   contacts_.swap(scratch_pairs_);
   ReleaseDeadSlots();
@@ -544,15 +590,15 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::EndContactsNow(uint32_t slot) {
   Slot& s = slots_[slot];
-  if (s.contacts == 0) return;
+  if (contact_count_[slot] == 0) return;
   std::vector<Pending> exits;
   for (Contact& c : contacts_) {
     if (c.gone || (c.a != slot && c.b != slot)) continue;
     uint32_t na = uint32_t(c.key >> 32), nb = uint32_t(c.key);
     if ((c.a == slot ? na : nb) != s.serial) continue;
     c.gone = true;
-    --slots_[c.a].contacts;
-    --slots_[c.b].contacts;
+    --contact_count_[c.a];
+    --contact_count_[c.b];
     // Only the survivor hears of it, and only when it heard the enter.
     if (c.a == slot && c.told_b) exits.push_back({Event::Exit, c.b, c.a, nb, na, 0, true, false});
     if (c.b == slot && c.told_a) exits.push_back({Event::Exit, c.a, c.b, na, nb, 0, true, false});
@@ -587,6 +633,21 @@ void PhysicsWorld::Prefetch(const Pending& p, int stage) const {
   }
 }
 
+// Enter or stay from what was taken before the callbacks, while nothing has
+// died or been scheduled to since: true when delivered (as Deliver would),
+// false when the full checks must decide.
+inline bool PhysicsWorld::QuickDeliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial) {
+  if (reach_clock_ != Object::StructureClock()) return false;
+  const Reach& rr = reach_[rs];
+  const Reach& ro = reach_[os];
+  if (!(rr.flags & ro.flags & kInPlay) || rr.serial != rserial || ro.serial != oserial) return false;
+  if (!(rr.flags & kListens)) return true;
+  if (!(rr.flags & kOwnOne)) return false;
+  // Live implies its object is active in the hierarchy.
+  Call(rr.handler, static_cast<int>(kind), ro.collider);
+  return true;
+}
+
 void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
   const size_t n = events.size();
   const bool quick = !events.empty() && events[0].kind != Event::Exit;
@@ -611,13 +672,18 @@ void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
     switch (p.kind) {
       case Event::Enter:
         // The contact list is not reordered while callbacks run.
-        if (Deliver(p.kind, p.a, p.sa, p.b, p.sb)) contacts_[p.contact].told_a = true;
-        if (Deliver(p.kind, p.b, p.sb, p.a, p.sa)) contacts_[p.contact].told_b = true;
+        if (QuickDeliver(p.kind, p.a, p.sa, p.b, p.sb) || Deliver(p.kind, p.a, p.sa, p.b, p.sb))
+          contacts_[p.contact].told_a = true;
+        if (QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa) || Deliver(p.kind, p.b, p.sb, p.a, p.sa))
+          contacts_[p.contact].told_b = true;
         break;
-      case Event::Stay:
-        if (contacts_[p.contact].told_a) Deliver(p.kind, p.a, p.sa, p.b, p.sb);
-        if (contacts_[p.contact].told_b) Deliver(p.kind, p.b, p.sb, p.a, p.sa);
+      case Event::Stay: {
+        const Contact& c = contacts_[p.contact];
+        if (c.told_a && !QuickDeliver(p.kind, p.a, p.sa, p.b, p.sb)) Deliver(p.kind, p.a, p.sa, p.b, p.sb);
+        if (contacts_[p.contact].told_b && !QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa))
+          Deliver(p.kind, p.b, p.sb, p.a, p.sa);
         break;
+      }
       case Event::Exit:  // the sides may have no contact left, so no lookup this step
         if (p.told_a) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
         if (p.told_b) Deliver(p.kind, p.b, p.sb, p.a, p.sa, true);
@@ -634,16 +700,21 @@ void PhysicsWorld::TakeReach(uint32_t slot) {
   r.handler = nullptr;
   r.flags = 0;
   if (!s.collider) return;
-  const bool listens = Listening(slot, true);
+  // As Listening(slot, true), keeping what it finds.
+  Component* comps[1];
+  TriggerHandler2D* hs[1];
+  const int own = OwnHandlers(s, comps, hs, 1);
+  bool listens = own > 0;
+  if (!listens && s.collider->relayToParent)
+    for (GameObject* p = s.object->parent(); p && !listens; p = p->parent()) listens = CollectHandlers(p, comps, hs, 1) > 0;
+  s.listener = listens;
   if (s.live && !BeingDestroyed(s.collider)) r.flags |= kInPlay;
   if (listens) r.flags |= kListens;
-  // Exactly what Deliver's own-handler path would pick.
-  if (listens && s.hknown && s.hn == 1 && s.hver == s.object->componentsVersion()) {
-    Component* c = s.hc[0];
-    if (c->alive() && !c->destroy_pending()) {
-      r.handler = s.hh[0];
-      r.flags |= kOwnOne;
-    }
+  // Exactly what Deliver's own-handler path would pick: the one handler
+  // of the slot's list, alive and not going.
+  if (own == 1 && s.hn == 1) {
+    r.handler = hs[0];
+    r.flags |= kOwnOne;
   }
 }
 
@@ -662,20 +733,6 @@ bool PhysicsWorld::Listening(uint32_t slot, bool fresh) {
 }
 
 bool PhysicsWorld::Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial, bool fresh) {
-  // From what was taken before the callbacks, while nothing has died or
-  // been scheduled to since; anything less certain takes the full checks.
-  if (kind != Event::Exit && !fresh && reach_clock_ == Object::StructureClock()) {
-    const Reach& rr = reach_[rs];
-    const Reach& ro = reach_[os];
-    if ((rr.flags & ro.flags & kInPlay) && rr.serial == rserial && ro.serial == oserial) {
-      if (!(rr.flags & kListens)) return true;
-      if (rr.flags & kOwnOne) {
-        // Live implies its object is active in the hierarchy.
-        Call(rr.handler, static_cast<int>(kind), ro.collider);
-        return true;
-      }
-    }
-  }
   Slot& rslot = slots_[rs];
   const Slot& oslot = slots_[os];
   Collider2D* r = rslot.serial == rserial ? rslot.collider : nullptr;
@@ -906,7 +963,7 @@ bool PhysicsWorld::IsTouching(const Collider2D* a, const Collider2D* b) const {
 
 bool PhysicsWorld::IsTouchingLayers(const Collider2D* c, uint32_t layerMask) const {
   const Slot* s = SlotOf(c);
-  if (!s || s->contacts == 0) return false;
+  if (!s || contact_count_[static_cast<size_t>(c->slot_)] == 0) return false;
   const uint32_t idx = static_cast<uint32_t>(c->slot_);
   for (const Contact& k : contacts_) {
     if (k.gone || (k.a != idx && k.b != idx)) continue;

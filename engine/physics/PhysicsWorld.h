@@ -110,7 +110,6 @@ class PhysicsWorld {
     bool trigger = false;
     bool warned_layer = false;
     uint8_t layer = 0;
-    uint32_t contacts = 0;
     bool listener = false;
     // Handler components of the object itself (destroyed or not), as of
     // the object's components version `hver`; more than kOwnCap: not kept.
@@ -210,6 +209,7 @@ class PhysicsWorld {
   uint32_t masks_version_ = 0, stepped_masks_version_ = 0;
   bool redo_all_ = false;  // the last step's contacts are not complete
   std::vector<uint32_t> dyn_slots_, joining_;
+  std::vector<uint32_t> contact_count_;  // per slot, as of the last step
   std::vector<uint8_t> settled_flag_;  // per slot: in the kept grid (read per contact, so kept small)
   bool any_cycled_ = false;
 
@@ -230,9 +230,11 @@ class PhysicsWorld {
   std::vector<Reach> reach_;
   uint64_t reach_clock_ = ~uint64_t{0};
   void TakeReach(uint32_t slot);
+  bool QuickDeliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial);
   std::vector<Contact> carried_, merged_;
   std::vector<Contact> scratch_pairs_;
   std::vector<Contact> sort_buffer_;
+  std::vector<uint64_t> sort_words_, sort_words_tmp_;
   std::vector<Pending> exits_, enters_, stays_;
   bool stepping_ = false;
   std::vector<uint32_t> scratch_ids_;

@@ -209,7 +209,9 @@ TEST_F(TriggerSettledTest, ContactsMatchABruteForceCheckThroughRandomChanges) {
     Physics2D::set_gridCellSize(seed % 2 ? 1.f : 0.5f);
     std::vector<GameObject*> objs;
     GameObject* group = GameObject::Create("group");
-    for (int i = 0; i < 60; ++i) {
+    // The first two crowded enough for a few hundred contacts.
+    const int count = seed <= 2 ? 200 : 60;
+    for (int i = 0; i < count; ++i) {
       GameObject* parent = i % 5 == 0 ? group : nullptr;
       const int layer = i % 3;
       const bool trigger = unit(rng) < 0.6f;
