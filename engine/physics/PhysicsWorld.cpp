@@ -563,10 +563,6 @@ void PhysicsWorld::Step() {
     }
   }
 
-  for (Slot& s : slots_) {
-    s.cycled = false;
-    s.moved = false;
-  }
   std::fill(contact_count_.begin(), contact_count_.end(), 0u);
   any_cycled_ = false;
   for (const Contact& c : scratch_pairs_) {
@@ -575,9 +571,14 @@ void PhysicsWorld::Step() {
   }
   // Who listens, for the colliders in contact: looked up here in registration
   // order, the objects are read about where they lie in memory; in the
-  // callbacks' order they would be read at random.
-  for (uint32_t k = 0; k < slots_.size(); ++k)
+  // callbacks' order they would be read at random. The same pass clears the
+  // per-step flags.
+  for (uint32_t k = 0; k < slots_.size(); ++k) {
+    Slot& s = slots_[k];
+    s.cycled = false;
+    s.moved = false;
     if (contact_count_[k] > 0) TakeReach(k);
+  }
   reach_clock_ = Object::StructureClock();
   contacts_.swap(scratch_pairs_);
   ReleaseDeadSlots();
