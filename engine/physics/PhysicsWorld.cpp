@@ -422,6 +422,7 @@ void PhysicsWorld::Rebuild(bool step) {
     if (!s.collider || !s.live) {
       Unsettle(s);
       s.still = 0;
+      if (step) reach_[i].flags = 0;
       continue;
     }
     if (fresh || s.cycled || InputsChanged(s)) {
@@ -432,8 +433,13 @@ void PhysicsWorld::Rebuild(bool step) {
     } else if (step && s.still < 255) {
       ++s.still;
     }
+    // Who can be reached in this step's callbacks, while the collider and
+    // its object are at hand (nothing runs between here and the callbacks).
+    if (step) TakeReach(i);
+    const bool moved = s.moved;
+    if (step) s.moved = false;  // this step pairs it where it is now
     if (!s.valid || s.settled >= 0) continue;
-    if (step && !s.moved && s.still >= kSettleSteps) joining_.push_back(i);
+    if (step && !moved && s.still >= kSettleSteps) joining_.push_back(i);
     dyn_slots_.push_back(i);
   }
   fresh_slots_.clear();
@@ -564,21 +570,16 @@ void PhysicsWorld::Step() {
   }
 
   std::fill(contact_count_.begin(), contact_count_.end(), 0u);
-  any_cycled_ = false;
   for (const Contact& c : scratch_pairs_) {
     ++contact_count_[c.a];
     ++contact_count_[c.b];
   }
-  // Who listens, for the colliders in contact: looked up here in registration
-  // order, the objects are read about where they lie in memory; in the
-  // callbacks' order they would be read at random. The same pass clears the
-  // per-step flags.
-  for (uint32_t k = 0; k < slots_.size(); ++k) {
-    Slot& s = slots_[k];
-    s.cycled = false;
-    s.moved = false;
-    if (contact_count_[k] > 0) TakeReach(k);
-  }
+  if (any_cycled_)
+    for (Slot& s : slots_) s.cycled = false;
+  any_cycled_ = false;
+  // Who listens was looked up in the rebuild, in registration order: the
+  // objects are read about where they lie in memory; in the callbacks'
+  // order they would be read at random.
   reach_clock_ = Object::StructureClock();
   contacts_.swap(scratch_pairs_);
   ReleaseDeadSlots();
