@@ -167,12 +167,14 @@ void Context::CompactBehaviours() {
 void Context::QueueDestroy(GameObject* g) {
   if (!g || g->destroy_pending_ || !g->alive()) return;
   g->destroy_pending_ = true;
+  Object::NoteStructureChange();
   destroy_objects_.emplace_back(g);
 }
 
 void Context::QueueDestroy(Component* c) {
   if (!c || c->destroy_pending_ || !c->alive()) return;
   c->destroy_pending_ = true;
+  Object::NoteStructureChange();
   destroy_components_.emplace_back(c);
 }
 
@@ -199,6 +201,7 @@ void Context::DestroyNow(Component* c) {
       auto keep = std::move(*it);
       list.erase(it);
       ++owner->components_version_;
+      Object::NoteStructureChange();
     }
   }
 }

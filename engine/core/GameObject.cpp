@@ -184,6 +184,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     }
   }
   parent_ = nullptr;
+  transform_.MarkChanged();
   return self;
 }
 
@@ -202,6 +203,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (!self) return;
   if (newParent) {
     parent_ = newParent;
+    transform_.MarkChanged();
     newParent->children_.push_back(std::move(self));
   } else {
     targetScene->roots_.push_back(std::move(self));
@@ -283,6 +285,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   raw->game_object_ = this;
   components_.push_back(std::move(c));
   ++components_version_;
+  NoteStructureChange();
   if (active_in_hierarchy_) raw->Activate();
   return raw;
 }

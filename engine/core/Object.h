@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,14 +23,26 @@ class Object {
   bool destroy_pending() const { return destroy_pending_; }
   bool alive() const { return life_ != nullptr; }
 
+  // Advances whenever any object or component dies, is scheduled for
+  // destruction or a component is added, so a cache of who can still be
+  // reached (the trigger callbacks') can tell it still holds.
+  static uint64_t StructureClock() { return structure_clock_; }
+
  protected:
   friend class Context;
   friend class GameObject;
-  void KillToken() { life_.reset(); }
+  void KillToken() {
+    life_.reset();
+    ++structure_clock_;
+  }
+  static void NoteStructureChange() { ++structure_clock_; }
 
   std::string name_;
   std::shared_ptr<void> life_;
   bool destroy_pending_ = false;
+
+ private:
+  static inline uint64_t structure_clock_ = 0;
 };
 
 }  // namespace eng

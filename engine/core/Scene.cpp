@@ -11,6 +11,7 @@ Scene::~Scene() { DestroyAll(); }
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> obj) {
   GameObject* raw = obj.get();
   raw->parent_ = nullptr;
+  raw->transform().MarkChanged();
   raw->SetSceneRecursive(this);
   roots_.push_back(std::move(obj));
   raw->RefreshHierarchyActivity(true);

@@ -73,6 +73,7 @@ Vec2 Transform::position() const {
 void Transform::set_position(Vec2 world) {
   Transform* p = ParentTransform();
   local_position_ = p ? p->InverseTransformPoint(world) : world;
+  MarkChanged();
 }
 
 bool Transform::ParentMirrored() const {
@@ -100,10 +101,12 @@ void Transform::set_rotation(float worldDegrees) {
   Transform* p = ParentTransform();
   if (!p) {
     local_rotation_ = worldDegrees;
+    MarkChanged();
     return;
   }
   float pr = p->rotation();
   local_rotation_ = ParentMirrored() ? -(worldDegrees - pr) : worldDegrees - pr;
+  MarkChanged();
 }
 
 Vec2 Transform::lossyScale() const {

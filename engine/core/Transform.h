@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Vec2.h"
 
 namespace eng {
@@ -16,11 +18,20 @@ class Transform {
   GameObject* gameObject() const { return owner_; }
 
   Vec2 localPosition() const { return local_position_; }
-  void set_localPosition(Vec2 p) { local_position_ = p; }
+  void set_localPosition(Vec2 p) {
+    local_position_ = p;
+    MarkChanged();
+  }
   float localRotation() const { return local_rotation_; }
-  void set_localRotation(float degrees) { local_rotation_ = degrees; }
+  void set_localRotation(float degrees) {
+    local_rotation_ = degrees;
+    MarkChanged();
+  }
   Vec2 localScale() const { return local_scale_; }
-  void set_localScale(Vec2 s) { local_scale_ = s; }
+  void set_localScale(Vec2 s) {
+    local_scale_ = s;
+    MarkChanged();
+  }
 
   Vec2 position() const;
   void set_position(Vec2 world);
@@ -41,7 +52,19 @@ class Transform {
 
   // Moves by the offset, given in the object's own axes or in world axes.
   void Translate(Vec2 offset, bool selfSpace = true);
-  void Rotate(float degrees) { local_rotation_ += degrees; }
+  void Rotate(float degrees) {
+    local_rotation_ += degrees;
+    MarkChanged();
+  }
+
+  // Change stamps, so caches of world placement (the trigger grid) can
+  // skip what did not move: every change to this transform's local values
+  // or to its parent takes a new value of one process-wide clock, so a
+  // placement is unchanged since clock value T when the stamps of its
+  // transform and of all its ancestors are at most T.
+  uint64_t changeStamp() const { return change_stamp_; }
+  void MarkChanged() { change_stamp_ = ++change_clock_; }
+  static uint64_t ChangeClock() { return change_clock_; }
 
   // Local-to-world affine matrix: [a c tx; b d ty].
   struct Matrix {
@@ -64,6 +87,8 @@ class Transform {
   Vec2 local_position_{};
   float local_rotation_ = 0.f;
   Vec2 local_scale_{1.f, 1.f};
+  uint64_t change_stamp_ = 0;
+  static inline uint64_t change_clock_ = 0;
 };
 
 }  // namespace eng

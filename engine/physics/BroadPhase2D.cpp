@@ -4,8 +4,17 @@
 
 namespace eng {
 
-void BroadPhase2D::Build(const uint32_t* layerMasks) {
+void BroadPhase2D::Build(const uint32_t* layerMasks, bool cellsLater) {
   std::memcpy(masks_, layerMasks, sizeof(masks_));
+  // Key = layer << 1 | trigger: a pair reports when one side is a trigger
+  // and the layers collide.
+  for (int ka = 0; ka < 64; ++ka) {
+    uint64_t m = 0;
+    for (int kb = 0; kb < 64; ++kb)
+      if (((ka | kb) & 1) && ((masks_[ka >> 1] >> (kb >> 1)) & 1u)) m |= uint64_t{1} << kb;
+    compat_[ka] = m;
+  }
+  present_ = 0;
   const uint32_t n = static_cast<uint32_t>(proxies_.size());
   keys_.resize(n);
   ranges_.resize(n);
@@ -18,10 +27,12 @@ void BroadPhase2D::Build(const uint32_t* layerMasks) {
   const float inv = 1.f / cell_size_;
   bool any = false;
   Bounds2D all{};
-  uint32_t key_count[65] = {};
+  uint32_t* key_count = key_count_;
+  std::fill(std::begin(key_count_), std::end(key_count_), 0u);
   for (uint32_t i = 0; i < n; ++i) {
     const BroadProxy2D& p = proxies_[i];
     keys_[i] = KeyOf(p);
+    present_ |= uint64_t{1} << keys_[i];
     float w = (p.box.max.x - p.box.min.x) * inv + 1.f, h = (p.box.max.y - p.box.min.y) * inv + 1.f;
     if (w * h > kLargeCells) {
       large_.push_back(i);
@@ -38,7 +49,19 @@ void BroadPhase2D::Build(const uint32_t* layerMasks) {
       all.max = {std::max(all.max.x, p.box.max.x), std::max(all.max.y, p.box.max.y)};
     }
   }
-  if (!any) {
+  any_small_ = any;
+  small_box_ = all;
+  cells_built_ = false;
+  if (!cellsLater) BuildCells();
+}
+
+void BroadPhase2D::BuildCells() {
+  if (cells_built_) return;
+  cells_built_ = true;
+  const uint32_t n = static_cast<uint32_t>(proxies_.size());
+  uint32_t* key_count = key_count_;
+  const Bounds2D all = small_box_;
+  if (!any_small_) {
     nx_ = ny_ = 0;
     cell_start_.assign(1, 0);
     entries_.clear();
@@ -95,6 +118,12 @@ void BroadPhase2D::Build(const uint32_t* layerMasks) {
   }
   for (uint32_t c = cells; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
   cell_start_[0] = 0;
+}
+
+bool BroadPhase2D::SelfPairable() const {
+  for (int k = 0; k < 64; ++k)
+    if (((present_ >> k) & 1u) && (compat_[k] & present_)) return true;
+  return false;
 }
 
 void BroadPhase2D::Query(const Bounds2D& box, std::vector<uint32_t>& out) const {

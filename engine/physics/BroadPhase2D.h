@@ -42,15 +42,28 @@ class BroadPhase2D {
   // Fill, then Build. Boxes must be finite.
   std::vector<BroadProxy2D>& proxies() { return proxies_; }
   const std::vector<BroadProxy2D>& proxies() const { return proxies_; }
-  // layerMasks[i] bit j: layers i and j may report.
-  void Build(const uint32_t* layerMasks);
+  // layerMasks[i] bit j: layers i and j may report. With cellsLater only
+  // the proxies are classified; the cells wait for BuildCells (needed by
+  // ForEachPair, Query and as `this` of ForEachPairWith for speed only).
+  void Build(const uint32_t* layerMasks, bool cellsLater = false);
+  void BuildCells();
+  bool cellsBuilt() const { return cells_built_; }
+  // Whether any two of the proxies could report with each other.
+  bool SelfPairable() const;
 
   // Calls fn(i, j) once for every pair of proxies (indices) whose boxes
   // overlap and that can report: one of them a trigger, layers colliding.
+  // Needs the cells.
   template <class Fn>
   void ForEachPair(Fn&& fn) const;
+  // Calls fn(i, j) once for every proxy i of this broadphase and proxy j of
+  // `other` (both built, with the same layer masks) whose boxes overlap and
+  // that can report. Lets a grid of the colliders that stay put be kept
+  // across steps while only the moving ones are sorted again.
+  template <class Fn>
+  void ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const;
 
-  // Indices of the proxies whose boxes overlap the box, each once.
+  // Indices of the proxies whose boxes overlap the box, each once. Needs the cells.
   void Query(const Bounds2D& box, std::vector<uint32_t>& out) const;
 
   size_t largeCount() const { return large_.size(); }
@@ -61,9 +74,7 @@ class BroadPhase2D {
 
  private:
   static uint8_t KeyOf(const BroadProxy2D& p) { return static_cast<uint8_t>((p.layer << 1) | (p.trigger ? 1 : 0)); }
-  bool Compatible(uint8_t ka, uint8_t kb) const {
-    return ((ka | kb) & 1) && ((masks_[ka >> 1] >> (kb >> 1)) & 1u);
-  }
+  bool Compatible(uint8_t ka, uint8_t kb) const { return (compat_[ka] >> kb) & 1u; }
   // Truncation is the floor here (negative values clamp to 0), and avoids
   // a library call per coordinate.
   int CellX(float x) const {
@@ -99,6 +110,13 @@ class BroadPhase2D {
   Bounds2D grid_box_;
   int nx_ = 0, ny_ = 0;
   uint32_t masks_[32] = {};
+  // Per key, the keys it can report with; the keys present in the last Build.
+  uint64_t compat_[64] = {};
+  uint64_t present_ = 0;
+  uint32_t key_count_[65] = {};
+  bool any_small_ = false;
+  bool cells_built_ = false;
+  Bounds2D small_box_;
 
   std::vector<BroadProxy2D> proxies_;
   std::vector<uint8_t> keys_;       // per proxy
@@ -118,6 +136,9 @@ void BroadPhase2D::ForEachPair(Fn&& fn) const {
     uint8_t key;
   };
   Run runs[64];
+  // Nothing in the grid can report with anything in it (one crowd on a
+  // self-ignoring layer): no cell needs a look.
+  if (!SelfPairable()) return;
   // The pair belongs to the cell holding the lower-left corner of the two
   // boxes' overlap: max of their first cells, as the cell index is monotonic.
   for (int cy = 0; cy < ny_; ++cy) {
@@ -172,6 +193,62 @@ void BroadPhase2D::ForEachPair(Fn&& fn) const {
       const uint32_t pm = large_[lj];
       if (Compatible(kl, keys_[pm]) && bl.Intersects(proxies_[pm].box)) fn(pl, pm);
     }
+  }
+}
+
+template <class Fn>
+void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
+  // Each of this side's boxes against the other's cells; a pair belongs to
+  // the other grid's cell holding the lower-left corner of the overlap.
+  if (other.nx_ > 0) {
+    const uint32_t n = static_cast<uint32_t>(proxies_.size());
+    for (uint32_t i = 0; i < n; ++i) {
+      const Bounds2D& b = proxies_[i].box;
+      if (!Overlaps(b, other.grid_box_)) continue;
+      const uint8_t k = keys_[i];
+      if (!(compat_[k] & other.present_)) continue;
+      const int x0 = other.CellX(b.min.x), x1 = other.CellX(b.max.x);
+      const int y0 = other.CellY(b.min.y), y1 = other.CellY(b.max.y);
+      for (int cy = y0; cy <= y1; ++cy) {
+        for (int cx = x0; cx <= x1; ++cx) {
+          const uint32_t cell = static_cast<uint32_t>(cy * other.nx_ + cx);
+          for (uint32_t e = other.cell_start_[cell], end = other.cell_start_[cell + 1]; e < end; ++e) {
+            const Entry& es = other.entries_[e];
+            if (!Overlaps(b, es.box) || !Compatible(k, es.key)) continue;
+            if (std::max(x0, es.x0) != cx || std::max(y0, es.y0) != cy) continue;
+            fn(i, es.proxy);
+          }
+        }
+      }
+    }
+  }
+  // The other's large boxes against this side's cells and large boxes.
+  for (uint32_t pl : other.large_) {
+    const Bounds2D& bl = other.proxies_[pl].box;
+    const uint8_t kl = other.keys_[pl];
+    if (!(compat_[kl] & present_)) continue;
+    if (!cells_built_) {
+      // No cells to look in: every box of this side once.
+      for (uint32_t pm = 0; pm < proxies_.size(); ++pm)
+        if (Overlaps(proxies_[pm].box, bl) && Compatible(keys_[pm], kl)) fn(pm, pl);
+      continue;
+    }
+    if (nx_ > 0 && Overlaps(bl, grid_box_)) {
+      const int x0 = CellX(bl.min.x), x1 = CellX(bl.max.x), y0 = CellY(bl.min.y), y1 = CellY(bl.max.y);
+      for (int cy = y0; cy <= y1; ++cy) {
+        for (int cx = x0; cx <= x1; ++cx) {
+          const uint32_t cell = static_cast<uint32_t>(cy * nx_ + cx);
+          for (uint32_t e = cell_start_[cell], end = cell_start_[cell + 1]; e < end; ++e) {
+            const Entry& es = entries_[e];
+            if (!Overlaps(bl, es.box) || !Compatible(kl, es.key)) continue;
+            if (std::max(x0, es.x0) != cx || std::max(y0, es.y0) != cy) continue;
+            fn(es.proxy, pl);
+          }
+        }
+      }
+    }
+    for (uint32_t pm : large_)
+      if (Compatible(keys_[pm], kl) && Overlaps(proxies_[pm].box, bl)) fn(pm, pl);
   }
 }
 

@@ -82,6 +82,9 @@ class Collider2D : public Component {
 
   // World shape for the object's local-to-world matrix.
   virtual Shape2D ShapeFor(const Transform::Matrix& world) const = 0;
+  // The subclass's own size values (box size; radius, 0), so a resize is
+  // seen without taking the shape again.
+  virtual Vec2 ShapeParams() const = 0;
 
  protected:
   void OnEnable() final;
@@ -101,6 +104,7 @@ class BoxCollider2D : public Collider2D {
   Vec2 size{1.f, 1.f};
 
   Shape2D ShapeFor(const Transform::Matrix& world) const override;
+  Vec2 ShapeParams() const override { return size; }
 };
 
 // Circle; the radius scales by the larger absolute axis of the object's scale.
@@ -110,6 +114,7 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;
 
   Shape2D ShapeFor(const Transform::Matrix& world) const override;
+  Vec2 ShapeParams() const override { return {radius, 0.f}; }
 };
 
 // Field tables for templates: "isTrigger", "offset" [x, y], "relayToParent",

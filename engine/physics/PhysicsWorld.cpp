@@ -73,9 +73,49 @@ void SortByKey(std::vector<T>& v, std::vector<T>& tmp) {
   }
 }
 
+// The same while every serial is below 2^16: the key packs into 32 bits,
+// sorted in three 11-bit passes over (key, index) words, then gathered.
+template <class T>
+void SortByNarrowKey(std::vector<T>& v, std::vector<T>& tmp, std::vector<uint64_t>& words,
+                     std::vector<uint64_t>& words_tmp) {
+  const size_t n = v.size();
+  if (n < 256) {
+    SortByKey(v, tmp);
+    return;
+  }
+  words.resize(n);
+  words_tmp.resize(n);
+  uint32_t hist[3][2048] = {};
+  for (size_t i = 0; i < n; ++i) {
+    const uint64_t k = v[i].key;
+    const uint32_t k32 = static_cast<uint32_t>(((k >> 32) << 16) | (k & 0xFFFF));
+    words[i] = (static_cast<uint64_t>(k32) << 32) | i;
+    ++hist[0][k32 & 0x7FF];
+    ++hist[1][(k32 >> 11) & 0x7FF];
+    ++hist[2][k32 >> 22];
+  }
+  for (int d = 0; d < 3; ++d) {
+    uint32_t* h = hist[d];
+    const int shift = 32 + 11 * d;
+    if (h[(words[0] >> shift) & 0x7FF] == n) continue;  // this digit is the same everywhere
+    uint32_t sum = 0;
+    for (int b = 0; b < 2048; ++b) {
+      uint32_t c = h[b];
+      h[b] = sum;
+      sum += c;
+    }
+    for (uint64_t w : words) words_tmp[h[(w >> shift) & 0x7FF]++] = w;
+    words.swap(words_tmp);
+  }
+  tmp.resize(n);
+  for (size_t i = 0; i < n; ++i) tmp[i] = v[static_cast<uint32_t>(words[i])];
+  v.swap(tmp);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : ctx_(&Context::Current()), types_(64) {
+  static_.set_cellSize(broad_.cellSize() * kSettledCellScale);
   std::fill(std::begin(layer_masks_), std::end(layer_masks_), 0xFFFFFFFFu);
   hook_ = ctx_->AddFrameHook(FramePhase::FixedStep, [this] { Step(); });
 }
@@ -93,6 +133,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     Log::Error("物理层超出范围: " + std::to_string(a) + ", " + std::to_string(b));
     return;
   }
+  ++masks_version_;
   if (ignore) {
     layer_masks_[a] &= ~(1u << b);
     layer_masks_[b] &= ~(1u << a);
@@ -124,7 +165,10 @@ void PhysicsWorld::set_cellSize(float s) {
     Log::Warning("物理网格大小无效: " + std::to_string(s));
     return;
   }
+  if (s == broad_.cellSize()) return;
   broad_.set_cellSize(s);
+  static_.set_cellSize(s * kSettledCellScale);
+  static_stale_ = true;
 }
 
 // --- registration -----------------------------------------------------------
@@ -157,9 +201,14 @@ void PhysicsWorld::OnColliderEnabled(Collider2D* c) {
       idx = free_slots_.back();
       free_slots_.pop_back();
       slots_[idx] = Slot{};
+      contact_count_[idx] = 0;
+      reach_[idx] = Reach{};
     } else {
       idx = static_cast<uint32_t>(slots_.size());
       slots_.emplace_back();
+      settled_flag_.push_back(0);
+      contact_count_.push_back(0);
+      reach_.emplace_back();
     }
     s = &slots_[idx];
     s->collider = c;
@@ -179,6 +228,8 @@ void PhysicsWorld::OnColliderDisabled(Collider2D* c) {
   if (!s) return;
   s->live = false;
   s->cycled = true;
+  any_cycled_ = true;
+  reach_[static_cast<size_t>(c->slot_)].flags = 0;
   if (BeingDestroyed(c)) EndContactsNow(static_cast<uint32_t>(c->slot_));
 }
 
@@ -193,6 +244,8 @@ void PhysicsWorld::OnColliderDestroyed(Collider2D* c) {
 void PhysicsWorld::Forget(Collider2D* c) {
   Slot* s = SlotOf(c);
   if (!s) return;
+  Unsettle(*s);
+  reach_[static_cast<size_t>(c->slot_)].flags = 0;
   s->collider = nullptr;
   s->live = false;
   dead_slots_.push_back(static_cast<uint32_t>(c->slot_));
@@ -236,26 +289,62 @@ Transform::Matrix PhysicsWorld::LocalOf(const Transform& t, Slot* own) {
   return m;
 }
 
+PhysicsWorld::ParentCache& PhysicsWorld::CacheFor(GameObject* p) {
+  ParentCache& e = parent_cache_[(reinterpret_cast<uintptr_t>(p) >> 4) & 63];
+  if (e.obj != p) {
+    e.obj = p;
+    e.m_stamp = e.chain_stamp = 0;
+  }
+  return e;
+}
+
 Transform::Matrix PhysicsWorld::ParentWorld(GameObject* p) {
   if (!p) return {};
-  ParentCache& e = parent_cache_[(reinterpret_cast<uintptr_t>(p) >> 4) & 63];
-  if (e.obj == p && e.stamp == rebuild_stamp_) return e.m;
+  {
+    ParentCache& e = CacheFor(p);
+    if (e.m_stamp == rebuild_stamp_) return e.m;
+  }
   Transform::Matrix m = ParentWorld(p->parent()) * LocalOf(p->transform(), nullptr);
-  ParentCache& slot = parent_cache_[(reinterpret_cast<uintptr_t>(p) >> 4) & 63];
-  slot.obj = p;
-  slot.stamp = rebuild_stamp_;
-  slot.m = m;
+  ParentCache& e = CacheFor(p);  // the recursion may have taken the entry
+  e.m_stamp = rebuild_stamp_;
+  e.m = m;
   return m;
+}
+
+uint64_t PhysicsWorld::ChainStamp(GameObject* p) {
+  if (!p) return 0;
+  {
+    ParentCache& e = CacheFor(p);
+    if (e.chain_stamp == rebuild_stamp_) return e.chain;
+  }
+  uint64_t v = std::max(p->transform().changeStamp(), ChainStamp(p->parent()));
+  ParentCache& e = CacheFor(p);
+  e.chain_stamp = rebuild_stamp_;
+  e.chain = v;
+  return v;
+}
+
+bool PhysicsWorld::InputsChanged(Slot& s) {
+  const Collider2D* c = s.collider;
+  GameObject* g = s.object;
+  if (g->transform().changeStamp() > s.taken || g->layer() != s.in_layer || c->isTrigger != s.trigger) return true;
+  // Written as negations so a NaN counts as a change.
+  if (!(c->offset == s.in_offset) || !(c->ShapeParams() == s.in_params)) return true;
+  return ChainStamp(g->parent()) > s.taken;
 }
 
 bool PhysicsWorld::TakeShape(Slot& s) {
   Collider2D* c = s.collider;
   GameObject* g = c->gameObject();
+  s.taken = Transform::ChangeClock();
   Transform::Matrix world = ParentWorld(g->parent()) * LocalOf(g->transform(), &s);
   s.shape = c->ShapeFor(world);
   s.valid = s.shape.finite();
   s.trigger = c->isTrigger;
+  s.in_offset = c->offset;
+  s.in_params = c->ShapeParams();
   int l = g->layer();
+  s.in_layer = l;
   if (!ValidLayer(l)) {
     if (!s.warned_layer) {
       s.warned_layer = true;
@@ -267,24 +356,116 @@ bool PhysicsWorld::TakeShape(Slot& s) {
   return s.valid;
 }
 
-void PhysicsWorld::Rebuild() {
+void PhysicsWorld::SetSettled(Slot& s, int32_t proxy) {
+  s.settled = proxy;
+  settled_flag_[static_cast<size_t>(&s - slots_.data())] = proxy >= 0;
+}
+
+void PhysicsWorld::Unsettle(Slot& s) {
+  if (s.settled < 0) return;
+  static_alive_[static_cast<size_t>(s.settled)] = 0;
+  SetSettled(s, -1);
+  ++static_dead_;
+}
+
+void PhysicsWorld::ClearSettled() {
+  for (size_t k = 0; k < static_shapes_.size(); ++k)
+    if (static_alive_[k]) SetSettled(slots_[static_shapes_[k].slot], -1);
+  static_shapes_.clear();
+  static_alive_.clear();
+  static_dead_ = 0;
+  static_.proxies().clear();
+  static_.Build(layer_masks_);
+}
+
+void PhysicsWorld::Settle(const std::vector<uint32_t>& joining) {
+  // The survivors and the newcomers, in one grid built again.
+  size_t keep = 0;
+  for (size_t k = 0; k < static_shapes_.size(); ++k)
+    if (static_alive_[k]) static_shapes_[keep++] = static_shapes_[k];
+  static_shapes_.resize(keep);
+  for (uint32_t idx : joining) static_shapes_.push_back({slots_[idx].shape, idx, slots_[idx].serial});
+  auto& px = static_.proxies();
+  px.clear();
+  for (uint32_t k = 0; k < static_shapes_.size(); ++k) {
+    Slot& s = slots_[static_shapes_[k].slot];
+    SetSettled(s, static_cast<int32_t>(k));
+    px.push_back({s.shape.bounds(), k, s.layer, s.trigger});
+  }
+  static_alive_.assign(static_shapes_.size(), 1);
+  static_dead_ = 0;
+  static_.Build(layer_masks_);
+}
+
+void PhysicsWorld::Rebuild(bool step) {
+  // A collider unchanged this many steps in a row joins the kept grid.
+  constexpr uint8_t kSettleSteps = 2;
   ++rebuild_stamp_;
+  if (step && (masks_version_ != stepped_masks_version_ || redo_all_)) {
+    // The last step's contacts do not hold under the new layer matrix (or
+    // are incomplete): nothing carries over, everything is paired afresh.
+    stepped_masks_version_ = masks_version_;
+    redo_all_ = false;
+    ClearSettled();
+    for (Slot& s : slots_) s.still = 0;
+  } else if (static_stale_) {
+    ClearSettled();
+  }
+  static_stale_ = false;
+
+  dyn_slots_.clear();
+  joining_.clear();
+  for (uint32_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    const bool fresh = s.fresh;
+    s.fresh = false;
+    if (!s.collider || !s.live) {
+      Unsettle(s);
+      s.still = 0;
+      if (step) reach_[i].flags = 0;
+      continue;
+    }
+    if (fresh || s.cycled || InputsChanged(s)) {
+      Unsettle(s);
+      s.moved = true;
+      s.still = 0;
+      TakeShape(s);
+    } else if (step && s.still < 255) {
+      ++s.still;
+    }
+    // Who can be reached in this step's callbacks, while the collider and
+    // its object are at hand (nothing runs between here and the callbacks).
+    if (step) TakeReach(i);
+    const bool moved = s.moved;
+    if (step) s.moved = false;  // this step pairs it where it is now
+    if (!s.valid || s.settled >= 0) continue;
+    if (step && !moved && s.still >= kSettleSteps) joining_.push_back(i);
+    dyn_slots_.push_back(i);
+  }
+  fresh_slots_.clear();
+
+  // Rebuilding the kept grid pays when enough join, or enough have left it.
+  const size_t live = static_shapes_.size() - static_dead_;
+  const bool resettle = (!joining_.empty() && joining_.size() > live / 8) || static_dead_ > live / 4;
+  if (resettle) Settle(joining_);
+
   auto& px = broad_.proxies();
   px.clear();
   shapes_.clear();
-  for (uint32_t i = 0; i < slots_.size(); ++i) {
+  for (uint32_t i : dyn_slots_) {
     Slot& s = slots_[i];
-    s.fresh = false;
-    if (!s.collider || !s.live) continue;
-    if (!TakeShape(s)) continue;
+    if (s.settled >= 0) continue;
     px.push_back({s.shape.bounds(), i, s.layer, s.trigger});
     shapes_.push_back({s.shape, i, s.serial});
   }
-  fresh_slots_.clear();
-  broad_.Build(layer_masks_);
+  // The cells of the moving ones only when they can pair among themselves
+  // (or a query asks): a crowd of bullets on a self-ignoring layer pairs
+  // only with the kept grid.
+  broad_.Build(layer_masks_, true);
+  if (broad_.SelfPairable()) broad_.BuildCells();
 }
 
-void PhysicsWorld::SyncTransforms() { Rebuild(); }
+void PhysicsWorld::SyncTransforms() { Rebuild(false); }
 
 // --- contacts ---------------------------------------------------------------
 
@@ -303,21 +484,27 @@ void PhysicsWorld::Step() {
     return;
   }
   stepping_ = true;
-  Rebuild();
+  Rebuild(true);
 
-  // Exact tests over the broadphase pairs.
+  // Contacts between settled colliders hold as they were; they are the
+  // last step's contacts between two of them (sorted, as those are).
+  carried_.clear();
+  if (!static_shapes_.empty())
+    for (const Contact& c : contacts_)
+      if (!c.gone && settled_flag_[c.a] && settled_flag_[c.b]) carried_.push_back(c);
+
+  // Exact tests over the broadphase pairs that involve a collider sorted anew.
   scratch_pairs_.clear();
   size_t candidates = 0;
-  broad_.ForEachPair([&](uint32_t i, uint32_t j) {
+  auto test = [&](const ProxyShape& pa, const ProxyShape& pb) {
     ++candidates;
-    const ProxyShape& pa = shapes_[i];
-    const ProxyShape& pb = shapes_[j];
     if (!ShapesOverlapFast(pa.shape, pb.shape)) return;
-    if (scratch_pairs_.size() >= kMaxContacts) {
+    if (scratch_pairs_.size() + carried_.size() >= kMaxContacts) {
       if (!warned_contacts_) {
         warned_contacts_ = true;
         Log::Warning("触发接触过多, 超出的部分被忽略");
       }
+      redo_all_ = true;
       return;
     }
     // As MakeContact, from the proxies' copies of the serials.
@@ -326,9 +513,24 @@ void PhysicsWorld::Step() {
     } else {
       scratch_pairs_.push_back({(static_cast<uint64_t>(pb.serial) << 32) | pa.serial, pb.slot, pa.slot, false, false, false});
     }
-  });
+  };
+  broad_.ForEachPair([&](uint32_t i, uint32_t j) { test(shapes_[i], shapes_[j]); });
+  if (static_shapes_.size() > static_dead_)
+    broad_.ForEachPairWith(static_, [&](uint32_t i, uint32_t j) {
+      if (static_alive_[j]) test(shapes_[i], static_shapes_[j]);
+    });
   last_candidates_ = candidates;
-  SortByKey(scratch_pairs_, sort_buffer_);
+  if (next_serial_ <= 0xFFFF) {
+    SortByNarrowKey(scratch_pairs_, sort_buffer_, sort_words_, sort_words_tmp_);
+  } else {
+    SortByKey(scratch_pairs_, sort_buffer_);
+  }
+  if (!carried_.empty()) {
+    merged_.resize(scratch_pairs_.size() + carried_.size());
+    std::merge(scratch_pairs_.begin(), scratch_pairs_.end(), carried_.begin(), carried_.end(), merged_.begin(),
+               [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    scratch_pairs_.swap(merged_);
+  }
 
   // Compare with the last step's contacts.
   std::vector<Pending>& exits = exits_;
@@ -354,7 +556,7 @@ void PhysicsWorld::Step() {
     } else {
       const Contact& o = contacts_[i++];
       Contact& n = scratch_pairs_[j];
-      if (o.gone || slots_[o.a].cycled || slots_[o.b].cycled) {
+      if (o.gone || (any_cycled_ && (slots_[o.a].cycled || slots_[o.b].cycled))) {
         // Switched off and on again since the last step: a new contact.
         ended(o);
         push(enters, Event::Enter, n, static_cast<uint32_t>(j));
@@ -367,19 +569,18 @@ void PhysicsWorld::Step() {
     }
   }
 
-  for (Slot& s : slots_) {
-    s.cycled = false;
-    s.contacts = 0;
-  }
+  std::fill(contact_count_.begin(), contact_count_.end(), 0u);
   for (const Contact& c : scratch_pairs_) {
-    ++slots_[c.a].contacts;
-    ++slots_[c.b].contacts;
+    ++contact_count_[c.a];
+    ++contact_count_[c.b];
   }
-  // Who listens, for the colliders in contact: looked up here in registration
-  // order, the objects are read about where they lie in memory; in the
-  // callbacks' order they would be read at random.
-  for (uint32_t k = 0; k < slots_.size(); ++k)
-    if (slots_[k].contacts > 0) Listening(k, true);
+  if (any_cycled_)
+    for (Slot& s : slots_) s.cycled = false;
+  any_cycled_ = false;
+  // Who listens was looked up in the rebuild, in registration order: the
+  // objects are read about where they lie in memory; in the callbacks'
+  // order they would be read at random.
+  reach_clock_ = Object::StructureClock();
   contacts_.swap(scratch_pairs_);
   ReleaseDeadSlots();
 
@@ -391,15 +592,15 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::EndContactsNow(uint32_t slot) {
   Slot& s = slots_[slot];
-  if (s.contacts == 0) return;
+  if (contact_count_[slot] == 0) return;
   std::vector<Pending> exits;
   for (Contact& c : contacts_) {
     if (c.gone || (c.a != slot && c.b != slot)) continue;
     uint32_t na = uint32_t(c.key >> 32), nb = uint32_t(c.key);
     if ((c.a == slot ? na : nb) != s.serial) continue;
     c.gone = true;
-    --slots_[c.a].contacts;
-    --slots_[c.b].contacts;
+    --contact_count_[c.a];
+    --contact_count_[c.b];
     // Only the survivor hears of it, and only when it heard the enter.
     if (c.a == slot && c.told_b) exits.push_back({Event::Exit, c.b, c.a, nb, na, 0, true, false});
     if (c.b == slot && c.told_a) exits.push_back({Event::Exit, c.a, c.b, na, nb, 0, true, false});
@@ -434,28 +635,88 @@ void PhysicsWorld::Prefetch(const Pending& p, int stage) const {
   }
 }
 
+// Enter or stay from what was taken before the callbacks, while nothing has
+// died or been scheduled to since: true when delivered (as Deliver would),
+// false when the full checks must decide.
+inline bool PhysicsWorld::QuickDeliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial) {
+  if (reach_clock_ != Object::StructureClock()) return false;
+  const Reach& rr = reach_[rs];
+  const Reach& ro = reach_[os];
+  if (!(rr.flags & ro.flags & kInPlay) || rr.serial != rserial || ro.serial != oserial) return false;
+  if (!(rr.flags & kListens)) return true;
+  if (!(rr.flags & kOwnOne)) return false;
+  // Live implies its object is active in the hierarchy.
+  Call(rr.handler, static_cast<int>(kind), ro.collider);
+  return true;
+}
+
 void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
   const size_t n = events.size();
+  const bool quick = !events.empty() && events[0].kind != Event::Exit;
   for (size_t i = 0; i < n; ++i) {
-    if (i + 16 < n) Prefetch(events[i + 16], 0);
-    if (i + 10 < n) Prefetch(events[i + 10], 1);
-    if (i + 5 < n) Prefetch(events[i + 5], 2);
+    if (quick) {
+      // Enter and stay mostly go the quick way, which reads only the
+      // reach entries and the handlers.
+      if (i + 16 < n) {
+        __builtin_prefetch(&reach_[events[i + 16].a]);
+        __builtin_prefetch(&reach_[events[i + 16].b]);
+      }
+      if (i + 8 < n) {
+        if (TriggerHandler2D* h = reach_[events[i + 8].a].handler) __builtin_prefetch(h);
+        if (TriggerHandler2D* h = reach_[events[i + 8].b].handler) __builtin_prefetch(h);
+      }
+    } else {
+      if (i + 16 < n) Prefetch(events[i + 16], 0);
+      if (i + 10 < n) Prefetch(events[i + 10], 1);
+      if (i + 5 < n) Prefetch(events[i + 5], 2);
+    }
     const Pending& p = events[i];
     switch (p.kind) {
       case Event::Enter:
         // The contact list is not reordered while callbacks run.
-        if (Deliver(p.kind, p.a, p.sa, p.b, p.sb)) contacts_[p.contact].told_a = true;
-        if (Deliver(p.kind, p.b, p.sb, p.a, p.sa)) contacts_[p.contact].told_b = true;
+        if (QuickDeliver(p.kind, p.a, p.sa, p.b, p.sb) || Deliver(p.kind, p.a, p.sa, p.b, p.sb))
+          contacts_[p.contact].told_a = true;
+        if (QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa) || Deliver(p.kind, p.b, p.sb, p.a, p.sa))
+          contacts_[p.contact].told_b = true;
         break;
-      case Event::Stay:
-        if (contacts_[p.contact].told_a) Deliver(p.kind, p.a, p.sa, p.b, p.sb);
-        if (contacts_[p.contact].told_b) Deliver(p.kind, p.b, p.sb, p.a, p.sa);
+      case Event::Stay: {
+        const Contact& c = contacts_[p.contact];
+        if (c.told_a && !QuickDeliver(p.kind, p.a, p.sa, p.b, p.sb)) Deliver(p.kind, p.a, p.sa, p.b, p.sb);
+        if (contacts_[p.contact].told_b && !QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa))
+          Deliver(p.kind, p.b, p.sb, p.a, p.sa);
         break;
+      }
       case Event::Exit:  // the sides may have no contact left, so no lookup this step
         if (p.told_a) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
         if (p.told_b) Deliver(p.kind, p.b, p.sb, p.a, p.sa, true);
         break;
     }
+  }
+}
+
+void PhysicsWorld::TakeReach(uint32_t slot) {
+  Slot& s = slots_[slot];
+  Reach& r = reach_[slot];
+  r.collider = s.collider;
+  r.serial = s.serial;
+  r.handler = nullptr;
+  r.flags = 0;
+  if (!s.collider) return;
+  // As Listening(slot, true), keeping what it finds.
+  Component* comps[1];
+  TriggerHandler2D* hs[1];
+  const int own = OwnHandlers(s, comps, hs, 1);
+  bool listens = own > 0;
+  if (!listens && s.collider->relayToParent)
+    for (GameObject* p = s.object->parent(); p && !listens; p = p->parent()) listens = CollectHandlers(p, comps, hs, 1) > 0;
+  s.listener = listens;
+  if (s.live && !BeingDestroyed(s.collider)) r.flags |= kInPlay;
+  if (listens) r.flags |= kListens;
+  // Exactly what Deliver's own-handler path would pick: the one handler
+  // of the slot's list, alive and not going.
+  if (own == 1 && s.hn == 1) {
+    r.handler = hs[0];
+    r.flags |= kOwnOne;
   }
 }
 
@@ -474,16 +735,27 @@ bool PhysicsWorld::Listening(uint32_t slot, bool fresh) {
 }
 
 bool PhysicsWorld::Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial, bool fresh) {
-  Collider2D* r = Resolve(rs, rserial);
-  Collider2D* o = Resolve(os, oserial);
+  Slot& rslot = slots_[rs];
+  const Slot& oslot = slots_[os];
+  Collider2D* r = rslot.serial == rserial ? rslot.collider : nullptr;
+  Collider2D* o = oslot.serial == oserial ? oslot.collider : nullptr;
   if (!r || !o) return false;
   // Enter and stay only while both are still in play: an earlier callback
   // may have switched one off or destroyed it (its exit follows).
-  if (kind != Event::Exit && (!slots_[rs].live || !slots_[os].live)) return false;
+  if (kind != Event::Exit && (!rslot.live || !oslot.live)) return false;
   // Most colliders (segments, areas) have nobody listening: skip the rest,
   // which walks the scene objects.
   if (!Listening(rs, fresh)) return true;
   if (BeingDestroyed(r) || (kind != Event::Exit && BeingDestroyed(o))) return false;
+  // The common case, one handler on the collider's own object, straight
+  // from the slot's list (as OwnHandlers would give it).
+  if (rslot.hknown && rslot.hn == 1 && rslot.hver == rslot.object->componentsVersion()) {
+    Component* c = rslot.hc[0];
+    if (c->alive() && !c->destroy_pending()) {
+      if (rslot.object->activeInHierarchy()) Call(rslot.hh[0], static_cast<int>(kind), o);
+      return true;
+    }
+  }
 
   constexpr int kCap = 8;
   Component* comps[kCap];
@@ -609,9 +881,16 @@ int PhysicsWorld::OwnHandlers(Slot& s, Component** comps, TriggerHandler2D** out
 
 void PhysicsWorld::Candidates(const Bounds2D& box, std::vector<uint32_t>& slots) {
   slots.clear();
+  broad_.BuildCells();
   broad_.Query(box, slots);
   const auto& px = broad_.proxies();
   for (uint32_t& v : slots) v = px[v].id;
+  const size_t dyn = slots.size();
+  static_.Query(box, slots);
+  size_t keep = dyn;
+  for (size_t k = dyn; k < slots.size(); ++k)
+    if (static_alive_[slots[k]]) slots[keep++] = static_shapes_[slots[k]].slot;
+  slots.resize(keep);
   // Colliders that went live since the last sync are not in the grid yet.
   slots.insert(slots.end(), fresh_slots_.begin(), fresh_slots_.end());
   std::sort(slots.begin(), slots.end());
@@ -686,7 +965,7 @@ bool PhysicsWorld::IsTouching(const Collider2D* a, const Collider2D* b) const {
 
 bool PhysicsWorld::IsTouchingLayers(const Collider2D* c, uint32_t layerMask) const {
   const Slot* s = SlotOf(c);
-  if (!s || s->contacts == 0) return false;
+  if (!s || contact_count_[static_cast<size_t>(c->slot_)] == 0) return false;
   const uint32_t idx = static_cast<uint32_t>(c->slot_);
   for (const Contact& k : contacts_) {
     if (k.gone || (k.a != idx && k.b != idx)) continue;

@@ -30,6 +30,13 @@ class TriggerHandler2D;
 //
 // Queries see each collider where the last step (or SyncTransforms) put
 // it; colliders that went live since are taken where they are now.
+//
+// Colliders that keep still (areas, edges) are not sorted into the grid
+// again every step: one that has not changed for a couple of steps joins a
+// grid kept across steps, and its contacts with other such colliders carry
+// over unchanged. A change is seen from the transforms' change stamps and
+// from the collider's own values (size, offset, trigger flag, layer); it
+// moves the collider back among the ones sorted anew each step.
 class PhysicsWorld {
  public:
   // More pairs than this in one step are dropped (with a warning) rather
@@ -77,8 +84,11 @@ class PhysicsWorld {
   // Contacts as of the last step.
   size_t contactCount() const;
   size_t liveColliderCount() const;
-  // Pairs handed to the exact test in the last step.
+  // Pairs handed to the exact test in the last step (contacts carried over
+  // between colliders that kept still are not tested again).
   size_t lastCandidatePairs() const { return last_candidates_; }
+  // Colliders in the grid kept across steps.
+  size_t settledColliderCount() const { return static_shapes_.size() - static_dead_; }
   // Serial of a live or disabled collider; 0 when never registered.
   uint32_t SerialOf(const Collider2D* c) const;
 
@@ -100,7 +110,6 @@ class PhysicsWorld {
     bool trigger = false;
     bool warned_layer = false;
     uint8_t layer = 0;
-    uint32_t contacts = 0;
     bool listener = false;
     // Handler components of the object itself (destroyed or not), as of
     // the object's components version `hver`; more than kOwnCap: not kept.
@@ -112,7 +121,16 @@ class PhysicsWorld {
     // Cached turn of the object itself, so static turned shapes skip the trigonometry.
     float rot_deg = 0.f, rot_cos = 1.f, rot_sin = 0.f;
     Shape2D shape;
+    // What the shape was taken from: the transform clock at the time, and
+    // the collider's own values.
+    uint64_t taken = 0;
+    Vec2 in_offset, in_params;
+    int in_layer = 0;
+    bool moved = true;  // shape taken again since the last step's pairs
+    uint8_t still = 0;  // steps in a row without a change
+    int32_t settled = -1;  // proxy in the kept grid, or -1
   };
+  void SetSettled(Slot& s, int32_t proxy);
   struct Contact {
     uint64_t key;   // lower serial << 32 | higher serial
     uint32_t a, b;  // slots of the lower and the higher serial
@@ -134,9 +152,16 @@ class PhysicsWorld {
   Collider2D* Resolve(uint32_t slot, uint32_t serial) const;
   // Takes the slot's shape, layer and trigger flag now; false when unusable.
   bool TakeShape(Slot& s);
+  // Whether anything the shape, layer or trigger flag come from changed
+  // since the shape was taken.
+  bool InputsChanged(Slot& s);
+  uint64_t ChainStamp(GameObject* obj);
+  void Unsettle(Slot& s);
+  void ClearSettled();
+  void Settle(const std::vector<uint32_t>& joining);
   Transform::Matrix ParentWorld(GameObject* parent);
   Transform::Matrix LocalOf(const Transform& t, Slot* own);
-  void Rebuild();
+  void Rebuild(bool step);
   Contact MakeContact(uint32_t sa, uint32_t sb) const;
   void EndContactsNow(uint32_t slot);
   void Dispatch(const std::vector<Pending>& events);
@@ -165,15 +190,51 @@ class PhysicsWorld {
   std::vector<uint32_t> fresh_slots_;
   uint32_t next_serial_ = 1;
   std::vector<Contact> contacts_;  // sorted by key
-  BroadPhase2D broad_;
+  BroadPhase2D broad_;  // colliders sorted anew every step
   struct ProxyShape {
     Shape2D shape;
     uint32_t slot;
     uint32_t serial;
   };
   std::vector<ProxyShape> shapes_;  // per broadphase proxy: the pair tests read these, not the slots
+  // The grid kept across steps, of colliders that keep still; a proxy is
+  // dead once its collider changed or left.
+  BroadPhase2D static_;
+  // Finer cells there: built seldom, and each moving box meets fewer entries.
+  static constexpr float kSettledCellScale = 0.5f;
+  std::vector<ProxyShape> static_shapes_;
+  std::vector<uint8_t> static_alive_;
+  size_t static_dead_ = 0;
+  bool static_stale_ = false;  // cell size changed
+  uint32_t masks_version_ = 0, stepped_masks_version_ = 0;
+  bool redo_all_ = false;  // the last step's contacts are not complete
+  std::vector<uint32_t> dyn_slots_, joining_;
+  std::vector<uint32_t> contact_count_;  // per slot, as of the last step
+  std::vector<uint8_t> settled_flag_;  // per slot: in the kept grid (read per contact, so kept small)
+  bool any_cycled_ = false;
+
+  // Per slot, taken before the callbacks for the colliders in contact: who
+  // can be reached. Valid while the structure clock stays where it was
+  // (nothing scheduled for destruction, died or added since) and while the
+  // flags hold (switching a collider off clears them); otherwise the full
+  // checks decide.
+  struct Reach {
+    Collider2D* collider = nullptr;
+    TriggerHandler2D* handler = nullptr;  // the object's only handler
+    uint32_t serial = 0;
+    uint8_t flags = 0;
+  };
+  static constexpr uint8_t kInPlay = 1;   // live, not being destroyed
+  static constexpr uint8_t kListens = 2;  // as Listening
+  static constexpr uint8_t kOwnOne = 4;   // handler is the one to call
+  std::vector<Reach> reach_;
+  uint64_t reach_clock_ = ~uint64_t{0};
+  void TakeReach(uint32_t slot);
+  bool QuickDeliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial);
+  std::vector<Contact> carried_, merged_;
   std::vector<Contact> scratch_pairs_;
   std::vector<Contact> sort_buffer_;
+  std::vector<uint64_t> sort_words_, sort_words_tmp_;
   std::vector<Pending> exits_, enters_, stays_;
   bool stepping_ = false;
   std::vector<uint32_t> scratch_ids_;
@@ -183,9 +244,11 @@ class PhysicsWorld {
   // Parent matrices memoised within one rebuild (bullets share parents).
   struct ParentCache {
     GameObject* obj = nullptr;
-    uint32_t stamp = 0;
+    uint32_t m_stamp = 0, chain_stamp = 0;
+    uint64_t chain = 0;  // latest change stamp up the chain
     Transform::Matrix m;
   };
+  ParentCache& CacheFor(GameObject* p);
   ParentCache parent_cache_[64];
   uint32_t rebuild_stamp_ = 0;
 
