@@ -59,6 +59,16 @@ std::optional<int> 任务类型(const std::string& key) {
   return std::nullopt;
 }
 
+// A fresh all-clear entry for that task row: nothing reached or claimed.
+关卡选择界面任务数据 全通任务(const 任务Data& row) {
+  关卡选择界面任务数据 n;
+  n.key = row.id;
+  n.taskType = row.function;
+  n.targetLevel = row.conditionNum;
+  n.rewardId = row.reward;
+  return n;
+}
+
 }  // namespace
 
 // ---- Record life ------------------------------------------------------------
@@ -383,12 +393,7 @@ void Task数据::检查全通任务数据() {
     if (e) {
       e->rewardId = row->reward;
     } else {
-      关卡选择界面任务数据 n;
-      n.key = row->id;
-      n.taskType = row->function;
-      n.targetLevel = row->conditionNum;
-      n.rewardId = row->reward;
-      ListLevelSelectReward.push_back(n);
+      ListLevelSelectReward.push_back(全通任务(*row));
       e = &ListLevelSelectReward.back();
     }
     e->curLevel = 通关位(e->targetLevel);
@@ -402,12 +407,7 @@ void Task数据::更新全通任务列表(bool clear) {
   (void)clear;
   ListLevelSelectReward.clear();
   for (const auto& row : 表(&任务数据::Get全通任务表)) {
-    关卡选择界面任务数据 n;
-    n.key = row->id;
-    n.taskType = row->function;
-    n.targetLevel = row->conditionNum;
-    n.rewardId = row->reward;
-    ListLevelSelectReward.push_back(n);
+    ListLevelSelectReward.push_back(全通任务(*row));
   }
 }
 

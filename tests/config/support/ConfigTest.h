@@ -8,6 +8,7 @@
 #include "config/neighbours/玩家记录接口.h"
 #include "core/config_registry/BaseModel.h"
 #include "core/config_registry/Model管理器.h"
+#include "tests/support/FixtureTables.h"
 #include "tests/core/support/CoreTest.h"
 
 namespace test {
@@ -28,19 +29,14 @@ class ConfigTest : public CoreTest {
   // A table of these rows, as its asset would hold them.
   template <class M>
   static std::shared_ptr<M> Table(std::vector<typename M::行> rows) {
-    auto t = std::make_shared<M>();
-    t->set_name(M0::简单类型名<M>());
-    t->设置Datas(std::move(rows));
-    return t;
+    return FixtureTable<M>(std::move(rows));
   }
   template <class Row>
   static std::shared_ptr<Row> Row_(Row r) {
     return std::make_shared<Row>(std::move(r));
   }
   // Puts the tables in the registry, replacing what was there.
-  static void Use(std::vector<std::shared_ptr<M1::BaseModel<>>> tables) {
-    M1::Model管理器::Instance()->设置表格(std::move(tables));
-  }
+  static void Use(std::vector<std::shared_ptr<M1::BaseModel<>>> tables) { UseTables(std::move(tables)); }
 
   std::set<int> cleared;
   int chapter = 1;

@@ -12,6 +12,7 @@
 #include "config/neighbours/战场管理接口.h"
 #include "core/config_registry/BaseModel.h"
 #include "core/config_registry/Model管理器.h"
+#include "tests/support/FixtureTables.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/singleton/类型名.h"
 #include "player/Task数据.h"
@@ -39,12 +40,10 @@ class UserHelpTest : public WindowTest {
                                                [this](int k, int v) { updates.emplace_back(k, v); });
   }
 
+  // A table of these rows, as its asset would hold them.
   template <class M>
   static std::shared_ptr<M> Table(std::vector<typename M::行> rows) {
-    auto t = std::make_shared<M>();
-    t->set_name(M0::简单类型名<M>());
-    t->设置Datas(std::move(rows));
-    return t;
+    return FixtureTable<M>(std::move(rows));
   }
   // A row with the fields the test sets: Make<Row>([](Row& r) { r.Id = 1; }).
   template <class Row, class F>
@@ -64,9 +63,7 @@ class UserHelpTest : public WindowTest {
     });
   }
   // Puts the tables in the registry, replacing what was there.
-  static void Use(std::vector<std::shared_ptr<M1::BaseModel<>>> tables) {
-    M1::Model管理器::Instance()->设置表格(std::move(tables));
-  }
+  static void Use(std::vector<std::shared_ptr<M1::BaseModel<>>> tables) { UseTables(std::move(tables)); }
 
   static User& user() { return User::Instance(); }
   static UserHelp& help() { return UserHelp::Instance(); }
