@@ -47,16 +47,8 @@ Transform* Transform::ParentTransform() const {
 }
 
 Transform::Matrix Transform::LocalMatrix() const {
-  float r = local_rotation_ * kDeg;
-  float cs = std::cos(r), sn = std::sin(r);
-  Matrix m;
-  m.a = cs * local_scale_.x;
-  m.b = sn * local_scale_.x;
-  m.c = -sn * local_scale_.y;
-  m.d = cs * local_scale_.y;
-  m.tx = local_position_.x;
-  m.ty = local_position_.y;
-  return m;
+  const float r = local_rotation_ * kDeg;
+  return Compose(local_position_, std::cos(r), std::sin(r), local_scale_);
 }
 
 Transform::Matrix Transform::WorldMatrix() const {

@@ -76,6 +76,18 @@ class Transform {
     float Det() const { return a * d - b * c; }
   };
   Matrix LocalMatrix() const;
+  // A local matrix from its parts, for callers that keep the rotation's
+  // cosine and sine between frames.
+  static Matrix Compose(Vec2 position, float cos, float sin, Vec2 scale) {
+    Matrix m;
+    m.a = cos * scale.x;
+    m.b = sin * scale.x;
+    m.c = -sin * scale.y;
+    m.d = cos * scale.y;
+    m.tx = position.x;
+    m.ty = position.y;
+    return m;
+  }
   Matrix WorldMatrix() const;
 
  private:

@@ -278,15 +278,7 @@ Transform::Matrix PhysicsWorld::LocalOf(const Transform& t, Slot* own) {
     cs = std::cos(rot * kDeg);
     sn = std::sin(rot * kDeg);
   }
-  Vec2 sc = t.localScale(), p = t.localPosition();
-  Transform::Matrix m;
-  m.a = cs * sc.x;
-  m.b = sn * sc.x;
-  m.c = -sn * sc.y;
-  m.d = cs * sc.y;
-  m.tx = p.x;
-  m.ty = p.y;
-  return m;
+  return Transform::Compose(t.localPosition(), cs, sn, t.localScale());
 }
 
 PhysicsWorld::ParentCache& PhysicsWorld::CacheFor(GameObject* p) {
