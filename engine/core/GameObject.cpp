@@ -185,6 +185,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   }
   parent_ = nullptr;
   transform_.MarkChanged();
+  NoteStructureChange();
   return self;
 }
 

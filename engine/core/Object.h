@@ -24,8 +24,9 @@ class Object {
   bool alive() const { return life_ != nullptr; }
 
   // Advances whenever any object or component dies, is scheduled for
-  // destruction or a component is added, so a cache of who can still be
-  // reached (the trigger callbacks') can tell it still holds.
+  // destruction, a component is added or an object leaves its parent, so
+  // a cache of who can still be reached (the trigger callbacks') can tell
+  // it still holds.
   static uint64_t StructureClock() { return structure_clock_; }
 
  protected:

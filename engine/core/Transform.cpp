@@ -11,17 +11,6 @@ namespace {
 constexpr float kDeg = 0.017453292519943295f;
 }
 
-Transform::Matrix Transform::Matrix::operator*(const Matrix& o) const {
-  Matrix r;
-  r.a = a * o.a + c * o.b;
-  r.b = b * o.a + d * o.b;
-  r.c = a * o.c + c * o.d;
-  r.d = b * o.c + d * o.d;
-  r.tx = a * o.tx + c * o.ty + tx;
-  r.ty = b * o.tx + d * o.ty + ty;
-  return r;
-}
-
 Transform::Matrix Transform::Matrix::Inverse() const {
   float det = Det();
   Matrix r;

@@ -71,7 +71,16 @@ class Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyDir(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
-    Matrix operator*(const Matrix& o) const;
+    Matrix operator*(const Matrix& o) const {
+      Matrix r;
+      r.a = a * o.a + c * o.b;
+      r.b = b * o.a + d * o.b;
+      r.c = a * o.c + c * o.d;
+      r.d = b * o.c + d * o.d;
+      r.tx = a * o.tx + c * o.ty + tx;
+      r.ty = b * o.tx + d * o.ty + ty;
+      return r;
+    }
     Matrix Inverse() const;
     float Det() const { return a * d - b * c; }
   };

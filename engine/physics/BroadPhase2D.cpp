@@ -34,7 +34,7 @@ void BroadPhase2D::Build(const uint32_t* layerMasks, bool cellsLater) {
     keys_[i] = KeyOf(p);
     present_ |= uint64_t{1} << keys_[i];
     float w = (p.box.max.x - p.box.min.x) * inv + 1.f, h = (p.box.max.y - p.box.min.y) * inv + 1.f;
-    if (w * h > kLargeCells) {
+    if (w * h > static_cast<float>(large_cells_)) {
       large_.push_back(i);
       ranges_[i].x0 = -1;
       continue;

@@ -28,8 +28,12 @@ struct BroadProxy2D {
 // the cell that holds the lower-left corner of the two boxes' overlap.
 class BroadPhase2D {
  public:
-  // Boxes covering more cells than this go to the large list.
+  // Boxes covering more cells than this go to the large list (by default;
+  // a grid built seldom can afford to copy big boxes into their cells, so
+  // each query meets them only where they are).
   static constexpr int kLargeCells = 16;
+  int largeCells() const { return large_cells_; }
+  void set_largeCells(int n) { large_cells_ = n > 0 ? n : 1; }
   // A sparse world coarsens the grid rather than allocating a huge one.
   static constexpr double kMaxCells = 1 << 18;
 
@@ -104,6 +108,7 @@ class BroadPhase2D {
   };
 
   float cell_size_ = 1.f;
+  int large_cells_ = kLargeCells;
   float eff_size_ = 1.f;
   float inv_ = 1.f;
   Vec2 origin_;

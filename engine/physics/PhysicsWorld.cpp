@@ -116,6 +116,7 @@ void SortByNarrowKey(std::vector<T>& v, std::vector<T>& tmp, std::vector<uint64_
 
 PhysicsWorld::PhysicsWorld() : ctx_(&Context::Current()), types_(64) {
   static_.set_cellSize(broad_.cellSize() * kSettledCellScale);
+  static_.set_largeCells(kSettledLargeCells);
   std::fill(std::begin(layer_masks_), std::end(layer_masks_), 0xFFFFFFFFu);
   hook_ = ctx_->AddFrameHook(FramePhase::FixedStep, [this] { Step(); });
 }
@@ -316,13 +317,29 @@ uint64_t PhysicsWorld::ChainStamp(GameObject* p) {
   return v;
 }
 
-bool PhysicsWorld::InputsChanged(Slot& s) {
+PhysicsWorld::Change PhysicsWorld::WhatChanged(Slot& s) {
   const Collider2D* c = s.collider;
   GameObject* g = s.object;
-  if (g->transform().changeStamp() > s.taken || g->layer() != s.in_layer || c->isTrigger != s.trigger) return true;
+  if (g->layer() != s.in_layer || c->isTrigger != s.trigger) return Change::Other;
   // Written as negations so a NaN counts as a change.
-  if (!(c->offset == s.in_offset) || !(c->ShapeParams() == s.in_params)) return true;
-  return ChainStamp(g->parent()) > s.taken;
+  if (!(c->offset == s.in_offset) || !(c->ShapeParams() == s.in_params)) return Change::Other;
+  if (ChainStamp(g->parent()) > s.taken) return Change::Other;
+  return g->transform().changeStamp() > s.taken ? Change::Own : Change::None;
+}
+
+bool PhysicsWorld::MoveShape(Slot& s) {
+  // Only the position moved when the turn and the scale are as they were
+  // (the parents and the collider's own values have been compared): the
+  // shape's axes and extents hold, its centre is world * offset as the
+  // colliders place it, computed in the same order as the full take.
+  const Transform& t = s.object->transform();
+  if (t.localRotation() != s.rot_deg || !(t.localScale() == s.in_scale)) return false;
+  s.taken = Transform::ChangeClock();
+  const Transform::Matrix world =
+      ParentWorld(s.object->parent()) * Transform::Compose(t.localPosition(), s.rot_cos, s.rot_sin, s.in_scale);
+  s.shape.center = world.Apply(s.in_offset);
+  s.valid = s.shape.finite();
+  return true;
 }
 
 bool PhysicsWorld::TakeShape(Slot& s) {
@@ -330,6 +347,7 @@ bool PhysicsWorld::TakeShape(Slot& s) {
   GameObject* g = c->gameObject();
   s.taken = Transform::ChangeClock();
   Transform::Matrix world = ParentWorld(g->parent()) * LocalOf(g->transform(), &s);
+  s.in_scale = g->transform().localScale();
   s.shape = c->ShapeFor(world);
   s.valid = s.shape.finite();
   s.trigger = c->isTrigger;
@@ -405,8 +423,12 @@ void PhysicsWorld::Rebuild(bool step) {
   }
   static_stale_ = false;
 
-  dyn_slots_.clear();
   joining_.clear();
+  // The moving ones' proxies are filled on the way, while each slot is at hand.
+  auto& px = broad_.proxies();
+  px.clear();
+  shapes_.clear();
+  const bool reach_holds = reach_clock_ == Object::StructureClock();
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     const bool fresh = s.fresh;
@@ -417,38 +439,43 @@ void PhysicsWorld::Rebuild(bool step) {
       if (step) reach_[i].flags = 0;
       continue;
     }
-    if (fresh || s.cycled || InputsChanged(s)) {
+    const Change change = fresh || s.cycled ? Change::Other : WhatChanged(s);
+    if (change != Change::None) {
       Unsettle(s);
       s.moved = true;
       s.still = 0;
-      TakeShape(s);
+      if (change == Change::Other || !MoveShape(s)) TakeShape(s);
     } else if (step && s.still < 255) {
       ++s.still;
     }
     // Who can be reached in this step's callbacks, while the collider and
-    // its object are at hand (nothing runs between here and the callbacks).
-    if (step) TakeReach(i);
+    // its object are at hand (nothing runs between here and the callbacks);
+    // what the last step took holds while the structure has not changed
+    // and the collider has not gone off or come on since.
+    if (step && !(reach_holds && !fresh && !s.cycled && reach_[i].serial == s.serial)) TakeReach(i);
     const bool moved = s.moved;
     if (step) s.moved = false;  // this step pairs it where it is now
     if (!s.valid || s.settled >= 0) continue;
     if (step && !moved && s.still >= kSettleSteps) joining_.push_back(i);
-    dyn_slots_.push_back(i);
+    px.push_back({s.shape.bounds(), i, s.layer, s.trigger});
+    shapes_.push_back({s.shape, i, s.serial});
   }
   fresh_slots_.clear();
-
   // Rebuilding the kept grid pays when enough join, or enough have left it.
   const size_t live = static_shapes_.size() - static_dead_;
   const bool resettle = (!joining_.empty() && joining_.size() > live / 8) || static_dead_ > live / 4;
   if (resettle) Settle(joining_);
 
-  auto& px = broad_.proxies();
-  px.clear();
-  shapes_.clear();
-  for (uint32_t i : dyn_slots_) {
-    Slot& s = slots_[i];
-    if (s.settled >= 0) continue;
-    px.push_back({s.shape.bounds(), i, s.layer, s.trigger});
-    shapes_.push_back({s.shape, i, s.serial});
+  if (resettle) {
+    // Those that just joined the kept grid leave the moving ones.
+    size_t keep = 0;
+    for (size_t k = 0; k < px.size(); ++k) {
+      if (settled_flag_[shapes_[k].slot]) continue;
+      px[keep] = px[k];
+      shapes_[keep++] = shapes_[k];
+    }
+    px.resize(keep);
+    shapes_.resize(keep);
   }
   // The cells of the moving ones only when they can pair among themselves
   // (or a query asks): a crowd of bullets on a self-ignoring layer pairs
@@ -460,15 +487,6 @@ void PhysicsWorld::Rebuild(bool step) {
 void PhysicsWorld::SyncTransforms() { Rebuild(false); }
 
 // --- contacts ---------------------------------------------------------------
-
-PhysicsWorld::Contact PhysicsWorld::MakeContact(uint32_t sa, uint32_t sb) const {
-  uint32_t na = slots_[sa].serial, nb = slots_[sb].serial;
-  if (na > nb) {
-    std::swap(na, nb);
-    std::swap(sa, sb);
-  }
-  return {(static_cast<uint64_t>(na) << 32) | nb, sa, sb, false, false, false};
-}
 
 void PhysicsWorld::Step() {
   if (stepping_) {
@@ -499,11 +517,11 @@ void PhysicsWorld::Step() {
       redo_all_ = true;
       return;
     }
-    // As MakeContact, from the proxies' copies of the serials.
+    // Lower serial first, from the proxies' copies of the serials.
     if (pa.serial < pb.serial) {
-      scratch_pairs_.push_back({(static_cast<uint64_t>(pa.serial) << 32) | pb.serial, pa.slot, pb.slot, false, false, false});
+      scratch_pairs_.push_back({(static_cast<uint64_t>(pa.serial) << 32) | pb.serial, pa.slot, pb.slot, false, false, false, false});
     } else {
-      scratch_pairs_.push_back({(static_cast<uint64_t>(pb.serial) << 32) | pa.serial, pb.slot, pa.slot, false, false, false});
+      scratch_pairs_.push_back({(static_cast<uint64_t>(pb.serial) << 32) | pa.serial, pb.slot, pa.slot, false, false, false, false});
     }
   };
   broad_.ForEachPair([&](uint32_t i, uint32_t j) { test(shapes_[i], shapes_[j]); });
@@ -527,10 +545,8 @@ void PhysicsWorld::Step() {
   // Compare with the last step's contacts.
   std::vector<Pending>& exits = exits_;
   std::vector<Pending>& enters = enters_;
-  std::vector<Pending>& stays = stays_;
   exits.clear();
   enters.clear();
-  stays.clear();
   auto push = [&](std::vector<Pending>& v, Event k, const Contact& c, uint32_t index) {
     v.push_back({k, c.a, c.b, uint32_t(c.key >> 32), uint32_t(c.key), index, c.told_a, c.told_b});
   };
@@ -543,6 +559,7 @@ void PhysicsWorld::Step() {
     if (j == scratch_pairs_.size() || (i < contacts_.size() && contacts_[i].key < scratch_pairs_[j].key)) {
       ended(contacts_[i++]);
     } else if (i == contacts_.size() || scratch_pairs_[j].key < contacts_[i].key) {
+      scratch_pairs_[j].stay = false;
       push(enters, Event::Enter, scratch_pairs_[j], static_cast<uint32_t>(j));
       ++j;
     } else {
@@ -551,11 +568,12 @@ void PhysicsWorld::Step() {
       if (o.gone || (any_cycled_ && (slots_[o.a].cycled || slots_[o.b].cycled))) {
         // Switched off and on again since the last step: a new contact.
         ended(o);
+        n.stay = false;
         push(enters, Event::Enter, n, static_cast<uint32_t>(j));
       } else {
         n.told_a = o.told_a;
         n.told_b = o.told_b;
-        push(stays, Event::Stay, n, static_cast<uint32_t>(j));
+        n.stay = true;
       }
       ++j;
     }
@@ -578,7 +596,7 @@ void PhysicsWorld::Step() {
 
   Dispatch(exits);
   Dispatch(enters);
-  Dispatch(stays);
+  DispatchStays();
   stepping_ = false;
 }
 
@@ -600,34 +618,7 @@ void PhysicsWorld::EndContactsNow(uint32_t slot) {
   for (const Pending& p : exits) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
 }
 
-void PhysicsWorld::Prefetch(const Pending& p, int stage) const {
-  // Callbacks visit the scene objects in contact order, all over the heap;
-  // the lines they will read are requested a few events ahead, in three
-  // stages as each needs a pointer read by the one before.
-  const uint32_t sides[2][2] = {{p.a, p.b}, {p.b, p.a}};
-  for (const auto& side : sides) {
-    const Slot& r = slots_[side[0]];
-    if (!r.listener || !r.collider) continue;
-    const GameObject* g = r.object;
-    if (stage == 0) {
-      const Slot& o = slots_[side[1]];
-      __builtin_prefetch(r.collider);
-      for (int line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const char*>(g) + 64 * line);
-      if (o.collider) {
-        __builtin_prefetch(o.collider);
-        __builtin_prefetch(o.object);
-      }
-    } else if (stage == 1) {
-      if (!r.hknown || r.hn > 2) __builtin_prefetch(g->components().data());
-    } else if (r.hknown && r.hn <= 2) {
-      for (int k = 0; k < r.hn; ++k) __builtin_prefetch(r.hc[k]);
-    } else {
-      for (const auto& c : g->components()) __builtin_prefetch(c.get());
-    }
-  }
-}
-
-// Enter or stay from what was taken before the callbacks, while nothing has
+// An event from what was taken before the callbacks, while nothing has
 // died or been scheduled to since: true when delivered (as Deliver would),
 // false when the full checks must decide.
 inline bool PhysicsWorld::QuickDeliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial) {
@@ -644,23 +635,16 @@ inline bool PhysicsWorld::QuickDeliver(Event kind, uint32_t rs, uint32_t rserial
 
 void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
   const size_t n = events.size();
-  const bool quick = !events.empty() && events[0].kind != Event::Exit;
   for (size_t i = 0; i < n; ++i) {
-    if (quick) {
-      // Enter and stay mostly go the quick way, which reads only the
-      // reach entries and the handlers.
-      if (i + 16 < n) {
-        __builtin_prefetch(&reach_[events[i + 16].a]);
-        __builtin_prefetch(&reach_[events[i + 16].b]);
-      }
-      if (i + 8 < n) {
-        if (TriggerHandler2D* h = reach_[events[i + 8].a].handler) __builtin_prefetch(h);
-        if (TriggerHandler2D* h = reach_[events[i + 8].b].handler) __builtin_prefetch(h);
-      }
-    } else {
-      if (i + 16 < n) Prefetch(events[i + 16], 0);
-      if (i + 10 < n) Prefetch(events[i + 10], 1);
-      if (i + 5 < n) Prefetch(events[i + 5], 2);
+    // Most events go the quick way, which reads only the reach entries and
+    // the handlers: those are requested a few events ahead.
+    if (i + 16 < n) {
+      __builtin_prefetch(&reach_[events[i + 16].a]);
+      __builtin_prefetch(&reach_[events[i + 16].b]);
+    }
+    if (i + 8 < n) {
+      if (TriggerHandler2D* h = reach_[events[i + 8].a].handler) __builtin_prefetch(h);
+      if (TriggerHandler2D* h = reach_[events[i + 8].b].handler) __builtin_prefetch(h);
     }
     const Pending& p = events[i];
     switch (p.kind) {
@@ -671,18 +655,36 @@ void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
         if (QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa) || Deliver(p.kind, p.b, p.sb, p.a, p.sa))
           contacts_[p.contact].told_b = true;
         break;
-      case Event::Stay: {
-        const Contact& c = contacts_[p.contact];
-        if (c.told_a && !QuickDeliver(p.kind, p.a, p.sa, p.b, p.sb)) Deliver(p.kind, p.a, p.sa, p.b, p.sb);
-        if (contacts_[p.contact].told_b && !QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa))
-          Deliver(p.kind, p.b, p.sb, p.a, p.sa);
+      case Event::Stay:  // not listed: DispatchStays
         break;
-      }
-      case Event::Exit:  // the sides may have no contact left, so no lookup this step
-        if (p.told_a) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
-        if (p.told_b) Deliver(p.kind, p.b, p.sb, p.a, p.sa, true);
+      case Event::Exit:
+        // Both sides still in play: as an enter. Otherwise (switched off,
+        // going) the full checks, which let an exit through to a side that
+        // was switched off.
+        if (p.told_a && !QuickDeliver(p.kind, p.a, p.sa, p.b, p.sb)) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
+        if (p.told_b && !QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa)) Deliver(p.kind, p.b, p.sb, p.a, p.sa, true);
         break;
     }
+  }
+}
+
+void PhysicsWorld::DispatchStays() {
+  // The contact list is not reordered while callbacks run.
+  const size_t n = contacts_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 16 < n) {
+      __builtin_prefetch(&reach_[contacts_[i + 16].a]);
+      __builtin_prefetch(&reach_[contacts_[i + 16].b]);
+    }
+    if (i + 8 < n) {
+      if (TriggerHandler2D* h = reach_[contacts_[i + 8].a].handler) __builtin_prefetch(h);
+      if (TriggerHandler2D* h = reach_[contacts_[i + 8].b].handler) __builtin_prefetch(h);
+    }
+    if (!contacts_[i].stay) continue;
+    const uint32_t a = contacts_[i].a, b = contacts_[i].b;
+    const uint32_t sa = uint32_t(contacts_[i].key >> 32), sb = uint32_t(contacts_[i].key);
+    if (contacts_[i].told_a && !QuickDeliver(Event::Stay, a, sa, b, sb)) Deliver(Event::Stay, a, sa, b, sb);
+    if (contacts_[i].told_b && !QuickDeliver(Event::Stay, b, sb, a, sa)) Deliver(Event::Stay, b, sb, a, sa);
   }
 }
 

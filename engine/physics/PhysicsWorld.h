@@ -124,7 +124,7 @@ class PhysicsWorld {
     // What the shape was taken from: the transform clock at the time, and
     // the collider's own values.
     uint64_t taken = 0;
-    Vec2 in_offset, in_params;
+    Vec2 in_offset, in_params, in_scale;
     int in_layer = 0;
     bool moved = true;  // shape taken again since the last step's pairs
     uint8_t still = 0;  // steps in a row without a change
@@ -137,6 +137,7 @@ class PhysicsWorld {
     bool gone;      // ended early by a destroy
     // Each side hears exit and stay only after it heard enter.
     bool told_a, told_b;
+    bool stay;  // this step: it was there in the last step as well
   };
   enum class Event : uint8_t { Enter, Stay, Exit };
   struct Pending {
@@ -152,9 +153,13 @@ class PhysicsWorld {
   Collider2D* Resolve(uint32_t slot, uint32_t serial) const;
   // Takes the slot's shape, layer and trigger flag now; false when unusable.
   bool TakeShape(Slot& s);
-  // Whether anything the shape, layer or trigger flag come from changed
-  // since the shape was taken.
-  bool InputsChanged(Slot& s);
+  // What the shape, layer or trigger flag come from that changed since the
+  // shape was taken: nothing, only the collider's own transform, or more.
+  enum class Change : uint8_t { None, Own, Other };
+  Change WhatChanged(Slot& s);
+  // The shape moved along with its own transform, when only the position
+  // changed; false when more did (TakeShape then).
+  bool MoveShape(Slot& s);
   uint64_t ChainStamp(GameObject* obj);
   void Unsettle(Slot& s);
   void ClearSettled();
@@ -162,10 +167,10 @@ class PhysicsWorld {
   Transform::Matrix ParentWorld(GameObject* parent);
   Transform::Matrix LocalOf(const Transform& t, Slot* own);
   void Rebuild(bool step);
-  Contact MakeContact(uint32_t sa, uint32_t sb) const;
   void EndContactsNow(uint32_t slot);
   void Dispatch(const std::vector<Pending>& events);
-  void Prefetch(const Pending& p, int stage) const;
+  // The stays, straight from the contact list (most contacts are stays).
+  void DispatchStays();
   // True when the receiving side was still in play (whether or not anybody listened).
   bool Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial, bool fresh = false);
   // Whether anybody listens to the slot's callbacks: looked up once per step
@@ -202,13 +207,15 @@ class PhysicsWorld {
   BroadPhase2D static_;
   // Finer cells there: built seldom, and each moving box meets fewer entries.
   static constexpr float kSettledCellScale = 0.5f;
+  // The arena's edges and other long areas go into the cells they cover.
+  static constexpr int kSettledLargeCells = 4096;
   std::vector<ProxyShape> static_shapes_;
   std::vector<uint8_t> static_alive_;
   size_t static_dead_ = 0;
   bool static_stale_ = false;  // cell size changed
   uint32_t masks_version_ = 0, stepped_masks_version_ = 0;
   bool redo_all_ = false;  // the last step's contacts are not complete
-  std::vector<uint32_t> dyn_slots_, joining_;
+  std::vector<uint32_t> joining_;
   std::vector<uint32_t> contact_count_;  // per slot, as of the last step
   std::vector<uint8_t> settled_flag_;  // per slot: in the kept grid (read per contact, so kept small)
   bool any_cycled_ = false;
@@ -235,7 +242,7 @@ class PhysicsWorld {
   std::vector<Contact> scratch_pairs_;
   std::vector<Contact> sort_buffer_;
   std::vector<uint64_t> sort_words_, sort_words_tmp_;
-  std::vector<Pending> exits_, enters_, stays_;
+  std::vector<Pending> exits_, enters_;
   bool stepping_ = false;
   std::vector<uint32_t> scratch_ids_;
   size_t last_candidates_ = 0;

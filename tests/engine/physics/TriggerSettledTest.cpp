@@ -200,6 +200,36 @@ TEST_F(TriggerSettledTest, CallbacksThatDestroyOrSwitchOffReachNobodyGone) {
 // Random worlds where some colliders keep still and others move, resize,
 // switch off, change layer or go; after every step the contacts must be
 // exactly the overlapping pairs that can report.
+TEST_F(TriggerSettledTest, WhoHearsAContactThatKeepsStillFollowsHandlersAndParents) {
+  // Nothing moves here, so who hears each step comes from what was looked up
+  // before; every change to handlers or parents must show at the next step.
+  GameObject* first = GameObject::Create("first");  // nobody listening
+  GameObject* second = GameObject::Create("second");
+  Listen(second);
+  GameObject* trap = Circle("trap", {0, 0}, 0.5f, true, 0, first);
+  trap->GetComponent<eng::Collider2D>()->relayToParent = true;
+  Circle("victim", {0.2f, 0}, 0.5f);
+  Settle();
+  EXPECT_EQ(Step(), (Lines{}));
+  EXPECT_EQ(Physics2D::world().settledColliderCount(), 2u);
+
+  trap->SetParent(second, true);
+  EXPECT_EQ(Step(), (Lines{"second=victim"})) << "the new parent relays";
+  Settle();
+  EXPECT_EQ(Step(), (Lines{"second=victim"}));
+
+  auto* own = Listen(trap);
+  EXPECT_EQ(Step(), (Lines{"trap=victim"})) << "a handler of its own comes first";
+  Settle();
+  eng::Destroy(own);
+  EXPECT_EQ(Step(), (Lines{"second=victim"})) << "a handler being destroyed is passed over at once";
+  EXPECT_EQ(Step(), (Lines{"second=victim"}));
+
+  eng::Destroy(second->GetComponent<physics_test::TriggerRecorder>());
+  Step();
+  EXPECT_EQ(Step(), (Lines{})) << "nobody left to hear";
+}
+
 TEST_F(TriggerSettledTest, ContactsMatchABruteForceCheckThroughRandomChanges) {
   for (int seed = 1; seed <= 6; ++seed) {
     FreshWorld();
