@@ -5,18 +5,33 @@
 namespace eng {
 
 void BroadPhase2D::Build(const uint32_t* layerMasks, bool cellsLater) {
-  std::memcpy(masks_, layerMasks, sizeof(masks_));
   // Key = layer << 1 | trigger: a pair reports when one side is a trigger
-  // and the layers collide.
-  for (int ka = 0; ka < 64; ++ka) {
-    uint64_t m = 0;
-    for (int kb = 0; kb < 64; ++kb)
-      if (((ka | kb) & 1) && ((masks_[ka >> 1] >> (kb >> 1)) & 1u)) m |= uint64_t{1} << kb;
-    compat_[ka] = m;
+  // and the layers collide. The table only changes with the layer matrix.
+  if (!compat_known_ || std::memcmp(masks_, layerMasks, sizeof(masks_)) != 0) {
+    std::memcpy(masks_, layerMasks, sizeof(masks_));
+    for (int ka = 0; ka < 64; ++ka) {
+      uint64_t m = 0;
+      for (int kb = 0; kb < 64; ++kb)
+        if (((ka | kb) & 1) && ((masks_[ka >> 1] >> (kb >> 1)) & 1u)) m |= uint64_t{1} << kb;
+      compat_[ka] = m;
+    }
+    compat_known_ = true;
   }
   present_ = 0;
   const uint32_t n = static_cast<uint32_t>(proxies_.size());
   keys_.resize(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    keys_[i] = KeyOf(proxies_[i]);
+    present_ |= uint64_t{1} << keys_[i];
+  }
+  cells_built_ = false;
+  if (!cellsLater) BuildCells();
+}
+
+void BroadPhase2D::BuildCells() {
+  if (cells_built_) return;
+  cells_built_ = true;
+  const uint32_t n = static_cast<uint32_t>(proxies_.size());
   ranges_.resize(n);
   large_.clear();
   order_.clear();
@@ -24,16 +39,14 @@ void BroadPhase2D::Build(const uint32_t* layerMasks, bool cellsLater) {
   seen_stamp_ = 0;
 
   // Small or large, by about how many cells the box covers at the requested size.
-  const float inv = 1.f / cell_size_;
+  const float inv_req = 1.f / cell_size_;
   bool any = false;
   Bounds2D all{};
   uint32_t* key_count = key_count_;
   std::fill(std::begin(key_count_), std::end(key_count_), 0u);
   for (uint32_t i = 0; i < n; ++i) {
     const BroadProxy2D& p = proxies_[i];
-    keys_[i] = KeyOf(p);
-    present_ |= uint64_t{1} << keys_[i];
-    float w = (p.box.max.x - p.box.min.x) * inv + 1.f, h = (p.box.max.y - p.box.min.y) * inv + 1.f;
+    float w = (p.box.max.x - p.box.min.x) * inv_req + 1.f, h = (p.box.max.y - p.box.min.y) * inv_req + 1.f;
     if (w * h > static_cast<float>(large_cells_)) {
       large_.push_back(i);
       ranges_[i].x0 = -1;
@@ -49,19 +62,7 @@ void BroadPhase2D::Build(const uint32_t* layerMasks, bool cellsLater) {
       all.max = {std::max(all.max.x, p.box.max.x), std::max(all.max.y, p.box.max.y)};
     }
   }
-  any_small_ = any;
-  small_box_ = all;
-  cells_built_ = false;
-  if (!cellsLater) BuildCells();
-}
-
-void BroadPhase2D::BuildCells() {
-  if (cells_built_) return;
-  cells_built_ = true;
-  const uint32_t n = static_cast<uint32_t>(proxies_.size());
-  uint32_t* key_count = key_count_;
-  const Bounds2D all = small_box_;
-  if (!any_small_) {
+  if (!any) {
     nx_ = ny_ = 0;
     cell_start_.assign(1, 0);
     entries_.clear();

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/physics/Shapes2D.h"
 
@@ -79,21 +83,35 @@ class BroadPhase2D {
  private:
   static uint8_t KeyOf(const BroadProxy2D& p) { return static_cast<uint8_t>((p.layer << 1) | (p.trigger ? 1 : 0)); }
   bool Compatible(uint8_t ka, uint8_t kb) const { return (compat_[ka] >> kb) & 1u; }
-  // Truncation is the floor here (negative values clamp to 0), and avoids
-  // a library call per coordinate.
-  int CellX(float x) const {
-    float f = (x - origin_.x) * inv_;
-    if (!(f > 0.f)) return 0;
-    return f >= static_cast<float>(nx_ - 1) ? nx_ - 1 : static_cast<int>(f);
+  // Truncation is the floor here (negative values and NaN clamp to 0), and
+  // the clamps are a min and a max rather than branches.
+  static int CellOf(float f, int n) {
+    f = f > 0.f ? f : 0.f;
+    const float top = static_cast<float>(n - 1);
+    return static_cast<int>(f < top ? f : top);
   }
-  int CellY(float y) const {
-    float f = (y - origin_.y) * inv_;
-    if (!(f > 0.f)) return 0;
-    return f >= static_cast<float>(ny_ - 1) ? ny_ - 1 : static_cast<int>(f);
-  }
+  int CellX(float x) const { return CellOf((x - origin_.x) * inv_, nx_); }
+  int CellY(float y) const { return CellOf((y - origin_.y) * inv_, ny_); }
   // One branch instead of four unpredictable ones in the pair loops.
   static bool Overlaps(const Bounds2D& a, const Bounds2D& b) {
     return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
+  }
+  // The same with the four comparisons in one: a box against a query made
+  // by Prepare, as (min.x, min.y, -max.x, -max.y) <= (max.x, max.y, -min.x,
+  // -min.y) lane by lane. For the loop that meets most boxes.
+  using F4 = float __attribute__((vector_size(16)));
+  using I4 = int32_t __attribute__((vector_size(16)));
+  static F4 Prepare(const Bounds2D& q) { return F4{q.max.x, q.max.y, -q.min.x, -q.min.y}; }
+  static bool Overlaps(const Bounds2D& a, F4 q) {
+    static_assert(sizeof(Bounds2D) == sizeof(F4), "a box is four packed floats");
+    F4 v;
+    std::memcpy(&v, &a, sizeof v);
+    const I4 m = v * F4{1.f, 1.f, -1.f, -1.f} <= q;
+#if defined(__SSE__)
+    return _mm_movemask_ps(reinterpret_cast<__m128>(m)) == 0xF;
+#else
+    return (m[0] & m[1] & m[2] & m[3]) != 0;
+#endif
   }
 
   struct Range {
@@ -115,13 +133,12 @@ class BroadPhase2D {
   Bounds2D grid_box_;
   int nx_ = 0, ny_ = 0;
   uint32_t masks_[32] = {};
+  bool compat_known_ = false;
   // Per key, the keys it can report with; the keys present in the last Build.
   uint64_t compat_[64] = {};
   uint64_t present_ = 0;
   uint32_t key_count_[65] = {};
-  bool any_small_ = false;
   bool cells_built_ = false;
-  Bounds2D small_box_;
 
   std::vector<BroadProxy2D> proxies_;
   std::vector<uint8_t> keys_;       // per proxy
@@ -212,6 +229,7 @@ void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
       if (!Overlaps(b, other.grid_box_)) continue;
       const uint8_t k = keys_[i];
       if (!(compat_[k] & other.present_)) continue;
+      const F4 q = Prepare(b);
       const int x0 = other.CellX(b.min.x), x1 = other.CellX(b.max.x);
       const int y0 = other.CellY(b.min.y), y1 = other.CellY(b.max.y);
       for (int cy = y0; cy <= y1; ++cy) {
@@ -219,8 +237,10 @@ void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
           const uint32_t cell = static_cast<uint32_t>(cy * other.nx_ + cx);
           for (uint32_t e = other.cell_start_[cell], end = other.cell_start_[cell + 1]; e < end; ++e) {
             const Entry& es = other.entries_[e];
-            if (!Overlaps(b, es.box) || !Compatible(k, es.key)) continue;
-            if (std::max(x0, es.x0) != cx || std::max(y0, es.y0) != cy) continue;
+            if (__builtin_expect(!Overlaps(es.box, q), 1) || !other.Compatible(k, es.key)) continue;
+            // The max of the two first cells is the pair's own cell; both
+            // are at most this one.
+            if ((x0 != cx && es.x0 != cx) || (y0 != cy && es.y0 != cy)) continue;
             fn(i, es.proxy);
           }
         }

@@ -29,12 +29,13 @@ bool BeingDestroyed(const Component* c) {
   return false;
 }
 
-void Call(TriggerHandler2D* h, int kind, Collider2D* other) {
-  // A throwing handler must not end the step for everybody else.
+// A throwing handler must not end the step for everybody else.
+template <int Kind>
+void CallAs(TriggerHandler2D* h, Collider2D* other) {
   try {
-    if (kind == 0) {
+    if constexpr (Kind == 0) {
       h->OnTriggerEnter2D(other);
-    } else if (kind == 1) {
+    } else if constexpr (Kind == 1) {
       h->OnTriggerStay2D(other);
     } else {
       h->OnTriggerExit2D(other);
@@ -43,6 +44,16 @@ void Call(TriggerHandler2D* h, int kind, Collider2D* other) {
     Log::Error(std::string("触发回调出错: ") + e.what());
   } catch (...) {
     Log::Error("触发回调出错");
+  }
+}
+
+void Call(TriggerHandler2D* h, int kind, Collider2D* other) {
+  if (kind == 0) {
+    CallAs<0>(h, other);
+  } else if (kind == 1) {
+    CallAs<1>(h, other);
+  } else {
+    CallAs<2>(h, other);
   }
 }
 
@@ -73,8 +84,12 @@ void SortByKey(std::vector<T>& v, std::vector<T>& tmp) {
   }
 }
 
-// The same while every serial is below 2^16: the key packs into 32 bits,
-// sorted in three 11-bit passes over (key, index) words, then gathered.
+// The same while every serial is below 2^16: the key packs into 32 bits
+// (lower serial << 16 | higher serial), sorted in 11-bit passes over (key,
+// index) words, then gathered. Pairs mostly come per moving collider in
+// serial order, the higher serial being the mover's: when they are already
+// in order of the higher serial, the passes over it are skipped (a stable
+// sort by the lower serial then finishes the job).
 template <class T>
 void SortByNarrowKey(std::vector<T>& v, std::vector<T>& tmp, std::vector<uint64_t>& words,
                      std::vector<uint64_t>& words_tmp) {
@@ -85,26 +100,40 @@ void SortByNarrowKey(std::vector<T>& v, std::vector<T>& tmp, std::vector<uint64_
   }
   words.resize(n);
   words_tmp.resize(n);
-  uint32_t hist[3][2048] = {};
+  uint32_t prev_low = 0;
+  bool low_sorted = true;
   for (size_t i = 0; i < n; ++i) {
     const uint64_t k = v[i].key;
-    const uint32_t k32 = static_cast<uint32_t>(((k >> 32) << 16) | (k & 0xFFFF));
+    const uint32_t low = static_cast<uint32_t>(k & 0xFFFF);
+    const uint32_t k32 = static_cast<uint32_t>(((k >> 32) << 16) | low);
     words[i] = (static_cast<uint64_t>(k32) << 32) | i;
-    ++hist[0][k32 & 0x7FF];
-    ++hist[1][(k32 >> 11) & 0x7FF];
-    ++hist[2][k32 >> 22];
+    low_sorted &= low >= prev_low;
+    prev_low = low;
   }
-  for (int d = 0; d < 3; ++d) {
+  struct Digit {
+    int shift;
+    uint32_t mask;
+  };
+  static constexpr Digit kAll[] = {{32, 0x7FF}, {43, 0x7FF}, {54, 0x3FF}};
+  static constexpr Digit kHigh[] = {{48, 0xFFF}, {60, 0xF}};  // one pass below 4096 colliders
+  const Digit* digits = low_sorted ? kHigh : kAll;
+  const int count = low_sorted ? 2 : 3;
+  uint32_t hist[3][4096];
+  for (int d = 0; d < count; ++d) std::fill(hist[d], hist[d] + digits[d].mask + 1, 0u);
+  for (uint64_t w : words)
+    for (int d = 0; d < count; ++d) ++hist[d][(w >> digits[d].shift) & digits[d].mask];
+  for (int d = 0; d < count; ++d) {
     uint32_t* h = hist[d];
-    const int shift = 32 + 11 * d;
-    if (h[(words[0] >> shift) & 0x7FF] == n) continue;  // this digit is the same everywhere
+    const int shift = digits[d].shift;
+    const uint32_t mask = digits[d].mask;
+    if (h[(words[0] >> shift) & mask] == n) continue;  // this digit is the same everywhere
     uint32_t sum = 0;
-    for (int b = 0; b < 2048; ++b) {
+    for (uint32_t b = 0; b <= mask; ++b) {
       uint32_t c = h[b];
       h[b] = sum;
       sum += c;
     }
-    for (uint64_t w : words) words_tmp[h[(w >> shift) & 0x7FF]++] = w;
+    for (uint64_t w : words) words_tmp[h[(w >> shift) & mask]++] = w;
     words.swap(words_tmp);
   }
   tmp.resize(n);
@@ -317,29 +346,48 @@ uint64_t PhysicsWorld::ChainStamp(GameObject* p) {
   return v;
 }
 
-PhysicsWorld::Change PhysicsWorld::WhatChanged(Slot& s) {
+PhysicsWorld::Change PhysicsWorld::WhatChanged(Slot& s, ParentMemo& parent) {
   const Collider2D* c = s.collider;
   GameObject* g = s.object;
   if (g->layer() != s.in_layer || c->isTrigger != s.trigger) return Change::Other;
   // Written as negations so a NaN counts as a change.
   if (!(c->offset == s.in_offset) || !(c->ShapeParams() == s.in_params)) return Change::Other;
-  if (ChainStamp(g->parent()) > s.taken) return Change::Other;
+  if (parent.Chain(*this, g->parent()) > s.taken) return Change::Other;
   return g->transform().changeStamp() > s.taken ? Change::Own : Change::None;
 }
 
-bool PhysicsWorld::MoveShape(Slot& s) {
+bool PhysicsWorld::MoveShape(Slot& s, ParentMemo& parent) {
   // Only the position moved when the turn and the scale are as they were
   // (the parents and the collider's own values have been compared): the
-  // shape's axes and extents hold, its centre is world * offset as the
-  // colliders place it, computed in the same order as the full take.
+  // shape's axes and extents hold, and its centre is world * offset as the
+  // colliders place it, with world's linear part as last taken and its
+  // translation parent * position: the same products as the full take.
   const Transform& t = s.object->transform();
   if (t.localRotation() != s.rot_deg || !(t.localScale() == s.in_scale)) return false;
   s.taken = Transform::ChangeClock();
-  const Transform::Matrix world =
-      ParentWorld(s.object->parent()) * Transform::Compose(t.localPosition(), s.rot_cos, s.rot_sin, s.in_scale);
+  const Vec2 origin = parent.World(*this, s.object->parent()).Apply(t.localPosition());
+  Transform::Matrix world = s.world_linear;
+  world.tx = origin.x;
+  world.ty = origin.y;
   s.shape.center = world.Apply(s.in_offset);
-  s.valid = s.shape.finite();
+  s.valid = s.extent_finite && s.shape.center.x * 0.f + s.shape.center.y * 0.f == 0.f;  // as Shape2D::finite
   return true;
+}
+
+uint64_t PhysicsWorld::ParentMemo::Chain(PhysicsWorld& w, GameObject* p) {
+  if (p != chain_of) {
+    chain_of = p;
+    chain = w.ChainStamp(p);
+  }
+  return chain;
+}
+
+const Transform::Matrix& PhysicsWorld::ParentMemo::World(PhysicsWorld& w, GameObject* p) {
+  if (p != world_of) {
+    world_of = p;
+    world = w.ParentWorld(p);
+  }
+  return world;
 }
 
 bool PhysicsWorld::TakeShape(Slot& s) {
@@ -348,8 +396,15 @@ bool PhysicsWorld::TakeShape(Slot& s) {
   s.taken = Transform::ChangeClock();
   Transform::Matrix world = ParentWorld(g->parent()) * LocalOf(g->transform(), &s);
   s.in_scale = g->transform().localScale();
+  s.world_linear = world;
+  s.world_linear.tx = s.world_linear.ty = 0.f;
   s.shape = c->ShapeFor(world);
   s.valid = s.shape.finite();
+  {
+    Shape2D at_origin = s.shape;
+    at_origin.center = {};
+    s.extent_finite = at_origin.finite();
+  }
   s.trigger = c->isTrigger;
   s.in_offset = c->offset;
   s.in_params = c->ShapeParams();
@@ -429,6 +484,8 @@ void PhysicsWorld::Rebuild(bool step) {
   px.clear();
   shapes_.clear();
   const bool reach_holds = reach_clock_ == Object::StructureClock();
+  // Neighbouring slots mostly share a parent (a bullet layer, a dragon).
+  ParentMemo parent;
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     const bool fresh = s.fresh;
@@ -439,12 +496,12 @@ void PhysicsWorld::Rebuild(bool step) {
       if (step) reach_[i].flags = 0;
       continue;
     }
-    const Change change = fresh || s.cycled ? Change::Other : WhatChanged(s);
+    const Change change = fresh || s.cycled ? Change::Other : WhatChanged(s, parent);
     if (change != Change::None) {
       Unsettle(s);
       s.moved = true;
       s.still = 0;
-      if (change == Change::Other || !MoveShape(s)) TakeShape(s);
+      if (change == Change::Other || !MoveShape(s, parent)) TakeShape(s);
     } else if (step && s.still < 255) {
       ++s.still;
     }
@@ -621,7 +678,8 @@ void PhysicsWorld::EndContactsNow(uint32_t slot) {
 // An event from what was taken before the callbacks, while nothing has
 // died or been scheduled to since: true when delivered (as Deliver would),
 // false when the full checks must decide.
-inline bool PhysicsWorld::QuickDeliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial) {
+template <PhysicsWorld::Event Kind>
+inline bool PhysicsWorld::QuickDeliver(uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial) {
   if (reach_clock_ != Object::StructureClock()) return false;
   const Reach& rr = reach_[rs];
   const Reach& ro = reach_[os];
@@ -629,7 +687,7 @@ inline bool PhysicsWorld::QuickDeliver(Event kind, uint32_t rs, uint32_t rserial
   if (!(rr.flags & kListens)) return true;
   if (!(rr.flags & kOwnOne)) return false;
   // Live implies its object is active in the hierarchy.
-  Call(rr.handler, static_cast<int>(kind), ro.collider);
+  CallAs<static_cast<int>(Kind)>(rr.handler, ro.collider);
   return true;
 }
 
@@ -637,11 +695,8 @@ void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
   const size_t n = events.size();
   for (size_t i = 0; i < n; ++i) {
     // Most events go the quick way, which reads only the reach entries and
-    // the handlers: those are requested a few events ahead.
-    if (i + 16 < n) {
-      __builtin_prefetch(&reach_[events[i + 16].a]);
-      __builtin_prefetch(&reach_[events[i + 16].b]);
-    }
+    // the handlers: the handlers, all over the heap, are requested a few
+    // events ahead.
     if (i + 8 < n) {
       if (TriggerHandler2D* h = reach_[events[i + 8].a].handler) __builtin_prefetch(h);
       if (TriggerHandler2D* h = reach_[events[i + 8].b].handler) __builtin_prefetch(h);
@@ -650,9 +705,9 @@ void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
     switch (p.kind) {
       case Event::Enter:
         // The contact list is not reordered while callbacks run.
-        if (QuickDeliver(p.kind, p.a, p.sa, p.b, p.sb) || Deliver(p.kind, p.a, p.sa, p.b, p.sb))
+        if (QuickDeliver<Event::Enter>(p.a, p.sa, p.b, p.sb) || Deliver(p.kind, p.a, p.sa, p.b, p.sb))
           contacts_[p.contact].told_a = true;
-        if (QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa) || Deliver(p.kind, p.b, p.sb, p.a, p.sa))
+        if (QuickDeliver<Event::Enter>(p.b, p.sb, p.a, p.sa) || Deliver(p.kind, p.b, p.sb, p.a, p.sa))
           contacts_[p.contact].told_b = true;
         break;
       case Event::Stay:  // not listed: DispatchStays
@@ -661,8 +716,8 @@ void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
         // Both sides still in play: as an enter. Otherwise (switched off,
         // going) the full checks, which let an exit through to a side that
         // was switched off.
-        if (p.told_a && !QuickDeliver(p.kind, p.a, p.sa, p.b, p.sb)) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
-        if (p.told_b && !QuickDeliver(p.kind, p.b, p.sb, p.a, p.sa)) Deliver(p.kind, p.b, p.sb, p.a, p.sa, true);
+        if (p.told_a && !QuickDeliver<Event::Exit>(p.a, p.sa, p.b, p.sb)) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
+        if (p.told_b && !QuickDeliver<Event::Exit>(p.b, p.sb, p.a, p.sa)) Deliver(p.kind, p.b, p.sb, p.a, p.sa, true);
         break;
     }
   }
@@ -672,10 +727,6 @@ void PhysicsWorld::DispatchStays() {
   // The contact list is not reordered while callbacks run.
   const size_t n = contacts_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + 16 < n) {
-      __builtin_prefetch(&reach_[contacts_[i + 16].a]);
-      __builtin_prefetch(&reach_[contacts_[i + 16].b]);
-    }
     if (i + 8 < n) {
       if (TriggerHandler2D* h = reach_[contacts_[i + 8].a].handler) __builtin_prefetch(h);
       if (TriggerHandler2D* h = reach_[contacts_[i + 8].b].handler) __builtin_prefetch(h);
@@ -683,8 +734,8 @@ void PhysicsWorld::DispatchStays() {
     if (!contacts_[i].stay) continue;
     const uint32_t a = contacts_[i].a, b = contacts_[i].b;
     const uint32_t sa = uint32_t(contacts_[i].key >> 32), sb = uint32_t(contacts_[i].key);
-    if (contacts_[i].told_a && !QuickDeliver(Event::Stay, a, sa, b, sb)) Deliver(Event::Stay, a, sa, b, sb);
-    if (contacts_[i].told_b && !QuickDeliver(Event::Stay, b, sb, a, sa)) Deliver(Event::Stay, b, sb, a, sa);
+    if (contacts_[i].told_a && !QuickDeliver<Event::Stay>(a, sa, b, sb)) Deliver(Event::Stay, a, sa, b, sb);
+    if (contacts_[i].told_b && !QuickDeliver<Event::Stay>(b, sb, a, sa)) Deliver(Event::Stay, b, sb, a, sa);
   }
 }
 

@@ -107,6 +107,7 @@ class PhysicsWorld {
     bool cycled = false;   // went off since the last step: its contacts end there
     bool fresh = false;    // went live since the last sync: shape not taken yet
     bool valid = false;    // the last taken shape is finite
+    bool extent_finite = false;  // and its axis and extents
     bool trigger = false;
     bool warned_layer = false;
     uint8_t layer = 0;
@@ -125,6 +126,7 @@ class PhysicsWorld {
     // the collider's own values.
     uint64_t taken = 0;
     Vec2 in_offset, in_params, in_scale;
+    Transform::Matrix world_linear;  // the world matrix last taken, without its translation
     int in_layer = 0;
     bool moved = true;  // shape taken again since the last step's pairs
     uint8_t still = 0;  // steps in a row without a change
@@ -156,10 +158,19 @@ class PhysicsWorld {
   // What the shape, layer or trigger flag come from that changed since the
   // shape was taken: nothing, only the collider's own transform, or more.
   enum class Change : uint8_t { None, Own, Other };
-  Change WhatChanged(Slot& s);
+  // The last parent's chain stamp and world matrix, within one rebuild.
+  struct ParentMemo {
+    GameObject* chain_of = reinterpret_cast<GameObject*>(~uintptr_t{0});
+    GameObject* world_of = reinterpret_cast<GameObject*>(~uintptr_t{0});
+    uint64_t chain = 0;
+    Transform::Matrix world;
+    uint64_t Chain(PhysicsWorld& w, GameObject* p);
+    const Transform::Matrix& World(PhysicsWorld& w, GameObject* p);
+  };
+  Change WhatChanged(Slot& s, ParentMemo& parent);
   // The shape moved along with its own transform, when only the position
   // changed; false when more did (TakeShape then).
-  bool MoveShape(Slot& s);
+  bool MoveShape(Slot& s, ParentMemo& parent);
   uint64_t ChainStamp(GameObject* obj);
   void Unsettle(Slot& s);
   void ClearSettled();
@@ -237,7 +248,8 @@ class PhysicsWorld {
   std::vector<Reach> reach_;
   uint64_t reach_clock_ = ~uint64_t{0};
   void TakeReach(uint32_t slot);
-  bool QuickDeliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial);
+  template <Event Kind>
+  bool QuickDeliver(uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial);
   std::vector<Contact> carried_, merged_;
   std::vector<Contact> scratch_pairs_;
   std::vector<Contact> sort_buffer_;

@@ -108,15 +108,6 @@ Shape2D Shape2D::BoxWithAxis(Vec2 center, Vec2 halfExtents, Vec2 unitAxis) {
   return s;
 }
 
-Bounds2D Shape2D::bounds() const {
-  Vec2 e = half;
-  if (kind == Kind::Box) {
-    Vec2 ay = axisY();
-    e = {std::fabs(axis.x) * half.x + std::fabs(ay.x) * half.y, std::fabs(axis.y) * half.x + std::fabs(ay.y) * half.y};
-  }
-  return {center - e, center + e};
-}
-
 bool Shape2D::ContainsPoint(Vec2 p) const {
   Vec2 d = p - center;
   if (kind == Kind::Circle) return d.SqrLength() <= half.x * half.x;

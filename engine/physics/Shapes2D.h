@@ -47,7 +47,14 @@ struct Shape2D {
     float probe = center.x * 0.f + center.y * 0.f + axis.x * 0.f + axis.y * 0.f + half.x * 0.f + half.y * 0.f;
     return probe == 0.f;
   }
-  Bounds2D bounds() const;
+  Bounds2D bounds() const {
+    Vec2 e = half;
+    if (kind == Kind::Box) {
+      Vec2 ay = axisY();
+      e = {std::fabs(axis.x) * half.x + std::fabs(ay.x) * half.y, std::fabs(axis.y) * half.x + std::fabs(ay.y) * half.y};
+    }
+    return {center - e, center + e};
+  }
   bool ContainsPoint(Vec2 p) const;
 };
 
