@@ -1,6 +1,7 @@
 #include "engine/physics/BroadPhase2D.h"
 
 #include <cstring>
+#include <limits>
 
 namespace eng {
 
@@ -119,6 +120,33 @@ void BroadPhase2D::BuildCells() {
   }
   for (uint32_t c = cells; c > 0; --c) cell_start_[c] = cell_start_[c - 1];
   cell_start_[0] = 0;
+  if (lanes_) BuildLanes();
+}
+
+void BroadPhase2D::BuildLanes() {
+  // Each cell's boxes again as four coordinate columns, padded to a whole
+  // number of four-box groups with boxes that overlap nothing.
+  const uint32_t cells = static_cast<uint32_t>(nx_ * ny_);
+  lane_start_.assign(cells + 1, 0);
+  for (uint32_t c = 0; c < cells; ++c) {
+    const uint32_t n = cell_start_[c + 1] - cell_start_[c];
+    lane_start_[c + 1] = lane_start_[c] + ((n + 3) & ~3u);
+  }
+  const uint32_t total = lane_start_[cells];
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  for (auto* col : {&lane_min_x_, &lane_min_y_, &lane_neg_max_x_, &lane_neg_max_y_}) col->assign(total, kInf);
+  lane_entry_.assign(total, 0);
+  for (uint32_t c = 0; c < cells; ++c) {
+    uint32_t out = lane_start_[c];
+    for (uint32_t e = cell_start_[c]; e < cell_start_[c + 1]; ++e, ++out) {
+      const Bounds2D& b = entries_[e].box;
+      lane_min_x_[out] = b.min.x;
+      lane_min_y_[out] = b.min.y;
+      lane_neg_max_x_[out] = -b.max.x;
+      lane_neg_max_y_[out] = -b.max.y;
+      lane_entry_[out] = e;
+    }
+  }
 }
 
 bool BroadPhase2D::SelfPairable() const {

@@ -38,6 +38,10 @@ class BroadPhase2D {
   static constexpr int kLargeCells = 16;
   int largeCells() const { return large_cells_; }
   void set_largeCells(int n) { large_cells_ = n > 0 ? n : 1; }
+  // Also keep each cell's boxes as coordinate columns, so a box from the
+  // other side of ForEachPairWith meets four of them per test. For a grid
+  // built seldom and met by many.
+  void set_lanes(bool on) { lanes_ = on; }
   // A sparse world coarsens the grid rather than allocating a huge one.
   static constexpr double kMaxCells = 1 << 18;
 
@@ -125,8 +129,25 @@ class BroadPhase2D {
     uint8_t key;
   };
 
+  void BuildLanes();
+  // Bit k set: lane k of the group at `at` overlaps the query.
+  unsigned LaneHits(uint32_t at, F4 q) const {
+    F4 x0, y0, nx1, ny1;
+    std::memcpy(&x0, &lane_min_x_[at], sizeof x0);
+    std::memcpy(&y0, &lane_min_y_[at], sizeof y0);
+    std::memcpy(&nx1, &lane_neg_max_x_[at], sizeof nx1);
+    std::memcpy(&ny1, &lane_neg_max_y_[at], sizeof ny1);
+    const I4 m = (x0 <= q[0]) & (y0 <= q[1]) & (nx1 <= q[2]) & (ny1 <= q[3]);
+#if defined(__SSE__)
+    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
+#else
+    return (m[0] & 1u) | (m[1] & 2u) | (m[2] & 4u) | (m[3] & 8u);
+#endif
+  }
+
   float cell_size_ = 1.f;
   int large_cells_ = kLargeCells;
+  bool lanes_ = false;
   float eff_size_ = 1.f;
   float inv_ = 1.f;
   Vec2 origin_;
@@ -147,6 +168,11 @@ class BroadPhase2D {
   std::vector<uint32_t> order_;     // small proxies sorted by key
   std::vector<uint32_t> cell_start_;
   std::vector<Entry> entries_;      // by cell, then key
+  // With lanes: per cell a run of whole four-box groups (lane_start_), the
+  // boxes' columns and each lane's entry.
+  std::vector<uint32_t> lane_start_;
+  std::vector<float> lane_min_x_, lane_min_y_, lane_neg_max_x_, lane_neg_max_y_;
+  std::vector<uint32_t> lane_entry_;
   mutable std::vector<uint32_t> seen_;
   mutable uint32_t seen_stamp_ = 0;
 };
@@ -232,16 +258,27 @@ void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
       const F4 q = Prepare(b);
       const int x0 = other.CellX(b.min.x), x1 = other.CellX(b.max.x);
       const int y0 = other.CellY(b.min.y), y1 = other.CellY(b.max.y);
+      // The max of the two first cells is the pair's own cell; both are at
+      // most this one.
+      auto hit = [&](const Entry& es, int cx, int cy) {
+        if (!other.Compatible(k, es.key)) return;
+        if ((x0 != cx && es.x0 != cx) || (y0 != cy && es.y0 != cy)) return;
+        fn(i, es.proxy);
+      };
       for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
           const uint32_t cell = static_cast<uint32_t>(cy * other.nx_ + cx);
+          if (other.lanes_) {
+            for (uint32_t g = other.lane_start_[cell], end = other.lane_start_[cell + 1]; g < end; g += 4) {
+              for (unsigned m = other.LaneHits(g, q); m; m &= m - 1)
+                hit(other.entries_[other.lane_entry_[g + static_cast<uint32_t>(__builtin_ctz(m))]], cx, cy);
+            }
+            continue;
+          }
           for (uint32_t e = other.cell_start_[cell], end = other.cell_start_[cell + 1]; e < end; ++e) {
             const Entry& es = other.entries_[e];
-            if (__builtin_expect(!Overlaps(es.box, q), 1) || !other.Compatible(k, es.key)) continue;
-            // The max of the two first cells is the pair's own cell; both
-            // are at most this one.
-            if ((x0 != cx && es.x0 != cx) || (y0 != cy && es.y0 != cy)) continue;
-            fn(i, es.proxy);
+            if (__builtin_expect(!Overlaps(es.box, q), 1)) continue;
+            hit(es, cx, cy);
           }
         }
       }

@@ -146,6 +146,7 @@ void SortByNarrowKey(std::vector<T>& v, std::vector<T>& tmp, std::vector<uint64_
 PhysicsWorld::PhysicsWorld() : ctx_(&Context::Current()), types_(64) {
   static_.set_cellSize(broad_.cellSize() * kSettledCellScale);
   static_.set_largeCells(kSettledLargeCells);
+  static_.set_lanes(true);
   std::fill(std::begin(layer_masks_), std::end(layer_masks_), 0xFFFFFFFFu);
   hook_ = ctx_->AddFrameHook(FramePhase::FixedStep, [this] { Step(); });
 }
@@ -576,9 +577,9 @@ void PhysicsWorld::Step() {
     }
     // Lower serial first, from the proxies' copies of the serials.
     if (pa.serial < pb.serial) {
-      scratch_pairs_.push_back({(static_cast<uint64_t>(pa.serial) << 32) | pb.serial, pa.slot, pb.slot, false, false, false, false});
+      scratch_pairs_.push_back({(static_cast<uint64_t>(pa.serial) << 32) | pb.serial, pa.slot, pb.slot, false, false, false});
     } else {
-      scratch_pairs_.push_back({(static_cast<uint64_t>(pb.serial) << 32) | pa.serial, pb.slot, pa.slot, false, false, false, false});
+      scratch_pairs_.push_back({(static_cast<uint64_t>(pb.serial) << 32) | pa.serial, pb.slot, pa.slot, false, false, false});
     }
   };
   broad_.ForEachPair([&](uint32_t i, uint32_t j) { test(shapes_[i], shapes_[j]); });
@@ -604,6 +605,7 @@ void PhysicsWorld::Step() {
   std::vector<Pending>& enters = enters_;
   exits.clear();
   enters.clear();
+  stays_.clear();
   auto push = [&](std::vector<Pending>& v, Event k, const Contact& c, uint32_t index) {
     v.push_back({k, c.a, c.b, uint32_t(c.key >> 32), uint32_t(c.key), index, c.told_a, c.told_b});
   };
@@ -611,26 +613,29 @@ void PhysicsWorld::Step() {
     if (o.gone || !(o.told_a || o.told_b)) return;  // told at its destroy, or never told
     if (Resolve(o.a, uint32_t(o.key >> 32)) && Resolve(o.b, uint32_t(o.key))) push(exits, Event::Exit, o, 0);
   };
+  // Both lists stay where they are while the events are listed: plain
+  // pointers, so the pushes do not make every access reload the vectors.
+  const Contact* old_c = contacts_.data();
+  Contact* new_c = scratch_pairs_.data();
+  const size_t old_n = contacts_.size(), new_n = scratch_pairs_.size();
   size_t i = 0, j = 0;
-  while (i < contacts_.size() || j < scratch_pairs_.size()) {
-    if (j == scratch_pairs_.size() || (i < contacts_.size() && contacts_[i].key < scratch_pairs_[j].key)) {
-      ended(contacts_[i++]);
-    } else if (i == contacts_.size() || scratch_pairs_[j].key < contacts_[i].key) {
-      scratch_pairs_[j].stay = false;
-      push(enters, Event::Enter, scratch_pairs_[j], static_cast<uint32_t>(j));
+  while (i < old_n || j < new_n) {
+    if (j == new_n || (i < old_n && old_c[i].key < new_c[j].key)) {
+      ended(old_c[i++]);
+    } else if (i == old_n || new_c[j].key < old_c[i].key) {
+      push(enters, Event::Enter, new_c[j], static_cast<uint32_t>(j));
       ++j;
     } else {
-      const Contact& o = contacts_[i++];
-      Contact& n = scratch_pairs_[j];
+      const Contact& o = old_c[i++];
+      Contact& n = new_c[j];
       if (o.gone || (any_cycled_ && (slots_[o.a].cycled || slots_[o.b].cycled))) {
         // Switched off and on again since the last step: a new contact.
         ended(o);
-        n.stay = false;
         push(enters, Event::Enter, n, static_cast<uint32_t>(j));
       } else {
         n.told_a = o.told_a;
         n.told_b = o.told_b;
-        n.stay = true;
+        stays_.push_back(static_cast<uint32_t>(j));
       }
       ++j;
     }
@@ -724,18 +729,20 @@ void PhysicsWorld::Dispatch(const std::vector<Pending>& events) {
 }
 
 void PhysicsWorld::DispatchStays() {
-  // The contact list is not reordered while callbacks run.
-  const size_t n = contacts_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i + 8 < n) {
-      if (TriggerHandler2D* h = reach_[contacts_[i + 8].a].handler) __builtin_prefetch(h);
-      if (TriggerHandler2D* h = reach_[contacts_[i + 8].b].handler) __builtin_prefetch(h);
+  // The contact list is not reordered or resized while callbacks run.
+  const Contact* contacts = contacts_.data();
+  const size_t n = stays_.size();
+  for (size_t k = 0; k < n; ++k) {
+    if (k + 8 < n) {
+      const Contact& ahead = contacts[stays_[k + 8]];
+      if (TriggerHandler2D* h = reach_[ahead.a].handler) __builtin_prefetch(h);
+      if (TriggerHandler2D* h = reach_[ahead.b].handler) __builtin_prefetch(h);
     }
-    if (!contacts_[i].stay) continue;
-    const uint32_t a = contacts_[i].a, b = contacts_[i].b;
-    const uint32_t sa = uint32_t(contacts_[i].key >> 32), sb = uint32_t(contacts_[i].key);
-    if (contacts_[i].told_a && !QuickDeliver<Event::Stay>(a, sa, b, sb)) Deliver(Event::Stay, a, sa, b, sb);
-    if (contacts_[i].told_b && !QuickDeliver<Event::Stay>(b, sb, a, sa)) Deliver(Event::Stay, b, sb, a, sa);
+    const Contact& c = contacts[stays_[k]];
+    const uint32_t a = c.a, b = c.b;
+    const uint32_t sa = uint32_t(c.key >> 32), sb = uint32_t(c.key);
+    if (c.told_a && !QuickDeliver<Event::Stay>(a, sa, b, sb)) Deliver(Event::Stay, a, sa, b, sb);
+    if (c.told_b && !QuickDeliver<Event::Stay>(b, sb, a, sa)) Deliver(Event::Stay, b, sb, a, sa);
   }
 }
 

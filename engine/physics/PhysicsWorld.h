@@ -139,7 +139,6 @@ class PhysicsWorld {
     bool gone;      // ended early by a destroy
     // Each side hears exit and stay only after it heard enter.
     bool told_a, told_b;
-    bool stay;  // this step: it was there in the last step as well
   };
   enum class Event : uint8_t { Enter, Stay, Exit };
   struct Pending {
@@ -255,6 +254,7 @@ class PhysicsWorld {
   std::vector<Contact> sort_buffer_;
   std::vector<uint64_t> sort_words_, sort_words_tmp_;
   std::vector<Pending> exits_, enters_;
+  std::vector<uint32_t> stays_;  // indices of this step's stays in contacts_
   bool stepping_ = false;
   std::vector<uint32_t> scratch_ids_;
   size_t last_candidates_ = 0;

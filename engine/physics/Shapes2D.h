@@ -70,8 +70,12 @@ inline float ProjectedRadius(const Shape2D& b, Vec2 n) {
 // inside, so a point on the box always counts.
 inline bool CircleBox(const Shape2D& c, const Shape2D& b) {
   Vec2 d = c.center - b.center;
-  float qx = std::max(std::fabs(Vec2::Dot(d, b.axis)) - b.half.x, 0.f);
-  float qy = std::max(std::fabs(Vec2::Dot(d, b.axisY())) - b.half.y, 0.f);
+  // Clamped at zero by arithmetic, not branches (the pair loop meets both
+  // signs at random): (q + |q|) / 2 is q when positive, else 0, exactly.
+  float qx = std::fabs(Vec2::Dot(d, b.axis)) - b.half.x;
+  float qy = std::fabs(Vec2::Dot(d, b.axisY())) - b.half.y;
+  qx = (qx + std::fabs(qx)) * 0.5f;
+  qy = (qy + std::fabs(qy)) * 0.5f;
   return qx * qx + qy * qy <= c.radius() * c.radius();
 }
 
