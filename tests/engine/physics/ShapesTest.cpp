@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -160,6 +161,63 @@ TEST(BroadPhase2DTest, FindsExactlyTheBruteForcePairsOnce) {
       for (uint32_t i = 0; i < px.size(); ++i)
         if (px[i].box.Intersects(box)) brute.push_back(i);
       EXPECT_EQ(hits, brute) << "seed " << seed << ", query " << q;
+    }
+  }
+}
+
+TEST(BroadPhase2DTest, PairsBetweenTwoGridsMatchTheBruteForceOnce) {
+  // Movers against a kept grid, in every layout either side can have: the
+  // kept one with or without box columns, its long boxes in their cells or
+  // apart; the movers with or without cells of their own.
+  struct Layout {
+    bool lanes;
+    int large_cells;
+    bool mover_cells;
+  };
+  const Layout layouts[] = {{false, eng::BroadPhase2D::kLargeCells, true},
+                            {true, eng::BroadPhase2D::kLargeCells, false},
+                            {true, 4096, false},
+                            {true, 4096, true},
+                            {false, 4096, false}};
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> pos(-10, 10), u(0, 1);
+    uint32_t masks[32];
+    for (uint32_t& m : masks) m = 0xFFFFFFFFu;
+    masks[2] &= ~(1u << 3);
+    masks[3] &= ~(1u << 2);
+    auto random_proxies = [&](int n, float big_share) {
+      std::vector<eng::BroadProxy2D> out;
+      for (int i = 0; i < n; ++i) {
+        Vec2 c{pos(rng), pos(rng)};
+        Vec2 half = u(rng) < big_share ? Vec2{1 + 9 * u(rng), 0.2f + 2 * u(rng)} : Vec2{0.02f + 0.3f * u(rng), 0.02f + 0.3f * u(rng)};
+        out.push_back({{c - half, c + half}, static_cast<uint32_t>(i), static_cast<uint8_t>(rng() % 4), u(rng) < 0.7f});
+      }
+      return out;
+    };
+    const auto movers = random_proxies(300, 0.05f), kept = random_proxies(250, 0.1f);
+    std::set<std::pair<uint32_t, uint32_t>> want;
+    for (uint32_t i = 0; i < movers.size(); ++i)
+      for (uint32_t j = 0; j < kept.size(); ++j) {
+        bool can = (movers[i].trigger || kept[j].trigger) && ((masks[movers[i].layer] >> kept[j].layer) & 1u);
+        if (can && movers[i].box.Intersects(kept[j].box)) want.insert({i, j});
+      }
+    for (const Layout& l : layouts) {
+      eng::BroadPhase2D a, b;
+      b.set_cellSize(0.5f);
+      b.set_lanes(l.lanes);
+      b.set_largeCells(l.large_cells);
+      a.proxies() = movers;
+      b.proxies() = kept;
+      a.Build(masks, !l.mover_cells);
+      b.Build(masks);
+      std::vector<std::pair<uint32_t, uint32_t>> got;
+      a.ForEachPairWith(b, [&](uint32_t i, uint32_t j) { got.push_back({i, j}); });
+      std::set<std::pair<uint32_t, uint32_t>> unique(got.begin(), got.end());
+      const std::string where = "seed " + std::to_string(seed) + ", lanes " + std::to_string(l.lanes) + ", large " +
+                                std::to_string(l.large_cells) + ", mover cells " + std::to_string(l.mover_cells);
+      EXPECT_EQ(unique.size(), got.size()) << where << ": a pair reported twice";
+      EXPECT_EQ(unique, want) << where;
     }
   }
 }
