@@ -98,6 +98,31 @@ void SortByNarrowKey(std::vector<T>& v, std::vector<T>& tmp, std::vector<uint64_
     SortByKey(v, tmp);
     return;
   }
+  // Already in order of the higher serial (the key's low word) and every
+  // lower serial below 4096: one stable counting pass over the lower serial
+  // finishes it, moving the records once.
+  {
+    constexpr uint32_t kBuckets = 4096;
+    uint32_t prev_higher = 0, hist[kBuckets + 1] = {};
+    bool fits = true;
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t k = v[i].key;
+      const uint32_t higher = static_cast<uint32_t>(k), lower = static_cast<uint32_t>(k >> 32);
+      if (higher < prev_higher || lower >= kBuckets) {
+        fits = false;
+        break;
+      }
+      prev_higher = higher;
+      ++hist[lower + 1];
+    }
+    if (fits) {
+      for (uint32_t b = 0; b < kBuckets; ++b) hist[b + 1] += hist[b];
+      tmp.resize(n);
+      for (const T& e : v) tmp[hist[static_cast<uint32_t>(e.key >> 32)]++] = e;
+      v.swap(tmp);
+      return;
+    }
+  }
   words.resize(n);
   words_tmp.resize(n);
   uint32_t prev_low = 0;
