@@ -130,6 +130,11 @@ class BroadPhase2D {
   };
 
   void BuildLanes();
+  // fn(proxy) for each of this grid's cell entries that the box (key k)
+  // overlaps and can report with, once: in the cell holding the lower-left
+  // corner of the overlap. For boxes kept out of the cells (large ones).
+  template <class Fn>
+  void ForEachCellEntryMeeting(const Bounds2D& box, uint8_t k, Fn&& fn) const;
   // Bit k set: lane k of the group at `at` overlaps the query.
   unsigned LaneHits(uint32_t at, F4 q) const {
     F4 x0, y0, nx1, ny1;
@@ -178,6 +183,23 @@ class BroadPhase2D {
 };
 
 template <class Fn>
+void BroadPhase2D::ForEachCellEntryMeeting(const Bounds2D& box, uint8_t k, Fn&& fn) const {
+  if (nx_ <= 0 || !Overlaps(box, grid_box_)) return;
+  const int x0 = CellX(box.min.x), x1 = CellX(box.max.x), y0 = CellY(box.min.y), y1 = CellY(box.max.y);
+  for (int cy = y0; cy <= y1; ++cy) {
+    for (int cx = x0; cx <= x1; ++cx) {
+      const uint32_t cell = static_cast<uint32_t>(cy * nx_ + cx);
+      for (uint32_t e = cell_start_[cell], end = cell_start_[cell + 1]; e < end; ++e) {
+        const Entry& es = entries_[e];
+        if (!Overlaps(box, es.box) || !Compatible(k, es.key)) continue;
+        if (std::max(x0, es.x0) != cx || std::max(y0, es.y0) != cy) continue;
+        fn(es.proxy);
+      }
+    }
+  }
+}
+
+template <class Fn>
 void BroadPhase2D::ForEachPair(Fn&& fn) const {
   struct Run {
     uint32_t begin, end;
@@ -223,20 +245,7 @@ void BroadPhase2D::ForEachPair(Fn&& fn) const {
     const uint32_t pl = large_[li];
     const Bounds2D& bl = proxies_[pl].box;
     const uint8_t kl = keys_[pl];
-    if (nx_ > 0 && bl.Intersects(grid_box_)) {
-      const int x0 = CellX(bl.min.x), x1 = CellX(bl.max.x), y0 = CellY(bl.min.y), y1 = CellY(bl.max.y);
-      for (int cy = y0; cy <= y1; ++cy) {
-        for (int cx = x0; cx <= x1; ++cx) {
-          const uint32_t cell = static_cast<uint32_t>(cy * nx_ + cx);
-          for (uint32_t i = cell_start_[cell], e = cell_start_[cell + 1]; i < e; ++i) {
-            const Entry& es = entries_[i];
-            if (!Compatible(kl, es.key) || !Overlaps(bl, es.box)) continue;
-            if (std::max(x0, es.x0) != cx || std::max(y0, es.y0) != cy) continue;
-            fn(pl, es.proxy);
-          }
-        }
-      }
-    }
+    ForEachCellEntryMeeting(bl, kl, [&](uint32_t p) { fn(pl, p); });
     for (size_t lj = li + 1; lj < large_.size(); ++lj) {
       const uint32_t pm = large_[lj];
       if (Compatible(kl, keys_[pm]) && bl.Intersects(proxies_[pm].box)) fn(pl, pm);
@@ -295,20 +304,7 @@ void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
         if (Overlaps(proxies_[pm].box, bl) && Compatible(keys_[pm], kl)) fn(pm, pl);
       continue;
     }
-    if (nx_ > 0 && Overlaps(bl, grid_box_)) {
-      const int x0 = CellX(bl.min.x), x1 = CellX(bl.max.x), y0 = CellY(bl.min.y), y1 = CellY(bl.max.y);
-      for (int cy = y0; cy <= y1; ++cy) {
-        for (int cx = x0; cx <= x1; ++cx) {
-          const uint32_t cell = static_cast<uint32_t>(cy * nx_ + cx);
-          for (uint32_t e = cell_start_[cell], end = cell_start_[cell + 1]; e < end; ++e) {
-            const Entry& es = entries_[e];
-            if (!Overlaps(bl, es.box) || !Compatible(kl, es.key)) continue;
-            if (std::max(x0, es.x0) != cx || std::max(y0, es.y0) != cy) continue;
-            fn(es.proxy, pl);
-          }
-        }
-      }
-    }
+    ForEachCellEntryMeeting(bl, kl, [&](uint32_t p) { fn(p, pl); });
     for (uint32_t pm : large_)
       if (Compatible(keys_[pm], kl) && Overlaps(proxies_[pm].box, bl)) fn(pm, pl);
   }

@@ -28,12 +28,22 @@ class TriggerSettledTest : public physics_test::PhysicsTest {
     for (int i = 0; i < 4; ++i) Step();
   }
   static std::string Name(eng::Collider2D* c) { return c ? c->gameObject()->name() : "-"; }
+  // Area "A" (1 x 1 at the origin) and circle "L" inside it, both listened to.
+  GameObject* AreaWithListener() {
+    GameObject* a = Box("A", {0, 0}, {1, 1});
+    Listen(a);
+    Listen(Circle("L", {0, 0}, 0.2f));
+    return a;
+  }
+  GameObject* SettledAreaWithListener() {
+    GameObject* a = AreaWithListener();
+    Settle();
+    return a;
+  }
 };
 
 TEST_F(TriggerSettledTest, ASettledColliderMovedAfterManyStepsIsFoundAtItsNewPlace) {
-  GameObject* area = Box("A", {0, 0}, {1, 1});
-  Listen(area);
-  Listen(Circle("L", {0, 0}, 0.2f));
+  GameObject* area = AreaWithListener();
   Circle("R", {10, 0}, 0.2f);  // a settled neighbour of the new place, nobody listening
   EXPECT_EQ(Step(), (Lines{"A+L", "L+A"}));
   for (int i = 0; i < 20; ++i) EXPECT_EQ(Step(), (Lines{"A=L", "L=A"})) << "carried over, step " << i;
@@ -105,10 +115,7 @@ TEST_F(TriggerSettledTest, ASettledColliderGrownOntoANeighbourEnters) {
 }
 
 TEST_F(TriggerSettledTest, SwitchingASettledColliderOffAndOnEntersFresh) {
-  GameObject* a = Box("A", {0, 0}, {1, 1});
-  Listen(a);
-  Listen(Circle("L", {0, 0}, 0.2f));
-  Settle();
+  GameObject* a = SettledAreaWithListener();
   auto* col = a->GetComponent<eng::BoxCollider2D>();
   col->set_enabled(false);
   EXPECT_EQ(Step(), (Lines{"A-L", "L-A"}));
@@ -142,10 +149,7 @@ TEST_F(TriggerSettledTest, TheLayerMatrixChangedBetweenStepsAppliesToSettledPair
 }
 
 TEST_F(TriggerSettledTest, AMoveSeenFirstBySyncTransformsStillChangesTheContacts) {
-  GameObject* a = Box("A", {0, 0}, {1, 1});
-  Listen(a);
-  Listen(Circle("L", {0, 0}, 0.2f));
-  Settle();
+  GameObject* a = SettledAreaWithListener();
   a->transform().set_localPosition({5, 0});
   Physics2D::SyncTransforms();
   EXPECT_EQ(Name(Physics2D::OverlapPoint({5, 0})), "A");
@@ -158,9 +162,7 @@ TEST_F(TriggerSettledTest, AMoveSeenFirstBySyncTransformsStillChangesTheContacts
 }
 
 TEST_F(TriggerSettledTest, DestroyingSettledCollidersEndsTheirContactsAndFreesTheirPlace) {
-  GameObject* a = Box("A", {0, 0}, {1, 1});
-  Listen(a);
-  Listen(Circle("L", {0, 0}, 0.2f));
+  GameObject* a = AreaWithListener();
   GameObject* b = Box("B", {3, 0}, {1, 1});
   Listen(b);
   Settle();

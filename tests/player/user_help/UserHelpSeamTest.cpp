@@ -13,26 +13,34 @@
 
 namespace {
 
+class SeamTest : public test::UserHelpTest {
+ protected:
+  // Weapons 3000 and 4000, each sold in the weapon shop (goods 1 and 2).
+  static void UseTwoWeaponsOnSale() {
+    auto weapon = [](int id) { return Make<武器单独Data>([id](auto& r) { r.武器ID = id; }); };
+    auto good = [](int id, const char* weaponId) {
+      return Make<商店Data>([=](auto& r) {
+        r.Id = id;
+        r.商店类型 = 商店类型::武器商店;
+        r.奖励类型 = weaponId;
+      });
+    };
+    Use({Table<武器单独配置>({weapon(3000), weapon(4000)}), Table<商店配置>({good(1, "3000"), good(2, "4000")})});
+  }
+};
+
 // The design tables read the live player through their seams once the
 // service exists.
-class UserHelpSeamTest : public test::UserHelpTest {
+class UserHelpSeamTest : public SeamTest {
  protected:
   void SetUp() override {
-    UserHelpTest::SetUp();
+    SeamTest::SetUp();
     help();
   }
 };
 
 TEST_F(UserHelpSeamTest, TablesSeeOwnedWeaponsCurrenciesAndFragments) {
-  auto weapon = [](int id) { return Make<武器单独Data>([id](auto& r) { r.武器ID = id; }); };
-  auto good = [](int id, const char* weaponId) {
-    return Make<商店Data>([=](auto& r) {
-      r.Id = id;
-      r.商店类型 = 商店类型::武器商店;
-      r.奖励类型 = weaponId;
-    });
-  };
-  Use({Table<武器单独配置>({weapon(3000), weapon(4000)}), Table<商店配置>({good(1, "3000"), good(2, "4000")})});
+  UseTwoWeaponsOnSale();
   user().L2 = {{3000, 1}};
   user().D = {{0, 100}, {1, 5}};
   user().D2 = {{4000, 7}};
@@ -84,24 +92,12 @@ TEST_F(UserHelpSeamTest, SetTablesCountTheWornPieces) {
   EXPECT_EQ(装备套装配置().Get已激活的套装(), (std::vector<std::pair<std::string, int>>{{"A", 2}, {"B", 1}}));
 }
 
-}  // namespace
-
-namespace {
-
 // The tables must see the live player as soon as the record is up, before
 // anything has used the service.
-class RecordSeamTest : public test::UserHelpTest {};
+class RecordSeamTest : public SeamTest {};
 
 TEST_F(RecordSeamTest, TablesSeeOwnedWeaponsOnceTheRecordIsUp) {
-  auto weapon = [](int id) { return Make<武器单独Data>([id](auto& r) { r.武器ID = id; }); };
-  auto good = [](int id, const char* weaponId) {
-    return Make<商店Data>([=](auto& r) {
-      r.Id = id;
-      r.商店类型 = 商店类型::武器商店;
-      r.奖励类型 = weaponId;
-    });
-  };
-  Use({Table<武器单独配置>({weapon(3000), weapon(4000)}), Table<商店配置>({good(1, "3000"), good(2, "4000")})});
+  UseTwoWeaponsOnSale();
   user().Init();
   user().L2 = {{3000, 1}};
   auto offers = 商店配置::Instance()->Get有效武器商品();
