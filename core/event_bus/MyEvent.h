@@ -4,12 +4,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
 
 #include "core/event_bus/事件列表.h"
+#include "core/event_bus/事件键.h"
 #include "core/event_bus/事件回调.h"
 
 namespace M0 {
@@ -131,6 +133,90 @@ class MyEvent {
     auto fn = Provider<std::function<T(P)>>(key);
     if (!fn) return T{};
     return (*fn)(参数);
+  }
+
+  // The same operations through typed keys: the payload is the key's, so a
+  // mismatch is a compile error rather than a warning at run time.
+  template <class... A>
+  void AddEvent(const 事件键<A...>& key, 事件回调<A...> cb) {
+    AddEvent(key.文本(), std::move(cb));
+  }
+  template <class... A, class O, class... P>
+  requires std::is_same_v<std::tuple<A...>, std::tuple<detail::参数_t<P>...>>
+  void AddEvent(const 事件键<A...>& key, O* owner, void (O::*method)(P...)) {
+    AddEvent(key.文本(), 事件回调<A...>(owner, method));
+  }
+  template <class... A, class O, class... P>
+  requires std::is_same_v<std::tuple<A...>, std::tuple<detail::参数_t<P>...>>
+  void AddEvent(const 事件键<A...>& key, O* owner, void (O::*method)(P...) const) {
+    AddEvent(key.文本(), 事件回调<A...>(owner, method));
+  }
+  template <class... A, class O, class F>
+  requires(!std::is_member_function_pointer_v<F> &&
+           std::is_invocable_v<F&, const A&...>) void AddEvent(const 事件键<A...>& key, O* owner, F fn) {
+    AddEvent(key.文本(), 事件回调<A...>(owner, std::move(fn)));
+  }
+  template <class... A, class... P>
+  requires std::is_same_v<std::tuple<A...>, std::tuple<detail::参数_t<P>...>>
+  void AddEvent(const 事件键<A...>& key, void (*fn)(P...)) {
+    AddEvent(key.文本(), 事件回调<A...>(fn));
+  }
+
+  template <class... A>
+  void RemoveEvent(const 事件键<A...>& key, const 事件回调<A...>& cb) {
+    RemoveEvent(key.文本(), cb);
+  }
+  template <class... A, class O, class... P>
+  requires std::is_same_v<std::tuple<A...>, std::tuple<detail::参数_t<P>...>>
+  void RemoveEvent(const 事件键<A...>& key, O* owner, void (O::*method)(P...)) {
+    RemoveEvent(key.文本(), 事件回调<A...>(owner, method));
+  }
+  template <class... A, class O, class... P>
+  requires std::is_same_v<std::tuple<A...>, std::tuple<detail::参数_t<P>...>>
+  void RemoveEvent(const 事件键<A...>& key, O* owner, void (O::*method)(P...) const) {
+    RemoveEvent(key.文本(), 事件回调<A...>(owner, method));
+  }
+  template <class... A, class O, class F>
+  requires(!std::is_member_function_pointer_v<F> &&
+           std::is_invocable_v<F&, const A&...>) void RemoveEvent(const 事件键<A...>& key, O* owner, F fn) {
+    RemoveEvent(key.文本(), 事件回调<A...>(owner, std::move(fn)));
+  }
+  template <class... A, class... P>
+  requires std::is_same_v<std::tuple<A...>, std::tuple<detail::参数_t<P>...>>
+  void RemoveEvent(const 事件键<A...>& key, void (*fn)(P...)) {
+    RemoveEvent(key.文本(), 事件回调<A...>(fn));
+  }
+  template <class... A>
+  void RemoveEvent(const 事件键<A...>& key) {
+    RemoveEvent(key.文本());
+  }
+
+  void DoEvent(const 事件键<>& key, bool 一次性 = false) { Raise<>(key.文本(), 一次性); }
+  template <class T>
+  void DoEvent(const 事件键<T>& key, const std::type_identity_t<T>& p, bool 一次性 = false) {
+    Raise<T>(key.文本(), 一次性, p);
+  }
+  template <class T, class M>
+  void DoEvent(const 事件键<T, M>& key, const std::type_identity_t<T>& p, const std::type_identity_t<M>& m,
+               bool 一次性 = false) {
+    Raise<T, M>(key.文本(), 一次性, p, m);
+  }
+
+  template <class T>
+  void SetEvent(const 取值键<T>& key, std::type_identity_t<std::function<T()>> provider) {
+    SetEvent<T>(key.文本(), std::move(provider));
+  }
+  template <class T, class P>
+  void SetEvent(const 取值键<T, P>& key, std::type_identity_t<std::function<T(P)>> provider) {
+    SetEvent<T, P>(key.文本(), std::move(provider));
+  }
+  template <class T>
+  T DoFuncEvent(const 取值键<T>& key) {
+    return DoFuncEvent<T>(key.文本());
+  }
+  template <class T, class P>
+  T DoFuncEvent(const 取值键<T, P>& key, const std::type_identity_t<P>& 参数) {
+    return DoFuncEvent<T, P>(key.文本(), 参数);
   }
 
  private:

@@ -209,4 +209,37 @@ TEST_F(MyEventTest, EachWorldHasItsOwnBus) {
   EXPECT_TRUE(a.seen.empty());
 }
 
+
+// Typed keys: the payload is the key's, so only matching calls compile.
+constexpr M0::事件键<int, int> 测试键_物品{"更新物品"};
+constexpr M0::事件键<> 测试键_红点{"红点更新"};
+constexpr M0::取值键<int, std::string> 测试键_取值{"测试取值"};
+
+template <class K, class... P>
+concept 可触发 = requires(MyEvent& b, const K& k, P... p) { b.DoEvent(k, p...); };
+static_assert(可触发<M0::事件键<int, int>, int, int>);
+static_assert(!可触发<M0::事件键<int, int>, std::string, int>);
+static_assert(!可触发<M0::事件键<int, int>, int>);
+static_assert(!可触发<M0::事件键<std::string>, int>);
+template <class K, class O, class F>
+concept 可订阅 = requires(MyEvent& b, const K& k, O* o, F f) { b.AddEvent(k, o, f); };
+static_assert(可订阅<M0::事件键<int, int>, Listener, decltype(&Listener::OnPair)>);
+static_assert(!可订阅<M0::事件键<int, int>, Listener, decltype(&Listener::OnText)>);
+static_assert(!可订阅<M0::事件键<>, Listener, decltype(&Listener::OnInt)>);
+
+TEST_F(MyEventTest, TypedKeysReachTheSameEntriesAsTheirText) {
+  Listener a;
+  bus().AddEvent(测试键_物品, &a, &Listener::OnPair);
+  bus().DoEvent<int, int>("更新物品", 1, 2);  // the text reaches a typed subscription
+  bus().DoEvent(测试键_物品, 3, 4);
+  bus().AddEvent(测试键_红点, &a, &Listener::OnNone);
+  bus().DoEvent(测试键_红点);
+  bus().RemoveEvent(测试键_物品, &a, &Listener::OnPair);
+  bus().DoEvent(测试键_物品, 5, 6);
+  EXPECT_EQ(a.seen, (std::vector<std::string>{"pair 1,2", "pair 3,4", "none"}));
+
+  bus().SetEvent(测试键_取值, [](std::string s) { return static_cast<int>(s.size()); });
+  EXPECT_EQ(bus().DoFuncEvent(测试键_取值, "abcd"), 4);
+}
+
 }  // namespace
