@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "app/游戏装配.h"
 #include "config/table_format/data_check.h"
 #include "engine/core/Application.h"
 #include "engine/core/Context.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
   setup.firstScene = "启动";
   setup.checkData = cfg::RunCheckData;
   setup.registerScenes = [] {
+    // Every layer answers its seams before the first scene starts.
+    游戏装配::安装();
     // Input listens from the first frame, before any canvas exists.
     eng::Input::Get();
     eng::Context::Current().scenes().Register("启动", BuildLaunchScene);

@@ -5,11 +5,14 @@
 #include <map>
 
 #include "core/boot/Boot.h"
-#include "core/neighbours/startup/AssetBundle管理器.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
+#include "engine/core/Seam.h"
 #include "engine/net/ServerConfig.h"
+#include "net/neighbours/服务端日志开关接口.h"
 #include "net/openId解析FW.h"
+#include "player/ServerUser.h"
+#include "player/Task数据.h"
 #include "player/User.h"
 
 ENG_REGISTER_COMPONENT(Server)
@@ -136,6 +139,8 @@ eng::Task<std::string> Server::请求唯一ID(std::string appid, std::string sid
   CallError("login", 0);
   if (call) call(result);
   if (M0::Boot* boot = M0::Boot::Instance()) boot->Set精准时间(fw.data.current_server_timestamp);
+  // The record keeps its first server time.
+  if (User& u = User::Instance(); u.C <= 0) u.C = fw.data.current_server_timestamp;
   获得token中 = false;
   co_return r.body;
 }
@@ -181,6 +186,13 @@ void Server::服务端保存(std::string user唯一id, std::string name, std::st
   (void)user唯一id;
   (void)name;
   服务端保存过程(std::move(user), std::move(task)).Forget();
+}
+
+void Server::保存一次服务端() {
+  const User& u = User::Instance();
+  std::string user = eng::ToJsonText(ServerUser::GetServerUser(u));
+  std::string task = eng::ToJsonText(Task数据::Instance());
+  服务端保存(u.唯一ID.value_or(""), u.名字.value_or(""), std::move(user), std::move(task));
 }
 
 eng::Task<> Server::服务端保存过程(std::string user, std::string task) {
@@ -320,7 +332,7 @@ eng::Task<> Server::打点过程(std::string key) {
 }
 
 void Server::CallErrorVesion(const std::string& error, int index) {
-  if (!AssetBundle管理器::Instance()->开启服务端日志(index)) return;
+  if (!eng::Seam<服务端日志开关接口>::Get().开启服务端日志(index)) return;
   发报告(error);
 }
 
@@ -330,7 +342,7 @@ void Server::CallLog(const std::string& error, int index) {
 }
 
 void Server::CallSaveInfo(const std::string& error) {
-  if (!AssetBundle管理器::Instance()->开启服务端日志(2)) return;
+  if (!eng::Seam<服务端日志开关接口>::Get().开启服务端日志(2)) return;
   发报告(error);
 }
 

@@ -94,6 +94,9 @@ class Server : public M0::BaseSingleMono<Server> {
   template <class T>
   void 同步任务数据(std::function<void(T)> action);
   void 服务端保存(std::string user唯一id, std::string name, std::string user, std::string task);
+  // The player-data service's one-call upload: the player record's compact
+  // form and the whole task record, through 服务端保存 and its checks.
+  void 保存一次服务端();
   eng::Task<std::string> 更新排行榜();
   eng::Task<std::string> 获得排行榜();
   eng::Task<std::string> GetToken();

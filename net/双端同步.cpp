@@ -12,7 +12,7 @@
 #include "player/ServerUser.h"
 #include "player/Task数据.h"
 #include "player/User.h"
-#include "player/同步双端数据界面.h"
+#include "net/同步双端数据界面.h"
 
 using M0::BDebug;
 

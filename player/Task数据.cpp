@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "player/ServerTask.h"
 #include "player/User.h"
-#include "player/玩家记录应答.h"
+#include "player/player层.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void Task数据::默认数据(const std::vector<int>& p) {
 }
 
 void Task数据::Init() {
-  玩家记录应答::安装();
+  player层::安装();
   默认数据({});
   if (签到数据) {
     签到数据->今日开启时间DateTime = Now();

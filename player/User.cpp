@@ -12,7 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
 #include "player/ServerUser2.h"
-#include "player/玩家记录应答.h"
+#include "player/player层.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void User::默认数据(const std::vector<int>& p) {
 
 void User::Init() {
   // The design tables read the player through their seam from now on.
-  玩家记录应答::安装();
+  player层::安装();
   std::optional<eng::LocalDateTime> last = Get记录时间("登入", true);
   const eng::LocalDateTime now = Now();
   if (last) {

@@ -2,11 +2,10 @@
 
 #include "config/neighbours/战场管理接口.h"
 #include "core/event_bus/MyEvent.h"
-#include "core/neighbours/ui/本地化管理器.h"
+#include "core/localization/文本格式.h"
+#include "core/neighbours/ui/文本翻译接口.h"
 #include "core/dialogs/通用提示.h"
 #include "engine/json/FieldTable.h"
-#include "net/Server.h"
-#include "player/ServerUser.h"
 #include "player/Task数据.h"
 #include "player/UserHelp应答.h"
 #include "player/neighbours/跳转界面接口.h"
@@ -36,8 +35,8 @@ bool UserHelp::消耗货币(货币枚举 金币, int c, std::optional<广告目�
     if (战斗中) {
       if (金币 != 货币枚举::体力) {
         std::string text =
-            本地化管理器::格式化(本地化管理器::获取文本("{0}不足"), {本地化管理器::获取文本(货币名(金币))}) + "," +
-            本地化管理器::获取文本("<Color=#86DC52>通关关卡</Color>或在<Color=#86DC52>商店</Color>获取");
+            文本格式::格式化(文本翻译接口::翻译("{0}不足"), {文本翻译接口::翻译(货币名(金币))}) + "," +
+            文本翻译接口::翻译("<Color=#86DC52>通关关卡</Color>或在<Color=#86DC52>商店</Color>获取");
         通用提示::Play3(text, 提示类型::感叹号);
       }
     } else {
@@ -142,10 +141,3 @@ bool UserHelp::销毁主角碎片(int id, int count) {
   return true;
 }
 
-void UserHelp::保存一次服务端() {
-  const User& u = 记录();
-  std::string user = eng::ToJsonText(ServerUser::GetServerUser(u));
-  std::string task = eng::ToJsonText(Task数据::Instance());
-  if (Server* server = Server::Instance())
-    server->服务端保存(u.唯一ID.value_or(""), u.名字.value_or(""), std::move(user), std::move(task));
-}

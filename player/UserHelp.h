@@ -84,10 +84,6 @@ class UserHelp : public BaseSingle<UserHelp> {
   int Get主角碎片(int id) const;
   bool 销毁主角碎片(int id, int count);
 
-  // Uploads the player record (its compact form) and the whole task record
-  // once; the server client applies its own checks first.
-  void 保存一次服务端();
-
   // ---- Owned weapons -------------------------------------------------------
 
   bool Get拥有武器(int 单独Data武器id) const;

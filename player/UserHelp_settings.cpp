@@ -1,4 +1,5 @@
-#include "core/neighbours/ui/本地化管理器.h"
+#include "core/localization/文本格式.h"
+#include "core/neighbours/ui/文本翻译接口.h"
 #include "core/persisted_record/设置缓存.h"
 #include "player/UserHelp.h"
 
@@ -23,7 +24,7 @@ bool UserHelp::Get性能() {
   return 频繁Get性能;
 }
 
-bool UserHelp::Get中文() const { return 本地化管理器::获取当前语言() == "中文"; }
+bool UserHelp::Get中文() const { return 文本翻译接口::当前语言() == "中文"; }
 
 void UserHelp::Set音乐(float v) { 找或建(设置缓存::Instance().ListF, "音乐").t2 = v; }
 void UserHelp::Set音效(float v) { 找或建(设置缓存::Instance().ListF, "音效").t2 = v; }

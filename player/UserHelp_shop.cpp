@@ -7,7 +7,8 @@
 #include "core/boot/Boot.h"
 #include "core/dialogs/Base确认界面.h"
 #include "core/dialogs/通用提示.h"
-#include "core/neighbours/ui/本地化管理器.h"
+#include "core/localization/文本格式.h"
+#include "core/neighbours/ui/文本翻译接口.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Context.h"
 #include "engine/log/Log.h"
@@ -276,6 +277,6 @@ void UserHelp::消耗货币并执行(货币枚举 金币, int c, const 商店Dat
     };
     dialog->SetUp(title, text, choose, objects, labels);
   }
-  eng::Log::Info(本地化管理器::格式化("金币s:{0},金币icon{1}，钻石s{2},钻石icon{3},C:{4}",
+  eng::Log::Info(文本格式::格式化("金币s:{0},金币icon{1}，钻石s{2},钻石icon{3},C:{4}",
                                     {labels[0], labels[1], labels[2], labels[3], std::to_string(c)}));
 }

@@ -6,7 +6,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "config/neighbours/文本翻译接口.h"
+#include "core/neighbours/ui/文本翻译接口.h"
 #include "config/neighbours/玩家记录接口.h"
 #include "config/neighbours/美术资源接口.h"
 #include "engine/log/Log.h"
@@ -17,7 +17,7 @@ namespace {
 
 bool Cleared(int key) { return 玩家记录接口::Current().Is完成第几关(key); }
 
-std::string 翻译(const std::string& id) { return 文本翻译接口::Current().获取文本(id); }
+std::string 翻译(const std::string& id) { return 文本翻译接口::翻译(id); }
 
 // The list entry of the row's difficulty, when the difficulty parses and the list has it.
 std::optional<int> Entry(const 关卡Data& row, const std::vector<int>& list) {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "config/neighbours/玩家记录接口.h"
-#include "core/neighbours/startup/KABManager.h"
+#include "core/neighbours/startup/数据包接口.h"
 #include "engine/log/Log.h"
 
 CFG_REGISTER_TABLE(任务数据)
@@ -95,7 +95,7 @@ std::map<int, 任务数据::行> 任务数据::Get收集任务表() const {
 
 eng::Task<> 任务数据::CheckData() {
   if (M1::Model管理器::Instance()->GetModel<任务数据>()) co_return;
-  std::shared_ptr<任务数据> loaded = co_await kAB::KABManager::Instance().Load<任务数据>("taskdata", "taskdata", ".asset");
+  std::shared_ptr<任务数据> loaded = co_await 数据包接口::Load<任务数据>("taskdata", "taskdata");
   if (!loaded) {
     eng::Log::Error("数据包 taskdata 中没有任务表 taskdata");
     co_return;

@@ -1,10 +1,12 @@
 #include "core/base_window/BaseWindow.h"
 
 #include "core/event_bus/MyEvent.h"
-#include "core/neighbours/startup/加载管理.h"
+#include "core/neighbours/startup/转场接口.h"
+#include "core/neighbours/ui/界面动效接口.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/ui/Image.h"
 
 ENG_REGISTER_COMPONENT(BaseWindow)
@@ -47,6 +49,7 @@ void BaseWindow::OpenWindow() {
   eng::GameObject* mask = 掩码对象();
   eng::GameObject* body = 主体对象();
   if (M1::Window管理器::动效()) {
+    界面动效接口& 动效 = eng::Seam<界面动效接口>::Get();
     清除动效();
     const bool 点击处 = 打开动效 == 打开方式::点击处放大 || 打开动效 == 打开方式::点击处放大慢;
     eng::Ref<BaseWindow> self(this);
@@ -54,7 +57,7 @@ void BaseWindow::OpenWindow() {
       if (!self) return;
       eng::GameObject* h = self->提示对象();
       if (!h) return;
-      动效对 p = UI动效::动效(h, 打开方式::渐显, 0.f, nullptr);
+      动效对 p = eng::Seam<界面动效接口>::Get().动效(h, 打开方式::渐显, 0.f, nullptr);
       if (点击处) {
         self->当前动Tween.second = p.second;
       } else {
@@ -62,12 +65,12 @@ void BaseWindow::OpenWindow() {
       }
     };
     if (打开动效 == 打开方式::播放动画) {
-      UI动效::遮罩出现(mask);
+      动效.遮罩出现(mask);
       播放动画(打开动画名称);
     } else if (点击处) {
-      当前动Tween.second = UI动效::打开界面(body, mask, 打开动效, 偏移量, 完成).second;
+      当前动Tween.second = 动效.点击处打开界面(body, mask, 打开动效, 偏移量, 完成).second;
     } else {
-      当前动Tween = UI动效::打开界面(body, mask, 打开动效, 完成);
+      当前动Tween = 动效.打开界面(body, mask, 打开动效, 完成);
     }
     return;
   }
@@ -86,13 +89,14 @@ void BaseWindow::CloseWindow() {
   isOpen = false;
   ++开关次数;
   if (M1::Window管理器::动效()) {
+    界面动效接口& 动效 = eng::Seam<界面动效接口>::Get();
     if (关闭动效 == 关闭方式::播放动画) {
-      UI动效::遮罩消失(掩码对象());
+      动效.遮罩消失(掩码对象());
       播放动画(关闭动画名称);
     } else {
       eng::Ref<BaseWindow> self(this);
       const int 次数 = 开关次数;
-      关闭动效中 = UI动效::关闭界面(主体对象(), 掩码对象(), 关闭动效, [self, 次数] {
+      关闭动效中 = 动效.关闭界面(主体对象(), 掩码对象(), 关闭动效, [self, 次数] {
                      // Reopened (or closed again) meanwhile: that call
                      // decides the window's state now.
                      if (!self || self->开关次数 != 次数) return;
@@ -125,7 +129,13 @@ void BaseWindow::播放动画(const std::string& 动画名称) {
   a->Play(动画名称);
 }
 
-void BaseWindow::清除动效() { UI动效::清除动效(当前动Tween); }
+void BaseWindow::清除动效() {
+  // Copied first: completing one may store new handles in the pair.
+  eng::Tween first = 当前动Tween.first;
+  eng::Tween second = 当前动Tween.second;
+  if (first.IsActive()) first.Kill(true);
+  if (second.IsActive()) second.Kill(true);
+}
 
 eng::Task<bool> BaseWindow::动态打开() {
   return 动态打开过程(eng::Ref<BaseWindow>(this), eng::Ref<动态加载Window组件>(动态加载组件()));
@@ -135,7 +145,7 @@ eng::Task<bool> BaseWindow::动态打开过程(eng::Ref<BaseWindow> self, eng::R
   self->gameObject()->SetActive(false);
   bool ok = true;
   if (加载) ok = co_await 加载->依次加载资源();
-  if (ok && !加载管理::Instance()->放弃加载 && self) {
+  if (ok && !eng::Seam<转场接口>::Get().放弃加载() && self) {
     self->OpenWindow();
     co_return true;
   }

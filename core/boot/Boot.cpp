@@ -5,12 +5,12 @@
 
 #include "core/common/Common.h"
 #include "core/log/BDebug.h"
-#include "net/Server.h"
-#include "player/User.h"
-#include "core/neighbours/startup/GameApp.h"
-#include "core/neighbours/startup/JsHelp.h"
+#include "core/neighbours/net/错误报告接口.h"
+#include "core/neighbours/player/玩家存档接口.h"
+#include "core/neighbours/startup/统计上报接口.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 
 namespace M0 {
@@ -19,11 +19,13 @@ ENG_REGISTER_COMPONENT(Boot)
 
 namespace {
 constexpr int kDefaultPeriods[4] = {300, 360, 420, 480};
+
+玩家存档接口& 存档() { return eng::Seam<玩家存档接口>::Get(); }
 }  // namespace
 
 void Boot::AwakeInit() {
   if (指定帧率) eng::Context::Current().time().set_targetFrameRate(帧率);
-  JsHelp::Init(GameConfig.UmengId());
+  eng::Seam<统计上报接口>::Get().初始化小游戏统计(GameConfig.UmengId());
   BaseSingleMono::AwakeInit();
   BDebug::监听开关日志(b打印日志);
   // The boot object lives for the whole run, like the managers under the
@@ -32,14 +34,12 @@ void Boot::AwakeInit() {
 }
 
 void Boot::Start() {
-  User& u = User::Instance();
-  User登入时间 = u.Get记录时间("登入", true);
+  User登入时间 = 存档().Get记录时间("登入", true);
   if (!User登入时间) User登入时间 = GetNow();
   if (启动游戏.HasListeners()) 启动游戏.Invoke();
-  GameApp::Instance()->GameApp自定义上报事件("app_touch", eng::Json{{"is_first", u.Op2 <= 0}});
-  User& cur = User::Instance();
-  cur.Op2 = 1;
-  cur.及时保存数据(true);
+  eng::Seam<统计上报接口>::Get().GameApp自定义上报事件("app_touch", eng::Json{{"is_first", 存档().Op2() <= 0}});
+  存档().SetOp2(1);
+  存档().及时保存数据(true);
 }
 
 void Boot::Update() {
@@ -58,7 +58,7 @@ void Boot::Update() {
   if (!User登入时间) {
     User登入时间 = now;
   } else if (!now.SameDate(*User登入时间)) {
-    User::Instance().游戏Ing触发隔天();
+    存档().游戏Ing触发隔天();
     User登入时间 = now;
   }
 
@@ -82,7 +82,7 @@ int Boot::绿葫芦周期(int64_t n) const {
   return kDefaultPeriods[i];
 }
 
-void Boot::保存绿葫芦时间() { User::Instance().记录精准时间("hl", std::to_string(static_cast<int64_t>(*记录))); }
+void Boot::保存绿葫芦时间() { 存档().记录精准时间("hl", std::to_string(static_cast<int64_t>(*记录))); }
 
 void Boot::绿葫芦计时() {
   if (!葫芦开始倒计时 || !记录) return;
@@ -91,9 +91,8 @@ void Boot::绿葫芦计时() {
     // A stall of any length yields one gourd, at the next frame.
     next记录 = r;
   } else if (next记录 == r) {
-    User& u = User::Instance();
-    u.获得绿葫芦(1, true, 绿葫芦上限);
-    const int n = u.Get获得绿宝箱数量(false, true, false, true);
+    存档().获得绿葫芦(1, 绿葫芦上限);
+    const int n = 存档().绿葫芦数量();
     记录 = static_cast<double>(Getlong精准时间());
     保存绿葫芦时间();
     next记录 = static_cast<int64_t>(*记录 + 绿葫芦周期(n));
@@ -104,19 +103,18 @@ void Boot::绿葫芦计时() {
 }
 
 void Boot::结算获得葫芦() {
-  User& u = User::Instance();
+  玩家存档接口& u = 存档();
   const int64_t now = Getlong精准时间();
-  const int n = u.Get获得绿宝箱数量(false, true, false, true);
+  const int n = u.绿葫芦数量();
   if (n < 0) {
     // The counts went negative (the clock was turned back): only the
     // green-gourd counters start again; other gourds and spirit are kept.
-    for (auto& e : u.葫芦)
-      if (e.t1 == 1 || e.t1 == 101 || e.t1 == 102) e.t2 = 0;
+    u.重置绿葫芦计数();
     记录 = static_cast<double>(now);
     保存绿葫芦时间();
     next记录 = static_cast<int64_t>(*记录 + 绿葫芦周期(0));
     葫芦开始倒计时 = true;
-    Server::Instance()->CallErrorVesion("调时间了，因为宝箱出现了负数", 4);
+    eng::Seam<错误报告接口>::Get().CallErrorVesion("调时间了，因为宝箱出现了负数", 4);
     return;
   }
 
@@ -139,7 +137,7 @@ void Boot::结算获得葫芦() {
         if (f <= 0) break;
       }
       if (i >= 1) {
-        u.获得绿葫芦(i, true, 绿葫芦上限);
+        u.获得绿葫芦(i, 绿葫芦上限);
         记录 = static_cast<double>(now) - f;
         保存绿葫芦时间();
       }

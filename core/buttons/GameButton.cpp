@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "core/audio/音效管理器.h"
-#include "core/neighbours/ui/UI动效.h"
+#include "core/neighbours/ui/界面动效接口.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,7 +63,7 @@ void GameButton::OnUp() {
     动画中 = true;
     效果.Kill(false);
     eng::Ref<GameButton> self(this);
-    效果 = UI动效::强烈弹动核心(
+    效果 = eng::Seam<界面动效接口>::Get().强烈弹动核心(
         rect,
         [self] {
           if (!self) return;

@@ -4,10 +4,10 @@
 
 #include "core/dialogs/通用提示.h"
 #include "core/neighbours/config/关卡名字查询.h"
-#include "player/User.h"
-#include "player/UserHelp.h"
+#include "core/neighbours/player/玩家存档接口.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 
 namespace M0 {
 
@@ -24,9 +24,9 @@ GameButtonUnLock::GameButtonUnLock(const GameButtonUnLock& o)
 bool GameButtonUnLock::isUnLock() const {
   switch (Condition) {
     case UnLockCondition::等级:
-      return UserHelp::Getlevel() >= Param;
+      return eng::Seam<玩家存档接口>::Get().玩家等级() >= Param;
     case UnLockCondition::通关:
-      return User::Instance().Is完成第几关(Param);
+      return eng::Seam<玩家存档接口>::Get().Is完成第几关(Param);
   }
   return true;
 }
@@ -56,7 +56,7 @@ void GameButtonUnLock::OnClick未解锁提示() {
       通用提示::Play("等级达到{0}级解锁", {Param}, 提示类型::爱心);
       return;
     case UnLockCondition::通关: {
-      std::optional<std::string> name = 关卡名字查询::Current().按关卡序号(Param);
+      std::optional<std::string> name = eng::Seam<关卡名字查询>::Get().按关卡序号(Param);
       if (!name) {
         通用提示::Play("敬请期待！", 提示类型::爱心);
       } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/neighbours/ui/单选按钮.h"
+#include "core/buttons/单选按钮.h"
 #include "core/object_pool/场景引用.h"
 #include "engine/json/FieldTable.h"
 

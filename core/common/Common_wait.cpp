@@ -1,6 +1,7 @@
 #include "core/common/Common.h"
-#include "player/User.h"
+#include "core/neighbours/player/玩家存档接口.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Seam.h"
 
 namespace {
 float ScaledDelta() { return eng::Context::Current().time().deltaTime(); }
@@ -73,7 +74,7 @@ eng::Task<> SwitchScene(std::string sceneName) {
   co_await eng::WaitFor(eng::Context::Current().scenes().LoadSceneAsync(sceneName));
   M0::MyEvent::Instance().DoEvent<std::string>(Common::EventKey_切换场景后, sceneName);
   // Every scene change ends with the player's state on disk.
-  User::Instance().及时保存数据(false);
+  eng::Seam<玩家存档接口>::Get().及时保存数据(false);
   eng::Log::Info("前往场景==sceneName" + sceneName);
 }
 }  // namespace

@@ -7,10 +7,11 @@
 
 #include "core/config_registry/BaseModel基类.h"
 #include "core/config_registry/Model管理器.h"
-#include "core/neighbours/startup/KABManager.h"
+#include "core/neighbours/startup/数据包接口.h"
 #include "core/singleton/类型名.h"
 #include "engine/async/Task.h"
 #include "engine/core/Context.h"
+#include "engine/core/Seam.h"
 #include "engine/json/FieldTable.h"
 #include "engine/log/Log.h"
 
@@ -60,11 +61,10 @@ class BaseModel : public BaseModel<> {
     std::shared_ptr<M> self = std::static_pointer_cast<M>(raw->shared_from_this());
     if (!self->Ab) co_return static_cast<X*>(self.get());
     eng::Log::Info("检查数据+" + M0::简单类型名<X>());
-    auto [need, version] = kAB::KABManager::Instance().CheckVesion(self->AbName);
+    auto [need, version] = eng::Seam<数据包接口>::Get().CheckVesion(self->AbName);
     if (need && self->AbVesion < version) {
       eng::Log::Info("需要更新 加载" + self->AbName + "+" + self->name());
-      std::shared_ptr<X> loaded =
-          co_await kAB::KABManager::Instance().template Load<X>(self->AbName, self->name(), ".asset");
+      std::shared_ptr<X> loaded = co_await 数据包接口::Load<X>(self->AbName, self->name());
       if (!loaded) throw std::runtime_error("数据包 " + self->AbName + " 中没有表格 " + self->name());
       Model管理器::Instance()->AddDownLoadModel(loaded);
       Cache().instance.reset();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/base_window/BaseWindow.h"
-#include "core/neighbours/ui/本地化组件txt.h"
+#include "core/localization/本地化组件txt.h"
 #include "core/persisted_record/组合类3.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,5 @@
 #include "core/game_clock/GameClock.h"
 
-#include "player/User.h"
 #include "engine/core/Context.h"
 
 namespace M0 {
@@ -11,8 +10,6 @@ void GameClock::Set精准时间(int64_t l) {
   精准时间 = l;
   补充时间 = 0;
   开始补充时间 = true;
-  User& u = User::Instance();
-  if (u.C <= 0) u.C = l;
 }
 
 int64_t GameClock::Getlong精准时间() const {

@@ -23,8 +23,8 @@ class GameClock {
 
   // The device's local time.
   eng::LocalDateTime GetNow() const;
-  // Anchors the clock at the server's time; also the player record's first
-  // server time while it has none.
+  // Anchors the clock at the server's time. (The game-server client also
+  // keeps it as the player record's first server time.)
   void Set精准时间(int64_t l);
   // Anchored Unix seconds, or the device's before any server time.
   int64_t Getlong精准时间() const;

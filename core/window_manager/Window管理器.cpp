@@ -4,12 +4,13 @@
 
 #include "core/common/Common.h"
 #include "core/event_bus/MyEvent.h"
-#include "core/neighbours/startup/加载管理.h"
+#include "core/neighbours/startup/转场接口.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "core/singleton/场景查找.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -203,16 +204,16 @@ void Window管理器::动态开OpenWindow(BaseWindow* w) {
 eng::Task<> Window管理器::动态打开过程(eng::Ref<Window管理器> self, eng::Ref<BaseWindow> w) {
   std::optional<std::string> id;
   if (w->动态加载打开转场) {
-    加载管理* loading = 加载管理::Instance();
-    loading->转场1(true);
-    id = loading->唯一ID;
+    转场接口& loading = eng::Seam<转场接口>::Get();
+    loading.转场1(true);
+    id = loading.唯一ID();
   }
   const bool ok = co_await w->动态打开();
   if (!ok) co_return;
   // Another transition started meanwhile: it is not ours to hide.
-  if (id && 加载管理::Instance()->唯一ID != *id) co_return;
+  if (id && eng::Seam<转场接口>::Get().唯一ID() != *id) co_return;
   if (!w) co_return;
-  if (w->动态加载打开转场) 加载管理::Instance()->转场1(false);
+  if (w->动态加载打开转场) eng::Seam<转场接口>::Get().转场1(false);
   if (self) self->关闭非弹窗(w.Get());
 }
 

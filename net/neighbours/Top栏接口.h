@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/neighbours/ui/单选按钮.h"
+#include "core/buttons/单选按钮.h"
 
 // The top bar and bottom tab bar of the main-screen subsystem, as the
 // sync-wait window drives it; that window (cached as "Top栏") implements it.

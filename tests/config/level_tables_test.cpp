@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "config/level_tables/关卡配置.h"
-#include "config/neighbours/文本翻译接口.h"
+#include "core/neighbours/ui/文本翻译接口.h"
+#include "engine/core/Seam.h"
 #include "config/neighbours/美术资源接口.h"
 #include "engine/async/Wait.h"
 #include "engine/log/Log.h"
@@ -138,7 +139,10 @@ TEST_F(LevelTableTest, UnlockRulesAndTheirTexts) {
 }
 
 TEST_F(LevelTableTest, LocalisedTextsTranslateTheDifficulty) {
-  文本翻译接口::Current().获取文本 = [](const std::string& id) { return id == "困难" ? std::string("Hard") : id; };
+  struct 英文 : 文本翻译接口 {
+    std::string 获取文本(const std::string& id) override { return id == "困难" ? std::string("Hard") : id; }
+  };
+  auto reg = eng::Seam<文本翻译接口>::Install(std::make_unique<英文>());
   cleared = {110, 20};
   EXPECT_EQ(Row(22).多语言解锁条件(), (多语言文本{"通关第{0}关{1}", {"2", "Hard"}}));
   EXPECT_EQ(table->Get多语言关卡简称(31), "Hard3");

@@ -4,18 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "core/neighbours/startup/AssetBundle管理器.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "player/User.h"
 #include "tests/net/support/NetTest.h"
+#include "tests/net/support/ReportSwitches.h"
 
 namespace {
 
 class ReportServerTest : public test::NetTest {
  protected:
-  void SetSwitches(eng::Json j) { AssetBundle管理器::Instance()->Set版本文件(std::move(j)); }
+  void SetSwitches(eng::Json j) { switches_ = test::报告开关(std::move(j)); }
   bool ReportsSettled() { return server()->allError.empty(); }
+  eng::Seam<服务端日志开关接口>::Registration switches_;
 };
 
 TEST_F(ReportServerTest, WhiteListAnswersForTheListedPlayerOnly) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/neighbours/startup/AssetBundle管理器.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "net/ServerGetUser.h"
@@ -254,6 +253,16 @@ TEST_F(ServerClientTest, ServerClockCountsUnscaledSecondsFromTheLogin) {
   EXPECT_EQ(server()->时间戳, start + 2) << "2.5 s of unscaled time while paused";
   EXPECT_NEAR(server()->时间戳补充, 0.5, 1e-3);
   EXPECT_EQ(server()->ServerTime(), Server::TimestampToDateTime(start + 2));
+}
+
+TEST_F(ServerClientTest, FirstServerTimeIsKeptInThePlayerRecord) {
+  ASSERT_EQ(User::Instance().C, 0);
+  ASSERT_TRUE(Login());
+  EXPECT_EQ(User::Instance().C, server()->时间戳);
+  EXPECT_EQ(M0::Boot::Instance()->精准时间, server()->时间戳) << "and the game clock is anchored on it";
+  User::Instance().C = 5;
+  ASSERT_TRUE(Login());
+  EXPECT_EQ(User::Instance().C, 5) << "set only while it holds none";
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <string>
 
-#include "core/neighbours/startup/AssetBundle管理器.h"
 #include "engine/log/Log.h"
 #include "engine/net/ServerConfig.h"
 #include "player/User.h"
 #include "tests/net/support/NetTest.h"
+#include "tests/net/support/ReportSwitches.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST_F(OfflineTest, WithoutAddressesEveryCallFailsCleanly) {
   auto white = s->CheckWhite();
   EXPECT_TRUE(white.IsDone());
   EXPECT_FALSE(white.Result());
-  AssetBundle管理器::Instance()->Set版本文件({{"serverLog3", 1}});
+  auto switches = test::报告开关({{"serverLog3", 1}});
   s->CallErrorVesion("x", 3);
   EXPECT_EQ(s->allError, "") << "the failed report is dropped";
   Frames(2);

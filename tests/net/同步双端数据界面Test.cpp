@@ -14,7 +14,7 @@
 #include "net/neighbours/Top栏接口.h"
 #include "net/neighbours/主界面接口.h"
 #include "player/User.h"
-#include "player/同步双端数据界面.h"
+#include "net/同步双端数据界面.h"
 #include "tests/core/window/WindowFixture.h"
 
 // Stand-ins of the main-screen subsystem's windows that record what the

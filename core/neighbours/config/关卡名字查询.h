@@ -1,19 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "engine/core/Context.h"
-
 // The level table's answer to "the name of the first level row whose
-// 关卡序号 is n", for the core framework, which cannot see the tables. The
-// table layer installs its lookup here when it starts; until then no row is
-// known. One per world.
-struct 关卡名字查询 {
-  std::function<std::optional<std::string>(int 关卡序号)> 按关卡序号 = [](int) -> std::optional<std::string> {
+// 关卡序号 is n", for the locked buttons of the framework. Filled by the
+// design tables (config/: 关卡配置, installed by config层::安装).
+//
+// Nothing installed: no row is known (the button says "敬请期待！").
+class 关卡名字查询 {
+ public:
+  virtual ~关卡名字查询() = default;
+  virtual std::optional<std::string> 按关卡序号(int 关卡序号) {
+    (void)关卡序号;
     return std::nullopt;
-  };
-
-  static 关卡名字查询& Current() { return eng::Context::Current().Service<关卡名字查询>(); }
+  }
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/boot/Boot.h"
-#include "player/User.h"
 #include "tests/core/support/CoreTest.h"
 
 namespace {
@@ -53,13 +52,6 @@ TEST_F(GameClockTest, ReanchoringRestartsTheCount) {
   EXPECT_EQ(boot()->Getlong精准时间(), T + 1000);
   Frames(60);
   EXPECT_EQ(boot()->Getlong精准时间(), T + 1001);
-}
-
-TEST_F(GameClockTest, FirstServerTimeIsKeptInThePlayerRecord) {
-  boot()->Set精准时间(T);
-  EXPECT_EQ(User::Instance().C, T);
-  boot()->Set精准时间(T + 50);
-  EXPECT_EQ(User::Instance().C, T) << "set only while it holds none";
 }
 
 TEST_F(GameClockTest, TomorrowIsTheNextLocalMidnight) {

@@ -8,12 +8,14 @@
 
 #include "core/base_window/BaseWindow.h"
 #include "core/event_bus/MyEvent.h"
-#include "core/neighbours/ui/本地化管理器.h"
+#include "core/neighbours/ui/文本翻译接口.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +23,28 @@
 #include "tests/core/window/OverlayDataDir.h"
 
 namespace test {
+
+// A translation table standing in for the interface kit's translation
+// manager: the same lookup ("," read as "{comma}", an unknown id logged as
+// "<id> 未找到" and read as "").
+class 测试翻译 : public 文本翻译接口 {
+ public:
+  测试翻译(std::map<std::string, std::string> table, std::string language)
+      : table_(std::move(table)), language_(std::move(language)) {}
+  std::string 获取文本(const std::string& id) override {
+    std::string key;
+    for (char c : id) key += c == ',' ? std::string("{comma}") : std::string(1, c);
+    auto it = table_.find(key);
+    if (it != table_.end()) return it->second;
+    eng::Log::Error(id + " 未找到");
+    return "";
+  }
+  std::string 获取当前语言() override { return language_; }
+
+ private:
+  std::map<std::string, std::string> table_;
+  std::string language_;
+};
 
 // A scene with the interface layers the windows ask for (a 720 × 1280
 // overlay canvas with a scaler and layers 0, 1, 4, 5 and 6), template files
@@ -95,13 +119,17 @@ class WindowTest : public CoreTest {
 
   static void Animations(bool on) { M1::Window管理器::动效() = on; }
   static void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
-  static void Translations(std::map<std::string, std::string> table) { 本地化管理器::载入文本(std::move(table)); }
+  // The translations of the current language, replacing earlier ones.
+  void Translations(std::map<std::string, std::string> table, std::string language = "中文") {
+    translations_ = eng::Seam<文本翻译接口>::Install(std::make_unique<测试翻译>(std::move(table), std::move(language)));
+  }
 
   OverlayDataDir data_;
   eng::GameObject* canvas_ = nullptr;
   M1::Window管理器* mgr_ = nullptr;
   struct Owner {} owner_;
   std::vector<std::string> events_;
+  eng::Seam<文本翻译接口>::Registration translations_;
 };
 
 }  // namespace test

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "core/base_window/BaseWindow.h"
-#include "core/neighbours/startup/加载管理.h"
-#include "core/neighbours/startup/动态加载Window组件.h"
+#include "core/neighbours/startup/转场接口.h"
+#include "core/base_window/动态加载Window组件.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/async/Wait.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "tests/core/window/WindowFixture.h"
 #include "tests/support/UiDriver.h"
@@ -58,6 +59,28 @@ class 手动加载 : public 动态加载Window组件 {
   }
 };
 
+// The loading transition as the loading controller keeps it: shown or not,
+// its id, and whether the player gave up.
+class 测试转场 : public 转场接口 {
+ public:
+  bool 加载中 = false;
+  bool 已放弃 = false;
+  int 次数 = 0;
+  void 转场1(bool 开始) override {
+    加载中 = 开始;
+    if (开始) {
+      已放弃 = false;
+      ++次数;
+    }
+  }
+  std::string 唯一ID() override { return "转场" + std::to_string(次数); }
+  bool 放弃加载() override { return 已放弃; }
+  void 玩家放弃加载() {
+    已放弃 = true;
+    加载中 = false;
+  }
+};
+
 ENG_REGISTER_COMPONENT(主界面)
 ENG_REGISTER_COMPONENT(商店界面)
 ENG_REGISTER_COMPONENT(奖励弹窗)
@@ -83,7 +106,10 @@ class WindowManagerTest : public test::WindowTest {
     手动加载::结果 = true;
     手动加载::次数 = 0;
     RecordEvents();
+    转场注册_ = eng::Seam<转场接口>::Install(转场_);
   }
+  测试转场 转场_;
+  eng::Seam<转场接口>::Registration 转场注册_;
 };
 
 TEST_F(WindowManagerTest, OneWindowPerNameParentedUnderItsLayerUntilTheSceneSwitch) {
@@ -227,7 +253,7 @@ TEST_F(WindowManagerTest, BundleBackedOpenWaitsForItsPartsBehindTheTransition) {
   TakeEvents();
   mgr_->OpenWindow("分包");
   BaseWindow* w = mgr_->GetWindow("分包");
-  加载管理* loading = 加载管理::Instance();
+  测试转场* loading = &转场_;
   EXPECT_TRUE(loading->加载中) << "the transition shows while the parts load";
   EXPECT_FALSE(w->gameObject()->activeSelf());
   Frames(3);
@@ -251,7 +277,7 @@ TEST_F(WindowManagerTest, BundleBackedOpenWaitsForItsPartsBehindTheTransition) {
 TEST_F(WindowManagerTest, LateBundleOpenLeavesANewerTransitionAndTheOtherWindowsAlone) {
   mgr_->OpenWindow("全屏A");
   mgr_->OpenWindow("分包");
-  加载管理* loading = 加载管理::Instance();
+  测试转场* loading = &转场_;
   loading->转场1(true);  // another transition starts
   TakeEvents();
   手动加载::完成 = true;
@@ -278,7 +304,7 @@ TEST_F(WindowManagerTest, FailedOrAbandonedBundleOpenLeavesTheWindowHidden) {
     手动加载::完成 = false;
     手动加载::结果 = c.result;
     mgr_->OpenWindow("分包");
-    if (c.giveUp) 加载管理::Instance()->玩家放弃加载();
+    if (c.giveUp) 转场_.玩家放弃加载();
     手动加载::完成 = true;
     Frames(2);
     BaseWindow* w = mgr_->GetWindow("分包");

@@ -248,7 +248,7 @@ TEST_F(UserHelpBonusTest, SettingsAreReadAndWrittenWithoutSaving) {
 
   Translations({{"a", "a"}});
   EXPECT_TRUE(h.Get中文());
-  本地化管理器::载入文本({{"a", "a"}}, "English");
+  Translations({{"a", "a"}}, "English");
   EXPECT_FALSE(h.Get中文());
 }
 

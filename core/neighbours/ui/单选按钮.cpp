@@ -1,5 +1,0 @@
-#include "core/neighbours/ui/单选按钮.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-ENG_REGISTER_COMPONENT(单选按钮)

@@ -1,0 +1,60 @@
+#include "startup/startup层.h"
+
+#include "core/neighbours/startup/数据包接口.h"
+#include "core/neighbours/startup/统计上报接口.h"
+#include "core/neighbours/startup/转场接口.h"
+#include "engine/core/Context.h"
+#include "engine/core/Seam.h"
+#include "net/neighbours/服务端日志开关接口.h"
+#include "startup/art_bundles/AssetBundle管理器.h"
+#include "startup/data_bundles/KABManager.h"
+#include "startup/host_bridge/GameApp.h"
+#include "startup/loading/加载管理.h"
+#include "startup/minigame_host/JsHelp.h"
+
+namespace {
+
+// Each answer reaches the manager when asked (created on first use, as
+// the managers are).
+struct 转场应答 : 转场接口 {
+  void 转场1(bool 开始) override { 加载管理::Instance()->转场1(开始); }
+  std::string 唯一ID() override { return 加载管理::Instance()->唯一ID; }
+  bool 放弃加载() override { return 加载管理::Instance()->放弃加载; }
+};
+
+struct 数据包应答 : 数据包接口 {
+  std::pair<bool, int> CheckVesion(const std::string& bundleName) override {
+    return kAB::KABManager::Instance().CheckVesion(bundleName);
+  }
+  eng::Task<std::shared_ptr<std::string>> 读取资源文本(std::string bundleName, std::string assetName) override {
+    return kAB::KABManager::Instance().Load文本(std::move(bundleName), std::move(assetName));
+  }
+};
+
+struct 统计应答 : 统计上报接口 {
+  void GameApp自定义上报事件(const std::string& eventName, const eng::Json& values) override {
+    GameApp::Instance()->GameApp自定义上报事件(eventName, values);
+  }
+  void 自定义资源变化(int resource_type, const std::string& change_type, int change_amout, int before_amout,
+                      int after_amout, int level_num, int level_type) override {
+    GameApp::Instance()->自定义资源变化(resource_type, change_type, change_amout, before_amout, after_amout,
+                                        level_num, level_type);
+  }
+  void 初始化小游戏统计(const std::string& analyticsId) override { JsHelp::Init(analyticsId); }
+};
+
+struct 日志开关应答 : 服务端日志开关接口 {
+  bool 开启服务端日志(int index) override { return AssetBundle管理器::Instance()->开启服务端日志(index); }
+};
+
+struct startup层注册 {
+  eng::Seam<转场接口>::Registration 转场 = eng::Seam<转场接口>::Install(std::make_unique<转场应答>());
+  eng::Seam<数据包接口>::Registration 数据包 = eng::Seam<数据包接口>::Install(std::make_unique<数据包应答>());
+  eng::Seam<统计上报接口>::Registration 统计 = eng::Seam<统计上报接口>::Install(std::make_unique<统计应答>());
+  eng::Seam<服务端日志开关接口>::Registration 日志开关 =
+      eng::Seam<服务端日志开关接口>::Install(std::make_unique<日志开关应答>());
+};
+
+}  // namespace
+
+void startup层::安装() { eng::Context::Current().Service<startup层注册>(); }
