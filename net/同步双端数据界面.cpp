@@ -10,6 +10,7 @@
 #include "engine/async/Wait.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
+#include "engine/core/Seam.h"
 #include "engine/ui/Button.h"
 #include "net/Server.h"
 #include "net/neighbours/Top栏接口.h"
@@ -87,28 +88,24 @@ eng::Task<> 同步双端数据界面::等待任务数据(eng::Ref<同步双端�
 eng::Task<> 同步双端数据界面::回到主界面() {
   M1::Window管理器* wm = M1::Window管理器::Instance();
   if (wm->cur场景 == "主界面") {
-    auto* 主界面 = dynamic_cast<主界面接口*>(wm->getWindow<BaseWindow>("主界面"));
+    // Opening the bar creates it if need be, and it answers from then on.
     wm->OpenWindow("Top栏");
-    auto* top = dynamic_cast<Top栏接口*>(wm->getWindow<BaseWindow>("Top栏"));
-    auto* 主界面窗 = dynamic_cast<BaseWindow*>(主界面);
-    if (主界面 && 主界面窗->gameObject()->activeInHierarchy()) {
-      主界面->最新章节();
-    } else if (top) {
-      top->底部栏切换(2);
+    主界面接口& 主界面 = eng::Seam<主界面接口>::Get();
+    Top栏接口& top = eng::Seam<Top栏接口>::Get();
+    if (主界面.显示中()) {
+      主界面.最新章节();
+    } else {
+      top.底部栏切换(2);
     }
-    if (top) {
-      auto buttons = top->底部栏按钮列表();
-      for (size_t i : {size_t{1}, size_t{4}}) {
-        if (i >= buttons.size()) continue;
-        if (auto* lock = dynamic_cast<M0::GameButtonUnLock*>(buttons[i])) lock->Setup();
-      }
+    auto buttons = top.底部栏按钮列表();
+    for (size_t i : {size_t{1}, size_t{4}}) {
+      if (i >= buttons.size()) continue;
+      if (auto* lock = dynamic_cast<M0::GameButtonUnLock*>(buttons[i])) lock->Setup();
     }
     co_return;
   }
   co_await Common::切换场景("主界面");
-  M1::Window管理器* after = M1::Window管理器::Instance();
-  after->OpenWindow("主界面");
-  auto* 主界面 = dynamic_cast<主界面接口*>(after->getWindow<BaseWindow>("主界面"));
+  M1::Window管理器::Instance()->OpenWindow("主界面");
   const 关卡Data* row = nullptr;
   if (关卡配置* table = 关卡配置::Instance()) {
     int chapter = User::Instance().Level进度1;
@@ -123,5 +120,5 @@ eng::Task<> 同步双端数据界面::回到主界面() {
         if (r->Id < 10000 && r->难度 == "普通") row = r.get();
     }
   }
-  if (主界面 && row) 主界面->跳转章节(*row);
+  if (row) eng::Seam<主界面接口>::Get().跳转章节(*row);
 }

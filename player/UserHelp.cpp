@@ -1,14 +1,15 @@
 #include "player/UserHelp.h"
 
 #include "config/neighbours/战场管理接口.h"
+#include "core/dialogs/通用提示.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/localization/文本格式.h"
 #include "core/neighbours/ui/文本翻译接口.h"
-#include "core/dialogs/通用提示.h"
 #include "engine/json/FieldTable.h"
+#include "engine/core/Seam.h"
 #include "player/Task数据.h"
-#include "player/UserHelp应答.h"
 #include "player/neighbours/跳转界面接口.h"
+#include "player/player层.h"
 
 namespace {
 constexpr int 主角碎片偏移 = 100000;
@@ -16,7 +17,7 @@ constexpr int 主角碎片偏移 = 100000;
 std::string 货币名(货币枚举 金币) { return cfg::EnumText(金币); }
 }  // namespace
 
-UserHelp::UserHelp() { UserHelp应答::安装(); }
+UserHelp::UserHelp() { player层::安装(); }
 
 const 武器单独Data* UserHelp::武器行查找(int 武器ID) {
   const 武器单独配置* table = 武器单独配置::Instance();
@@ -40,7 +41,7 @@ bool UserHelp::消耗货币(货币枚举 金币, int c, std::optional<广告目�
         通用提示::Play3(text, 提示类型::感叹号);
       }
     } else {
-      跳转界面接口::Current().打开(货币名(金币), "", 0);
+      eng::Seam<跳转界面接口>::Get().打开(货币名(金币), "", 0);
     }
   }
   u.及时保存数据(true);
@@ -92,7 +93,7 @@ int UserHelp::一共多少装备碎片() const {
 bool UserHelp::消耗碎片(int id, int need) {
   auto& d2 = 记录().D2;
   if (Get拥有碎片(id) < need) {
-    if (const 武器单独Data* row = 武器行查找(id)) 跳转界面接口::Current().打开("武器碎片", row->显示名称, row->武器ID);
+    if (const 武器单独Data* row = 武器行查找(id)) eng::Seam<跳转界面接口>::Get().打开("武器碎片", row->显示名称, row->武器ID);
     return false;
   }
   int rest = need;

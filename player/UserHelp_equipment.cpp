@@ -3,6 +3,7 @@
 #include "player/Task数据.h"
 #include "player/UserHelp.h"
 #include "player/neighbours/跳转界面接口.h"
+#include "engine/core/Seam.h"
 
 namespace {
 constexpr int 空槽 = -1;
@@ -44,7 +45,7 @@ bool UserHelp::消耗装备(int id, int, int need, bool) {
   }
   const 装备配置Data* row = 装备查找(id);
   if (!row) return false;
-  跳转界面接口::Current().打开("装备碎片", row->名字, row->Id);
+  eng::Seam<跳转界面接口>::Get().打开("装备碎片", row->名字, row->Id);
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Context.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
+#include "engine/core/Seam.h"
 #include "player/UserHelp.h"
 
 namespace {
@@ -232,7 +233,7 @@ std::string UserHelp::打开葫芦(const 葫芦Data& data, int count, std::funct
   灵气->奖励类型 = 奖励类型::葫芦经验;
   灵气->Count = data.产出灵气;
   rows.push_back(灵气);
-  auto& rewards = 奖励服务接口::Current();
+  auto& rewards = eng::Seam<奖励服务接口>::Get();
   奖励格子 cells = rewards.手动确定奖励(rows, true, true, true, static_cast<float>(count));
   rewards.打开奖励弹窗(cells, [cells, call] {
     if (call) call(cells);
@@ -243,7 +244,7 @@ std::string UserHelp::打开葫芦(const 葫芦Data& data, int count, std::funct
 // ---- Purchase confirmation ---------------------------------------------------------
 
 void UserHelp::消耗货币并执行(货币枚举 金币, int c, const 商店Data& 商品, std::function<void()> call) {
-  auto& rewards = 奖励服务接口::Current();
+  auto& rewards = eng::Seam<奖励服务接口>::Get();
   std::vector<eng::GameObject*> objects;
   for (Comp奖励Icon* cell : rewards.模拟获得Comp(商品.Get奖励内容(), 1.f))
     if (eng::GameObject* g = rewards.物体(cell)) objects.push_back(g);

@@ -1,5 +1,6 @@
 #include "player/player层.h"
 
+#include "config/neighbours/玩家记录接口.h"
 #include "core/neighbours/player/玩家存档接口.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
@@ -7,9 +8,11 @@
 
 namespace {
 
+// One answer object serves both seams.
 struct player层注册 {
-  eng::Seam<玩家存档接口>::Registration 存档 = eng::Seam<玩家存档接口>::Install(std::make_unique<玩家记录应答>());
-  player层注册() { 玩家记录应答::安装表格应答(); }
+  玩家记录应答 应答;
+  eng::Seam<玩家存档接口>::Registration 存档 = eng::Seam<玩家存档接口>::Install(应答);
+  eng::Seam<玩家记录接口>::Registration 表格 = eng::Seam<玩家记录接口>::Install(应答);
 };
 
 }  // namespace

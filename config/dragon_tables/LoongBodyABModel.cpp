@@ -2,6 +2,7 @@
 
 #include "config/neighbours/美术资源接口.h"
 #include "engine/log/Log.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(LoongBodyABModel)
 
@@ -16,8 +17,8 @@ eng::Task<> LoongBodyABModel::LoadIcon() {
   // Rows are held while their pictures load, even if the table is replaced meanwhile.
   std::vector<行> rows = Datas;
   for (const auto& r : rows) {
-    r->sprite = co_await 美术资源接口::Current().加载图片(r->ABName, r->AssetName);
-    r->spriteWhite = co_await 美术资源接口::Current().加载图片(r->ABName, r->AssetNameWhite);
+    r->sprite = co_await eng::Seam<美术资源接口>::Get().加载图片(r->ABName, r->AssetName);
+    r->spriteWhite = co_await eng::Seam<美术资源接口>::Get().加载图片(r->ABName, r->AssetNameWhite);
   }
 }
 

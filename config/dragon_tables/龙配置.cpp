@@ -1,6 +1,7 @@
 #include "config/dragon_tables/龙配置.h"
 
 #include "config/neighbours/美术资源接口.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(龙配置)
 
@@ -26,17 +27,17 @@ std::vector<龙技能随机参数> 龙Data::Get随机参数() const {
 }
 
 eng::Task<const eng::Sprite*> 龙Data::Get龙头Icon() {
-  if (AB2d && !龙头Icon.get()) 龙头Icon.Set(co_await 美术资源接口::Current().加载图片(assetbundle + "2", 龙头));
+  if (AB2d && !龙头Icon.get()) 龙头Icon.Set(co_await eng::Seam<美术资源接口>::Get().加载图片(assetbundle + "2", 龙头));
   co_return 龙头Icon.get();
 }
 
 eng::Task<const eng::Sprite*> 龙Data::Get龙尾Icon() {
-  if (AB2d && !龙尾Icon.get()) 龙尾Icon.Set(co_await 美术资源接口::Current().加载图片(assetbundle + "2", 龙尾));
+  if (AB2d && !龙尾Icon.get()) 龙尾Icon.Set(co_await eng::Seam<美术资源接口>::Get().加载图片(assetbundle + "2", 龙尾));
   co_return 龙尾Icon.get();
 }
 
 eng::Task<eng::SkeletonDataAsset> 龙Data::动态Set动作(bool) {
-  龙头动作文件 = co_await 美术资源接口::Current().加载骨骼(assetbundle, assetName);
+  龙头动作文件 = co_await eng::Seam<美术资源接口>::Get().加载骨骼(assetbundle, assetName);
   co_return 龙头动作文件;
 }
 

@@ -9,8 +9,9 @@
 #include "config/economy_tables/商店宝箱数据.h"
 #include "config/misc_tables/Icon数据.h"
 #include "config/neighbours/玩家记录接口.h"
-#include "config/weapon_tables/武器玩家接口.h"
+#include "config/neighbours/玩家记录接口.h"
 #include "config/weapon_tables/武器配置.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Context.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
@@ -118,7 +119,7 @@ std::vector<奖励配置::行> 商店Data::Get奖励内容() const {
       auto* chests = 商店宝箱数据::Instance();
       if (!chests) return {};
       // A chest the chest table lacks is logged there and gives nothing.
-      return chests->Get奖励数据(奖励类型, 玩家记录接口::Current().exp2()).value_or(std::vector<奖励配置::行>{});
+      return chests->Get奖励数据(奖励类型, eng::Seam<玩家记录接口>::Get().exp2()).value_or(std::vector<奖励配置::行>{});
     }
     case ::商店类型::每日商店:
     case ::商店类型::金币商店:
@@ -160,7 +161,7 @@ std::pair<bool, int> 商店Data::Get折扣() const {
 
 std::vector<商店配置::行> 商店配置::Get有效武器商品() const {
   std::vector<行> out;
-  auto& player = 武器玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   for (const auto& r : Datas) {
     if (r->商店类型 != ::商店类型::武器商店) continue;
     auto id = ParseInt(r->奖励类型);
@@ -170,7 +171,7 @@ std::vector<商店配置::行> 商店配置::Get有效武器商品() const {
 }
 
 std::vector<商店配置::行> 商店配置::Get有效每日商品() const {
-  auto& record = 玩家记录接口::Current();
+  auto& record = eng::Seam<玩家记录接口>::Get();
   const bool barred = record.allQ() > 广告券发放上限 || record.Get当日限次(每日一次广告券) > 0;
   auto isTicket = [](const 行& g) { return g->奖励类型 == 广告券; };
   std::vector<行> taken;
@@ -268,7 +269,7 @@ std::tuple<float, float, eng::Vec2> 商店配置::只要输出IconSize(const 商
     r->奖励类型 = 奖励类型::选定武器碎片, r->item = 指定武器, r->概率 = 100;
   }
   r->Count = curdata.奖励数量;
-  if (curdata.奖励递增 > 0) r->Count += 玩家记录接口::Current().Get当日限次(购买次数Key(curdata)) * curdata.奖励递增;
+  if (curdata.奖励递增 > 0) r->Count += eng::Seam<玩家记录接口>::Get().Get当日限次(购买次数Key(curdata)) * curdata.奖励递增;
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/neighbours/玩家记录接口.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 
 CFG_REGISTER_TABLE(葫芦配置)
@@ -88,7 +89,7 @@ void 葫芦配置::获取葫芦宝箱奖励(int 领取个数) {
   }
   const int n = std::max(0, 领取个数);
   const 葫芦Data& taken = *Datas[static_cast<size_t>(n % k)];
-  玩家记录接口::Current().消耗灵气获得宝箱(taken.Id, taken.获取条件值);
+  eng::Seam<玩家记录接口>::Get().消耗灵气获得宝箱(taken.Id, taken.获取条件值);
   state_.next = Datas[static_cast<size_t>((n + 1) % k)];
   state_.灵气 -= taken.获取条件值;
   state_.need灵气 = state_.next->获取条件值;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "config/neighbours/玩家记录接口.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(货币配置)
 
@@ -36,7 +37,7 @@ int 货币配置::Get上限(货币枚举 id) const {
 }
 
 void 货币配置::检查体力() const {
-  auto& record = 玩家记录接口::Current();
+  auto& record = eng::Seam<玩家记录接口>::Get();
   const int key = static_cast<int>(货币枚举::体力);
   if (record.有货币条目(key)) return;
   if (const 货币Data* r = Get货币(货币枚举::体力)) record.追加货币条目(key, r->上限);

@@ -4,7 +4,8 @@
 
 #include "config/equipment_tables/装备配置.h"
 #include "config/neighbours/玩家记录接口.h"
-#include "config/weapon_tables/武器玩家接口.h"
+#include "config/neighbours/玩家记录接口.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(装备养成配置)
 
@@ -37,11 +38,11 @@ void CheckLines(const std::vector<装备养成Data>& rows, const std::vector<int
 }  // namespace
 
 bool 装备养成Data::资源充足(int 装备Id, bool 已装备) const {
-  auto& wallet = 武器玩家接口::Current();
+  auto& wallet = eng::Seam<玩家记录接口>::Get();
   // All three are read every time, as the upgrade screen's badges expect.
   bool gold = wallet.货币(货币枚举::金币) >= 所需金币;
   bool jade = wallet.货币(货币枚举::灵玉) >= 所需钻石;
-  bool pieces = 玩家记录接口::Current().Get拥有装备数量(装备Id, level, 已装备) >= 所需碎片;
+  bool pieces = eng::Seam<玩家记录接口>::Get().Get拥有装备数量(装备Id, level, 已装备) >= 所需碎片;
   return gold && jade && pieces;
 }
 
@@ -118,7 +119,7 @@ std::vector<装备养成配置::行> 装备养成配置::Get玩家上阵装备�
   std::vector<行> out;
   auto* items = 装备配置::Instance();
   if (!items) return out;
-  for (const auto& [id, level] : 玩家记录接口::Current().已装备()) {
+  for (const auto& [id, level] : eng::Seam<玩家记录接口>::Get().已装备()) {
     if (id == -1) continue;
     const 装备配置Data* item = items->Get装备(id);
     if (!item) continue;

@@ -4,6 +4,7 @@
 
 #include "config/equipment_tables/装备配置.h"
 #include "config/neighbours/玩家记录接口.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(装备套装配置)
 
@@ -25,7 +26,7 @@ std::vector<std::pair<std::string, int>> 装备套装配置::Get已激活的套�
   std::vector<std::pair<std::string, int>> out;
   auto* items = 装备配置::Instance();
   if (!items) return out;
-  for (const auto& [id, level] : 玩家记录接口::Current().已装备()) {
+  for (const auto& [id, level] : eng::Seam<玩家记录接口>::Get().已装备()) {
     (void)level;
     if (id == -1) continue;
     const 装备配置Data* item = items->Get装备(id);

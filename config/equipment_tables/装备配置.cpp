@@ -4,6 +4,7 @@
 
 #include "config/neighbours/美术资源接口.h"
 #include "engine/log/Log.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(装备配置)
 
@@ -41,7 +42,7 @@ std::string 装备配置::图标名(const std::string& path) {
 
 eng::Task<> 装备配置Data::等待加载装备() {
   if (icon) co_return;
-  icon = co_await 美术资源接口::Current().加载图片(图标包, IconGui);
+  icon = co_await eng::Seam<美术资源接口>::Get().加载图片(图标包, IconGui);
 }
 
 const 装备配置Data* 装备配置::Get装备(int id) const {
@@ -70,7 +71,7 @@ eng::Task<> 装备配置::等待加载装备() {
   // The rows are held while they load, even if the table is replaced meanwhile.
   std::vector<行> rows = Datas;
   for (const auto& r : rows)
-    if (!r->icon) r->icon = co_await 美术资源接口::Current().加载图片(装备配置Data::图标包, r->IconGui);
+    if (!r->icon) r->icon = co_await eng::Seam<美术资源接口>::Get().加载图片(装备配置Data::图标包, r->IconGui);
 }
 
 void 装备配置::editor检查数据() {

@@ -1,5 +1,8 @@
 #include "config/growth_tables/Exp配置.h"
 
+#include "core/neighbours/startup/统计上报接口.h"
+#include "engine/core/Seam.h"
+
 CFG_REGISTER_TABLE(Exp配置)
 
 namespace {
@@ -76,7 +79,7 @@ std::pair<Exp配置::行, Exp配置::行> Exp配置::Get等级S(int userExp) con
 }
 
 std::pair<Exp配置::行, Exp配置::行> Exp配置::Get专项等级s(int level) const {
-  int light = 成长玩家接口::Current().天赋等级();
+  int light = eng::Seam<玩家记录接口>::Get().天赋等级();
   行 cur, next;
   for (const auto& r : Datas) {
     if (!cur && r->Id == level + 1 && light >= r->升级上限) cur = r;
@@ -87,11 +90,11 @@ std::pair<Exp配置::行, Exp配置::行> Exp配置::Get专项等级s(int level)
 
 bool Exp配置::真满级(int index) const {
   if (Datas.empty()) return true;
-  return 成长玩家接口::Current().专项等级(index) >= Datas.back()->Id - 1;
+  return eng::Seam<玩家记录接口>::Get().专项等级(index) >= Datas.back()->Id - 1;
 }
 
 int Exp配置::专项升级(int i) const {
-  auto& player = 成长玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   int level = player.专项等级(i);
   auto [cur, next] = Get专项等级s(level);
   if (!cur || !next) return 0;
@@ -105,12 +108,13 @@ int Exp配置::专项升级(int i) const {
   // next save would otherwise lose the level that was paid for.
   player.保存();
   int after = player.货币(*currency);
-  player.资源变化(*currency == 货币枚举::金币 ? 1 : 2, i >= 0 && i < 3 ? kReasons[i] : "", after - before, before, after);
+  eng::Seam<统计上报接口>::Get().自定义资源变化(*currency == 货币枚举::金币 ? 1 : 2, i >= 0 && i < 3 ? kReasons[i] : "",
+                                                after - before, before, after, 0, 0);
   return 1;
 }
 
 bool Exp配置::专项升级条件(int i) const {
-  auto& player = 成长玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   auto [cur, next] = Get专项等级s(player.专项等级(i));
   if (!cur || !next) return false;
   auto currency = CurrencyOf(cur->升级货币);
@@ -118,7 +122,7 @@ bool Exp配置::专项升级条件(int i) const {
 }
 
 std::tuple<int, int, float> Exp配置::Get培养总值() const {
-  auto& player = 成长玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   const ExpData* life = Row(player.专项等级(0) + 1);
   const ExpData* attack = Row(player.专项等级(1) + 1);
   const ExpData* crit = Row(player.专项等级(2) + 1);
@@ -126,7 +130,7 @@ std::tuple<int, int, float> Exp配置::Get培养总值() const {
 }
 
 std::map<玩家常用属性, float> Exp配置::Get加成() const {
-  auto& player = 成长玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   std::map<玩家常用属性, float> out;
   if (const ExpData* r = Row(player.专项等级(0) + 1)) out[玩家常用属性::生命] = static_cast<float>(r->血量);
   if (const ExpData* r = Row(player.专项等级(1) + 1)) out[玩家常用属性::攻击] = static_cast<float>(r->攻击力加值);

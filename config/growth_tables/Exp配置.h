@@ -8,26 +8,10 @@
 
 #include "config/config_enums.h"
 #include "config/table_format/table_reader.h"
+#include "config/neighbours/玩家记录接口.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "engine/core/Context.h"
-
-// What the growth tracks read and change of the player record; the player
-// layer installs its answers when it starts. One per world.
-struct 成长玩家接口 {
-  std::function<int()> 经验 = [] { return 0; };        // User.exp
-  std::function<int()> 天赋等级 = [] { return 0; };    // User.Light
-  std::function<int(int track)> 专项等级 = [](int) { return 0; };  // User.Level进度2[track]
-  std::function<void(int track, int level)> 设置专项等级 = [](int, int) {};
-  std::function<int(货币枚举)> 货币 = [](货币枚举) { return 0; };
-  // Spends and saves; false (the shortage already shown) when there is not enough.
-  std::function<bool(货币枚举, int amount)> 消耗货币 = [](货币枚举, int) { return false; };
-  std::function<void()> 保存 = [] {};  // writes the player record
-  // The analytics resource change: type 1 gold, 2 jade.
-  std::function<void(int type, const std::string& reason, int change, int before, int after)> 资源变化 =
-      [](int, const std::string&, int, int, int) {};
-
-  static 成长玩家接口& Current() { return eng::Context::Current().Service<成长玩家接口>(); }
-};
+#include "engine/core/Seam.h"
 
 // One experience level and one level of each growth track (row Id = track level + 1).
 struct ExpData {
@@ -49,7 +33,7 @@ class Exp配置 : public M1::BaseModel<Exp配置, ExpData> {
 
   int 到达天赋n需要几级(int i) const;
   行 Get等级(int userExp) const;
-  行 Get等级() const { return Get等级(成长玩家接口::Current().经验()); }
+  行 Get等级() const { return Get等级(eng::Seam<玩家记录接口>::Get().经验()); }
   std::pair<行, 行> Get等级S(int userExp) const;
   std::pair<行, 行> Get专项等级s(int level) const;
   bool 真满级(int index) const;

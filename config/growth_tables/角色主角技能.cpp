@@ -4,6 +4,7 @@
 
 #include "config/neighbours/玩家记录接口.h"
 #include "config/weapon_tables/武器词条配置.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(角色主角技能)
 
@@ -40,7 +41,7 @@ std::map<玩家常用属性, float> 角色主角技能::Get特殊天赋加成() 
     (void)name;
     int id = static_cast<int>(hero);
     std::map<玩家常用属性, float> own;
-    for (const auto& [key, row] : Get角色已学技能(id, 玩家记录接口::Current().Get主角等级(id))) {
+    for (const auto& [key, row] : Get角色已学技能(id, eng::Seam<玩家记录接口>::Get().Get主角等级(id))) {
       (void)key;
       if (row->解锁技能名字 != 角色主角技能Data::被动技能名字 || row->词条Id == 0) continue;
       const 武器词条Data* affix = affixes->GetOne词条(row->词条Id);
@@ -68,7 +69,7 @@ std::map<玩家常用属性, float> 角色主角技能::Get特殊天赋加成() 
 技能表 角色主角技能::已学习(主角Enum 主角) const {
   技能表 out;
   int id = static_cast<int>(主角);
-  int level = 玩家记录接口::Current().Get主角等级(id);
+  int level = eng::Seam<玩家记录接口>::Get().Get主角等级(id);
   for (const auto& r : Datas) {
     if (r->角色 != id || r->level > level || r->解锁标识.empty()) continue;
     auto it = FindKey(out, r->解锁标识);
@@ -90,7 +91,7 @@ std::vector<std::pair<int, 角色主角技能::行>> 角色主角技能::GetAll�
   std::vector<std::pair<int, 行>> out;
   for (const auto& [hero, name] : GetAll角色()) {
     (void)name;
-    int level = std::max(0, 玩家记录接口::Current().Get主角等级(hero));
+    int level = std::max(0, eng::Seam<玩家记录接口>::Get().Get主角等级(hero));
     for (const auto& r : Datas)
       if (r->角色 == hero && r->level == level) {
         out.emplace_back(hero, r);
@@ -112,7 +113,7 @@ std::vector<std::pair<int, 角色主角技能::行>> 角色主角技能::GetAll�
 }
 
 角色主角技能::行 角色主角技能::学习的主动技能(int id) const {
-  int level = 玩家记录接口::Current().Get主角等级(id);
+  int level = eng::Seam<玩家记录接口>::Get().Get主角等级(id);
   行 best;
   for (const auto& r : Datas)
     if (r->角色 == id && r->level <= level && r->解锁标识 == 角色主角技能Data::主动技能标识 &&

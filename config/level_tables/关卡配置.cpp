@@ -9,13 +9,14 @@
 #include "core/neighbours/ui/文本翻译接口.h"
 #include "config/neighbours/玩家记录接口.h"
 #include "config/neighbours/美术资源接口.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 
 CFG_REGISTER_TABLE(关卡配置)
 
 namespace {
 
-bool Cleared(int key) { return 玩家记录接口::Current().Is完成第几关(key); }
+bool Cleared(int key) { return eng::Seam<玩家记录接口>::Get().Is完成第几关(key); }
 
 std::string 翻译(const std::string& id) { return 文本翻译接口::翻译(id); }
 
@@ -193,7 +194,7 @@ bool 关卡Data::BNeedLoadBg() const { return bgBundle != k内置背景 && 背�
 eng::Task<const eng::Sprite*> 关卡Data::动态Get背景(bool) {
   if (!背景Icon_) {
     const eng::Sprite* s = bgBundle == k内置背景 ? 美术资源接口::内置图片(k内置背景)
-                                                 : co_await 美术资源接口::Current().加载图片(bgBundle, 背景);
+                                                 : co_await eng::Seam<美术资源接口>::Get().加载图片(bgBundle, 背景);
     // Another load of the same row may have finished meanwhile; the last one stays.
     if (s) 背景Icon_ = s;
   }
@@ -203,7 +204,7 @@ eng::Task<const eng::Sprite*> 关卡Data::动态Get背景(bool) {
 eng::Task<const eng::Sprite*> 关卡Data::动态Get栏杆() {
   if (!栏杆Icon_ && !langanBundle.empty()) {
     const eng::Sprite* s = langanBundle == k内置栏杆 ? 美术资源接口::内置图片(k内置栏杆)
-                                                     : co_await 美术资源接口::Current().加载图片(bgBundle, 栏杆);
+                                                     : co_await eng::Seam<美术资源接口>::Get().加载图片(bgBundle, 栏杆);
     if (s) 栏杆Icon_ = s;
   }
   co_return 栏杆Icon_;

@@ -1,6 +1,7 @@
 #include "config/level_tables/奖励配置.h"
 
 #include "config/neighbours/奖励模拟接口.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(奖励配置)
 
@@ -23,10 +24,10 @@ std::vector<奖励配置::行> 奖励配置::预设奖励(int 离线奖励) cons
   for (const auto& r : Get奖励数据(离线奖励)) {
     if (r->奖励类型 == ::奖励类型::随机武器碎片) {
       for (auto [weapon, count] :
-           奖励模拟接口::Current().模拟一次随机武器(static_cast<武器品质枚举>(r->item), r->Count))
+           eng::Seam<奖励模拟接口>::Get().模拟一次随机武器(static_cast<武器品质枚举>(r->item), r->Count))
         drawn(::奖励类型::选定武器碎片, weapon, count);
     } else if (r->奖励类型 == ::奖励类型::装备碎片) {
-      for (auto [piece, count] : 奖励模拟接口::Current().模拟一次随机装备(r->Count)) drawn(::奖励类型::装备碎片, piece, count);
+      for (auto [piece, count] : eng::Seam<奖励模拟接口>::Get().模拟一次随机装备(r->Count)) drawn(::奖励类型::装备碎片, piece, count);
     } else {
       out.push_back(std::make_shared<奖励Data>(*r));
     }

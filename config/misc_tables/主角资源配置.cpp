@@ -1,6 +1,7 @@
 #include "config/misc_tables/主角资源配置.h"
 
 #include "config/neighbours/美术资源接口.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(主角资源配置)
 
@@ -12,7 +13,7 @@ eng::Task<eng::SkeletonDataAsset> 主角资源配置::Get主角资源(int id) co
       break;
     }
   if (!row) co_return eng::SkeletonDataAsset{};
-  if (row->resourcesPath.empty()) co_return co_await 美术资源接口::Current().加载骨骼(row->assetbundleName, row->assetName);
+  if (row->resourcesPath.empty()) co_return co_await eng::Seam<美术资源接口>::Get().加载骨骼(row->assetbundleName, row->assetName);
   co_return 美术资源接口::内置骨骼(row->resourcesPath);
 }
 

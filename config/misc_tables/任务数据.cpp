@@ -5,6 +5,7 @@
 
 #include "config/neighbours/玩家记录接口.h"
 #include "core/neighbours/startup/数据包接口.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 
 CFG_REGISTER_TABLE(任务数据)
@@ -53,7 +54,7 @@ std::vector<任务数据::行> 任务数据::Get日活跃任务表() const {
 }
 
 std::vector<任务数据::行> 任务数据::Get每日任务表() const {
-  int chapter = 玩家记录接口::Current().Level进度1();
+  int chapter = eng::Seam<玩家记录接口>::Get().Level进度1();
   std::vector<行> out;
   for (const auto& r : Datas)
     if (r->function == 3 && r->unlock < chapter) out.push_back(r);
@@ -75,7 +76,7 @@ std::vector<任务数据::行> 任务数据::Get全通任务表() const {
 
 std::map<int, 任务数据::行> 任务数据::Get收集任务表() const {
   std::map<int, 行> out;
-  const auto& record = 玩家记录接口::Current();
+  auto& record = eng::Seam<玩家记录接口>::Get();
   for (const auto& r : Datas) {
     if (r->type != k收集任务) continue;
     auto it = out.find(r->function);

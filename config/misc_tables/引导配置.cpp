@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(引导配置)
 
@@ -15,7 +16,7 @@ const std::vector<std::string>& 引导配置::代码步骤() {
   return steps;
 }
 
-引导界面接口* 引导配置::当前引导界面() { return 引导窗口接口::Current().GetWindow(); }
+引导界面接口* 引导配置::当前引导界面() { return eng::Seam<引导窗口接口>::Get().GetWindow(); }
 
 引导对话内容* 引导配置::Find步骤(const std::string& 步骤) const {
   for (const auto& r : Datas)
@@ -39,7 +40,7 @@ std::string 引导配置::换行(const std::string& text) {
 
 void 引导配置::设置对话(const std::string& 对话标题, int 蒙版状态, int 关闭时间, std::function<void()> 关闭后的事件,
                         std::function<void()> 需要同时执行的事件) {
-  auto& windows = 引导窗口接口::Current();
+  auto& windows = eng::Seam<引导窗口接口>::Get();
   if (对话标题.empty()) {
     if (引导界面接口* overlay = 当前引导界面())
       overlay->SetUp("", "", "", 蒙版状态, 关闭时间, std::move(关闭后的事件), std::move(需要同时执行的事件));
@@ -58,7 +59,7 @@ void 引导配置::设置对话(const std::string& 对话标题, int 蒙版状�
 }
 
 void 引导配置::播放睁眼(std::function<void()> action) {
-  if (引导界面接口* overlay = 引导窗口接口::Current().GetWindow()) overlay->播放睁眼(std::move(action));
+  if (引导界面接口* overlay = eng::Seam<引导窗口接口>::Get().GetWindow()) overlay->播放睁眼(std::move(action));
 }
 
 void 引导配置::设置弱引导手指(弱引导手指 引导类型, bool 状态) {
@@ -76,7 +77,7 @@ void 引导配置::设置弱引导手指(弱引导手指 引导类型, bool 状�
     }
   }
   // Opened in every case, also to hide a finger.
-  引导窗口接口::Current().OpenWindow();
+  eng::Seam<引导窗口接口>::Get().OpenWindow();
 }
 
 bool 引导配置::Get角色按钮弱引导手指状态() {
@@ -124,7 +125,7 @@ void 引导配置::完成引导(弱引导手指 finger) {
       [this] {
         if (引导界面接口* overlay = 当前引导界面()) overlay->设置蒙版状态(2);
       },
-      [] { 引导窗口接口::Current().设置顶栏武器升级引导手指状态(true); });
+      [] { eng::Seam<引导窗口接口>::Get().设置顶栏武器升级引导手指状态(true); });
 }
 
 void 引导配置::完成了穿上装备引导() { 完成引导(弱引导手指::角色穿上装备弱引导手指); }

@@ -1,6 +1,7 @@
 #include "config/misc_tables/系统等级配置.h"
 
 #include "config/neighbours/玩家记录接口.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(系统等级配置)
 
@@ -8,7 +9,7 @@ template <class Fn>
 void 系统等级配置::走过(int 谁的技能, Fn&& fn) const {
   const 保安技能配置* skills = 保安技能配置::Instance();
   std::vector<技能行> owner = skills ? skills->Get谁的全部技能(谁的技能) : std::vector<技能行>{};
-  int ads = 玩家记录接口::Current().Get广告总次数();
+  int ads = eng::Seam<玩家记录接口>::Get().Get广告总次数();
   for (const auto& step : Datas) {
     for (const auto& s : owner)
       if (s->技能Id % 100 == step->技能Index && s->等级 == step->等级) {
@@ -65,7 +66,7 @@ std::vector<std::pair<系统等级配置::技能行, bool>> 系统等级配置::
 
 std::tuple<系统等级Data*, 系统等级Data*, 系统等级Data*> 系统等级配置::当前等级() const {
   if (Datas.empty()) return {nullptr, nullptr, nullptr};
-  int ads = 玩家记录接口::Current().Get广告总次数();
+  int ads = eng::Seam<玩家记录接口>::Get().Get广告总次数();
   系统等级Data* cur = Datas.back().get();
   for (const auto& step : Datas)
     if (step->所需广告 > ads) {

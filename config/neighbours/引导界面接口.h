@@ -3,9 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Context.h"
 
-// The tutorial overlay window 引导界面 of the main-screen subsystem, as the
+// The tutorial overlay window 引导界面 of the main-screen layer, as the
 // tutorial table drives it; that window implements it.
 class 引导界面接口 {
  public:
@@ -28,14 +27,16 @@ class 引导界面接口 {
   virtual bool 显示中() const = 0;
 };
 
-// How the tutorial table reaches that window and the top bar: the window
-// manager and the top bar install these (GetWindow / OpenWindow of
-// 引导界面, Top栏.设置武器升级引导手指状态). Until then there is no overlay
-// and the calls that need it do nothing. One per world.
-struct 引导窗口接口 {
-  std::function<引导界面接口*()> GetWindow = [] { return static_cast<引导界面接口*>(nullptr); };
-  std::function<引导界面接口*()> OpenWindow = [] { return static_cast<引导界面接口*>(nullptr); };
-  std::function<void(bool 状态)> 设置顶栏武器升级引导手指状态 = [](bool) {};
-
-  static 引导窗口接口& Current() { return eng::Context::Current().Service<引导窗口接口>(); }
+// How the tutorial table reaches that window and the top bar. Filled by the
+// main-screen layer (lobby/: the window manager's GetWindow / OpenWindow of
+// 引导界面 and Top栏.设置武器升级引导手指状态; not built yet).
+//
+// Nothing installed: there is no overlay (both give null) and the calls that
+// need it do nothing.
+class 引导窗口接口 {
+ public:
+  virtual ~引导窗口接口() = default;
+  virtual 引导界面接口* GetWindow() { return nullptr; }
+  virtual 引导界面接口* OpenWindow() { return nullptr; }
+  virtual void 设置顶栏武器升级引导手指状态(bool 状态) { (void)状态; }
 };

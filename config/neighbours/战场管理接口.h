@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/config_enums.h"
-#include "engine/core/Context.h"
+#include "engine/core/Seam.h"
 
 struct 武器词条Data;
 class 龙头接口;
@@ -16,17 +16,21 @@ struct 开局词条摘要 {
   int 参数1 = 0;
 };
 
-// The running battle as the tables see it. The battle core's battlefield
-// manager implements it and registers itself while it lives (Set临时Instance
-// with itself when created in the battle scene, with null when destroyed),
-// so that no battle means null. The operations the chaos affixes use have
-// bodies that do nothing, so a battle that does not offer them is unharmed.
+// The running battle as the tables see it. Filled by the battle core
+// (battle/: 战场管理, which installs itself when it is created in the battle
+// scene and keeps the registration as a member, so that its destruction
+// uninstalls it).
+//
+// Nothing installed: no battle runs; 临时Instance() is null. The defaults
+// below are what a battle that offers nothing answers: the test switch off,
+// no learned affix, no dragon head, and the chaos affixes' operations do
+// nothing.
 class 战场管理接口 {
  public:
   virtual ~战场管理接口() = default;
   // The scene's test switch: every dragon-skill trigger fires.
-  virtual bool 测试必定触发技能() const = 0;
-  virtual std::vector<开局词条摘要> 学习的开局词条() const = 0;
+  virtual bool 测试必定触发技能() const { return false; }
+  virtual std::vector<开局词条摘要> 学习的开局词条() const { return {}; }
 
   // Appends an affix row to 学习的开局词条: learned for the whole battle.
   virtual void 添加开局词条(std::shared_ptr<武器词条Data> data) { (void)data; }
@@ -41,12 +45,8 @@ class 战场管理接口 {
   // `time` seconds of game time; returns at once.
   virtual void Set龙减速并还原(float time) { (void)time; }
 
-  static 战场管理接口* 临时Instance() { return Slot().current; }
-  static void Set临时Instance(战场管理接口* battle) { Slot().current = battle; }
-
- private:
-  struct 位置 {
-    战场管理接口* current = nullptr;
-  };
-  static 位置& Slot() { return eng::Context::Current().Service<位置>(); }
+  // The running battle, or null when none is installed.
+  static 战场管理接口* 临时Instance() {
+    return eng::Seam<战场管理接口>::Installed() ? &eng::Seam<战场管理接口>::Get() : nullptr;
+  }
 };

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "config/equipment_tables/装备养成配置.h"
-#include "config/weapon_tables/武器玩家接口.h"
+#include "config/neighbours/玩家记录接口.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/config_registry/Model管理器.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(武器词条配置)
 
@@ -122,7 +123,7 @@ std::string 武器词条Data::Get详情() const {
 bool 武器词条Data::is解锁() const {
   const 武器Data* level = UnlockingLevel(专属武器ID, Id);
   if (!level) return true;
-  auto owned = 武器玩家接口::Current().武器等级(专属武器ID);
+  auto owned = eng::Seam<玩家记录接口>::Get().武器等级(专属武器ID);
   return owned && *owned >= level->等级;
 }
 
@@ -160,7 +161,7 @@ const cfg::TableSchema<武器词条配置, 武器词条Data>& 武器词条配置
 
 std::vector<武器词条配置::行> 武器词条配置::Get已解锁词条() const {
   std::vector<行> out;
-  auto& player = 武器玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   for (const auto& r : Datas) {
     auto owned = player.武器等级(r->专属武器ID);
     if (!owned) continue;

@@ -4,9 +4,10 @@
 
 #include "config/level_tables/关卡配置.h"
 #include "config/misc_tables/挑战玩法数据.h"
-#include "config/weapon_tables/武器玩家接口.h"
+#include "config/neighbours/玩家记录接口.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/config_registry/Model管理器.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 
 CFG_REGISTER_TABLE(武器单独配置)
@@ -64,11 +65,8 @@ void CheckLevelRuns(const std::vector<武器Data>& rows, const std::vector<int>&
 
 std::optional<武器品质枚举> 武器品质(int 武器ID) {
   if (武器ID == kFirstHeroWeapon) return 武器品质枚举::绿色;
-  auto& player = 武器玩家接口::Current();
   std::optional<std::string> text;
-  if (player.词条品质) {
-    text = player.词条品质(武器ID * 100);
-  } else if (auto* affixes = M1::Model管理器::Instance()->GetModel<武器词条配置>()) {
+  if (auto* affixes = M1::Model管理器::Instance()->GetModel<武器词条配置>()) {
     if (const 武器词条Data* row = affixes->GetOne词条(武器ID * 100)) text = row->品质;
   }
   if (!text) return std::nullopt;
@@ -160,7 +158,7 @@ const cfg::TableSchema<武器单独配置, 武器单独Data>& 武器单独配置
 
 std::vector<武器单独配置::行> 武器单独配置::Get有效数据(武器品质枚举 品质) const {
   std::vector<行> out;
-  auto& player = 武器玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   for (const auto& r : Datas) {
     auto q = r->Get品质();
     if (q && *q == 品质 && player.拥有武器(r->武器ID)) out.push_back(r);
@@ -170,7 +168,7 @@ std::vector<武器单独配置::行> 武器单独配置::Get有效数据(武器�
 
 std::vector<武器单独配置::行> 武器单独配置::Get有效数据() const {
   std::vector<行> out;
-  auto& player = 武器玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   for (const auto& r : Datas)
     if (player.拥有武器(r->武器ID)) out.push_back(r);
   return out;
@@ -178,7 +176,7 @@ std::vector<武器单独配置::行> 武器单独配置::Get有效数据() const
 
 std::vector<武器单独配置::行> 武器单独配置::Get未解锁数据() const {
   std::vector<行> out;
-  auto& player = 武器玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   for (const auto& r : Datas)
     if (r->激活 != 激活类型::不激活 && !player.拥有武器(r->武器ID)) out.push_back(r);
   return out;
@@ -193,7 +191,7 @@ const 武器单独Data* 武器单独配置::Find(int 武器ID) const {
 bool 武器单独配置::解锁情况(int 武器Id) const {
   const 武器单独Data* r = Find(武器Id);
   if (!r) return false;
-  auto& player = 武器玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   switch (r->激活) {
     case 激活类型::初始获得:
       return true;
@@ -240,7 +238,7 @@ std::string 武器Data::Get射程() const {
 }
 
 bool 武器Data::资源足够(bool 并提示) const {
-  auto& player = 武器玩家接口::Current();
+  auto& player = eng::Seam<玩家记录接口>::Get();
   bool ok = true;
   // Every shortfall is checked (and shown) even after the first one.
   if (所需金钱 > 0) {

@@ -4,6 +4,7 @@
 #include "config/neighbours/战斗界面接口.h"
 #include "config/neighbours/车厢接口.h"
 #include "config/neighbours/龙头接口.h"
+#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(混沌词条配置)
 
@@ -51,7 +52,7 @@ void 混沌词条Data::事后处理词条(const 武器词条配置::行& data, �
       battle->随机封印武器(-1);
       break;
     case 词条类别::变化龙属性:
-      战斗界面接口::Current().打开老虎机变化界面();
+      eng::Seam<战斗界面接口>::Get().打开老虎机变化界面();
       break;
     case 词条类别::降低龙血量:
       for (龙头接口* head : battle->all龙头())

@@ -84,6 +84,24 @@ class Seam {
     std::unique_ptr<I> owned_;
   };
 
+  // A registration kept by an object that gets copied (a component cloned
+  // from its template, whose copy constructor copies every member): a copy
+  // starts with none, so only the object that installed answers, and the
+  // copy installs itself when it starts.
+  class Held : public Registration {
+   public:
+    Held() = default;
+    Held(Registration&& r) noexcept : Registration(std::move(r)) {}
+    Held(const Held&) noexcept : Registration() {}
+    Held(Held&&) noexcept = default;
+    Held& operator=(const Held&) noexcept { return *this; }
+    Held& operator=(Held&&) noexcept = default;
+    Held& operator=(Registration&& r) noexcept {
+      Registration::operator=(std::move(r));
+      return *this;
+    }
+  };
+
   // Installs an implementation the caller keeps alive for as long as the
   // registration lives (typically `*this` of a manager holding the
   // registration as a member).

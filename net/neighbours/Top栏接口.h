@@ -4,13 +4,17 @@
 
 #include "core/buttons/单选按钮.h"
 
-// The top bar and bottom tab bar of the main-screen subsystem, as the
-// sync-wait window drives it; that window (cached as "Top栏") implements it.
+// The top bar and bottom tab bar of the main-screen layer, as the sync-wait
+// window drives it. Filled by the bar window itself (lobby/: Top栏, which
+// installs itself when it is created and holds the registration; not built
+// yet).
+//
+// Nothing installed: there is no bar; no tab switches and it has no buttons.
 class Top栏接口 {
  public:
   virtual ~Top栏接口() = default;
   // Presses the bottom-bar button at that position, counted from 0.
-  virtual void 底部栏切换(int index) = 0;
+  virtual void 底部栏切换(int index) { (void)index; }
   // The bottom-bar buttons in tab order (null where one is gone).
-  virtual std::vector<单选按钮*> 底部栏按钮列表() = 0;
+  virtual std::vector<单选按钮*> 底部栏按钮列表() { return {}; }
 };

@@ -2,13 +2,20 @@
 
 struct 关卡Data;
 
-// The main screen of the main-screen subsystem, as the sync-wait window
-// drives it; that window (cached as "主界面") implements it.
+// The main screen of the main-screen layer, as the sync-wait window drives
+// it. Filled by the main screen window itself (lobby/: 主界面, which installs
+// itself when it is created and holds the registration, so it answers while
+// it exists; not built yet).
+//
+// Nothing installed: there is no main screen; it does not show and the
+// calls do nothing.
 class 主界面接口 {
  public:
   virtual ~主界面接口() = default;
+  // The window is active in its scene.
+  virtual bool 显示中() const { return false; }
   // Chapter = the player's current chapter, difficulty normal, view refreshed.
-  virtual void 最新章节() = 0;
+  virtual void 最新章节() {}
   // Chapter and difficulty of the row, view refreshed.
-  virtual void 跳转章节(const 关卡Data& data) = 0;
+  virtual void 跳转章节(const 关卡Data& data) { (void)data; }
 };

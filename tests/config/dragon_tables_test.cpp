@@ -16,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/util/Random.h"
+#include "engine/core/Seam.h"
 #include "tests/config/support/ConfigTest.h"
 
 namespace {
@@ -94,9 +95,9 @@ TEST_F(DragonSkillTest, TestSwitchAndTotalSilence) {
   battle.affixes = {{词条类别::伤害, 10}, {词条类别::龙彻底禁魔, 0}};
   龙技能随机参数 always = Trigger(Skill(100, 武器枚举::龙跟踪, 0, 100, 10000));
   EXPECT_FALSE(always.随机触发(0.5f, &battle)) << "龙彻底禁魔 silences even the test switch";
-  战场管理接口::Set临时Instance(&battle);
+  auto running = eng::Seam<战场管理接口>::Install(battle);
   EXPECT_FALSE(always.随机触发(0.5f)) << "the running battle is the default";
-  战场管理接口::Set临时Instance(nullptr);
+  running.Reset();
   EXPECT_TRUE(always.随机触发(0.5f));
 }
 
@@ -288,7 +289,7 @@ eng::Task<> Load(LoongBodyABModel& t) { co_await t.LoadIcon(); }
 TEST_F(BodyLookTest, BundleLooksLoadOnceAtLaunch) {
   const eng::Sprite* picture = eng::Sprites::RegisterPlaceholder("黄龙4", eng::Color(1, 1, 0, 1), {10, 10});
   std::vector<std::string> loads;
-  美术资源接口::Current().加载图片 = [&](std::string bundle, std::string asset) -> eng::Task<const eng::Sprite*> {
+  art.加载图片钩子 = [&](std::string bundle, std::string asset) -> eng::Task<const eng::Sprite*> {
     loads.push_back(bundle + "/" + asset);
     co_return asset == "黄龙4" ? picture : nullptr;  // the white copy fails to load
   };

@@ -273,7 +273,7 @@ eng::Task<> LoadBackground(关卡Data& row, const eng::Sprite*& out) { out = co_
 TEST_F(LevelTableTest, BackgroundsComeFromTheBundleOnceOrAreBuiltIn) {
   const eng::Sprite* bundled = eng::Sprites::RegisterPlaceholder("测试背景", eng::Color(0, 0, 1, 1), {72, 128});
   std::vector<std::string> loads;
-  美术资源接口::Current().加载图片 = [&](std::string bundle, std::string asset) -> eng::Task<const eng::Sprite*> {
+  art.加载图片钩子 = [&](std::string bundle, std::string asset) -> eng::Task<const eng::Sprite*> {
     loads.push_back(bundle + "/" + asset);
     co_await eng::NextFrame();
     co_return bundled;

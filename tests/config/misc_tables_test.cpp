@@ -18,6 +18,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/util/Random.h"
+#include "engine/core/Seam.h"
 #include "tests/config/support/ConfigTest.h"
 
 namespace {
@@ -135,19 +136,26 @@ class TutorialTableTest : public test::ConfigTest {
       return r;
     };
     guide = Table<引导配置>({line("步骤二", "欢迎\\n来到这里", "系统"), line("步骤八", "去升级", "保安")});
-    auto& w = 引导窗口接口::Current();
-    w.GetWindow = [this] { return &overlay; };
-    w.OpenWindow = [this] {
-      ++opened;
-      overlay.showing = true;
-      return &overlay;
-    };
-    w.设置顶栏武器升级引导手指状态 = [this](bool s) { topBarFinger = s; };
+    windows_ = eng::Seam<引导窗口接口>::Install(windows);
   }
+  // The window manager's overlay and the top bar's finger.
+  struct 窗口 : 引导窗口接口 {
+    explicit 窗口(TutorialTableTest& t) : t(t) {}
+    引导界面接口* GetWindow() override { return &t.overlay; }
+    引导界面接口* OpenWindow() override {
+      ++t.opened;
+      t.overlay.showing = true;
+      return &t.overlay;
+    }
+    void 设置顶栏武器升级引导手指状态(bool s) override { t.topBarFinger = s; }
+    TutorialTableTest& t;
+  };
   FakeOverlay overlay;
   int opened = 0;
   bool topBarFinger = false;
   std::shared_ptr<引导配置> guide;
+  窗口 windows{*this};
+  eng::Seam<引导窗口接口>::Registration windows_;
 };
 
 TEST_F(TutorialTableTest, DialogueOpensTheOverlayOnlyWhenHidden) {

@@ -11,6 +11,7 @@
 #include "config/misc_tables/主角资源配置.h"
 #include "config/misc_tables/挑战玩法数据.h"
 #include "config/neighbours/奖励模拟接口.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
 #include "tests/config/support/ConfigTest.h"
@@ -138,11 +139,13 @@ TEST_F(RewardTableTest, RewardsByIdAreTheTablesOwnRows) {
   EXPECT_TRUE(rewards->Get奖励数据(9).empty());
 
   // A preview draws the random fragments at once and copies the rest.
-  auto& sim = 奖励模拟接口::Current();
-  sim.模拟一次随机武器 = [](武器品质枚举 q, int n) {
-    return q == 武器品质枚举::紫色 && n == 3 ? std::map<int, int>{{3000, 2}, {5000, 1}} : std::map<int, int>{};
+  struct 抽取 : 奖励模拟接口 {
+    std::map<int, int> 模拟一次随机武器(武器品质枚举 q, int n) override {
+      return q == 武器品质枚举::紫色 && n == 3 ? std::map<int, int>{{3000, 2}, {5000, 1}} : std::map<int, int>{};
+    }
+    std::map<int, int> 模拟一次随机装备(int n) override { return std::map<int, int>{{7, n}}; }
   };
-  sim.模拟一次随机装备 = [](int n) { return std::map<int, int>{{7, n}}; };
+  auto sim = eng::Seam<奖励模拟接口>::Install(std::make_unique<抽取>());
   auto preview = rewards->预设奖励(7);
   using K = 奖励类型;
   EXPECT_EQ(Grants(preview), (std::vector<Grant>{{K::货币, 0, 100, 0},

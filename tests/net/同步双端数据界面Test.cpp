@@ -9,6 +9,7 @@
 #include "core/boot/Boot.h"
 #include "core/config_registry/Model管理器.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Seam.h"
 #include "engine/ui/Button.h"
 #include "net/Server.h"
 #include "net/neighbours/Top栏接口.h"
@@ -24,8 +25,16 @@ class 测试主界面 : public BaseWindow, public 主界面接口 {
  public:
   int 最新次数 = 0;
   int 跳转Id = -1;
+  bool 显示中() const override { return gameObject()->activeInHierarchy(); }
   void 最新章节() override { ++最新次数; }
   void 跳转章节(const 关卡Data& data) override { 跳转Id = data.Id; }
+
+ protected:
+  // Answers while it exists, as the real window does.
+  void Awake() override { reg_ = eng::Seam<主界面接口>::Install(*this); }
+
+ private:
+  eng::Seam<主界面接口>::Held reg_;
 };
 ENG_REGISTER_COMPONENT(测试主界面)
 
@@ -35,6 +44,12 @@ class 测试Top栏 : public BaseWindow, public Top栏接口 {
   std::vector<int> 切换;
   void 底部栏切换(int index) override { 切换.push_back(index); }
   std::vector<单选按钮*> 底部栏按钮列表() override { return {}; }
+
+ protected:
+  void Awake() override { reg_ = eng::Seam<Top栏接口>::Install(*this); }
+
+ private:
+  eng::Seam<Top栏接口>::Held reg_;
 };
 ENG_REGISTER_COMPONENT(测试Top栏)
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/weapon_tables/武器玩家接口.h"
+#include "config/weapon_tables/武器词条配置.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/event_bus/MyEvent.h"
 #include "engine/log/Log.h"
@@ -287,12 +287,15 @@ TEST_F(TaskRecordTest, WeaponTasksCountPurpleAndGoldWeapons) {
     w.武器ID = id;
     rows.push_back(std::make_shared<武器单独Data>(w));
   }
-  Use({Table<任务数据>(TaskRows()), Table<武器单独配置>(rows)});
-  武器玩家接口::Current().词条品质 = [](int affix) -> std::optional<std::string> {
-    if (affix == 200000 || affix == 300000) return "紫色";
-    if (affix == 400000) return "金色";
-    return std::nullopt;
-  };
+  // Base affix rows: 2000 and 3000 purple, 4000 gold, 5000 none.
+  std::vector<std::shared_ptr<武器词条Data>> affixes;
+  for (auto [id, quality] : {std::pair{200000, "紫色"}, std::pair{300000, "紫色"}, std::pair{400000, "金色"}}) {
+    auto a = std::make_shared<武器词条Data>();
+    a->Id = id;
+    a->品质 = quality;
+    affixes.push_back(a);
+  }
+  Use({Table<任务数据>(TaskRows()), Table<武器单独配置>(rows), Table<武器词条配置>(affixes)});
   User::Instance().L2 = {{2000, 0}, {3000, 1}, {4000, 0}, {5000, 0}, {6000, 0}};
   t().CheckWuqiTask();
   EXPECT_EQ(t().Get主线任务进度(404), 2);

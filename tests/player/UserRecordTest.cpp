@@ -12,6 +12,7 @@
 #include "core/event_bus/MyEvent.h"
 #include "player/User.h"
 #include "engine/log/Log.h"
+#include "engine/core/Seam.h"
 #include "config/neighbours/玩家记录接口.h"
 #include "player/ServerUser2.h"
 #include "player/Task数据.h"
@@ -285,10 +286,11 @@ TEST_F(UserRecordTest, LoaderReadsTheCompactFormAsSecondFormat) {
 
 TEST_F(UserRecordTest, TheDesignTablesReadTheLiveRecordsOnceTheyComeUp) {
   UseTaskTable();
-  auto& seam = 玩家记录接口::Current();
+  // Asked afresh each time: the answering install changes when the record comes up.
+  auto seam = []() -> 玩家记录接口& { return eng::Seam<玩家记录接口>::Get(); };
   // The fixture's stand-ins answer until the record comes up.
   cleared = {30};
-  EXPECT_TRUE(seam.Is完成第几关(30));
+  EXPECT_TRUE(seam().Is完成第几关(30));
   User& u = User::Instance();
   u.Finish = {{10, 100}, {11, 99}};
   u.Level进度1 = 4;
@@ -298,19 +300,19 @@ TEST_F(UserRecordTest, TheDesignTablesReadTheLiveRecordsOnceTheyComeUp) {
     bool cleared;
   };
   for (const Case& c : std::vector<Case>{{10, true}, {11, false}, {30, false}, {12, false}})
-    EXPECT_EQ(seam.Is完成第几关(c.key), c.cleared) << c.key;
-  EXPECT_EQ(seam.Level进度1(), 4);
-  EXPECT_EQ(seam.Get广告总次数(), 5);
+    EXPECT_EQ(seam().Is完成第几关(c.key), c.cleared) << c.key;
+  EXPECT_EQ(seam().Level进度1(), 4);
+  EXPECT_EQ(seam().Get广告总次数(), 5);
   Task数据::Instance().收集完成 = {10000700};
-  EXPECT_TRUE(seam.收集完成含有(10000700));
-  EXPECT_FALSE(seam.收集完成含有(700));
+  EXPECT_TRUE(seam().收集完成含有(10000700));
+  EXPECT_FALSE(seam().收集完成含有(700));
 
   // A downloaded record is what is read afterwards.
   User down;
   down.Level进度1 = 9;
   u.服务端数据覆盖(down);
-  EXPECT_EQ(seam.Level进度1(), 9);
-  EXPECT_FALSE(seam.Is完成第几关(10));
+  EXPECT_EQ(seam().Level进度1(), 9);
+  EXPECT_FALSE(seam().Is完成第几关(10));
 }
 
 }  // namespace

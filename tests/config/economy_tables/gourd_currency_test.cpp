@@ -26,7 +26,7 @@ class GourdTest : public test::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    玩家记录接口::Current().消耗灵气获得宝箱 = [this](int id, int cost) { taken.emplace_back(id, cost); };
+    玩家().消耗灵气获得宝箱 = [this](int id, int cost) { taken.emplace_back(id, cost); };
   }
   std::shared_ptr<葫芦配置> gourds = Table<葫芦配置>({Gourd(1, 10), Gourd(2, 20), Gourd(3, 30), Gourd(4, 0)});
   std::vector<std::pair<int, int>> taken;
@@ -89,7 +89,7 @@ class CurrencyTest : public test::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    auto& record = 玩家记录接口::Current();
+    auto& record = 玩家();
     record.有货币条目 = [this](int key) { return entries.count(key) > 0; };
     record.追加货币条目 = [this](int key, int amount) { entries[key] = amount, ++appended; };
   }

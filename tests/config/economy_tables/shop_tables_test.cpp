@@ -10,7 +10,6 @@
 #include "config/misc_tables/Icon数据.h"
 #include "config/neighbours/玩家记录接口.h"
 #include "config/table_format/全部表格.h"
-#include "config/weapon_tables/武器玩家接口.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "config/weapon_tables/武器配置.h"
 #include "engine/util/Random.h"
@@ -45,11 +44,11 @@ class ShopTest : public test::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    auto& record = 玩家记录接口::Current();
+    auto& record = 玩家();
     record.Get当日限次 = [this](const std::string& key) { return daily.count(key) ? daily.at(key) : 0; };
     record.allQ = [this] { return grants; };
     record.exp2 = [this] { return chestExp; };
-    武器玩家接口::Current().拥有武器 = [this](int w) { return owned.count(w) > 0; };
+    玩家().拥有武器 = [this](int w) { return owned.count(w) > 0; };
   }
   std::map<std::string, int> daily;
   int grants = 0;

@@ -12,7 +12,6 @@
 #include "config/neighbours/玩家记录接口.h"
 #include "config/neighbours/美术资源接口.h"
 #include "config/table_format/全部表格.h"
-#include "config/weapon_tables/武器玩家接口.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "engine/render/Sprites.h"
 #include "tests/config/support/ConfigTest.h"
@@ -74,10 +73,10 @@ class EquipmentTest : public test::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    auto& record = 玩家记录接口::Current();
+    auto& record = 玩家();
     record.已装备 = [this] { return worn; };
     record.Get拥有装备数量 = [this](int id, int, bool) { return pieces.count(id) ? pieces.at(id) : 0; };
-    武器玩家接口::Current().货币 = [this](货币枚举 c) { return c == 货币枚举::金币 ? gold : jade; };
+    玩家().货币 = [this](货币枚举 c) { return c == 货币枚举::金币 ? gold : jade; };
   }
   std::vector<std::pair<int, int>> worn = {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}};
   std::map<int, int> pieces;
@@ -113,7 +112,7 @@ TEST_F(EquipmentTest, IconsLoadFromTheBundleOnlyWhenEmpty) {
   items->GetData()[1]->icon = &held;
   std::vector<std::string> loads;
   eng::Sprite loaded;
-  美术资源接口::Current().加载图片 = [&](std::string bundle, std::string asset) -> eng::Task<const eng::Sprite*> {
+  art.加载图片钩子 = [&](std::string bundle, std::string asset) -> eng::Task<const eng::Sprite*> {
     loads.push_back(bundle + "/" + asset);
     co_return &loaded;
   };
@@ -278,7 +277,7 @@ TEST_F(ShippedEquipmentTest, EverySetEveryLineAndEveryGrowthKindIsThere) {
 
   // A whole set worn reaches every bonus of its set.
   worn = {{100, 0}, {101, 0}, {102, 0}, {103, 0}, {104, 0}, {105, 0}};
-  玩家记录接口::Current().已装备 = [this] { return worn; };
+  玩家().已装备 = [this] { return worn; };
   EXPECT_EQ(sets->Get已触发套装效果(), sets->Get某装备套装效果(100));
 }
 

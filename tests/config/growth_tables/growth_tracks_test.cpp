@@ -7,6 +7,7 @@
 
 #include "config/growth_tables/Exp配置.h"
 #include "tests/config/support/ConfigTest.h"
+#include "core/neighbours/startup/统计上报接口.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class GrowthTrackTest : public test::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    auto& p = 成长玩家接口::Current();
+    auto& p = 玩家();
     p.经验 = [this] { return exp; };
     p.天赋等级 = [this] { return light; };
     p.专项等级 = [this](int t) { return tracks.at(t); };
@@ -47,16 +48,24 @@ class GrowthTrackTest : public test::ConfigTest {
       return true;
     };
     p.保存 = [this] { journal.push_back("save"); };
-    p.资源变化 = [this](int type, const std::string& reason, int change, int before, int after) {
-      reports.push_back(std::to_string(type) + " " + reason + " " + std::to_string(change) + " " +
-                        std::to_string(before) + " " + std::to_string(after));
-    };
+    analytics_ = eng::Seam<统计上报接口>::Install(std::make_unique<上报记录>(reports));
   }
+
+  // The analytics resource changes, as "type reason change before after".
+  struct 上报记录 : 统计上报接口 {
+    explicit 上报记录(std::vector<std::string>& out) : out(out) {}
+    void 自定义资源变化(int type, const std::string& reason, int change, int before, int after, int, int) override {
+      out.push_back(std::to_string(type) + " " + reason + " " + std::to_string(change) + " " + std::to_string(before) +
+                    " " + std::to_string(after));
+    }
+    std::vector<std::string>& out;
+  };
 
   int exp = 0, light = 0;
   std::array<int, 3> tracks{0, 0, 0};
   std::map<货币枚举, int> wallet;
   std::vector<std::string> journal, reports;
+  eng::Seam<统计上报接口>::Registration analytics_;
 };
 
 TEST_F(GrowthTrackTest, ExperienceLevelAndTalentLevels) {

@@ -49,7 +49,7 @@ class HeroSkillTest : public test::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    玩家记录接口::Current().Get主角等级 = [this](int id) { return levels.count(id) ? levels.at(id) : -1; };
+    玩家().Get主角等级 = [this](int id) { return levels.count(id) ? levels.at(id) : -1; };
     affixes = Table<武器词条配置>({Affix(1, "伤害", 5), Affix(2, "伤害", 10), Affix(3, "生命值百分比", 10),
                                    Affix(4, "冷却", 20), Affix(5, "生命值百分比", 20)});
   }
@@ -139,7 +139,7 @@ TEST_F(ShippedHeroSkillTest, EveryHeroHasARowAtEveryLevelAndItsSkills) {
   auto heroes = skills->GetAll角色();
   ASSERT_EQ(heroes.size(), 3u);
   for (int level = 0; level <= 9; ++level) {
-    玩家记录接口::Current().Get主角等级 = [level](int) { return level; };
+    玩家().Get主角等级 = [level](int) { return level; };
     EXPECT_EQ(skills->GetAll角色加当前等级().size(), 3u) << level;
     for (auto [hero, name] : heroes) EXPECT_NE(skills->学习的主动技能(hero), nullptr) << hero;
   }

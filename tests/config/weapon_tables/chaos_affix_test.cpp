@@ -12,8 +12,8 @@
 #include "config/neighbours/龙头接口.h"
 #include "config/table_format/全部表格.h"
 #include "config/weapon_tables/混沌词条配置.h"
-#include "config/weapon_tables/武器玩家接口.h"
 #include "config/weapon_tables/武器词条配置.h"
+#include "engine/core/Seam.h"
 #include "tests/config/support/ConfigTest.h"
 
 namespace {
@@ -105,13 +105,15 @@ class ChaosAffixTest : public test::ConfigTest {
       battle.heads.push_back(std::make_unique<FakeHead>());
       battle.heads.back()->Add(count, hp);
     }
-    战斗界面接口::Current().打开老虎机变化界面 = [this] { ++slotMachines; };
-    战场管理接口::Set临时Instance(&battle);
+    screens_ = eng::Seam<战斗界面接口>::Install(screens);
+    battle_ = eng::Seam<战场管理接口>::Install(battle);
   }
-  void TearDown() override {
-    战场管理接口::Set临时Instance(nullptr);
-    ConfigTest::TearDown();
-  }
+  // The slot machine, counted.
+  struct 界面 : 战斗界面接口 {
+    explicit 界面(int& n) : n(n) {}
+    void 打开老虎机变化界面() override { ++n; }
+    int& n;
+  };
   FakeHead& head(int i) { return *battle.heads[static_cast<size_t>(i)]; }
   std::vector<int> Hps(int i) {
     std::vector<int> out;
@@ -121,6 +123,9 @@ class ChaosAffixTest : public test::ConfigTest {
 
   FakeBattle battle;
   int slotMachines = 0;
+  界面 screens{slotMachines};
+  eng::Seam<战斗界面接口>::Registration screens_;
+  eng::Seam<战场管理接口>::Registration battle_;
 };
 
 TEST_F(ChaosAffixTest, OrdinaryPairsOnlyJoinTheLearnedList) {
@@ -179,7 +184,7 @@ TEST_F(ChaosAffixTest, MissingHalvesAndNoBattleDoNothing) {
   Pair(99, 2).处理词条();
   EXPECT_EQ(battle.learned, (std::vector<int>{2}));
 
-  战场管理接口::Set临时Instance(nullptr);
+  battle_.Reset();
   Pair(4, 5).处理词条();
   EXPECT_EQ(Hps(0), (std::vector<int>{100, 100}));
 }
@@ -213,7 +218,7 @@ TEST_F(ShippedChaosTest, ShippedPairsReachEveryBattleEffect) {
     ASSERT_NE(a, nullptr) << id;
     EXPECT_NE(a->解锁, 0) << id;
   }
-  武器玩家接口::Current().武器等级 = [](int w) -> std::optional<int> {
+  玩家().武器等级 = [](int w) -> std::optional<int> {
     if (w < 1000) return std::nullopt;
     return 20;
   };

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "config/weapon_tables/武器玩家接口.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "config/weapon_tables/武器配置.h"
 #include "tests/config/support/ConfigTest.h"
@@ -45,7 +44,7 @@ class WeaponAffixTest : public test::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    武器玩家接口::Current().武器等级 = [this](int w) -> std::optional<int> {
+    玩家().武器等级 = [this](int w) -> std::optional<int> {
       if (!levels.count(w)) return std::nullopt;
       return levels.at(w);
     };

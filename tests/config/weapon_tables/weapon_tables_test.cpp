@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/level_tables/关卡配置.h"
-#include "config/weapon_tables/武器玩家接口.h"
+#include "config/weapon_tables/武器词条配置.h"
 #include "config/weapon_tables/武器配置.h"
 #include "tests/config/support/ConfigTest.h"
 
@@ -18,7 +18,7 @@ class WeaponTableTest : public test::ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    auto& p = 武器玩家接口::Current();
+    auto& p = 玩家();
     p.拥有武器 = [this](int id) { return owned.count(id) > 0; };
     p.拥有碎片 = [this](int id) { return fragments.count(id) ? fragments.at(id) : 0; };
     p.货币 = [this](货币枚举 c) { return c == 货币枚举::金币 ? gold : c == 货币枚举::灵玉 ? jade : 0; };
@@ -29,10 +29,6 @@ class WeaponTableTest : public test::ConfigTest {
     };
     p.侧边栏 = [this] { return sidebar; };
     p.关卡宝箱已领取 = [this](int target) { return chestsReceived.count(target) > 0; };
-    p.词条品质 = [this](int id) -> std::optional<std::string> {
-      if (!affixQuality.count(id)) return std::nullopt;
-      return affixQuality.at(id);
-    };
     p.提示 = [this](const std::string& f, const std::string& arg, int icon) {
       toasts.push_back(f + "|" + arg + "|" + std::to_string(icon));
     };
@@ -45,6 +41,17 @@ class WeaponTableTest : public test::ConfigTest {
     r->激活 = how;
     r->获得条件 = condition;
     return r;
+  }
+  // The base affix rows that give the weapons their quality.
+  void AffixQualities(const std::map<int, std::string>& quality) {
+    std::vector<std::shared_ptr<武器词条Data>> rows;
+    for (const auto& [id, text] : quality) {
+      auto r = std::make_shared<武器词条Data>();
+      r->Id = id;
+      r->品质 = text;
+      rows.push_back(r);
+    }
+    Use({Table<武器词条配置>(rows)});
   }
   static std::shared_ptr<武器Data> Level(int weapon, int level, int shown) {
     auto r = std::make_shared<武器Data>();
@@ -65,7 +72,6 @@ class WeaponTableTest : public test::ConfigTest {
  public:
   std::set<int> owned;
   std::map<int, int> fragments, items, progress;
-  std::map<int, std::string> affixQuality;
   std::set<int> chestsReceived;
   int gold = 0, jade = 0, sidebar = 0;
   std::vector<std::string> toasts;
@@ -78,7 +84,7 @@ std::vector<int> Ids(const std::vector<武器单独配置::行>& rows) {
 }
 
 TEST_F(WeaponTableTest, QualityComesFromTheBaseAffixRow) {
-  affixQuality = {{300000, "紫色"}, {400000, "不是品质"}, {100000, "红色"}};
+  AffixQualities({{300000, "紫色"}, {400000, "不是品质"}, {100000, "红色"}});
   // The first hero weapon is green whatever its affix row says, or without one.
   EXPECT_EQ(Single(1000)->Get品质(), 武器品质枚举::绿色);
   EXPECT_EQ(Level(1000, 0, 1)->Get品质(), 武器品质枚举::绿色);
@@ -90,7 +96,7 @@ TEST_F(WeaponTableTest, QualityComesFromTheBaseAffixRow) {
 }
 
 TEST_F(WeaponTableTest, OwnedAndLockedListsKeepTableOrder) {
-  affixQuality = {{300000, "蓝色"}, {500000, "蓝色"}, {600000, "金色"}};
+  AffixQualities({{300000, "蓝色"}, {500000, "蓝色"}, {600000, "金色"}});
   auto table = Table<武器单独配置>({Single(5000), Single(3000), Single(6000), Single(7000, 激活类型::不激活),
                                      Single(8000), Single(9000)});
   owned = {3000, 5000, 6000, 7000, 9000};

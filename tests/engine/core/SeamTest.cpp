@@ -77,4 +77,21 @@ TEST_F(SeamTest, AResetWorldStartsEmptyAndAnOldRegistrationDoesNothing) {
   EXPECT_EQ(S::Get().名字(5), "b5");
 }
 
+TEST_F(SeamTest, AHeldRegistrationIsNotCarriedByACopyOfItsOwner) {
+  // An owner that is copied member by member, as a cloned component is.
+  struct 主人 {
+    真名字 answer{"主"};
+    S::Held reg;
+  };
+  auto original = std::make_unique<主人>();
+  original->reg = S::Install(original->answer);
+  主人 copy = *original;
+  EXPECT_FALSE(copy.reg.active());
+  EXPECT_TRUE(original->reg.active());
+  original.reset();
+  EXPECT_FALSE(S::Installed()) << "the original's going uninstalls it; the copy never did";
+  copy.reg = S::Install(copy.answer);
+  EXPECT_EQ(S::Get().名字(1), "主1");
+}
+
 }  // namespace

@@ -15,9 +15,11 @@
 #include "tests/support/FixtureTables.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/singleton/类型名.h"
+#include "engine/core/Seam.h"
 #include "player/Task数据.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
+#include "player/neighbours/奖励服务接口.h"
 #include "player/neighbours/跳转界面接口.h"
 #include "engine/ui/UiQuery.h"
 #include "tests/core/window/WindowFixture.h"
@@ -33,9 +35,8 @@ class UserHelpTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     Animations(false);
-    跳转界面接口::Current().打开 = [this](const std::string& n, const std::string& p, int id) {
-      jumps.push_back(n + "|" + p + "|" + std::to_string(id));
-    };
+    jumps_ = eng::Seam<跳转界面接口>::Install(jump_);
+    rewards_ = eng::Seam<奖励服务接口>::Install(rewards);
     M0::MyEvent::Instance().AddEvent<int, int>("更新物品", &owner_,
                                                [this](int k, int v) { updates.emplace_back(k, v); });
   }
@@ -94,24 +95,51 @@ class UserHelpTest : public WindowTest {
     return -1;
   }
 
+  // The reward service's answers; the test sets what it needs.
+  struct 测试奖励服务 : 奖励服务接口 {
+    struct 钩子 {
+      std::function<奖励格子(const std::vector<奖励行>&, float)> 模拟获得Comp;
+      std::function<奖励格子(const std::vector<奖励行>&, bool, bool, bool, float)> 手动确定奖励;
+      std::function<void(const 奖励格子&, std::function<void()>)> 打开奖励弹窗;
+    } on;
+    奖励格子 模拟获得Comp(const std::vector<奖励行>& data, float m) override {
+      return on.模拟获得Comp ? on.模拟获得Comp(data, m) : 奖励服务接口::模拟获得Comp(data, m);
+    }
+    奖励格子 手动确定奖励(const std::vector<奖励行>& rows, bool cells, bool bonus, bool gold, float p) override {
+      return on.手动确定奖励 ? on.手动确定奖励(rows, cells, bonus, gold, p)
+                             : 奖励服务接口::手动确定奖励(rows, cells, bonus, gold, p);
+    }
+    void 打开奖励弹窗(const 奖励格子& all, std::function<void()> closed) override {
+      if (on.打开奖励弹窗) on.打开奖励弹窗(all, std::move(closed));
+    }
+  };
+  测试奖励服务::钩子& 奖励() { return rewards.on; }
+
+  // Where-to-get windows opened, as "名字|目的|id".
+  struct 测试跳转 : 跳转界面接口 {
+    explicit 测试跳转(std::vector<std::string>& out) : out(out) {}
+    void 打开(const std::string& n, const std::string& p, int id) override {
+      out.push_back(n + "|" + p + "|" + std::to_string(id));
+    }
+    std::vector<std::string>& out;
+  };
+
   std::vector<std::string> jumps;
   std::vector<std::pair<int, int>> updates;
+  测试跳转 jump_{jumps};
+  测试奖励服务 rewards;
+  eng::Seam<跳转界面接口>::Registration jumps_;
+  eng::Seam<奖励服务接口>::Registration rewards_;
 };
 
-// A battle that only exists: the service shows toasts instead of windows.
-struct 假战场 : 战场管理接口 {
-  bool 测试必定触发技能() const override { return false; }
-  std::vector<开局词条摘要> 学习的开局词条() const override { return {}; }
-};
-
-// Registers a battle for the scope of the object.
+// A battle that only exists, for the scope of the object: the service
+// shows toasts instead of windows.
 class 战斗中 {
  public:
-  战斗中() { 战场管理接口::Set临时Instance(&battle_); }
-  ~战斗中() { 战场管理接口::Set临时Instance(nullptr); }
+  战斗中() : reg_(eng::Seam<战场管理接口>::Install(std::make_unique<战场管理接口>())) {}
 
  private:
-  假战场 battle_;
+  eng::Seam<战场管理接口>::Registration reg_;
 };
 
 }  // namespace test

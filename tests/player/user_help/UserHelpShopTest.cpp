@@ -236,7 +236,7 @@ TEST_F(UserHelpShopTest, OpeningGourdsGrantsEveryRowTimesTheCountAndTheirSpirit)
   std::vector<std::string> granted;
   float ratio = 0;
   std::function<void()> close;
-  auto& rewards = 奖励服务接口::Current();
+  auto& rewards = 奖励();
   rewards.手动确定奖励 = [&](const std::vector<奖励服务接口::奖励行>& rows, bool cells, bool bonus, bool gold,
                            float p) {
     for (const auto& r : rows) granted.push_back(cfg::EnumText(r->奖励类型) + ":" + std::to_string(r->Count));
@@ -277,7 +277,7 @@ TEST_F(UserHelpShopTest, OpeningGourdsGrantsEveryRowTimesTheCountAndTheirSpirit)
 TEST_F(UserHelpShopTest, APurchaseIsConfirmedThenPaidAndShortMoneyIsTold) {
   Translations({{"商品4", "灵玉包"}, {"{0}不足", "{0}不够"}, {"灵玉", "玉"}, {"武器3100", "剑"}});
   std::vector<std::string> previews;
-  奖励服务接口::Current().模拟获得Comp = [&](const std::vector<奖励服务接口::奖励行>& rows, float m) {
+  奖励().模拟获得Comp = [&](const std::vector<奖励服务接口::奖励行>& rows, float m) {
     for (const auto& r : rows) previews.push_back(std::to_string(r->item) + "x" + std::to_string(r->Count) + "@" + std::to_string(m));
     return 奖励服务接口::奖励格子{};
   };
