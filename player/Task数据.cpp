@@ -6,6 +6,7 @@
 #include "core/boot/Boot.h"
 #include "core/common/Common.h"
 #include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件键表.h"
 #include "engine/log/Log.h"
 #include "player/ServerTask.h"
 #include "player/User.h"
@@ -136,13 +137,13 @@ void Task数据::Init() {
 Task数据& Task数据::GetData() { return Instance(); }
 
 void Task数据::订阅总线() {
-  M0::MyEvent::Instance().AddEvent("EventKey_隔天触发", this, &Task数据::隔天触发);
-  M0::MyEvent::Instance().AddEvent("广告成功回调", this, &Task数据::判断广告播放任务);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_隔天触发, this, &Task数据::隔天触发);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_广告成功回调, this, &Task数据::判断广告播放任务);
 }
 
 void Task数据::退订总线() {
-  M0::MyEvent::Instance().RemoveEvent("EventKey_隔天触发", this, &Task数据::隔天触发);
-  M0::MyEvent::Instance().RemoveEvent("广告成功回调", this, &Task数据::判断广告播放任务);
+  M0::MyEvent::Instance().RemoveEvent(M0::EventKey_隔天触发, this, &Task数据::隔天触发);
+  M0::MyEvent::Instance().RemoveEvent(M0::EventKey_广告成功回调, this, &Task数据::判断广告播放任务);
 }
 
 void Task数据::服务端数据覆盖(const Task数据& t) {

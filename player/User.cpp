@@ -8,6 +8,7 @@
 #include "core/boot/Boot.h"
 #include "core/common/Common.h"
 #include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件键表.h"
 #include "engine/core/Context.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
@@ -170,7 +171,7 @@ void User::添加保存D(int key, int value) {
   const int64_t sum = static_cast<int64_t>(e->t2) + value;
   e->t2 = static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX));
   const int result = e->t2;
-  M0::MyEvent::Instance().DoEvent<int, int>("更新物品", key, result);
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_更新物品, key, result);
   if (key == static_cast<int>(货币枚举::广告)) ++allQ;
   及时保存数据(true);
 }
@@ -182,7 +183,7 @@ void User::保存D(int key, int value) {
   } else {
     D.push_back({key, v});
   }
-  M0::MyEvent::Instance().DoEvent<int, int>("更新物品", key, v);
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_更新物品, key, v);
 }
 
 bool User::消耗货币(int i, int n) {
@@ -337,7 +338,7 @@ std::optional<int64_t> User::Getlong记录时间(const std::string& key, bool �
 void User::通知隔天() {
   当日广告数量.clear();
   记录时间Now("登入");
-  M0::MyEvent::Instance().DoEvent("EventKey_隔天触发");
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_隔天触发);
 }
 
 // ---- Gourds ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "core/event_bus/MyEvent.h"
 #include "core/localization/文本格式.h"
 #include "core/neighbours/ui/文本翻译接口.h"
+#include "core/event_bus/事件键表.h"
 #include "engine/json/FieldTable.h"
 #include "engine/core/Seam.h"
 #include "player/Task数据.h"
@@ -66,7 +67,7 @@ bool UserHelp::获得货币(货币枚举 金币, int c) {
 void UserHelp::加经验(int getCount) {
   User& u = 记录();
   u.exp = 饱和加(u.exp, getCount);
-  M0::MyEvent::Instance().DoEvent<int>("经验值变化", u.exp, false);
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_经验值变化, u.exp, false);
 }
 
 int UserHelp::Get拥有碎片(int d2武器id) const {

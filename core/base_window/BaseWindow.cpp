@@ -4,6 +4,7 @@
 #include "core/neighbours/startup/转场接口.h"
 #include "core/neighbours/ui/界面动效接口.h"
 #include "core/window_manager/Window管理器.h"
+#include "core/event_bus/事件键表.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
@@ -44,7 +45,7 @@ void BaseWindow::OpenWindow() {
   eng::GameObject* hint = 提示对象();
   if (hint) hint->SetActive(false);
   g->SetActive(true);
-  M0::MyEvent::Instance().DoEvent<BaseWindow*>("OpenWindow", this);
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_OpenWindow, this);
 
   eng::GameObject* mask = 掩码对象();
   eng::GameObject* body = 主体对象();
@@ -112,7 +113,7 @@ void BaseWindow::CloseWindow() {
 
 void BaseWindow::关闭核心() {
   gameObject()->SetActive(false);
-  M0::MyEvent::Instance().DoEvent<BaseWindow*>("CloseWindow", this);
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_CloseWindow, this);
 }
 
 void BaseWindow::切换底部栏Toggle(int Index) { 底部栏下标 = Index - 1; }

@@ -15,6 +15,7 @@
 #include "core/common/DeepCopy.h"
 #include "core/common/MyDate.h"
 #include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件键表.h"
 #include "core/persisted_record/组合类.h"
 #include "engine/async/Task.h"
 #include "engine/core/Context.h"
@@ -435,14 +436,15 @@ class Common {
   // ------------------------------------------------------------------
   // Stored settings, event keys and small utilities.
 
-  static constexpr const char* EventKey_切换场景前 = "EventKey_切换场景前";
-  static constexpr const char* EventKey_切换场景后 = "EventKey_切换场景后";
-  static constexpr const char* EventKey_隔天触发 = "EventKey_隔天触发";
-  static constexpr const char* EventKey_商店宝箱升级事件 = "EventKey_商店宝箱升级事件";
-  static constexpr const char* EventKey_游戏结束 = "EventKey_游戏结束";
-  static constexpr const char* EventKey_游戏开始 = "EventKey_游戏开始";
-  static constexpr const char* EventKey_设游戏模式 = "EventKey_设游戏模式";
-  static constexpr const char* EventKey_鼠标点击事件 = "EventKey_鼠标点击事件";
+  // The design's event-key constants of Common (typed; declared in 事件键表).
+  static constexpr const M0::事件键<>& EventKey_切换场景前 = M0::EventKey_切换场景前;
+  static constexpr const M0::事件键<std::string>& EventKey_切换场景后 = M0::EventKey_切换场景后;
+  static constexpr const M0::事件键<>& EventKey_隔天触发 = M0::EventKey_隔天触发;
+  static constexpr const M0::事件键<>& EventKey_商店宝箱升级事件 = M0::EventKey_商店宝箱升级事件;
+  static constexpr const M0::事件键<>& EventKey_游戏结束 = M0::EventKey_游戏结束;
+  static constexpr const M0::事件键<>& EventKey_游戏开始 = M0::EventKey_游戏开始;
+  static constexpr const M0::事件键<>& EventKey_设游戏模式 = M0::EventKey_设游戏模式;
+  static constexpr const M0::事件键<>& EventKey_鼠标点击事件 = M0::EventKey_鼠标点击事件;
 
   // The text stored under key; "" when none (or no store is open).
   static std::string GetS缓存(const std::string& key);

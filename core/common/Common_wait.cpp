@@ -65,14 +65,14 @@ void Common::冷却触发事件(float f, float& cur冷却, const std::function<v
 
 void Common::控制时间倍数(float v) {
   eng::Context::Current().time().set_timeScale(v);
-  M0::MyEvent::Instance().DoEvent<bool>("时间暂停", v <= 0);
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_时间暂停, v <= 0);
 }
 
 namespace {
 eng::Task<> SwitchScene(std::string sceneName) {
   M0::MyEvent::Instance().DoEvent(Common::EventKey_切换场景前);
   co_await eng::WaitFor(eng::Context::Current().scenes().LoadSceneAsync(sceneName));
-  M0::MyEvent::Instance().DoEvent<std::string>(Common::EventKey_切换场景后, sceneName);
+  M0::MyEvent::Instance().DoEvent(Common::EventKey_切换场景后, sceneName);
   // Every scene change ends with the player's state on disk.
   eng::Seam<玩家存档接口>::Get().及时保存数据(false);
   eng::Log::Info("前往场景==sceneName" + sceneName);

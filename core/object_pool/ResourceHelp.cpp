@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件键表.h"
 #include "engine/core/ComponentRegistry.h"
 
 ENG_REGISTER_COMPONENT(ResourceHelp)
 
 namespace {
-constexpr const char* kSceneSwitchKey = "EventKey_切换场景前";
 
 // Destroy() marks only the object it was called on; its subtree goes too.
 bool 将被销毁(const eng::GameObject* g) {
@@ -28,11 +28,11 @@ ResourceHelp::ResourceHelp(const ResourceHelp& o)
 
 void ResourceHelp::AwakeInit() {
   BaseSingleMono::AwakeInit();
-  M0::MyEvent::Instance().AddEvent(kSceneSwitchKey, this, &ResourceHelp::切换场景前);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_切换场景前, this, &ResourceHelp::切换场景前);
 }
 
 void ResourceHelp::OnDestroy() {
-  if (eng::Context::Exists()) M0::MyEvent::Instance().RemoveEvent(kSceneSwitchKey, this, &ResourceHelp::切换场景前);
+  if (eng::Context::Exists()) M0::MyEvent::Instance().RemoveEvent(M0::EventKey_切换场景前, this, &ResourceHelp::切换场景前);
 }
 
 eng::GameObject* ResourceHelp::取出(const std::string& key, eng::GameObject* tran, bool 等待显示) {

@@ -7,6 +7,7 @@
 #include "core/neighbours/startup/转场接口.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "core/singleton/场景查找.h"
+#include "core/event_bus/事件键表.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -23,8 +24,6 @@ ENG_REGISTER_COMPONENT(CompLayer)
 ENG_REGISTER_COMPONENT(Window管理器)
 
 namespace {
-constexpr const char* kSceneSwitchKey = "EventKey_切换场景前";
-
 struct 动效开关状态 {
   bool on = true;
 };
@@ -69,11 +68,11 @@ bool& Window管理器::动效() { return eng::Context::Current().Service<动效�
 void Window管理器::AwakeInit() {
   BaseSingleMono::AwakeInit();
   底部栏窗口 = {{1, "商店界面"}, {2, "装备界面"}, {3, "主界面"}, {4, "上阵武器界面"}, {5, "挑战界面"}};
-  M0::MyEvent::Instance().AddEvent(kSceneSwitchKey, this, &Window管理器::切换场景前);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_切换场景前, this, &Window管理器::切换场景前);
 }
 
 void Window管理器::OnDestroy() {
-  if (eng::Context::Exists()) M0::MyEvent::Instance().RemoveEvent(kSceneSwitchKey, this, &Window管理器::切换场景前);
+  if (eng::Context::Exists()) M0::MyEvent::Instance().RemoveEvent(M0::EventKey_切换场景前, this, &Window管理器::切换场景前);
 }
 
 void Window管理器::Update() {
@@ -222,9 +221,9 @@ void Window管理器::切换场景前() {
     if (w) eng::Destroy(w->gameObject());
   allWin.clear();
   auto& bus = M0::MyEvent::Instance();
-  bus.RemoveEvent("OpenWindow");
-  bus.RemoveEvent("CloseWindow");
-  bus.RemoveEvent("红点更新");
+  bus.RemoveEvent(M0::EventKey_OpenWindow);
+  bus.RemoveEvent(M0::EventKey_CloseWindow);
+  bus.RemoveEvent(M0::EventKey_红点更新);
 }
 
 }  // namespace M1

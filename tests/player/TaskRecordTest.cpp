@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/event_bus/MyEvent.h"
@@ -195,7 +196,7 @@ TEST_F(TaskRecordTest, DayChangeRestartsTheDayAndTheWeekWhenItChanged) {
     r.活跃度周 = 90;
     r.Set活跃奖励(2, false);
     const std::string before = store().GetString("Task数据Hc");
-    M0::MyEvent::Instance().DoEvent("EventKey_隔天触发");
+    M0::MyEvent::Instance().DoEvent(M0::EventKey_隔天触发);
     EXPECT_EQ(r.活跃度日, 0);
     EXPECT_TRUE(r.日活跃值领取.empty());
     EXPECT_EQ(r.活跃度周, c.week) << c.m << "/" << c.d;
@@ -239,12 +240,12 @@ TEST_F(TaskRecordTest, ProgressByType) {
   const std::string before = store().GetString("Task数据Hc");
   r.添加每日任务进度(std::string("没有这个条件"), 3);
   EXPECT_EQ(store().GetString("Task数据Hc"), before);
-  M0::MyEvent::Instance().DoEvent<bool>("广告成功回调", true);
-  M0::MyEvent::Instance().DoEvent<bool>("广告成功回调", false);
+  M0::MyEvent::Instance().DoEvent<bool>(M0::EventKey_广告成功回调, true);
+  M0::MyEvent::Instance().DoEvent<bool>(M0::EventKey_广告成功回调, false);
   EXPECT_EQ(r.List主线数据.back().进度, 1) << "one successful ad";
   r.Init();
   r.Init();
-  M0::MyEvent::Instance().DoEvent<bool>("广告成功回调", true);
+  M0::MyEvent::Instance().DoEvent<bool>(M0::EventKey_广告成功回调, true);
   EXPECT_EQ(r.List主线数据.back().进度, 2) << "each subscription is held once";
 }
 
@@ -412,7 +413,7 @@ TEST_F(TaskRecordTest, DownloadedRecordTakesOverTheSubscriptions) {
   EXPECT_NE(&now, &old);
   EXPECT_EQ(now.活跃度日, 12);
   old.List主线数据.push_back({902, 0, 5, 10002, false, ""});
-  M0::MyEvent::Instance().DoEvent<bool>("广告成功回调", true);
+  M0::MyEvent::Instance().DoEvent<bool>(M0::EventKey_广告成功回调, true);
   EXPECT_EQ(now.List主线数据.back().进度, 1);
   EXPECT_EQ(old.List主线数据.back().进度, 0) << "the replaced record hears nothing";
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "core/boot/Boot.h"
 #include "core/event_bus/MyEvent.h"
 #include "engine/log/Log.h"
@@ -22,7 +23,7 @@ class UserOperationsTest : public test::PlayerTest {
     PlayerTest::SetUp();
     User& u = User::Instance();
     u.I = true;
-    M0::MyEvent::Instance().AddEvent<int, int>("更新物品", this, [this](int k, int v) { items.push_back({k, v}); });
+    M0::MyEvent::Instance().AddEvent<int, int>(M0::EventKey_更新物品, this, [this](int k, int v) { items.push_back({k, v}); });
   }
   User& u() { return User::Instance(); }
   int saves() const { return User::Instance().Op; }
@@ -195,7 +196,7 @@ TEST_F(UserOperationsTest, DatedEntriesAndTheDayChange) {
   u().永久广告数量 = {{"体力", 3}};
   int raised = 0;
   auto onDay = [&] { ++raised; };
-  M0::MyEvent::Instance().AddEvent("EventKey_隔天触发", this, onDay);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_隔天触发, this, onDay);
   clock().SetLocal(2026, 4, 1, 8, 0, 0);
   const int op2 = saves();
   u().游戏Ing触发隔天();

@@ -3,6 +3,7 @@
 #include <climits>
 #include <regex>
 
+#include "core/event_bus/事件键表.h"
 #include "engine/util/Random.h"
 #include <optional>
 #include <string>
@@ -120,7 +121,7 @@ TEST_F(UserRecordTest, LoadRunsTheDayChangeOnAnotherDate) {
 TEST_F(UserRecordTest, FirstLaunchGivesTheNewPlayerDefaults) {
   int dayChanges = 0;
   auto onDay = [&] { ++dayChanges; };
-  M0::MyEvent::Instance().AddEvent("EventKey_隔天触发", this, onDay);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_隔天触发, this, onDay);
   User& u = User::Instance();
   u.默认数据({2, 30});
   EXPECT_TRUE(u.I);

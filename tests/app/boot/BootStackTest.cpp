@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "core/boot/Boot.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/log/BDebug.h"
@@ -99,7 +100,7 @@ struct DayWatcher {
 TEST_F(BootTest, DayChangeComparesTheWholeDate) {
   Boot* b = PlaceBoot();
   DayWatcher w;
-  MyEvent::Instance().AddEvent("EventKey_隔天触发", &w, &DayWatcher::On);
+  MyEvent::Instance().AddEvent(M0::EventKey_隔天触发, &w, &DayWatcher::On);
   User::Instance().当日广告数量.push_back({"体力", 3});
 
   clock().SetLocal(2026, 3, 5, 23, 59, 59);

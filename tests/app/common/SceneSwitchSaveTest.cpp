@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "core/common/Common.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Scene.h"
@@ -24,10 +25,10 @@ TEST_F(SceneSwitchSaveTest, SceneSwitchRaisesItsEventsInOrderThenSaves) {
   User::Instance();
   Frames(1);  // the boot object's first frame saves the record once
   const int op = User::Instance().Op;
-  Common::Event().AddEvent("EventKey_切换场景前", this, [&] {
+  Common::Event().AddEvent(M0::EventKey_切换场景前, this, [&] {
     order.push_back("before:" + ctx().scenes().activeSceneName());
   });
-  Common::Event().AddEvent<std::string>("EventKey_切换场景后", this, [&](const std::string& name) {
+  Common::Event().AddEvent<std::string>(M0::EventKey_切换场景后, this, [&](const std::string& name) {
     const bool saved = store().GetString("UserHc").find("\"Op\":" + std::to_string(op + 1)) != std::string::npos;
     order.push_back("after:" + name + (saved ? " (saved)" : " (not saved yet)"));
   });
@@ -52,8 +53,8 @@ TEST_F(SceneSwitchSaveTest, AFailingListenerBeforeTheSwitchStopsIt) {
   User::Instance();
   Frames(1);
   const int op = User::Instance().Op;
-  Common::Event().AddEvent("EventKey_切换场景前", this, [] { throw std::runtime_error("窗口没关掉"); });
-  Common::Event().AddEvent<std::string>("EventKey_切换场景后", this, [&](const std::string&) { after = true; });
+  Common::Event().AddEvent(M0::EventKey_切换场景前, this, [] { throw std::runtime_error("窗口没关掉"); });
+  Common::Event().AddEvent<std::string>(M0::EventKey_切换场景后, this, [&](const std::string&) { after = true; });
   auto t = Common::切换场景("主界面");
   Frames(3);
   EXPECT_TRUE(t.HasError()) << "the failure goes to whoever awaits the switch";
@@ -74,7 +75,7 @@ TEST_F(SceneSwitchSaveTest, ACallerGoingWithTheOldSceneDoesNotCutTheSwitchShort)
   Frames(1);
   const int op = User::Instance().Op;
   std::string after;
-  Common::Event().AddEvent<std::string>("EventKey_切换场景后", this, [&](const std::string& n) { after = n; });
+  Common::Event().AddEvent<std::string>(M0::EventKey_切换场景后, this, [&](const std::string& n) { after = n; });
   auto* button = eng::GameObject::Create("开始按钮");  // in the scene being left
   bool resumed = false;
   auto caller = SwitchFromButton(button, resumed);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "core/boot/Boot.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/log/BDebug.h"
@@ -38,7 +39,7 @@ struct PauseWatcher {
 TEST_F(BootTest, PauseKeysHoldPlayUntilTheLastIsReleased) {
   Boot* b = PlaceBoot();
   PauseWatcher w;
-  MyEvent::Instance().AddEvent("时间暂停", &w, &PauseWatcher::On);
+  MyEvent::Instance().AddEvent(M0::EventKey_时间暂停, &w, &PauseWatcher::On);
   b->SetTime0("设置", 0);
   b->SetTime0("五行克制", 0);
   EXPECT_EQ(ctx().time().timeScale(), 0.f);
@@ -73,7 +74,7 @@ TEST_F(BootTest, SameKeyTwiceIsReleasedOnceAndUnknownKeyResumes) {
 TEST_F(BootTest, ClearTime0EmptiesTheStackAndSetsTheScale) {
   Boot* b = PlaceBoot();
   PauseWatcher w;
-  MyEvent::Instance().AddEvent("时间暂停", &w, &PauseWatcher::On);
+  MyEvent::Instance().AddEvent(M0::EventKey_时间暂停, &w, &PauseWatcher::On);
   b->SetTime0("设置", 0);
   b->SetTime0("老虎机", 0);
   b->ClearTime0(1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "core/common/Common.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -165,7 +166,7 @@ TEST_F(CommonWaitTest, InterpolationIncludesItsEndTimeThenTheEnd) {
 
 TEST_F(CommonWaitTest, TimeScaleSwitchRaisesThePauseFlag) {
   std::vector<bool> heard;
-  Common::Event().AddEvent<bool>("时间暂停", this, [&heard](bool b) { heard.push_back(b); });
+  Common::Event().AddEvent<bool>(M0::EventKey_时间暂停, this, [&heard](bool b) { heard.push_back(b); });
   struct Case {
     float v;
     float scale;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/core/ComponentRegistry.h"
@@ -301,7 +302,7 @@ TEST_F(ObjectPoolTest, SceneSwitchDestroysPooledObjectsAndForgetsTheCounts) {
   pool_->F限制加载<eng::GameObject>("弹", "池测试/物体", nullptr, false, nullptr);
   pool_->F限制加载<eng::GameObject>("弹", "池测试/物体", nullptr, false, nullptr);
 
-  M0::MyEvent::Instance().DoEvent("EventKey_切换场景前");
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_切换场景前);
   Frames(1);
   EXPECT_FALSE(pooledRef) << "pooled objects are destroyed";
   EXPECT_TRUE(out->alive()) << "objects out belong to the scene";

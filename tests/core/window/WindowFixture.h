@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "core/base_window/BaseWindow.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/neighbours/ui/文本翻译接口.h"
@@ -107,8 +108,8 @@ class WindowTest : public CoreTest {
   // "close:<name>" with the window's cache name.
   void RecordEvents() {
     auto& bus = M0::MyEvent::Instance();
-    bus.AddEvent<BaseWindow*>("OpenWindow", &owner_, [this](BaseWindow* w) { events_.push_back("open:" + Name(w)); });
-    bus.AddEvent<BaseWindow*>("CloseWindow", &owner_, [this](BaseWindow* w) { events_.push_back("close:" + Name(w)); });
+    bus.AddEvent<BaseWindow*>(M0::EventKey_OpenWindow, &owner_, [this](BaseWindow* w) { events_.push_back("open:" + Name(w)); });
+    bus.AddEvent<BaseWindow*>(M0::EventKey_CloseWindow, &owner_, [this](BaseWindow* w) { events_.push_back("close:" + Name(w)); });
   }
   std::string Name(const BaseWindow* w) const {
     for (const auto& [n, r] : mgr_->allWin)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "core/base_window/BaseWindow.h"
 #include "core/neighbours/startup/转场接口.h"
 #include "core/base_window/动态加载Window组件.h"
@@ -129,7 +130,7 @@ TEST_F(WindowManagerTest, OneWindowPerNameParentedUnderItsLayerUntilTheSceneSwit
   EXPECT_EQ(mgr_->getWindow<主界面>("主界面"), nullptr) << "getWindow never creates";
 
   eng::Ref<BaseWindow> old(a);
-  M0::MyEvent::Instance().DoEvent("EventKey_切换场景前");
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_切换场景前);
   Frames(1);
   EXPECT_FALSE(old) << "windows are destroyed, never pooled";
   EXPECT_TRUE(mgr_->allWin.empty());
@@ -298,7 +299,7 @@ TEST_F(WindowManagerTest, FailedOrAbandonedBundleOpenLeavesTheWindowHidden) {
   const Case cases[] = {{"loading fails", false, false}, {"player gave up", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    M0::MyEvent::Instance().DoEvent("EventKey_切换场景前");
+    M0::MyEvent::Instance().DoEvent(M0::EventKey_切换场景前);
     Frames(1);
     RecordEvents();
     手动加载::完成 = false;
@@ -318,10 +319,10 @@ TEST_F(WindowManagerTest, SceneSwitchDropsTheWindowEventKeys) {
   mgr_->OpenWindow("全屏A");
   TakeEvents();
   int 红点 = 0;
-  M0::MyEvent::Instance().AddEvent("红点更新", &owner_, [&] { ++红点; });
-  M0::MyEvent::Instance().DoEvent("EventKey_切换场景前");
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_红点更新, &owner_, [&] { ++红点; });
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_切换场景前);
   eng::LogCapture cap;
-  M0::MyEvent::Instance().DoEvent("红点更新");
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_红点更新);
   mgr_->OpenWindow("全屏B");
   EXPECT_EQ(红点, 0);
   EXPECT_TRUE(TakeEvents().empty()) << "the old subscribers are gone";

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "config/weapon_tables/武器配置.h"
 #include "engine/log/Log.h"
 #include "tests/player/user_help/UserHelpFixture.h"
@@ -136,7 +137,7 @@ TEST_F(UserHelpCurrencyTest, SpentStaminaIsTaskProgress) {
 
 TEST_F(UserHelpCurrencyTest, ExperienceIsRaisedWithItsEventAndNotSaved) {
   std::vector<int> seen;
-  M0::MyEvent::Instance().AddEvent<int>("经验值变化", &owner_, [&](int v) { seen.push_back(v); });
+  M0::MyEvent::Instance().AddEvent<int>(M0::EventKey_经验值变化, &owner_, [&](int v) { seen.push_back(v); });
   user().exp = 10;
   const int saves = Saves();
   help().加经验(15);

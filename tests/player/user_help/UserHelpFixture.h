@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/event_bus/事件键表.h"
 #include "config/equipment_tables/装备养成配置.h"
 #include "config/neighbours/战场管理接口.h"
 #include "core/config_registry/BaseModel.h"
@@ -37,7 +38,7 @@ class UserHelpTest : public WindowTest {
     Animations(false);
     jumps_ = eng::Seam<跳转界面接口>::Install(jump_);
     rewards_ = eng::Seam<奖励服务接口>::Install(rewards);
-    M0::MyEvent::Instance().AddEvent<int, int>("更新物品", &owner_,
+    M0::MyEvent::Instance().AddEvent<int, int>(M0::EventKey_更新物品, &owner_,
                                                [this](int k, int v) { updates.emplace_back(k, v); });
   }
 
