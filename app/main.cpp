@@ -119,8 +119,9 @@ int main(int argc, char** argv) {
   setup.firstScene = "启动";
   setup.checkData = cfg::RunCheckData;
   setup.registerScenes = [] {
-    // Every layer answers its seams before the first scene starts.
-    游戏装配::安装();
+    // Every layer answers its seams, and the design tables are loaded,
+    // before the first scene starts.
+    游戏装配::启动();
     // Input listens from the first frame, before any canvas exists.
     eng::Input::Get();
     eng::Context::Current().scenes().Register("启动", BuildLaunchScene);

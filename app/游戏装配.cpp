@@ -1,6 +1,7 @@
 #include "app/游戏装配.h"
 
 #include "config/config层.h"
+#include "config/table_format/全部表格.h"
 #include "net/net层.h"
 #include "player/player层.h"
 #include "startup/startup层.h"
@@ -12,4 +13,9 @@ void 游戏装配::安装() {
   net层::安装();
   ui层::安装();
   startup层::安装();
+}
+
+bool 游戏装配::启动() {
+  安装();
+  return cfg::加载全部表格();
 }

@@ -44,6 +44,21 @@ TEST_F(BaseWindowTest, WithoutAnimationsOpenAndCloseTakeTheirEndStateAtOnce) {
   EXPECT_FALSE(w->gameObject()->activeSelf());
 }
 
+TEST_F(BaseWindowTest, WithoutTheInterfaceKitAnimationsTakeTheirEndStateAtOnce) {
+  // Animations on, but no kit installed in its seam: the presets' defaults.
+  BaseWindow* w = mgr_->GetWindow("界面");
+  w->主体对象()->transform().set_localScale({0, 0});
+  w->OpenWindow();
+  EXPECT_EQ(TakeEvents(), std::vector<std::string>{"open:界面"});
+  EXPECT_FLOAT_EQ(BodyScale(w), 1.f);
+  EXPECT_FLOAT_EQ(MaskAlpha(w), 0.8f);
+  EXPECT_TRUE(w->提示对象()->activeSelf()) << "the hint's appear completed at once";
+  w->CloseWindow();
+  EXPECT_FALSE(w->gameObject()->activeSelf()) << "closed without waiting for a preset";
+  EXPECT_EQ(TakeEvents(), std::vector<std::string>{"close:界面"});
+  EXPECT_FLOAT_EQ(MaskAlpha(w), 0.f);
+}
+
 TEST_F(BaseWindowTest, BottomTabIndexAndScrollTarget) {
   BaseWindow* w = mgr_->GetWindow("界面");
   w->切换底部栏Toggle(3);

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/游戏装配.h"
+#include "config/neighbours/奖励模拟接口.h"
+#include "config/neighbours/引导界面接口.h"
+#include "config/neighbours/战场管理接口.h"
+#include "config/neighbours/战斗界面接口.h"
+#include "config/neighbours/玩家记录接口.h"
+#include "config/neighbours/美术资源接口.h"
+#include "core/buttons/GameButtonUnLock.h"
+#include "core/neighbours/config/关卡名字查询.h"
+#include "core/neighbours/net/错误报告接口.h"
+#include "core/neighbours/player/玩家存档接口.h"
+#include "core/neighbours/startup/数据包接口.h"
+#include "core/neighbours/startup/统计上报接口.h"
+#include "core/neighbours/startup/转场接口.h"
+#include "core/neighbours/ui/文本翻译接口.h"
+#include "core/neighbours/ui/界面动效接口.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
+#include "engine/ui/RectTransform.h"
+#include "net/Server.h"
+#include "net/neighbours/Top栏接口.h"
+#include "net/neighbours/主界面接口.h"
+#include "net/neighbours/服务端日志开关接口.h"
+#include "player/User.h"
+#include "player/neighbours/奖励服务接口.h"
+#include "player/neighbours/跳转界面接口.h"
+#include "startup/art_bundles/AssetBundle管理器.h"
+#include "startup/data_bundles/KABManager.h"
+#include "startup/host_bridge/GameApp.h"
+#include "startup/loading/加载管理.h"
+#include "tests/app/support/AppTest.h"
+#include "tests/core/buttons/ButtonFixture.h"
+#include "tests/support/UiDriver.h"
+#include "ui/localization/本地化管理器.h"
+
+// The game wired as the executable wires it: every seam a lower layer reads
+// answers from its real owner.
+namespace {
+
+class 游戏装配Test : public test::整机<> {
+ protected:
+  void SetUp() override {
+    整机::SetUp();
+    ASSERT_TRUE(游戏装配::启动()) << "the shipped tables load";
+  }
+};
+
+// One seam: its name, whether something is installed, and a question only
+// its real owner answers as checked.
+struct 接缝 {
+  const char* name;
+  std::function<bool()> installed;
+  std::function<void()> answersFromItsOwner;
+};
+
+template <class I>
+std::function<bool()> Installed() {
+  return [] { return eng::Seam<I>::Installed(); };
+}
+
+TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
+  const std::vector<接缝> seams{
+      {"界面动效接口 (ui: UI动效)", Installed<界面动效接口>(),
+       [] {
+         auto* g = eng::GameObject::Create("按钮");
+         auto* rect = g->AddComponent<eng::RectTransform>();
+         eng::Tween t = eng::Seam<界面动效接口>::Get().强烈弹动核心(rect, nullptr, false);
+         EXPECT_TRUE(t.IsActive()) << "the kit's bounce plays; the default has none";
+       }},
+      {"文本翻译接口 (ui: 本地化管理器)", Installed<文本翻译接口>(),
+       [] {
+         本地化管理器::载入文本({{"开始游戏", "Start"}}, "English");
+         EXPECT_EQ(文本翻译接口::翻译("开始游戏"), "Start");
+         EXPECT_EQ(文本翻译接口::当前语言(), "English");
+       }},
+      {"转场接口 (startup: 加载管理)", Installed<转场接口>(),
+       [] {
+         eng::Seam<转场接口>::Get().转场1(true);
+         EXPECT_TRUE(加载管理::Instance()->加载中);
+         EXPECT_FALSE(eng::Seam<转场接口>::Get().唯一ID().empty());
+         EXPECT_EQ(eng::Seam<转场接口>::Get().唯一ID(), 加载管理::Instance()->唯一ID);
+         加载管理::Instance()->玩家放弃加载();
+         EXPECT_TRUE(eng::Seam<转场接口>::Get().放弃加载());
+       }},
+      {"数据包接口 (startup: KABManager)", Installed<数据包接口>(),
+       [] {
+         kAB::KABManager::Instance().Set服务端版本({{"tables", 3}});
+         EXPECT_EQ(eng::Seam<数据包接口>::Get().CheckVesion("tables"), (std::pair<bool, int>{true, 3}));
+       }},
+      {"统计上报接口 (startup: GameApp)", Installed<统计上报接口>(),
+       [] {
+         eng::Seam<统计上报接口>::Get().GameApp自定义上报事件("user_guide", eng::Json{{"step_finish", 1}});
+         eng::Seam<统计上报接口>::Get().自定义资源变化(1, "talent_life_upgrade", -30, 100, 70, 0, 0);
+         const auto& sent = GameApp::Instance()->已上报事件;
+         ASSERT_EQ(sent.size(), 2u);
+         EXPECT_EQ(sent[0], (std::pair<std::string, std::string>{"user_guide", R"({"step_finish":1})"}));
+         EXPECT_EQ(sent[1].first, "resource_change");
+         EXPECT_EQ(sent[1].second, R"({"resource_type":1,"change_type":"talent_life_upgrade","change_amout":-30,)"
+                                   R"("before_amout":100,"after_amout":70})");
+       }},
+      {"关卡名字查询 (config: 关卡配置)", Installed<关卡名字查询>(),
+       [] {
+         EXPECT_EQ(eng::Seam<关卡名字查询>::Get().按关卡序号(11), "第1章:东海龙宫") << "from the shipped table";
+         EXPECT_EQ(eng::Seam<关卡名字查询>::Get().按关卡序号(9), std::nullopt);
+       }},
+      {"玩家存档接口 (player: 玩家记录应答)", Installed<玩家存档接口>(),
+       [] {
+         User::Instance().Op2 = 7;
+         User::Instance().Finish = {{11, 100}};
+         User::Instance().Level进度2 = {2, 3, 4};
+         玩家存档接口& record = eng::Seam<玩家存档接口>::Get();
+         EXPECT_EQ(record.Op2(), 7);
+         EXPECT_TRUE(record.Is完成第几关(11));
+         EXPECT_EQ(record.玩家等级(), 9);
+       }},
+      {"玩家记录接口 (player: 玩家记录应答)", Installed<玩家记录接口>(),
+       [] {
+         User::Instance().Level进度1 = 5;
+         User::Instance().exp2 = 40;
+         EXPECT_EQ(eng::Seam<玩家记录接口>::Get().Level进度1(), 5);
+         EXPECT_EQ(eng::Seam<玩家记录接口>::Get().exp2(), 40);
+       }},
+      {"服务端日志开关接口 (startup: AssetBundle管理器)", Installed<服务端日志开关接口>(),
+       [] {
+         AssetBundle管理器::Instance()->Set版本文件(eng::Json{{"serverLog4", 1}});
+         EXPECT_TRUE(eng::Seam<服务端日志开关接口>::Get().开启服务端日志(4));
+         EXPECT_FALSE(eng::Seam<服务端日志开关接口>::Get().开启服务端日志(3));
+       }},
+      {"错误报告接口 (net: Server)", Installed<错误报告接口>(),
+       [] {
+         AssetBundle管理器::Instance()->Set版本文件(eng::Json{{"serverLog4", 1}});
+         eng::Seam<错误报告接口>::Get().CallErrorVesion("调时间了", 4);
+         ASSERT_EQ(Server::Instance()->已发出报告.size(), 1u);
+         EXPECT_EQ(Server::Instance()->已发出报告[0].表单[0], (std::pair<std::string, std::string>{"p", ",调时间了"}));
+       }},
+  };
+  for (const auto& s : seams) {
+    SCOPED_TRACE(s.name);
+    ASSERT_TRUE(s.installed()) << "nothing installed: the seam answers its default";
+    s.answersFromItsOwner();
+  }
+}
+
+// These seams are filled by layers that are not built yet; until then they
+// answer their documented defaults. A layer that comes moves its seams to
+// the test above.
+TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
+  const std::vector<std::pair<const char*, std::function<bool()>>> waiting{
+      {"美术资源接口 (startup: AssetBundle管理器.AssetBundle加载)", Installed<美术资源接口>()},
+      {"奖励模拟接口 (progression: 奖励Help)", Installed<奖励模拟接口>()},
+      {"奖励服务接口 (progression: 奖励Help, 奖励弹窗)", Installed<奖励服务接口>()},
+      {"引导窗口接口 (lobby: 引导界面, Top栏)", Installed<引导窗口接口>()},
+      {"跳转界面接口 (lobby: 跳转界面)", Installed<跳转界面接口>()},
+      {"主界面接口 (lobby: 主界面, while it exists)", Installed<主界面接口>()},
+      {"Top栏接口 (lobby: Top栏, while it exists)", Installed<Top栏接口>()},
+      {"战斗界面接口 (battle_ui: 老虎机变化界面)", Installed<战斗界面接口>()},
+      {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
+  };
+  for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
+  EXPECT_EQ(战场管理接口::临时Instance(), nullptr) << "no battle runs";
+}
+
+// The locked button's "通关" toast names the level from the shipped level
+// table, not "敬请期待！".
+class 游戏装配ButtonTest : public test::整机<test::ButtonTest> {
+ protected:
+  void SetUp() override {
+    整机::SetUp();
+    ASSERT_TRUE(游戏装配::启动());
+    Translations({{"通关{0}解锁", "通关{0}后解锁"}, {"第1章:东海龙宫", "东海龙宫"}, {"敬请期待！", "敬请期待！"}});
+  }
+};
+
+TEST_F(游戏装配ButtonTest, ALevelLockNamesTheLevelOfTheShippedTable) {
+  auto* b = MakeButton<M0::GameButtonUnLock>();
+  b->Condition = M0::UnLockCondition::通关;
+  b->Param = 11;
+  b->Setup();
+  EXPECT_FALSE(b->b);
+  b->OnClick未解锁提示();
+  EXPECT_EQ(ToastText(), "通关东海龙宫后解锁");
+  b->Setup(9);
+  b->OnClick未解锁提示();
+  EXPECT_EQ(ToastText(), "敬请期待！") << "a key no level row has";
+}
+
+}  // namespace
