@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
+#include "engine/log/Log.h"
 #include "engine/net/ServerConfig.h"
 #include "net/neighbours/服务端日志开关接口.h"
 #include "net/openId解析FW.h"
@@ -117,7 +118,7 @@ eng::Task<std::string> Server::请求唯一ID(std::string appid, std::string sid
     why = "no access token";
   }
   if (!parsed) {
-    BDebug::Error("解析错误==" + eng::DescribeParseError(why));
+    eng::Log::Error("解析错误==" + eng::DescribeParseError(why));
     fail();
     co_return r.body;
   }
@@ -152,7 +153,7 @@ eng::Task<std::string> Server::Request(std::function<void(ServerGetUser)> ac) {
   BDebug::Log(std::string("请求玩家数据+") + Flag(!Token.empty()) + "==>" + 过期时间.ToString());
   获取数据中 = true;
   if (Token.empty()) {
-    BDebug::Error("没有获得正确的token");
+    eng::Log::Error("没有获得正确的token");
     获取数据中 = false;
     co_return std::string();
   }
@@ -170,7 +171,7 @@ eng::Task<std::string> Server::Request(std::function<void(ServerGetUser)> ac) {
   std::string why;
   auto j = eng::ParseJson(r.body, &why);
   if (!j || !j->is_object() || !eng::FromJson(*j, got, &why)) {
-    BDebug::Error(eng::DescribeParseError(why));
+    eng::Log::Error(eng::DescribeParseError(why));
     co_return r.body;
   }
   BDebug::Log("ServerGetUser");
@@ -201,31 +202,31 @@ eng::Task<> Server::服务端保存过程(std::string user, std::string task) {
   bool 双端 = boot && boot->完成双端检查;
   bool 主界面 = boot && boot->进入主界面;
   if (!双端 || !主界面) {
-    BDebug::Error(std::string("没有完成服务端访问+没有进入主界面+") + Flag(双端) + "==>" + Flag(主界面));
-    BDebug::Error("没有完成服务端访问+没有进入主界面");
+    eng::Log::Error(std::string("没有完成服务端访问+没有进入主界面+") + Flag(双端) + "==>" + Flag(主界面));
+    eng::Log::Error("没有完成服务端访问+没有进入主界面");
     co_return;
   }
   if (!Change) {
-    BDebug::Warn("Nochnage 不更新");
+    eng::Log::Warning("Nochnage 不更新");
     co_return;
   }
   // Stale-data guard: never overwrite the server's copy with a record older
   // than the one last downloaded from it.
   User& u = User::Instance();
   if (u.Op2 < ServerOp2 || (u.Op2 == ServerOp2 && u.Op < ServerOp)) {
-    BDebug::Error("客户端数据不够新，不储存" + std::to_string(u.Op2) + "+" + std::to_string(u.Op) + "<" +
-                  std::to_string(ServerOp2) + "+" + std::to_string(ServerOp));
+    eng::Log::Error("客户端数据不够新，不储存" + std::to_string(u.Op2) + "+" + std::to_string(u.Op) + "<" +
+                    std::to_string(ServerOp2) + "+" + std::to_string(ServerOp));
     co_return;
   }
   if (服务端保存Ing) {
-    BDebug::Error("服务端保存Ing+间隔True");
+    eng::Log::Error("服务端保存Ing+间隔True");
     co_return;
   }
   服务端保存Ing = true;
   if (!Token可用()) {
     std::string token = co_await GetToken();
     if (token.empty()) {
-      BDebug::Error("重新获取token失败");
+      eng::Log::Error("重新获取token失败");
       服务端保存Ing = false;
       co_return;
     }
@@ -306,10 +307,10 @@ eng::Task<bool> Server::CheckWhite() {
     }
   }
   if (!ok) {
-    BDebug::Error(eng::DescribeParseError(why.empty() ? "not a JSON object" : why));
-    BDebug::Error(eng::RedactUrl(address));
-    BDebug::Error(eng::DumpJson(eng::RedactedFormJson(form)));
-    BDebug::Error(网络请求::日志文本(r.body));
+    eng::Log::Error(eng::DescribeParseError(why.empty() ? "not a JSON object" : why));
+    eng::Log::Error(eng::RedactUrl(address));
+    eng::Log::Error(eng::DumpJson(eng::RedactedFormJson(form)));
+    eng::Log::Error(网络请求::日志文本(r.body));
     co_return false;
   }
   auto root = members.find("root");
@@ -324,10 +325,10 @@ eng::Task<> Server::打点过程(std::string key) {
   eng::FormFields form = {{"project", 项目名}, {"key", key}};
   eng::WebResponse r = co_await 网络请求::Post(address, form, {}, 请求设置());
   if (r.ok) {
-    BDebug::Error("打点成功");
-    BDebug::Error(网络请求::日志文本(r.body));
+    eng::Log::Error("打点成功");
+    eng::Log::Error(网络请求::日志文本(r.body));
   } else {
-    BDebug::Error(r.error);
+    eng::Log::Error(r.error);
   }
 }
 

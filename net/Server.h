@@ -30,7 +30,8 @@
 // The token lives in memory only and never reaches a log or a stored
 // setting; nor do the refresh token, the login code or the authorisation
 // header. Every busy flag is cleared on every exit, and every request ends
-// within its timeout.
+// within its timeout. Its progress lines go to the switchable log (BDebug);
+// its errors and warnings go to the engine log always.
 class Server : public M0::BaseSingleMono<Server> {
   ENG_COMPONENT(Server)
 

@@ -7,6 +7,7 @@
 #include "core/window_manager/Window管理器.h"
 #include "engine/host/Redact.h"
 #include "engine/json/FieldTable.h"
+#include "engine/log/Log.h"
 #include "net/Server.h"
 #include "player/ServerTask.h"
 #include "player/ServerUser.h"
@@ -80,8 +81,8 @@ bool 双端同步::处理下载(const ServerGetUser& got) {
     if (eng::FromJsonText(u->second, whole, &why)) {
       uu = std::move(whole);
     } else {
-      BDebug::Error("解析错误==，\n" + eng::DescribeParseError(why));
-      BDebug::Error("解析错误==，\n" + 网络请求::日志文本(u->second));
+      eng::Log::Error("解析错误==，\n" + eng::DescribeParseError(why));
+      eng::Log::Error("解析错误==，\n" + 网络请求::日志文本(u->second));
       return false;
     }
   }
@@ -98,7 +99,7 @@ bool 双端同步::处理下载(const ServerGetUser& got) {
       if (eng::FromJsonText(t->second, whole)) {
         tt = std::move(whole);
       } else {
-        BDebug::Error("任务数据同步失败+" + 网络请求::日志文本(t->second));
+        eng::Log::Error("任务数据同步失败+" + 网络请求::日志文本(t->second));
       }
     }
     // An older task record never replaces a newer one, unless it came with

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/net/ServerConfig.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprites.h"
@@ -68,7 +69,7 @@ std::string 服务器Help::请求Key(const std::string& address, const 表单& p
   std::string key = address + "?";
   for (const auto& [name, value] : param) {
     if (!value) {
-      BDebug::Error("可以看出：：" + name + "可以看出：：null");
+      eng::Log::Error("可以看出：：" + name + "可以看出：：null");
       continue;
     }
     key += name + "=" + *value + "&";
@@ -86,7 +87,7 @@ void 服务器Help::Post完整网站_无回调(const std::string& type, const �
     bool has = false;
     for (const auto& f : param) has = has || f.first == "openId";
     if (!has) {
-      BDebug::Error("我需要手动传OPenID");
+      eng::Log::Error("我需要手动传OPenID");
       return;
     }
   }
@@ -204,7 +205,7 @@ eng::Task<> 服务器Help::加载头像(std::string 地址, std::function<void(c
     BDebug::Log("想要失败：：" + d.error);
     BDebug::Log("想要失败：：" + eng::RedactUrl(地址));
     if (action) action(nullptr);
-    BDebug::Error("Failed to load image: " + d.error);
+    eng::Log::Error("Failed to load image: " + d.error);
     co_return;
   }
   // When the address was cached meanwhile, the first sprite stays.

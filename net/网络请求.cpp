@@ -2,13 +2,11 @@
 
 #include <chrono>
 
-#include "core/log/BDebug.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Context.h"
 #include "engine/host/Redact.h"
 #include "engine/json/Json.h"
-
-using M0::BDebug;
+#include "engine/log/Log.h"
 
 eng::Task<eng::WebResponse> 网络请求::Post(std::string url, eng::FormFields form, eng::WebHeaders headers, 设置 s) {
   return 发送(eng::WebMethod::Post, std::move(url), std::move(form), std::move(headers), s);
@@ -55,9 +53,9 @@ eng::Task<eng::WebResponse> 网络请求::发送(eng::WebMethod method, std::str
 }
 
 void 网络请求::记录失败(const eng::WebResponse& r, const std::string& url, const eng::FormFields& form) {
-  BDebug::Error(r.error);
-  BDebug::Error(eng::RedactUrl(url));
-  BDebug::Error(eng::TruncateForLog(eng::DumpJson(eng::RedactedFormJson(form)), 2000));
+  eng::Log::Error(r.error);
+  eng::Log::Error(eng::RedactUrl(url));
+  eng::Log::Error(eng::TruncateForLog(eng::DumpJson(eng::RedactedFormJson(form)), 2000));
 }
 
 std::string 网络请求::日志文本(const std::string& reply) {

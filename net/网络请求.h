@@ -24,9 +24,9 @@ class 网络请求 {
   static eng::Task<eng::WebResponse> Post(std::string url, eng::FormFields form, eng::WebHeaders headers, 设置 s);
   static eng::Task<eng::WebResponse> Get(std::string url, 设置 s);
 
-  // The failure lines of a request, at error level through the switchable
-  // log: the engine's error text, the address, then the form as JSON with
-  // secret-looking values hidden.
+  // The failure lines of a request, at error level in the engine log
+  // whatever the switchable log's switch: the engine's error text, the
+  // address, then the form as JSON with secret-looking values hidden.
   static void 记录失败(const eng::WebResponse& r, const std::string& url, const eng::FormFields& form);
   // A reply for a log line: secret values hidden, cut to a readable size.
   static std::string 日志文本(const std::string& reply);
