@@ -430,7 +430,11 @@ void User::更新小师妹buff(int 序号, const std::string& 果实id) {
   及时保存数据(true);
 }
 
-组合类3<int, std::string, std::string>* User::根据序号获取小师妹数据(int 序号) { return FindSeat(小师妹数据列表, 序号); }
+std::optional<组合类3<int, std::string, std::string>> User::根据序号获取小师妹数据(int 序号) const {
+  for (const auto& e : 小师妹数据列表)
+    if (e.t1 == 序号) return e;
+  return std::nullopt;
+}
 
 void User::领取buff更新小师妹时间(int 序号, int64_t 有效期) {
   if (三元* e = FindSeat(小师妹数据列表, 序号)) {

@@ -177,7 +177,9 @@ class User : public M1::Base数据缓存<User> {
   // ---- Companion seats and fruit effects (server-anchored clock) ----------
   void 解锁一个小师妹(int 小师妹序号);  // saves when it appends
   void 更新小师妹buff(int 序号, const std::string& 果实id);  // saves when the seat exists
-  组合类3<int, std::string, std::string>* 根据序号获取小师妹数据(int 序号);
+  // A copy of the seat's entry (a pointer into the list would move with the
+  // next unlock); none when the seat is not unlocked.
+  std::optional<组合类3<int, std::string, std::string>> 根据序号获取小师妹数据(int 序号) const;
   void 领取buff更新小师妹时间(int 序号, int64_t 有效期);  // saves
   void 清理小师妹数据();      // saves
   void 清理果实buff列表数据();  // saves

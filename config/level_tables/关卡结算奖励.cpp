@@ -31,25 +31,16 @@ std::vector<奖励配置::行> 关卡结算奖励::Get奖励内容(int id, int �
     eng::Log::Error("关卡结算奖励没有这个id+" + std::to_string(id));
     return out;
   }
-  auto add = [&](奖励类型 kind, int item, int count, int chance = 0) {
-    if (count <= 0) return;
-    auto r = std::make_shared<奖励Data>();
-    r->奖励类型 = kind;
-    r->item = item;
-    r->Count = count;
-    r->概率 = chance;
-    out.push_back(std::move(r));
-  };
-  add(奖励类型::货币, static_cast<int>(货币枚举::金币), row->金币);
-  add(奖励类型::货币, static_cast<int>(货币枚举::体力), row->体力);
-  add(奖励类型::货币, static_cast<int>(货币枚举::灵玉), row->钻石);
-  add(奖励类型::随机武器碎片, 0, row->绿碎片);
-  add(奖励类型::随机武器碎片, 1, row->蓝碎片);
-  add(奖励类型::随机武器碎片, 2, row->紫碎片);
-  add(奖励类型::随机武器碎片, 3, row->金碎片, row->概率);
-  add(奖励类型::随机武器碎片, 4, row->红碎片, row->概率);
-  add(奖励类型::经验, 0, row->角色经验);
-  add(奖励类型::装备碎片, 0, row->装备碎片);
+  奖励配置::添加奖励行(out, 奖励类型::货币, static_cast<int>(货币枚举::金币), row->金币);
+  奖励配置::添加奖励行(out, 奖励类型::货币, static_cast<int>(货币枚举::体力), row->体力);
+  奖励配置::添加奖励行(out, 奖励类型::货币, static_cast<int>(货币枚举::灵玉), row->钻石);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 0, row->绿碎片);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 1, row->蓝碎片);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 2, row->紫碎片);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 3, row->金碎片, row->概率);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 4, row->红碎片, row->概率);
+  奖励配置::添加奖励行(out, 奖励类型::经验, 0, row->角色经验);
+  奖励配置::添加奖励行(out, 奖励类型::装备碎片, 0, row->装备碎片);
 
   if (关卡Id > 0 && !row->换形.empty()) {
     const 主角资源配置* heroes = 主角资源配置::Instance();

@@ -5,6 +5,16 @@
 
 CFG_REGISTER_TABLE(奖励配置)
 
+void 奖励配置::添加奖励行(std::vector<行>& out, ::奖励类型 kind, int item, int count, int chance) {
+  if (count <= 0) return;
+  auto r = std::make_shared<奖励Data>();
+  r->奖励类型 = kind;
+  r->item = item;
+  r->Count = count;
+  r->概率 = chance;
+  out.push_back(std::move(r));
+}
+
 std::vector<奖励配置::行> 奖励配置::Get奖励数据(int id) const {
   std::vector<行> out;
   for (const auto& r : Datas)

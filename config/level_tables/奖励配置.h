@@ -27,6 +27,10 @@ class 奖励配置 : public M1::BaseModel<奖励配置, 奖励Data> {
 
   // Every row of that reward, in table order; empty when there is none.
   std::vector<行> Get奖励数据(int id) const;
+  // Appends a reward row of that kind, item, count and chance to out when
+  // the count is above 0 (how the settlement and dungeon tables list their
+  // rewards).
+  static void 添加奖励行(std::vector<行>& out, ::奖励类型 kind, int item, int count, int chance = 0);
   // A drawn preview of a reward: random weapon and equipment fragments are
   // drawn at once into fragments of chosen weapons and pieces; other rows are copied.
   std::vector<行> 预设奖励(int 离线奖励) const;

@@ -6,23 +6,14 @@ namespace {
 
 std::vector<奖励配置::行> RewardOf(const 挑战玩法Data& d, int weaponChance) {
   std::vector<奖励配置::行> out;
-  auto add = [&](奖励类型 kind, int item, int count, int chance = 0) {
-    if (count <= 0) return;
-    auto r = std::make_shared<奖励Data>();
-    r->奖励类型 = kind;
-    r->item = item;
-    r->Count = count;
-    r->概率 = chance;
-    out.push_back(std::move(r));
-  };
-  add(奖励类型::货币, static_cast<int>(货币枚举::灵玉), d.钻石);
-  add(奖励类型::货币, static_cast<int>(货币枚举::金币), d.金币);
-  add(奖励类型::货币, static_cast<int>(货币枚举::体力), d.体力);
-  add(奖励类型::随机武器碎片, 0, d.绿色碎片);
-  add(奖励类型::随机武器碎片, 1, d.蓝色碎片);
-  add(奖励类型::随机武器碎片, 2, d.紫色碎片);
-  add(奖励类型::随机武器碎片, 3, d.金色碎片, d.金色碎片概率);
-  if (d.指定武器 > 0) add(奖励类型::指定武器, d.指定武器, 1, weaponChance);
+  奖励配置::添加奖励行(out, 奖励类型::货币, static_cast<int>(货币枚举::灵玉), d.钻石);
+  奖励配置::添加奖励行(out, 奖励类型::货币, static_cast<int>(货币枚举::金币), d.金币);
+  奖励配置::添加奖励行(out, 奖励类型::货币, static_cast<int>(货币枚举::体力), d.体力);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 0, d.绿色碎片);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 1, d.蓝色碎片);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 2, d.紫色碎片);
+  奖励配置::添加奖励行(out, 奖励类型::随机武器碎片, 3, d.金色碎片, d.金色碎片概率);
+  if (d.指定武器 > 0) 奖励配置::添加奖励行(out, 奖励类型::指定武器, d.指定武器, 1, weaponChance);
   return out;
 }
 

@@ -32,14 +32,15 @@ class BaseModel : public BaseModel<> {
  public:
   using 行 = std::shared_ptr<T>;
 
-  // The table, or null (logged) when the registry holds none of this class.
+  // The table, or null when the registry holds none of this class (logged
+  // with the class name).
   static M* Instance() {
     auto& cache = Cache();
     if (!cache.instance) {
       if (M* m = Model管理器::Instance()->template GetModel<M>())
         cache.instance = std::static_pointer_cast<M>(m->shared_from_this());
     }
-    if (!cache.instance) eng::Log::Error("===========");
+    if (!cache.instance) eng::Log::Error("=========== 表格未注册: " + M0::简单类型名<M>());
     return cache.instance.get();
   }
 

@@ -276,10 +276,17 @@ TEST_F(UserOperationsTest, CompanionSeatsAndFruitEffects) {
   op = saves();
   u().更新小师妹buff(9, "101");
   EXPECT_EQ(saves(), op);
-  EXPECT_EQ(u().根据序号获取小师妹数据(9), nullptr);
+  EXPECT_EQ(u().根据序号获取小师妹数据(9), std::nullopt);
   u().领取buff更新小师妹时间(2, 600);
   EXPECT_EQ(u().根据序号获取小师妹数据(2)->t2, "");
   EXPECT_EQ(u().根据序号获取小师妹数据(2)->t3, std::to_string(now + 600));
+  // What was handed out is a copy: it stays valid and unchanged while the
+  // list changes (a pointer into the list would move with it).
+  const auto seat2 = u().根据序号获取小师妹数据(2);
+  u().更新小师妹buff(2, "102");
+  ASSERT_TRUE(seat2);
+  EXPECT_EQ(seat2->t2, "");
+  EXPECT_EQ(u().根据序号获取小师妹数据(2)->t2, "102");
   op = saves();
   u().领取buff更新小师妹时间(9, 600);
   EXPECT_EQ(saves(), op + 1) << "saves also for a missing seat";

@@ -112,7 +112,7 @@ TEST_F(TableRegistryTest, LookupTakesTheFirstTableOfTheClassAndRunsItsInit) {
 TEST_F(TableRegistryTest, MissingTableLogsAndItsCheckFails) {
   eng::LogCapture cap;
   EXPECT_EQ(未登记配置::Instance(), nullptr);
-  EXPECT_TRUE(cap.Contains("==========="));
+  EXPECT_TRUE(cap.Contains("=========== 表格未注册: 未登记配置")) << "says which table is missing";
   auto t = 未登记配置::CheckData();
   ASSERT_TRUE(t.IsDone());
   EXPECT_TRUE(t.HasError());
