@@ -9,11 +9,11 @@
 #include "engine/json/FieldTable.h"
 #include "engine/log/Log.h"
 #include "net/Server.h"
+#include "net/同步双端数据界面.h"
 #include "player/ServerTask.h"
 #include "player/ServerUser.h"
 #include "player/Task数据.h"
 #include "player/User.h"
-#include "net/同步双端数据界面.h"
 
 using M0::BDebug;
 

@@ -1,12 +1,12 @@
 #include "net/同步双端数据界面.h"
 
+#include "config/level_tables/关卡配置.h"
 #include "core/boot/Boot.h"
 #include "core/buttons/GameButton.h"
 #include "core/buttons/GameButtonUnLock.h"
 #include "core/common/Common.h"
 #include "core/log/BDebug.h"
 #include "core/window_manager/Window管理器.h"
-#include "config/level_tables/关卡配置.h"
 #include "engine/async/Wait.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"

@@ -11,9 +11,9 @@
 #include "core/neighbours/ui/文本翻译接口.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Context.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
-#include "engine/core/Seam.h"
 #include "player/UserHelp.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "config/dragon_tables/LoongBodyABModel.h"
 
 #include "config/neighbours/美术资源接口.h"
-#include "engine/log/Log.h"
 #include "engine/core/Seam.h"
+#include "engine/log/Log.h"
 
 CFG_REGISTER_TABLE(LoongBodyABModel)
 

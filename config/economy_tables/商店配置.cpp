@@ -11,8 +11,8 @@
 #include "config/neighbours/玩家记录接口.h"
 #include "config/neighbours/玩家记录接口.h"
 #include "config/weapon_tables/武器配置.h"
-#include "engine/core/Seam.h"
 #include "engine/core/Context.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/neighbours/美术资源接口.h"
-#include "engine/log/Log.h"
 #include "engine/core/Seam.h"
+#include "engine/log/Log.h"
 
 CFG_REGISTER_TABLE(装备配置)
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "config/config_enums.h"
-#include "config/table_format/table_reader.h"
 #include "config/neighbours/玩家记录接口.h"
+#include "config/table_format/table_reader.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"

@@ -6,9 +6,9 @@
 #include <set>
 #include <unordered_map>
 
-#include "core/neighbours/ui/文本翻译接口.h"
 #include "config/neighbours/玩家记录接口.h"
 #include "config/neighbours/美术资源接口.h"
+#include "core/neighbours/ui/文本翻译接口.h"
 #include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 

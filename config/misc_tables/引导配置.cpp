@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
-#include "engine/core/Seam.h"
 
 CFG_REGISTER_TABLE(引导配置)
 

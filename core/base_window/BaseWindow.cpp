@@ -1,10 +1,10 @@
 #include "core/base_window/BaseWindow.h"
 
 #include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件键表.h"
 #include "core/neighbours/startup/转场接口.h"
 #include "core/neighbours/ui/界面动效接口.h"
 #include "core/window_manager/Window管理器.h"
-#include "core/event_bus/事件键表.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/base_window/窗口动效方式.h"
 #include "core/base_window/动态加载Window组件.h"
+#include "core/base_window/窗口动效方式.h"
 #include "core/neighbours/ui/界面动效接口.h"
 #include "core/object_pool/场景引用.h"
 #include "engine/anim/Animator.h"

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/boot/GameConfig.h"
 #include "core/boot/场景事件.h"
 #include "core/event_bus/事件列表.h"
 #include "core/game_clock/GameClock.h"
-#include "core/boot/GameConfig.h"
 #include "core/singleton/BaseSingleMono.h"
 #include "engine/core/Ref.h"
 #include "engine/json/FieldTable.h"

@@ -4,10 +4,10 @@
 
 #include "core/common/Common.h"
 #include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件键表.h"
 #include "core/neighbours/startup/转场接口.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "core/singleton/场景查找.h"
-#include "core/event_bus/事件键表.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
