@@ -64,6 +64,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       if (!needValue(o.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!needValue(o.screenshot)) return std::nullopt;
+    } else if (a == "--host-script") {
+      if (!needValue(o.hostScript)) return std::nullopt;
+      if (o.hostScript.empty()) {
+        error = "--host-script needs a file";
+        return std::nullopt;
+      }
     } else if (a == "--log-level") {
       if (!needValue(o.logLevel)) return std::nullopt;
     } else {
@@ -85,6 +91,8 @@ std::string AppOptions::HelpText() {
          "  --data-dir DIR      built-in data directory\n"
          "  --log-level LEVEL   info, warning, error or off\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --host-script FILE  how the desktop host answers ads (JSON, see README;\n"
+         "                      also $DRAGON_HOST_SCRIPT)\n"
          "  --check-data        check the design data and exit\n";
 }
 

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string dataDir;
   std::string logLevel;
   std::string screenshot;  // PNG written after the last frame
+  std::string hostScript;  // how the desktop host answers (DesktopHost options JSON)
   bool checkData = false;
 
   // Parses argv; on a bad flag returns nullopt and sets the message.

@@ -14,6 +14,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Resources.h"
 #include "engine/devmenu/DevMenuHost.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -85,6 +86,27 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
   UserDir::Set(userDir);
   Log::OpenFile(userDir / "logs" / "dragon.log");
 
+  // A script asked for by name must be usable: a typo would otherwise play
+  // with the default answers unnoticed.
+  std::string script = opt.hostScript;
+  std::string scriptFrom = "--host-script";
+  if (const char* env = std::getenv("DRAGON_HOST_SCRIPT"); script.empty() && env && *env) {
+    script = env;
+    scriptFrom = "DRAGON_HOST_SCRIPT";
+  }
+  DesktopHost::SetScriptFile({});
+  if (!script.empty()) {
+    DesktopHostOptions probe;
+    std::string why;
+    if (!DesktopHost::ApplyScriptFile(script, probe, why)) {
+      std::cerr << "dragon: " << scriptFrom << " " << script << ": " << why << "\n";
+      return 2;
+    }
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(script, ec);
+    DesktopHost::SetScriptFile(ec ? std::filesystem::path(script) : abs);
+  }
+
   Context& ctx = Context::Reset();
   auto store = std::make_unique<SettingsStore>();
   if (!store->Open(userDir / "settings.db")) {
@@ -155,6 +177,7 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
       }
     }
   }
+  if (setup.beforeExit) setup.beforeExit();
   int rc = 0;
   if (!opt.screenshot.empty()) {
     auto* rs = ctx.FindService<RenderSystem>();

@@ -1,6 +1,7 @@
 #include "engine/host/Redact.h"
 
 #include <cctype>
+#include <initializer_list>
 
 namespace eng {
 
@@ -172,8 +173,13 @@ std::string ScanRedact(std::string_view t) {
 bool IsSecretKey(std::string_view key) {
   if (key.empty()) return false;
   std::string k = Lower(key);
-  return k == "code" || k == "auth_code" || k == "authcode" || EndsWith(k, "token") || EndsWith(k, "password") ||
-         EndsWith(k, "passwd") || EndsWith(k, "secret");
+  if (k == "code" || k == "auth_code" || k == "authcode" || EndsWith(k, "token") || EndsWith(k, "password") ||
+      EndsWith(k, "passwd") || EndsWith(k, "secret"))
+    return true;
+  // Advertising ids identify the device's owner across apps.
+  for (const char* id : {"adid", "googleadid", "androidadid", "advertisingid", "gaid", "oaid", "idfa"})
+    if (k == id) return true;
+  return false;
 }
 
 bool RedactJson(Json& j) { return RedactNode(j, 0); }

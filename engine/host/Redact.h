@@ -12,8 +12,9 @@ namespace eng {
 // blank the values of secret keys in JSON texts before they are written.
 
 // Keys whose values are secret, in any letter case: "code", "auth_code",
-// and every key ending in "token" (token, access_token, refreshToken, ...),
-// "password", "passwd" or "secret".
+// every key ending in "token" (token, access_token, refreshToken, ...),
+// "password", "passwd" or "secret", and the advertising ids ("adid",
+// "googleAdid", "androidAdid", "advertisingId", "gaid", "oaid", "idfa").
 bool IsSecretKey(std::string_view key);
 
 inline constexpr const char* kRedacted = "***";

@@ -11,7 +11,8 @@ TEST(RedactTest, SecretKeysInAnyCase) {
       {"token", true},       {"access_token", true}, {"Refresh_Token", true}, {"accessToken", true},
       {"CODE", true},        {"password", true},     {"userPassword", true},  {"client_secret", true},
       {"auth_code", true},   {"errorCode", false},   {"code_version", false}, {"tokenType", false},
-      {"userId", false},     {"", false},
+      {"userId", false},     {"", false},            {"googleAdid", true},    {"AndroidAdid", true},
+      {"advertisingId", true}, {"oaid", true},       {"squadId", false},      {"adPlace", false},
   };
   for (const auto& [key, secret] : cases) EXPECT_EQ(eng::IsSecretKey(key), secret) << key;
 }
