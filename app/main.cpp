@@ -2,9 +2,14 @@
 #include <string>
 
 #include "config/table_format/data_check.h"
+#include "core/boot/Boot.h"
+#include "core/neighbours/ui/本地化管理器.h"
+#include "core/window_manager/Window管理器.h"
 #include "engine/core/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -17,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "startup/ads/广告试看面板.h"
+#include "startup/host_bridge/GameApp.h"
 
 namespace {
 
@@ -54,6 +61,15 @@ void BuildLaunchInterface() {
   label->alignment = eng::TextAlign::MiddleCenter;
   label->set_text("开始游戏");
   label->raycastTarget = false;
+
+  startup::广告试看面板::搭建(root);
+  // The window layers, drawn over everything before them: the confirm
+  // dialog (4), the toast (5) and the ad cover (6).
+  for (int n : {4, 5, 6}) {
+    eng::GameObject* layer = eng::GameObject::Create("层" + std::to_string(n), root);
+    layer->AddComponent<eng::RectTransform>()->SetAnchorPreset(eng::AnchorPreset::StretchAll, true, true);
+    layer->AddComponent<M1::CompLayer>()->Layer = n;
+  }
 
   eng::Ref<eng::Text> labelRef(label);
   eng::Ref<eng::GameObject> buttonRef(buttonObj);
@@ -110,6 +126,34 @@ void BuildLaunchScene(eng::Scene&) {
   BuildLaunchInterface();
 }
 
+// The boot object of the launch scene, configured as the scene data would
+// be, and the host bridge, so the host's callbacks are taken from the start.
+void PlaceBoot() {
+  if (!本地化管理器::已载入())
+    本地化管理器::载入文本({{"提示", "提示"},
+                          {"获得", "看广告"},
+                          {"确定", "用券"},
+                          {"{0}不足", "{0}不足"},
+                          {"视频券", "视频券"},
+                          {"无网络", "暂时没有广告，请稍后再试"}});
+  std::string why;
+  auto tree = eng::Resources::BuildTemplate(eng::Json::parse(R"({"name": "启动", "components": [{"type": "Boot",
+      "fields": {"广告播放界面": "广告加载",
+                 "GameConfig": {"AllMiniGame": [{"Key": "desktop", "AppADId": "", "UmengAppKey": ""}], "Index": 0}}}]})"),
+                                            why);
+  if (tree) {
+    eng::GameObject::Instantiate(*tree);
+  } else {
+    eng::Log::Error("启动对象无法创建: " + why);
+  }
+  startup::GameApp::Instance();
+}
+
+void BuildLaunch(eng::Scene& scene) {
+  BuildLaunchScene(scene);
+  PlaceBoot();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,7 +164,8 @@ int main(int argc, char** argv) {
   setup.registerScenes = [] {
     // Input listens from the first frame, before any canvas exists.
     eng::Input::Get();
-    eng::Context::Current().scenes().Register("启动", BuildLaunchScene);
+    eng::Context::Current().scenes().Register("启动", BuildLaunch);
   };
+  setup.beforeExit = [] { startup::GameApp::应用退出(); };
   return eng::Application::Run(argc, argv, setup);
 }
