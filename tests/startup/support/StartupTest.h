@@ -102,8 +102,18 @@ class StartupTest : public WindowTest {
     return b;
   }
 
-  // Frames for that many seconds of 1/60 s steps.
-  static void RealSeconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+  // Frames for that many seconds of real time: 1/60 s steps, except that a
+  // long wait passes in quarter-second steps up to its last second.
+  static void RealSeconds(double s) {
+    if (s > 2) {
+      const int coarse = static_cast<int>((s - 1) / 0.25);
+      ctx().time().set_fixedFrameStep(0.25f);
+      Frames(coarse);
+      ctx().time().set_fixedFrameStep(1.f / 60.f);
+      s -= coarse * 0.25;
+    }
+    Frames(static_cast<int>(s * 60.0 + 0.5));
+  }
 
   // A window's part by path below its body, or the window's object.
   eng::GameObject* Part(const std::string& window, const std::string& part = "") {
