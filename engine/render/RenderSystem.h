@@ -47,9 +47,11 @@ struct FrameStats {
 // someone looks at it: in the Draw phase of a frame asked for (RequestDraw,
 // or every frame with set_drawEveryFrame), or, when frames ran since it was
 // last drawn, at once by the calls that read the frame (ReadPixel,
-// SaveScreenshot, lastFrameStats, lastDrawList), which then show the state
-// the last frame left. Headless runs and tests thus pay for software
-// rasterising only for the pictures they read.
+// SaveScreenshot, lastFrameStats, lastDrawList). Such a late picture shows
+// the world as it is when read: the state the last frame left, and any
+// change made since (to read a frame and then change the world, ask for
+// the frame with RequestDraw). Headless runs and tests thus pay for
+// software rasterising only for the pictures they read.
 class RenderSystem {
  public:
   RenderSystem();
