@@ -29,6 +29,11 @@ bool RedactJson(Json& j);
 // payload does not leak either.
 std::string RedactJsonText(std::string_view text);
 
+// The same for a server's reply, whose top-level "code" is its status and
+// stays readable (a "code" deeper down, or in text that does not parse, is
+// still hidden: there it may be a login code).
+std::string RedactReplyText(std::string_view text);
+
 // A JSON parser's error message without the text it quotes ("last read:
 // ..."), which may be part of a secret.
 std::string DescribeParseError(std::string_view why);
