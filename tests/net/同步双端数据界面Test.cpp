@@ -17,6 +17,8 @@
 #include "player/同步双端数据界面.h"
 #include "tests/core/window/WindowFixture.h"
 
+namespace {
+
 // Stand-ins of the main-screen subsystem's windows that record what the
 // sync-wait window asks of them.
 class 测试主界面 : public BaseWindow, public 主界面接口 {
@@ -37,8 +39,6 @@ class 测试Top栏 : public BaseWindow, public Top栏接口 {
   std::vector<单选按钮*> 底部栏按钮列表() override { return {}; }
 };
 ENG_REGISTER_COMPONENT(测试Top栏)
-
-namespace {
 
 class 同步双端数据界面Test : public test::WindowTest {
  protected:

@@ -16,6 +16,8 @@
 #include "engine/log/Log.h"
 #include "tests/core/support/CoreTest.h"
 
+namespace {
+
 struct 测试行 {
   int Id = 0;
   std::string 名字;
@@ -38,8 +40,6 @@ class 另一配置 : public M1::BaseModel<另一配置, 测试行> {};
 M1_REGISTER_TABLE(另一配置)
 
 class 未登记配置 : public M1::BaseModel<未登记配置, 测试行> {};
-
-namespace {
 
 using M1::Model管理器;
 
