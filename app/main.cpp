@@ -1,114 +1,62 @@
-#include <memory>
 #include <string>
 
+#include "app/LaunchScene.h"
 #include "app/游戏装配.h"
 #include "config/table_format/data_check.h"
+#include "core/boot/Boot.h"
+#include "core/window_manager/Window管理器.h"
 #include "engine/core/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleEffect.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
-#include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "startup/ads/广告试看面板.h"
+#include "startup/host_bridge/GameApp.h"
+#include "ui/localization/本地化管理器.h"
 
 namespace {
 
-eng::GameObject* AddSprite(const char* name, const char* key, eng::Vec2 at, int order) {
-  eng::GameObject* g = eng::GameObject::Create(name);
-  g->transform().set_position(at);
-  auto* sr = g->AddComponent<eng::SpriteRenderer>();
-  sr->set_sprite(key);
-  sr->set_sortingOrder(order);
-  return g;
+// The boot object of the launch scene, configured as the scene data would
+// be, and the host bridge, so the host's callbacks are taken from the start.
+void PlaceBoot() {
+  if (!本地化管理器::已载入())
+    本地化管理器::载入文本({{"提示", "提示"},
+                          {"获得", "看广告"},
+                          {"确定", "用券"},
+                          {"{0}不足", "{0}不足"},
+                          {"视频券", "视频券"},
+                          {"无网络", "暂时没有广告，请稍后再试"}});
+  std::string why;
+  auto tree = eng::Resources::BuildTemplate(eng::Json::parse(R"({"name": "启动", "components": [{"type": "Boot",
+      "fields": {"广告播放界面": "广告加载",
+                 "GameConfig": {"AllMiniGame": [{"Key": "desktop", "AppADId": "", "UmengAppKey": ""}], "Index": 0}}}]})"),
+                                            why);
+  if (tree) {
+    eng::GameObject::Instantiate(*tree);
+  } else {
+    eng::Log::Error("启动对象无法创建: " + why);
+  }
+  startup::GameApp::Instance();
 }
 
-// The interface of the launch scene: a button that counts its clicks and
-// pulses when pressed.
-void BuildLaunchInterface() {
-  eng::GameObject* root = eng::GameObject::Create("Canvas");
-  root->AddComponent<eng::Canvas>();
-  auto* scaler = root->AddComponent<eng::CanvasScaler>();
-  scaler->referenceResolution = {720, 1280};
-
-  eng::GameObject* buttonObj = eng::GameObject::Create("开始按钮", root);
-  auto* rect = buttonObj->AddComponent<eng::RectTransform>();
-  rect->SetAnchorPreset(eng::AnchorPreset::BottomCenter, true);
-  rect->set_sizeDelta({320, 110});
-  rect->set_anchoredPosition({0, 160});
-  buttonObj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
-  auto* button = buttonObj->AddComponent<eng::Button>();
-
-  eng::GameObject* labelObj = eng::GameObject::Create("Text", buttonObj);
-  auto* labelRect = labelObj->AddComponent<eng::RectTransform>();
-  labelRect->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
-  labelRect->set_sizeDelta({0, 0});
-  auto* label = labelObj->AddComponent<eng::Text>();
-  label->fontSize = 40;
-  label->alignment = eng::TextAlign::MiddleCenter;
-  label->set_text("开始游戏");
-  label->raycastTarget = false;
-
-  eng::Ref<eng::Text> labelRef(label);
-  eng::Ref<eng::GameObject> buttonRef(buttonObj);
-  auto clicks = std::make_shared<int>(0);
-  button->onClick.AddListener([labelRef, buttonRef, clicks] {
-    if (!labelRef || !buttonRef) return;
-    labelRef->set_text("点击 " + std::to_string(++*clicks) + " 次");
-    eng::DOPunchScale(buttonRef->transform(), {0.15f, 0.15f}, 0.3f).SetUpdate(true);
-  });
-}
-
-// The launch scene: camera, background, a title, a few placeholder pictures
-// and a moving element. The game's start-up flow builds on it.
-void BuildLaunchScene(eng::Scene&) {
-  eng::GameObject* cam = eng::GameObject::Create("Main Camera");
-  cam->set_tag("MainCamera");
-  cam->AddComponent<eng::Camera>()->orthographicSize = 6.4f;
-
-  AddSprite("背景", "背景", {0, 0}, -100);
-
-  eng::GameObject* title = eng::GameObject::Create("标题");
-  title->transform().set_position({0, 4.2f});
-  auto* text = title->AddComponent<eng::TextMesh>();
-  text->text = "屠龙 <color=#F2C230>测试画面</color>";
-  text->fontSize = 64;
-  text->outline = true;
-  text->outlineWidth = 3;
-  text->set_sortingOrder(10);
-
-  AddSprite("龙头", "龙头", {-2.2f, 1.8f}, 0);
-  AddSprite("车厢", "车厢", {-1.0f, 1.8f}, 0);
-  AddSprite("宝箱", "宝箱", {1.6f, 1.8f}, 0);
-  eng::GameObject* hero = AddSprite("英雄", "英雄", {-2.0f, -1.6f}, 2);
-  // The hero sweeps left and right for ever.
-  eng::DOLocalMoveX(hero->transform(), 2.0f, 1.6f).SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
-  eng::GameObject* coin = AddSprite("金币", "金币", {0, 0.6f}, 3);
-  auto* sparks = coin->AddComponent<eng::ParticleEffect>();
-  sparks->startColor = eng::Color::FromBytes(255, 226, 120);
-  sparks->emissionRate = 20;
-  sparks->spreadAngle = 120;
-  sparks->gravity = {0, -3};
-  sparks->set_sortingOrder(4);
-
-  // A line from the hero to the coin, following both.
-  eng::GameObject* link = eng::GameObject::Create("连线");
-  auto* line = link->AddComponent<eng::LineRenderer>();
-  line->startColor = eng::Color::FromBytes(120, 220, 255);
-  line->endColor = eng::Color::FromBytes(120, 220, 255, 60);
-  line->startWidth = 0.08f;
-  line->endWidth = 0.02f;
-  line->set_sortingOrder(1);
-  line->SetFollowTargets({hero, coin});
-
-  BuildLaunchInterface();
+// The launch scene with the game's part on its canvas: the ad panel, then
+// the window layers drawn over it (the confirm dialog 4, the toast 5, the
+// ad cover 6); then the boot object.
+void BuildGameLaunch(eng::Scene& scene) {
+  app::BuildLaunchScene(scene);
+  if (eng::GameObject* canvas = eng::GameObject::Find("Canvas")) {
+    startup::广告试看面板::搭建(canvas);
+    for (int n : {4, 5, 6}) {
+      eng::GameObject* layer = eng::GameObject::Create("层" + std::to_string(n), canvas);
+      layer->AddComponent<eng::RectTransform>()->SetAnchorPreset(eng::AnchorPreset::StretchAll, true, true);
+      layer->AddComponent<M1::CompLayer>()->Layer = n;
+    }
+  } else {
+    eng::Log::Error("启动画面没有 Canvas，广告面板未创建");
+  }
+  PlaceBoot();
 }
 
 }  // namespace
@@ -116,7 +64,7 @@ void BuildLaunchScene(eng::Scene&) {
 int main(int argc, char** argv) {
   eng::AppSetup setup;
   setup.title = "dragon";
-  setup.firstScene = "启动";
+  setup.firstScene = app::kLaunchScene;
   setup.checkData = cfg::RunCheckData;
   setup.registerScenes = [] {
     // Every layer answers its seams, and the design tables are loaded,
@@ -124,7 +72,8 @@ int main(int argc, char** argv) {
     游戏装配::启动();
     // Input listens from the first frame, before any canvas exists.
     eng::Input::Get();
-    eng::Context::Current().scenes().Register("启动", BuildLaunchScene);
+    eng::Context::Current().scenes().Register(app::kLaunchScene, BuildGameLaunch);
   };
+  setup.beforeExit = [] { startup::GameApp::应用退出(); };
   return eng::Application::Run(argc, argv, setup);
 }

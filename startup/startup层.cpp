@@ -5,12 +5,15 @@
 #include "core/neighbours/startup/转场接口.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
+#include "engine/log/Log.h"
 #include "net/neighbours/服务端日志开关接口.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "startup/data_bundles/KABManager.h"
+#include "config/config_enums.h"
 #include "startup/host_bridge/GameApp.h"
+#include "startup/host_bridge/GameApp类型.h"
+#include "startup/host_bridge/JsHelp.h"
 #include "startup/loading/加载管理.h"
-#include "startup/minigame_host/JsHelp.h"
 
 namespace {
 
@@ -33,14 +36,19 @@ struct 数据包应答 : 数据包接口 {
 
 struct 统计应答 : 统计上报接口 {
   void GameApp自定义上报事件(const std::string& eventName, const eng::Json& values) override {
-    GameApp::Instance()->GameApp自定义上报事件(eventName, values);
+    startup::GameApp::Instance()->GameApp自定义上报事件(eventName, values);
   }
   void 自定义资源变化(int resource_type, const std::string& change_type, int change_amout, int before_amout,
                       int after_amout, int level_num, int level_type) override {
-    GameApp::Instance()->自定义资源变化(resource_type, change_type, change_amout, before_amout, after_amout,
-                                        level_num, level_type);
+    auto reason = cfg::ParseEnum<startup::资源变化原因>(change_type);
+    if (!reason) {
+      eng::Log::Error("资源变化原因不明: " + change_type);
+      return;
+    }
+    startup::GameApp::Instance()->自定义资源变化(resource_type, *reason, change_amout, before_amout, after_amout,
+                                                 level_num, level_type);
   }
-  void 初始化小游戏统计(const std::string& analyticsId) override { JsHelp::Init(analyticsId); }
+  void 初始化小游戏统计(const std::string& analyticsId) override { startup::JsHelp::Init(analyticsId); }
 };
 
 struct 日志开关应答 : 服务端日志开关接口 {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the debug build, then the same suites
-# under the address and undefined-behaviour sanitizers (skip those with
-# DRAGON_SKIP_ASAN=1).
+# Sets up, builds and runs every test: the debug build, the release build the
+# game and the benchmarks ship as (optimised and link-time optimised, which
+# also fails on any type defined differently in two files), then the debug
+# suites under the address and undefined-behaviour sanitizers (skip those
+# with DRAGON_SKIP_ASAN=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -15,6 +17,11 @@ ctest --preset debug -j"$jobs"
 check_dir=$(mktemp -d)
 ./build/debug/app/dragon --check-data --log-level off --user-dir "$check_dir"
 rm -rf "$check_dir"
+
+# Faults that show only under optimisation fail here.
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs"
+ctest --preset release -j"$jobs"
 
 if [ "${DRAGON_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan >/dev/null

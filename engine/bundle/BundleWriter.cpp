@@ -123,7 +123,9 @@ std::optional<std::vector<uint8_t>> BundleWriter::Build(std::string& error) cons
 
   std::vector<uint8_t> out;
   out.reserve(kBundleHeaderSize + text.size() + offset);
-  out.insert(out.end(), kBundleMagic, kBundleMagic + sizeof kBundleMagic);
+  // Byte by byte: g++ 12 under link-time optimisation takes a range insert
+  // into the empty vector for an overflow (-Wstringop-overflow).
+  for (char c : kBundleMagic) out.push_back(static_cast<uint8_t>(c));
   PutLe32(out, kBundleFormatVersion);
   PutLe32(out, static_cast<uint32_t>(text.size()));
   std::span<const uint8_t> textBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());

@@ -23,6 +23,7 @@
 #include "core/neighbours/ui/界面动效接口.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
+#include "engine/host/HostBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "net/Server.h"
 #include "net/neighbours/Top栏接口.h"
@@ -36,6 +37,7 @@
 #include "startup/host_bridge/GameApp.h"
 #include "startup/loading/加载管理.h"
 #include "tests/app/support/AppTest.h"
+#include "tests/startup/support/StartupTest.h"
 #include "tests/core/buttons/ButtonFixture.h"
 #include "tests/support/UiDriver.h"
 #include "ui/localization/本地化管理器.h"
@@ -44,7 +46,7 @@
 // answers from its real owner.
 namespace {
 
-class 游戏装配Test : public test::整机<> {
+class 游戏装配Test : public test::整机<test::StartupTest> {
  protected:
   void SetUp() override {
     整机::SetUp();
@@ -66,6 +68,13 @@ std::function<bool()> Installed() {
 }
 
 TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
+  // The analytics events the host received, as (name, JSON text).
+  auto events = [this] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& c : Calls())
+      if (c.method == eng::host::kCustomEvent && c.args.size() == 2) out.emplace_back(c.args[0], c.args[1]);
+    return out;
+  };
   const std::vector<接缝> seams{
       {"界面动效接口 (ui: UI动效)", Installed<界面动效接口>(),
        [] {
@@ -95,10 +104,10 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          EXPECT_EQ(eng::Seam<数据包接口>::Get().CheckVesion("tables"), (std::pair<bool, int>{true, 3}));
        }},
       {"统计上报接口 (startup: GameApp)", Installed<统计上报接口>(),
-       [] {
+       [&] {
          eng::Seam<统计上报接口>::Get().GameApp自定义上报事件("user_guide", eng::Json{{"step_finish", 1}});
          eng::Seam<统计上报接口>::Get().自定义资源变化(1, "talent_life_upgrade", -30, 100, 70, 0, 0);
-         const auto& sent = GameApp::Instance()->已上报事件;
+         const auto sent = events();
          ASSERT_EQ(sent.size(), 2u);
          EXPECT_EQ(sent[0], (std::pair<std::string, std::string>{"user_guide", R"({"step_finish":1})"}));
          EXPECT_EQ(sent[1].first, "resource_change");

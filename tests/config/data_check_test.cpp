@@ -58,13 +58,6 @@ std::vector<std::string> Lines(const cfg::CheckResult& r) {
 
 class DataCheckTest : public test::EngineTest {};
 
-TEST_F(DataCheckTest, ShippedDataHasNoErrors) {
-  cfg::CheckResult r = cfg::CheckDataDir(DRAGON_TEST_DATA_DIR);
-  EXPECT_TRUE(r.ok()) << ::testing::PrintToString(Lines(r));
-  EXPECT_EQ(r.tables, static_cast<int>(cfg::TableCatalog::Tables().size()));
-  EXPECT_GT(r.rows, 2000);
-}
-
 // One broken spot in otherwise shipped data gives exactly its own errors.
 TEST_F(DataCheckTest, EachBreakIsReportedWithFileRowAndField) {
   struct Case {

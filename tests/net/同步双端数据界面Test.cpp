@@ -18,6 +18,8 @@
 #include "net/同步双端数据界面.h"
 #include "tests/core/window/WindowFixture.h"
 
+namespace {
+
 // Stand-ins of the main-screen subsystem's windows that record what the
 // sync-wait window asks of them.
 class 测试主界面 : public BaseWindow, public 主界面接口 {
@@ -52,8 +54,6 @@ class 测试Top栏 : public BaseWindow, public Top栏接口 {
   eng::Seam<Top栏接口>::Held reg_;
 };
 ENG_REGISTER_COMPONENT(测试Top栏)
-
-namespace {
 
 class 同步双端数据界面Test : public test::WindowTest {
  protected:

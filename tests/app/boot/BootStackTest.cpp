@@ -13,8 +13,10 @@
 #include "net/Server.h"
 #include "player/User.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
+#include "engine/host/HostBridge.h"
 #include "startup/host_bridge/GameApp.h"
 #include "tests/app/support/AppTest.h"
+#include "tests/startup/support/StartupTest.h"
 
 // The boot object with the game wired as it runs: its login stamp, first
 // save, day change and green-gourd timer reach the player record, and its
@@ -24,8 +26,15 @@ namespace {
 using M0::Boot;
 using M0::MyEvent;
 
-class BootTest : public test::整机<> {
+class BootTest : public test::整机<test::StartupTest> {
  protected:
+  // The analytics events the host received, as (name, JSON text).
+  std::vector<std::pair<std::string, std::string>> Events() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& c : Calls())
+      if (c.method == eng::host::kCustomEvent && c.args.size() == 2) out.emplace_back(c.args[0], c.args[1]);
+    return out;
+  }
   // The boot object as the launch scene places it, past its first frame.
   Boot* PlaceBoot() {
     auto obj = std::make_unique<eng::GameObject>("启动");
@@ -48,8 +57,7 @@ TEST_F(BootTest, FirstFrameReportsTheLaunchAndSetsTheSaveVersion) {
   EXPECT_EQ(launched, 1);
   Frames(2);
   EXPECT_EQ(launched, 1);
-  EXPECT_EQ(GameApp::Instance()->已上报事件,
-            (std::vector<std::pair<std::string, std::string>>{{"app_touch", R"({"is_first":true})"}}));
+  EXPECT_EQ(Events(), (std::vector<std::pair<std::string, std::string>>{{"app_touch", R"({"is_first":true})"}}));
   EXPECT_EQ(User::Instance().Op2, 1);
   EXPECT_EQ(User::Instance().Op, 1);
   ASSERT_TRUE(b->User登入时间);
@@ -59,8 +67,10 @@ TEST_F(BootTest, FirstFrameReportsTheLaunchAndSetsTheSaveVersion) {
   User::Instance().Op2 = 2;
   User::Instance().及时保存数据(true);
   Restart();
+  UseHost(eng::AdAnswer::Success, 0.5, true);
   PlaceBoot();
-  EXPECT_EQ(GameApp::Instance()->已上报事件.back().second, R"({"is_first":false})");
+  ASSERT_FALSE(Events().empty());
+  EXPECT_EQ(Events().back().second, R"({"is_first":false})");
   EXPECT_EQ(User::Instance().Op2, 1);
 }
 
@@ -86,7 +96,8 @@ TEST_F(BootTest, CreationAppliesTheConfiguredSwitchesAndSurvivesSceneLoads) {
   ctx().scenes().LoadSceneAsync("主界面");
   Frames(1);
   EXPECT_EQ(Boot::Instance(), b);
-  EXPECT_TRUE(cap.Contains("Mono单例初始化GameApp")) << "managers made later log their registration";
+  EXPECT_TRUE(cap.ContainsSubstring("Mono单例初始化") && cap.ContainsSubstring("GameApp"))
+      << "managers made later log their registration";
   b->Set打印日志(false);
   EXPECT_FALSE(M0::BDebug::b打印日志());
 }

@@ -117,7 +117,7 @@ TEST_F(BootTest, OncePerFrameActionsRunNextFrameTheLastOfAKey) {
   b->Add执行一次("刷新", [&] { ran.push_back("first"); });
   b->Add执行一次("刷新", [&] {
     ran.push_back("second");
-    b->Add执行一次("刷新", [&] { ran.push_back("queued while running"); });
+    b->Add执行一次("刷新", [&] { ran.emplace_back("queued while running"); });
   });
   b->Add执行一次("别的", [&] { ran.push_back("other"); });
   Frames(1);

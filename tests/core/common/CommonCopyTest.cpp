@@ -14,6 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "tests/core/common/CommonFixture.h"
 
+namespace {
+
 // A table row as the design data has them, with a nested shared part.
 struct 测试奖励 {
   int Id = 0;
@@ -55,8 +57,6 @@ void EngVisitFields(环节点& o, V&& v) {
   v("v", o.v);
   v("next", o.next);
 }
-
-namespace {
 
 class CommonCopyTest : public commontest::CommonTest {
  protected:

@@ -9,6 +9,8 @@
 #include "engine/log/Log.h"
 #include "tests/core/support/CoreTest.h"
 
+namespace {
+
 struct 名字行 {
   int Id = 0;
   std::string 名字;
@@ -30,8 +32,6 @@ struct 乱序行 {
   int a = 0;
 };
 ENG_FIELDS(乱序行, Id, b, a)
-
-namespace {
 
 class CsvTest : public test::CoreTest {};
 

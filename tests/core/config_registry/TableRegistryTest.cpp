@@ -15,6 +15,8 @@
 #include "engine/log/Log.h"
 #include "tests/core/support/CoreTest.h"
 
+namespace {
+
 struct 测试行 {
   int Id = 0;
   std::string 名字;
@@ -37,8 +39,6 @@ class 另一配置 : public M1::BaseModel<另一配置, 测试行> {};
 M1_REGISTER_TABLE(另一配置)
 
 class 未登记配置 : public M1::BaseModel<未登记配置, 测试行> {};
-
-namespace {
 
 using M1::Model管理器;
 

@@ -13,7 +13,7 @@
 #include "tests/core/support/CoreTest.h"
 #include "tests/core/window/OverlayDataDir.h"
 
-namespace 池测试 {
+namespace {
 
 // A component the pool hands out instead of the whole object.
 class 池标记 : public eng::Component {
@@ -344,4 +344,4 @@ TEST_F(ObjectPoolTest, OutstandingLimitTestNeedsACount) {
   EXPECT_FALSE(pool_->流落在外上限("a", 2));
 }
 
-}  // namespace 池测试
+}  // namespace

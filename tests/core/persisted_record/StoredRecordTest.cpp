@@ -9,8 +9,10 @@
 #include "tests/core/support/CoreTest.h"
 
 // A record as a later version of the game would have it: 新字段 was added
-// after texts were already stored.
-class 测试记录 : public M1::Base数据缓存<测试记录> {
+// after texts were already stored. Its stored key is its qualified name, so
+// the two records stand outside the unnamed namespace under names of this
+// file's own.
+class 存储测试记录 : public M1::Base数据缓存<存储测试记录> {
  public:
   int 等级 = 1;
   std::string 名字 = "无名";
@@ -19,12 +21,12 @@ class 测试记录 : public M1::Base数据缓存<测试记录> {
   int inits = 0;
 
   void Init() override { ++inits; }
-  测试记录& GetData() override { return Instance(); }
+  存储测试记录& GetData() override { return Instance(); }
   using Base数据缓存::设置实例;
 };
-ENG_FIELDS(测试记录, 等级, 名字, D, 新字段)
+ENG_FIELDS(存储测试记录, 等级, 名字, D, 新字段)
 
-namespace 存档 {
+namespace 存储测试 {
 class 带命名空间记录 : public M1::Base数据缓存<带命名空间记录> {
  public:
   int v = 0;
@@ -32,7 +34,7 @@ class 带命名空间记录 : public M1::Base数据缓存<带命名空间记录>
   带命名空间记录& GetData() override { return Instance(); }
 };
 ENG_FIELDS(带命名空间记录, v)
-}  // namespace 存档
+}  // namespace 存储测试
 
 namespace {
 
@@ -50,34 +52,34 @@ class StoredRecordTest : public test::CoreTest {
 };
 
 TEST_F(StoredRecordTest, KeyIsTheQualifiedTypeNameFollowedByHc) {
-  EXPECT_EQ(测试记录::缓存Key(), "测试记录Hc");
-  EXPECT_EQ(存档::带命名空间记录::缓存Key(), "存档.带命名空间记录Hc");
+  EXPECT_EQ(存储测试记录::缓存Key(), "存储测试记录Hc");
+  EXPECT_EQ(存储测试::带命名空间记录::缓存Key(), "存储测试.带命名空间记录Hc");
 }
 
 TEST_F(StoredRecordTest, NoStoredTextGivesAFreshRecordAndWritesNothing) {
   eng::LogCapture cap;
-  测试记录& r = 测试记录::Instance();
+  存储测试记录& r = 存储测试记录::Instance();
   EXPECT_EQ(r.等级, 1);
   EXPECT_EQ(r.inits, 1);
-  EXPECT_EQ(&测试记录::Instance(), &r);
+  EXPECT_EQ(&存储测试记录::Instance(), &r);
   EXPECT_EQ(r.inits, 1) << "Init runs once per run";
-  EXPECT_FALSE(store().HasKey("测试记录Hc"));
+  EXPECT_FALSE(store().HasKey("存储测试记录Hc"));
   EXPECT_TRUE(cap.Lines().empty());
 }
 
 TEST_F(StoredRecordTest, SaveWritesFieldsInOrderAndLoadsBack) {
-  测试记录& r = 测试记录::Instance();
+  存储测试记录& r = 存储测试记录::Instance();
   r.等级 = 12;
   r.D.push_back({2, 30});
   r.及时保存数据(true);
   const std::string text = R"({"等级":12,"名字":"无名","D":[{"t1":2,"t2":30}],"新字段":7})";
-  EXPECT_EQ(store().GetString("测试记录Hc"), text);
+  EXPECT_EQ(store().GetString("存储测试记录Hc"), text);
   r.及时保存数据(false);
-  EXPECT_EQ(store().GetString("测试记录Hc"), text);
+  EXPECT_EQ(store().GetString("存储测试记录Hc"), text);
 
   Restart();
   eng::LogCapture cap;
-  测试记录& again = 测试记录::Instance();
+  存储测试记录& again = 存储测试记录::Instance();
   EXPECT_EQ(again.等级, 12);
   ASSERT_EQ(again.D.size(), 1u);
   EXPECT_EQ(again.D[0].t2, 30);
@@ -86,8 +88,8 @@ TEST_F(StoredRecordTest, SaveWritesFieldsInOrderAndLoadsBack) {
 }
 
 TEST_F(StoredRecordTest, OlderTextLeavesNewFieldsAtTheirDefaultsAndSkipsUnknownKeys) {
-  store().SetString("测试记录Hc", R"({"等级":3,"旧字段":"x"})");
-  测试记录& r = 测试记录::Instance();
+  store().SetString("存储测试记录Hc", R"({"等级":3,"旧字段":"x"})");
+  存储测试记录& r = 存储测试记录::Instance();
   EXPECT_EQ(r.等级, 3);
   EXPECT_EQ(r.新字段, 7);
   EXPECT_EQ(r.名字, "无名");
@@ -107,68 +109,68 @@ TEST_F(StoredRecordTest, UnreadableTextIsKeptUnderABackupKey) {
     SCOPED_TRACE(c.why);
     Restart();
     store().DeleteAll();
-    store().SetString("测试记录Hc", c.text);
+    store().SetString("存储测试记录Hc", c.text);
     eng::LogCapture cap;
-    测试记录& r = 测试记录::Instance();
+    存储测试记录& r = 存储测试记录::Instance();
     EXPECT_EQ(r.等级, 1) << "continues with a fresh record";
     EXPECT_EQ(r.inits, 1);
-    auto backups = BackupKeys("测试记录Hc");
+    auto backups = BackupKeys("存储测试记录Hc");
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(store().GetString(backups[0]), c.text);
     ASSERT_EQ(cap.Entries().size(), 1u);
     EXPECT_EQ(cap.Entries()[0].first, eng::LogLevel::Error);
     EXPECT_TRUE(cap.ContainsSubstring(backups[0]));
-    EXPECT_EQ(store().GetString("测试记录Hc"), c.text) << "the original stays until the next save";
+    EXPECT_EQ(store().GetString("存储测试记录Hc"), c.text) << "the original stays until the next save";
 
     // The next save replaces the unreadable text, and the progress it held
     // is still there to recover.
     r.及时保存数据(true);
-    EXPECT_NE(store().GetString("测试记录Hc"), c.text);
+    EXPECT_NE(store().GetString("存储测试记录Hc"), c.text);
     EXPECT_EQ(store().GetString(backups[0]), c.text);
   }
 }
 
 TEST_F(StoredRecordTest, SecondBackupInTheSameSecondGetsItsOwnKey) {
-  store().SetString("测试记录Hc", "{");
-  测试记录::Instance();
+  store().SetString("存储测试记录Hc", "{");
+  存储测试记录::Instance();
   Restart();
-  store().SetString("测试记录Hc", "[");
-  测试记录::Instance();
-  auto backups = BackupKeys("测试记录Hc");
+  store().SetString("存储测试记录Hc", "[");
+  存储测试记录::Instance();
+  auto backups = BackupKeys("存储测试记录Hc");
   ASSERT_EQ(backups.size(), 2u);
   EXPECT_EQ(store().GetString(backups[0]), "{");
   EXPECT_EQ(store().GetString(backups[1]), "[");
 }
 
 TEST_F(StoredRecordTest, SaveWithoutALoadedRecordWritesNothing) {
-  测试记录 loose;
+  存储测试记录 loose;
   loose.及时保存数据(true);
-  EXPECT_FALSE(store().HasKey("测试记录Hc"));
+  EXPECT_FALSE(store().HasKey("存储测试记录Hc"));
 }
 
 TEST_F(StoredRecordTest, InstallingTextReplacesTheRecordAndKeepsTheOldOneUsable) {
-  测试记录& first = 测试记录::Instance();
+  存储测试记录& first = 存储测试记录::Instance();
   first.等级 = 2;
   EXPECT_FALSE(first.处理读取缓存("", true));
   EXPECT_FALSE(first.处理读取缓存(R"({"等级":[]})", true));
-  EXPECT_EQ(&测试记录::Instance(), &first) << "a failed install leaves the current record";
+  EXPECT_EQ(&存储测试记录::Instance(), &first) << "a failed install leaves the current record";
 
   ASSERT_TRUE(first.处理读取缓存(R"({"等级":40})", true));
-  测试记录& now = 测试记录::Instance();
+  存储测试记录& now = 存储测试记录::Instance();
   EXPECT_NE(&now, &first);
   EXPECT_EQ(now.等级, 40);
   EXPECT_EQ(first.等级, 2) << "the replaced record is still alive for its holders";
   first.及时保存数据(true);
-  EXPECT_EQ(store().GetString("测试记录Hc"), R"({"等级":40,"名字":"无名","D":[],"新字段":7})")
+  EXPECT_EQ(store().GetString("存储测试记录Hc"), R"({"等级":40,"名字":"无名","D":[],"新字段":7})")
       << "a save writes the current record, whichever object it is called on";
 }
 
 TEST_F(StoredRecordTest, SaveWithoutAStoreIsReportedNotClaimed) {
   ctx().SetSettings(nullptr);
-  测试记录& r = 测试记录::Instance();
+  存储测试记录& r = 存储测试记录::Instance();
   eng::LogCapture cap;
   r.及时保存数据(true);
-  EXPECT_TRUE(cap.Contains("没有打开存储，未能保存: 测试记录Hc"));
+  EXPECT_TRUE(cap.Contains("没有打开存储，未能保存: 存储测试记录Hc"));
 }
 
 }  // namespace

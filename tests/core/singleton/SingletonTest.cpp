@@ -10,7 +10,9 @@
 #include "engine/log/Log.h"
 #include "tests/core/support/CoreTest.h"
 
-namespace 测试 {
+// The registration log names a manager by its namespace and class, so this
+// one stands in a namespace of this file's own.
+namespace 单例测试 {
 
 class 管理器 : public M0::BaseSingleMono<管理器> {
   ENG_COMPONENT(管理器)
@@ -23,6 +25,12 @@ class 管理器 : public M0::BaseSingleMono<管理器> {
     BaseSingleMono::AwakeInit();
   }
 };
+
+}  // namespace 单例测试
+
+namespace {
+
+using 单例测试::管理器;
 
 class 场景管理器 : public 临时单例<场景管理器> {
   ENG_COMPONENT(场景管理器)
@@ -43,12 +51,6 @@ struct 服务 : BaseSingle<服务> {
   服务() { ++constructed; }
   int value = 0;
 };
-
-}  // namespace 测试
-
-namespace {
-
-using 测试::管理器;
 
 class SingletonTest : public test::CoreTest {
  protected:
@@ -73,10 +75,10 @@ TEST_F(SingletonTest, FirstAccessCreatesManagerUnderThePersistentRoot) {
   EXPECT_EQ(root->name(), "永不删除");
   EXPECT_NE(root->GetComponent<M0::CompNoDestory>(), nullptr);
   EXPECT_EQ(root->scene(), ctx().scenes().persistentScene());
-  EXPECT_EQ(cap.Lines(), (std::vector<std::string>{"Mono单例初始化测试.管理器"}));
+  EXPECT_EQ(cap.Lines(), (std::vector<std::string>{"Mono单例初始化单例测试.管理器"}));
 
   // A second manager type reuses the same root.
-  测试::场景管理器* other = 测试::场景管理器::Instance();
+  场景管理器* other = 场景管理器::Instance();
   EXPECT_EQ(other->gameObject()->parent(), root);
   EXPECT_EQ(CountRoots(ctx().scenes().persistentScene(), "永不删除"), 1);
 }
@@ -89,7 +91,7 @@ TEST_F(SingletonTest, RegistrationLogStaysQuietWhileTheSwitchIsOff) {
 
 TEST_F(SingletonTest, ManagerReachedBeforeItsAwakeIsInitialisedOnce) {
   auto obj = std::make_unique<eng::GameObject>("场景物体");
-  auto* early = obj->AddComponent<测试::早访问者>();
+  auto* early = obj->AddComponent<早访问者>();
   auto* placed = obj->AddComponent<管理器>();
   ctx().scenes().activeScene()->AddRoot(std::move(obj));
   EXPECT_EQ(early->seen, placed) << "found in the scene, not created";
@@ -137,16 +139,16 @@ TEST_F(SingletonTest, DestroyedManagerIsReplacedOnNextAccess) {
 }
 
 TEST_F(SingletonTest, SceneManagerIsForgottenWithItsObjectAndNeverCreated) {
-  EXPECT_EQ(测试::场景管理器::临时Instance(), nullptr);
+  EXPECT_EQ(场景管理器::临时Instance(), nullptr);
   EXPECT_EQ(ctx().scenes().activeScene()->rootCount(), 0);
   EXPECT_EQ(ctx().scenes().persistentScene()->rootCount(), 0);
 
   auto* go = eng::GameObject::Create("战场");
-  auto* m = go->AddComponent<测试::场景管理器>();
-  EXPECT_EQ(测试::场景管理器::临时Instance(), m);
+  auto* m = go->AddComponent<场景管理器>();
+  EXPECT_EQ(场景管理器::临时Instance(), m);
   eng::Destroy(go);
   Frames(1);
-  EXPECT_EQ(测试::场景管理器::临时Instance(), nullptr);
+  EXPECT_EQ(场景管理器::临时Instance(), nullptr);
 }
 
 TEST_F(SingletonTest, ManagersBelongToTheirWorld) {
@@ -158,12 +160,12 @@ TEST_F(SingletonTest, ManagersBelongToTheirWorld) {
 }
 
 TEST_F(SingletonTest, PlainServiceIsMadeOnceAndShared) {
-  测试::服务::constructed = 0;
-  测试::服务& a = 测试::服务::Instance();
+  服务::constructed = 0;
+  服务& a = 服务::Instance();
   a.value = 5;
-  EXPECT_EQ(&测试::服务::Instance(), &a);
-  EXPECT_EQ(测试::服务::Instance().value, 5);
-  EXPECT_EQ(测试::服务::constructed, 1);
+  EXPECT_EQ(&服务::Instance(), &a);
+  EXPECT_EQ(服务::Instance().value, 5);
+  EXPECT_EQ(服务::constructed, 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "tests/core/window/WindowFixture.h"
 #include "tests/support/UiDriver.h"
 
-namespace 窗口测试 {
+namespace {
 
 // Screens named as the bottom-tab map names them.
 class 主界面 : public BaseWindow {
@@ -354,4 +354,4 @@ TEST_F(WindowManagerTest, BottomTabMapIsFilledAtRegistration) {
                                    {1, "商店界面"}, {2, "装备界面"}, {3, "主界面"}, {4, "上阵武器界面"}, {5, "挑战界面"}}));
 }
 
-}  // namespace 窗口测试
+}  // namespace

@@ -12,6 +12,8 @@
 #include "engine/log/Log.h"
 #include "tests/support/EngineFixture.h"
 
+namespace {
+
 namespace fixture {
 
 // Takes some of the events of its object's animator.
@@ -31,8 +33,6 @@ class DoorScript : public eng::Component, public eng::AnimationEventReceiver {
 };
 
 }  // namespace fixture
-
-namespace {
 
 using eng::Animator;
 using Lines = std::vector<std::string>;

@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "tests/support/EngineFixture.h"
 
+namespace {
+
 namespace fixture {
 
 class RewardCell : public eng::Component {
@@ -23,8 +25,6 @@ ENG_FIELDS(RewardCell, count, icon)
 ENG_REGISTER_COMPONENT(RewardCell)
 
 }  // namespace fixture
-
-namespace {
 
 class TemplateTest : public test::EngineTest {};
 

@@ -6,6 +6,8 @@
 
 #include "engine/json/FieldTable.h"
 
+namespace {
+
 namespace fixture {
 
 enum class Kind { A = 0, B = 1, C = 2 };
@@ -35,8 +37,6 @@ struct Derived : Item {
 ENG_FIELDS_DERIVED(Derived, Item, extra)
 
 }  // namespace fixture
-
-namespace {
 
 TEST(FieldTableTest, WritesFieldsInDeclarationOrder) {
   fixture::Record r;

@@ -14,6 +14,8 @@
 #include "engine/util/Random.h"
 #include "tests/support/EngineFixture.h"
 
+namespace {
+
 namespace fixture {
 
 // Interface elements with the accessors the shortcuts rely on.
@@ -57,8 +59,6 @@ struct PlainRect {
 };
 
 }  // namespace fixture
-
-namespace {
 
 using eng::Ease;
 using eng::LoopType;
