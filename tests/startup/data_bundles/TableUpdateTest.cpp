@@ -17,6 +17,9 @@
 #include "engine/log/Log.h"
 #include "tests/core/support/CoreTest.h"
 
+// Tables bringing themselves up to date from the data-bundle library.
+namespace {
+
 struct 测试行 {
   int Id = 0;
   std::string 名字;
@@ -35,13 +38,6 @@ class 测试配置 : public M1::BaseModel<测试配置, 测试行> {
 };
 M1_REGISTER_TABLE(测试配置)
 
-class 另一配置 : public M1::BaseModel<另一配置, 测试行> {};
-M1_REGISTER_TABLE(另一配置)
-
-class 未登记配置 : public M1::BaseModel<未登记配置, 测试行> {};
-
-// Tables bringing themselves up to date from the data-bundle library.
-namespace {
 
 using M1::Model管理器;
 
