@@ -25,6 +25,8 @@
 #include "engine/core/Context.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Seam.h"
+#include "engine/storage/UserDir.h"
+#include "core/object_pool/ResourceHelp.h"
 #include "engine/log/Log.h"
 #include "player/User.h"
 #include "player/玩家记录应答.h"
@@ -64,6 +66,7 @@ struct 结果 {
   std::map<std::string, long> kinds;
   std::vector<int> learn;
   std::vector<int> weapons;
+  eng::Json preview;
 };
 结果 g结果;
 
@@ -115,6 +118,40 @@ eng::Task<> 运行(战斗运行选项 o) {
   b->开始战场(o.关卡).Forget();
 }
 
+eng::Task<> 预览(战斗运行选项 o) {
+  co_await Common::切换场景("战斗");
+  战场管理* b = 战场管理::GetInstance();
+  龙配置* dragons = 龙配置::Instance();
+  if (!b || !dragons) co_return;
+  const 龙Data* dragon = o.预览龙 ? dragons->GetOneData(o.预览龙) : nullptr;
+  for (const auto& r : dragons->GetData())
+    if (!dragon && r->路径详情 == o.路径预览) dragon = r.get();
+  if (!dragon) dragon = dragons->GetData().front().get();
+  龙头* head = ResourceHelp::Instance()->F创建<龙头>("龙头", b->base车头.Get(b), b->龙节点(0), false);
+  if (!head) co_return;
+  auto table = std::make_shared<龙配置>();
+  table->设置Datas({std::make_shared<龙Data>(*dragon)});
+  head->龙测试Data = table;
+  head->测试龙ID = dragon->Id;
+  head->龙Id = 0;
+  head->龙路径集合Test = o.路径预览;
+  eng::Task<> lay = head->测试路径开始();
+  co_await lay;
+  const std::string dump = head->保存坐标信息(eng::UserDir::Get().string());
+  if (auto* log = 战斗日志::当前())
+    log->记录("preview", {{"path", o.路径预览},
+                          {"dragon", dragon->Id},
+                          {"samples", static_cast<int>(head->丧心病狂所有坐标.size())},
+                          {"segments", static_cast<int>(head->all列车s.size())},
+                          {"dump", dump}});
+  g结果.preview = {{"path", o.路径预览},
+                   {"dragon", dragon->Id},
+                   {"samples", static_cast<int>(head->丧心病狂所有坐标.size())},
+                   {"segments", static_cast<int>(head->all列车s.size())},
+                   {"head_index", 战斗日志::数(head->龙头Index)},
+                   {"dump", dump}};
+}
+
 }  // namespace
 
 bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选项& out, std::string& error) {
@@ -128,7 +165,8 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
       a = a.substr(0, eq);
       inlineValue = true;
     }
-    const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log";
+    const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
+                      a == "--path-preview" || a == "--dragon";
     if (!ours) {
       rest.push_back(args[i]);
       continue;
@@ -156,9 +194,23 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
         error = "--learn needs affix ids separated by commas, got \"" + value + "\"";
         return false;
       }
+    } else if (a == "--path-preview") {
+      out.路径预览 = value;
+    } else if (a == "--dragon") {
+      if (!整数(value, out.预览龙)) {
+        error = "--dragon needs a dragon id, got \"" + value + "\"";
+        return false;
+      }
     } else {
       out.事件日志 = value;
     }
+  }
+  if (!out.路径预览.empty()) {
+    if (out.启用) {
+      error = "--path-preview and --battle are separate runs";
+      return false;
+    }
+    out.启用 = true;
   }
   if (!out.启用 && (!out.武器.empty() || !out.词条.empty() || !out.事件日志.empty())) {
     error = "--weapons, --learn and --event-log go with --battle";
@@ -174,7 +226,11 @@ const char* 战斗运行选项::帮助() {
          "  --weapons ID,...    deploy these weapons for the run\n"
          "  --learn ID,...      affixes to learn at the start\n"
          "  --event-log FILE    write one JSON line per battle event\n"
-         "  (headless runs step 1/60 s per frame, unpaced; --seed defaults to 1)\n";
+         "  (headless runs step 1/60 s per frame, unpaced; --seed defaults to 1)\n"
+         "Path tool:\n"
+         "  --path-preview KEY  lay a whole dragon over the path set KEY (\"path/第1章_1\"), waypoints shown;\n"
+         "                      the samples go to 龙路径坐标信息.json in the user directory\n"
+         "  --dragon ID         the dragon to lay over it (default: the first that uses the path)\n";
 }
 
 int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app, const char* argv0) {
@@ -194,7 +250,12 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
   std::string problem;
   关卡配置* levels = 关卡配置::Instance();
   关卡Data* row = levels ? levels->FindId(o.关卡) : nullptr;
-  if (!row) {
+  if (!o.路径预览.empty()) {
+    if (!eng::Resources::LoadTemplate(o.路径预览)) problem = "no path set " + o.路径预览;
+    龙配置* dragons = 龙配置::Instance();
+    if (problem.empty() && o.预览龙 != 0 && (!dragons || !dragons->GetOneData(o.预览龙)))
+      problem = "no dragon " + std::to_string(o.预览龙) + " in 龙配置";
+  } else if (!row) {
     problem = "no level " + std::to_string(o.关卡) + " in 关卡配置";
   } else {
     龙配置* dragons = 龙配置::Instance();
@@ -274,11 +335,19 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
     }
     记下(战场管理::GetInstance());
   });
-  运行(o).Forget();
+  if (o.路径预览.empty()) {
+    运行(o).Forget();
+  } else {
+    预览(o).Forget();
+  }
 }
 
 int 战斗运行::结束(int appStatus) {
   if (!g结果.启用) return appStatus;
+  if (!g结果.preview.is_null()) {
+    std::cout << eng::DumpJson(g结果.preview) << std::endl;
+    return appStatus;
+  }
   eng::Json j = eng::Json::object();
   j["level"] = g结果.关卡;
   j["seed"] = g结果.seed;

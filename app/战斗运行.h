@@ -14,12 +14,21 @@
 // At the end it prints one JSON line of results; with --event-log it writes
 // one JSON line per battle event. Headless runs step 1/60 s per frame and
 // are not paced, so a level, a seed and a build give the same event log.
+//
+// `dragon --path-preview PATH_KEY [--dragon ID]` is the level designers'
+// path tool: the whole dragon laid over the path at once, the waypoints
+// shown, the samples written out.
 struct 战斗运行选项 {
   bool 启用 = false;
   int 关卡 = 0;
   std::vector<int> 武器;
   std::vector<int> 词条;
   std::string 事件日志;
+  // The path tool: lay a full-length dragon over this path set (instead of
+  // a battle), shown with its waypoints; its samples go to the user
+  // directory as "龙路径坐标信息.json".
+  std::string 路径预览;
+  int 预览龙 = 0;
 
   // Takes the runner's own flags out of args (the rest is for the
   // application); false with the reason on a bad value.

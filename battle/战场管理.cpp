@@ -121,7 +121,7 @@ void 战场管理::Awake() {
   if (Type == 战场类型::测试) {
     cur车厢数据index[0] = 0;
   } else {
-    eng::Seam<战场Ui接口>::Get().打开();
+    CurUi = eng::Seam<战场Ui接口>::Get().打开();
     if (auto* audio = 音效管理器::Instance()) audio->PlayMusic(音效枚举::战场bg);
   }
   if (Type == 战场类型::环形)
@@ -234,7 +234,7 @@ eng::Task<> 战场管理::开始战场过程(eng::Ref<战场管理> self, int i)
       self->学习金色概率 = row->升级金色概率;
       row->SetBg(self->背景Img.Get(self.Get()), self->城墙.Get(self.Get())).Forget();
       auto& ui = eng::Seam<战场Ui接口>::Get();
-      ui.打开();
+      if (!self->CurUi) self->CurUi = ui.打开();
       ui.开始游戏(*row);
       if (!self) co_return;
       Player* hero = self->主角.Get(self.Get());

@@ -127,6 +127,8 @@ class 战场管理 : public eng::Component, public 战场管理接口 {
   bool 等待无敌结束 = false;
   int cur手动移动 = 0;
   std::map<Base武器*, float> 封印武器;
+  // CurUi: the HUD is open.
+  bool CurUi = false;
 
   // ---- access ----
   static 战场管理* GetInstance();

@@ -9,11 +9,13 @@
 #include "battle/dragon/龙尾.h"
 #include "battle/hero/Player.h"
 #include "battle/战场管理.h"
+#include "config/table_format/sprite_ref.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,7 +47,8 @@ GameObject* 铺满(const std::string& name, GameObject* parent) {
 eng::Image* 图片(GameObject* g, const std::string& sprite) {
   auto* image = g->AddComponent<eng::Image>();
   image->raycastTarget = false;
-  if (!sprite.empty()) image->set_sprite(sprite);
+  // Keys of the design tables' placeholders as well as the engine's.
+  if (!sprite.empty()) image->set_sprite(cfg::查找图片(sprite));
   return image;
 }
 
@@ -167,7 +170,10 @@ void 战斗场景::注册() {
   for (int k = 0; k < 4; ++k) anchors.push_back(元素("龙" + std::to_string(k), arena));
   GameObject* beetles = 元素("屎壳郎节点", arena);
 
-  GameObject* heroObj = 元素("主角", arena, {110, 110}, {0, -500});
+  // On the ring battlefield the hero stands in the middle, the dragons
+  // circling it; elsewhere at the bottom behind the railing.
+  const bool ring = type == 战场类型::环形;
+  GameObject* heroObj = 元素("主角", arena, {110, 110}, ring ? Vec2{0, 40} : Vec2{0, -500});
   auto* hero = heroObj->AddComponent<Player>();
   图片(heroObj, "英雄");
   GameObject* heroView = 元素("动画", heroObj, {110, 110});
@@ -178,6 +184,7 @@ void 战斗场景::注册() {
 
   GameObject* rail = 元素("城墙", arena, {720, 40}, {0, -430});
   图片(rail, "城墙");
+  if (ring) rail->SetActive(false);
 
   std::vector<GameObject*> effects;
   for (int k = 0; k < 3; ++k) effects.push_back(元素("特效" + std::to_string(k), fxLayer));
@@ -208,6 +215,7 @@ void 战斗场景::注册() {
   for (GameObject* e : effects) m->特效节点.emplace_back(e);
   m->摄像机.Set(camera);
   m->主角.Set(hero);
+  m->挖洞材质球2 = eng::Material::Create("挖洞材质球2");
   if (type == 战场类型::副本2) {
     m->龙先手出发 = 30;
     m->龙每次移动 = 60;

@@ -100,8 +100,8 @@ class Road:
 
 def fillet(road, corners, radius):
     """Straight runs through the corner points, each corner rounded by an arc
-    of the radius (smaller where the runs are short). The road's last point
-    is the first corner's start."""
+    of the radius (smaller where the runs are short); radius may be a list,
+    one per corner. The road's last point is the first run's start."""
     pts = [road.last()] + list(corners)
     for i in range(1, len(pts) - 1):
         p0, p1, p2 = pts[i - 1], pts[i], pts[i + 1]
@@ -110,7 +110,8 @@ def fillet(road, corners, radius):
         if abs(theta) < 1e-6:
             road.line_to(p1)
             continue
-        r = min(radius, 0.49 * min(length(sub(p1, p0)), length(sub(p2, p1))) / max(math.tan(abs(theta) / 2), 1e-6))
+        want = radius[i - 1] if isinstance(radius, (list, tuple)) else radius
+        r = min(want, 0.49 * min(length(sub(p1, p0)), length(sub(p2, p1))) / max(math.tan(abs(theta) / 2), 1e-6))
         t = r * math.tan(abs(theta) / 2)
         a = sub(p1, mul(d1, t))
         if length(sub(a, road.last())) > 1.0:
@@ -127,6 +128,27 @@ def fillet(road, corners, radius):
             k = add(centre, mul((math.cos(m_ang), math.sin(m_ang)), r / math.cos(step / 2)))
             road.curve_to(e, k)
     road.line_to(pts[-1])
+
+
+def lane(points, offset, radius):
+    """The polyline moved sideways by offset (to the left of travel), with
+    the corner radii that keep it concentric with the centre line's corners
+    of the given radius: (points, radii)."""
+    out, radii = [points[0]], []
+    for i in range(1, len(points) - 1):
+        d1 = unit(sub(points[i], points[i - 1]))
+        d2 = unit(sub(points[i + 1], points[i]))
+        n1, n2 = left(d1), left(d2)
+        k = 1 + dot(n1, n2)
+        out.append(add(points[i], mul(add(n1, n2), offset / k)))
+        turn = cross(d1, d2)
+        radii.append(radius - offset if turn > 0 else radius + offset)
+    # Ends: moved along their run's normal.
+    d0 = unit(sub(points[1], points[0]))
+    out[0] = add(points[0], mul(left(d0), offset))
+    dn = unit(sub(points[-1], points[-2]))
+    out.append(add(points[-1], mul(left(dn), offset)))
+    return out, radii
 
 
 def serpentine(road, x0, x1, top, bottom, rows, radius, first_right=True):
@@ -151,15 +173,17 @@ def snake(x0, x1, top, bottom, swings):
 
 
 def spiral(road, centre, r0, r1, a0, turns, direction=-1, step_deg=40):
-    """An Archimedean spiral from radius r0 at angle a0 (degrees) to r1 after
-    the turns; direction −1 turns clockwise."""
+    """A spiral from radii r0 = (rx, ry) at angle a0 (degrees) to r1 after the
+    turns (elliptical, so it fills the portrait arena); direction −1 turns
+    clockwise."""
     total = math.radians(360 * turns)
     n = max(2, int(math.ceil(360 * turns / step_deg)))
 
     def at(u):
         ang = math.radians(a0) + direction * total * u
-        r = r0 + (r1 - r0) * u
-        return (centre[0] + r * math.cos(ang), centre[1] + r * math.sin(ang))
+        rx = r0[0] + (r1[0] - r0[0]) * u
+        ry = r0[1] + (r1[1] - r0[1]) * u
+        return (centre[0] + rx * math.cos(ang), centre[1] + ry * math.sin(ang))
 
     def tangent(u):
         h = 1e-4
@@ -249,57 +273,57 @@ def finish(road):
 
 # ---- the roads ----
 
-def bands(n):
-    if n == 1:
-        return [(-300.0, 300.0)]
-    if n == 2:
-        return [(-310.0, -30.0), (30.0, 310.0)]
-    return [(-320.0, -120.0), (-95.0, 95.0), (120.0, 320.0)]
+LANE = 50.0  # between dragons running side by side
 
 
 def chapter_road(c, slot, n):
     """The road of dragon slot (0-based) of chapter c with n dragons."""
-    x0, x1 = bands(n)[slot]
-    width = x1 - x0
-    mid = (x0 + x1) / 2
     if c % 5 == 0:
         return ring_road(c, slot, n)
+    if c == 3:
+        return teleport_roads(c, -300.0, 300.0)
     road = Road()
-    style = (c + slot) % 4
-    enter_x = x1 - 40 if (c + slot) % 2 else x0 + 40
-    road.start((enter_x, TOP))
-    top, bottom = 520.0, BOTTOM + 40
-    if width >= 400 and style in (0, 1):
-        rows = 5 + (c % 3)
-        corners = serpentine(road, x0, x1, top, bottom, rows, 80, first_right=enter_x < mid)
-        fillet(road, corners + [(corners[-1][0], BOTTOM)], 70 + 10 * (c % 3))
-    elif width >= 400 and style == 2:
-        # A squared spiral in the upper half, then down to the end.
-        corners = [(x0, top), (x1, top), (x1, top - 380), (x0 + 90, top - 380), (x0 + 90, top - 160),
-                   (x1 - 110, top - 160), (x1 - 110, 0), (x0, 0), (x0, -220), (x1, -220), (x1, BOTTOM),
-                   (mid, BOTTOM)]
-        fillet(road, corners, 70)
-    elif width >= 400:
-        # Long diagonal runs, corner to corner.
-        corners = [(x0, top), (x1, top - 200), (x0, top - 400), (x1, top - 600), (x0, top - 800), (x1, BOTTOM + 20),
-                   (mid, BOTTOM)]
-        fillet(road, corners, 110)
+    top, bottom = 540.0, BOTTOM + 40
+    x0, x1 = -300.0, 300.0
+    if n == 1:
+        enter_x = x1 - 40 if c % 2 else x0 + 40
+        road.start((enter_x, TOP))
+        if c == 2:
+            # A squared spiral in the upper half, then down to the end.
+            corners = [(x0, top), (x1, top), (x1, top - 380), (x0 + 90, top - 380), (x0 + 90, top - 160),
+                       (x1 - 110, top - 160), (x1 - 110, 0), (x0, 0), (x0, -220), (x1, -220), (x1, BOTTOM),
+                       (0, BOTTOM)]
+            fillet(road, corners, 70)
+        else:
+            rows = 6
+            corners = serpentine(road, x0, x1, top, bottom, rows, 80, first_right=enter_x < 0)
+            fillet(road, corners + [(corners[-1][0], BOTTOM)], 80)
     else:
-        swings = 7 + (c + slot) % 4
-        corners = snake(x0 + 28, x1 - 28, top, bottom, swings)
-        fillet(road, corners + [(mid, BOTTOM)], min(90, width / 2 - 30))
+        # The dragons of a level run side by side, one lane each, on one
+        # wide road that winds across the arena.
+        r = LANE * (n - 1) / 2 + 30
+        pitch = max(2 * r, n * LANE) + 8 + 12 * (c % 3)
+        rows = int((top - bottom) // pitch) + 1
+        first_right = (c % 2) == 0
+        start_x = (x0 + 40) if first_right else (x1 - 40)
+        centre = [(start_x, TOP)] + serpentine(None, x0 + 20, x1 - 20, top, top - pitch * (rows - 1), rows, r,
+                                               first_right=first_right)
+        centre.append((centre[-1][0], BOTTOM))
+        offset = (slot - (n - 1) / 2) * LANE
+        pts, radii = lane(centre, offset, r)
+        road.start(pts[0])
+        fillet(road, pts[1:], radii)
     decorate(road, c)
     finish(road)
     return [road], opening_of(c)
 
 
 def ring_road(c, slot, n):
+    """Spiral arms around the hero in the middle, one per dragon, entering
+    from outside the arena."""
     road = Road()
     a0 = 90 + slot * 360 / n
-    # From outside the arena, around the hero, in to its side.
-    start = (RING_CENTRE[0] + 620 * math.cos(math.radians(a0)), RING_CENTRE[1] + 620 * math.sin(math.radians(a0)))
-    road.start(start)
-    spiral(road, RING_CENTRE, 330, 130, a0, 1.5 + 0.25 * (c // 10), direction=-1)
+    spiral(road, RING_CENTRE, (320, 700), (120, 150), a0, 1.75 + 0.25 * (c // 10), direction=-1)
     decorate(road, c)
     finish(road)
     return [road], opening_of(c)
@@ -357,17 +381,18 @@ def dungeon_road(k):
     road = Road()
     if k == 1:
         road.start((0.5, TOP))
-        spiral(road, (0.0, 180.0), 300, 120, 90, 1.25, direction=-1)
+        spiral(road, (0.0, 180.0), (300, 300), (120, 120), 90, 1.25, direction=-1)
         fillet(road, [(0, BOTTOM + 80), (0, BOTTOM)], 60)
     elif k == 2:
         road.start((-300.0, TOP))
-        fillet(road, snake(-300, 300, 560, BOTTOM + 60, 9) + [(0, BOTTOM)], 80)
+        fillet(road, serpentine(road, -300, 300, 560, BOTTOM + 60, 7, 60) + [(300, BOTTOM)], 60)
     elif k == 3:
         road.start((300.0, TOP))
         fillet(road, serpentine(road, -300, 300, 540, BOTTOM + 40, 7, 70, first_right=False) + [(-300, BOTTOM)], 70)
     else:
         road.start((-280.0, TOP))
-        fillet(road, [(-280, 0), (280, 0), (280, -200), (-280, -200), (-280, BOTTOM), (0, BOTTOM)], 90)
+        fillet(road, [(-280, 420), (280, 420), (280, 180), (-280, 180), (-280, 0), (280, 0), (280, -200), (-280, -200),
+                      (-280, BOTTOM), (0, BOTTOM)], 90)
     finish(road)
     return [road], [(0, "加速", 1.0, 2.0)]
 
@@ -391,11 +416,7 @@ def all_paths():
         n = dragons_of_chapter(c)
         for slot in range(n):
             key = "path/第%d章_%d" % (c, slot + 1)
-            if c in (7, 13, 18) and slot == 0:
-                x0, x1 = bands(n)[slot]
-                out[key] = teleport_roads(c, x0, x1)
-            else:
-                out[key] = chapter_road(c, slot, n)
+            out[key] = chapter_road(c, slot, n)
     for k in (1, 2, 3, 4):
         out["path/副本%d" % k] = dungeon_road(k)
     out["path/Skl1"] = beetle_road()

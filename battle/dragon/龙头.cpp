@@ -11,6 +11,7 @@
 #include "battle/战场坐标.h"
 #include "battle/战场管理.h"
 #include "config/dragon_tables/龙车厢配置.h"
+#include "config/table_format/sprite_ref.h"
 #include "config/dragon_tables/龙配置.h"
 #include "config/level_tables/关卡配置.h"
 #include "config/weapon_tables/武器词条配置.h"
@@ -116,7 +117,7 @@ void 龙头::SetUp(const 龙Data& 龙data, int) {
       if (eng::GameObject* face = view->gameObject()->FindChild("头像"))
         if (auto* faceImage = face->GetComponent<eng::Image>()) {
           const std::string key = "龙头/" + 龙配置->龙头动作;
-          faceImage->set_sprite(eng::Sprites::Get(eng::Sprites::Exists(key) ? key : std::string("龙头")));
+          faceImage->set_sprite(cfg::查找图片(eng::Sprites::Exists(key) ? key : std::string("龙头")));
         }
     if (view) {
       if (!龙配置->龙头动作文件) {
