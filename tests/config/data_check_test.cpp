@@ -323,6 +323,8 @@ TEST_F(CheckDataCommandTest, BrokenFilesArePrintedAndFail) {
   test::TempDir data;
   fs::copy(fs::path(DRAGON_TEST_DATA_DIR) / "tables", data / "tables", fs::copy_options::recursive);
   fs::copy(fs::path(DRAGON_TEST_DATA_DIR) / "sprites", data / "sprites", fs::copy_options::recursive);
+  // The dragons' path sets are templates.
+  fs::copy(fs::path(DRAGON_TEST_DATA_DIR) / "templates", data / "templates", fs::copy_options::recursive);
   fs::remove(data / "tables" / "推粪大作战配置.json");
   std::ofstream(data / "tables" / "旧表格.json") << "{}";
   std::ofstream(data / "tables" / "音效配置.json", std::ios::trunc) << "{\"类型\": \"音效配置\",";
