@@ -1,4 +1,10 @@
+#include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "app/战斗运行.h"
+#include "battle/战斗场景.h"
 
 #include "app/LaunchScene.h"
 #include "app/游戏装配.h"
@@ -62,18 +68,41 @@ void BuildGameLaunch(eng::Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  战斗运行选项 battle;
+  std::string error;
+  if (!战斗运行选项::取出(args, battle, error)) {
+    std::cerr << "dragon: " << error << "\n";
+    return 2;
+  }
+  // A battle run is reproducible by default.
+  auto app = eng::AppOptions::Parse(args, error);
+  if (battle.启用 && app && !app->seed) {
+    args.push_back("--seed");
+    args.push_back("1");
+    app->seed = 1;
+  }
+  if (battle.启用 && app && !app->help && !app->version && !app->checkData)
+    if (int rc = 战斗运行::检查(battle, *app, argv[0])) return rc;
+
   eng::AppSetup setup;
   setup.title = "dragon";
-  setup.firstScene = app::kLaunchScene;
+  setup.firstScene = battle.启用 ? "" : app::kLaunchScene;
   setup.checkData = cfg::RunCheckData;
-  setup.registerScenes = [] {
+  setup.registerScenes = [&battle, &app] {
     // Every layer answers its seams, and the design tables are loaded,
     // before the first scene starts.
     游戏装配::启动();
     // Input listens from the first frame, before any canvas exists.
     eng::Input::Get();
     eng::Context::Current().scenes().Register(app::kLaunchScene, BuildGameLaunch);
+    战斗场景::注册();
+    if (battle.启用 && app) 战斗运行::开始(battle, *app);
   };
   setup.beforeExit = [] { startup::GameApp::应用退出(); };
-  return eng::Application::Run(argc, argv, setup);
+  std::vector<char*> argvRest{argv[0]};
+  for (auto& a : args) argvRest.push_back(a.data());
+  const int rc = eng::Application::Run(static_cast<int>(argvRest.size()), argvRest.data(), setup);
+  if (app && app->help) std::cout << 战斗运行选项::帮助();
+  return 战斗运行::结束(rc);
 }

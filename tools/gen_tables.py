@@ -111,7 +111,7 @@ def dragon_row(did, kind, attack, skills, speed, capacity, traits, path="path/�
         "龙尾": "",
         "龙头Icon": "",
         "龙尾Icon": "",
-        "龙间隔几帧": 8,
+        "龙间隔几帧": 20,
         "龙移速": speed,
         "小怪容量": capacity,
         "子弹攻击": attack // 2,
@@ -182,7 +182,7 @@ def build_dragons():
             })
 
     # The tutorial dragon: short and soft, one chest near the head.
-    dragons.append(dragon_row(1, "青龙", 60, [], 1.0, 1, ["速度快"]))
+    dragons.append(dragon_row(1, "青龙", 60, [], 1.0, 1, ["速度快"], "path/新手"))
     add_carriages(1, 12, 150, ["", "", "初级宝箱", "", "", "", "初级宝箱", "", "", "", "", ""])
 
     for c in range(1, CHAPTERS + 1):
@@ -191,7 +191,8 @@ def build_dragons():
             kind = KINDS[(c + slot) % len(KINDS)]
             attack = int(round(100 * 1.2 ** (c - 1)))
             traits = [TRAITS[(c + slot) % 5]] + ([TRAITS[(c + slot + 2) % 5]] if c >= 6 else [])
-            path = "path/环形1" if c % 5 == 0 else "path/路径%d" % ((c + slot) % 6 + 1)
+            # One road per dragon slot of each chapter (tools/gen_paths.py writes them).
+            path = "path/第%d章_%d" % (c, slot)
             dragons.append(dragon_row(did, kind, attack, skills_of(c, slot), round(1.0 + 0.02 * (c - 1), 2),
                                       2 + c // 5, traits, path, ab2d=(c % 2 == 0)))
             count = 20 + c
@@ -203,9 +204,9 @@ def build_dragons():
     add_carriages(501, 30, 600, ["", "", "高级宝箱", "", "金色宝箱"] * 6)
     dragons.append(dragon_row(502, "黑龙", 150, [110, 150], 1.2, 2, ["高伤害"], "path/副本2"))
     add_carriages(502, 30, 900, ["", "初级宝箱", "", "", "混沌宝箱", ""] * 5)
-    dragons.append(dragon_row(503, "赤龙", 200, [100, 120], 1.3, 3, ["易暴怒", "血量高"], "path/路径3"))
+    dragons.append(dragon_row(503, "赤龙", 200, [100, 120], 1.3, 3, ["易暴怒", "血量高"], "path/副本3"))
     add_carriages(503, 32, 1100, ["", "", "初级宝箱", "", "小怪1000", "", "", "保底宝箱"] * 4)
-    dragons.append(dragon_row(504, "黄龙", 120, [130], 1.0, 2, ["血量高"], "path/路径4"))
+    dragons.append(dragon_row(504, "黄龙", 120, [130], 1.0, 2, ["血量高"], "path/副本4"))
     add_carriages(504, 28, 1000, ["", "", "初级宝箱", ""] * 7)
     # The dung beetle: one carriage carrying an affix of the beetle mode's pool.
     dragons.append(dragon_row(100, "屎壳郎", 0, [], 2.5, 1, ["速度快"], "path/Skl1"))
@@ -492,8 +493,20 @@ def placeholder(key):
     if key == "xuedi1":
         return {"key": key, "color": "#B8C7D6", "size": [720, 120], "shape": "rect", "label": ""}
     if key.startswith("龙身/"):
-        colour = "#F2F2F2" if label.endswith("白") else "#C8453A" if any(c in label for c in "赤") else "#5B8C5A"
-        return {"key": key, "color": colour, "size": [100, 100], "shape": "rounded", "label": ""}
+        # Each kind its colour; the bodies of a kind in alternating shades,
+        # the angry ones (index 10 and up) burning red.
+        kinds = {"青龙": (95, 140, 90), "赤龙": (200, 70, 58), "白龙": (205, 205, 200), "黑龙": (70, 72, 90),
+                 "黄龙": (220, 180, 60), "蛟": (122, 79, 160), "屎壳郎": (138, 90, 60)}
+        white = label.endswith("白")
+        stem = label[:-1] if white else label
+        index = int("".join(ch for ch in stem if ch.isdigit()) or 0)
+        kind = stem.rstrip("0123456789")
+        r, g, b = kinds.get(kind, (95, 140, 90))
+        if index >= 10:
+            r, g, b = 225, 60, 40
+        shade = 1.0 - 0.12 * (index % 2)
+        colour = "#F2F2F2" if white else "#%02X%02X%02X" % (int(r * shade), int(g * shade), int(b * shade))
+        return {"key": key, "color": colour, "size": [46, 46], "shape": "circle", "label": ""}
     if key.startswith("龙/"):
         return {"key": key, "color": "#7A4FA0", "size": [120, 120], "shape": "circle", "label": label}
     colour = "#D9A441"

@@ -50,7 +50,11 @@ eng::Task<eng::SkeletonDataAsset> 龙Data::动态Set动作(bool) {
 namespace {
 
 void CheckDragonRow(const 龙Data& r, cfg::RowContext& ctx) {
-  if (r.路径详情.empty()) ctx.Error("路径详情", "empty: the dragon has no path");
+  if (r.路径详情.empty()) {
+    ctx.Error("路径详情", "empty: the dragon has no path");
+  } else {
+    ctx.Ref("路径详情", cfg::kPathSetSpace, r.路径详情);
+  }
   if (r.龙移速 <= 0) ctx.Error("龙移速", "must be above 0");
   if (r.龙间隔几帧 <= 0) ctx.Error("龙间隔几帧", "must be above 0");
   if (r.攻击力 < 0) ctx.Error("攻击力", "cannot be negative");

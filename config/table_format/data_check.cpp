@@ -93,6 +93,28 @@ KeyResolver SpriteResolver(const std::filesystem::path& dataDir) {
   return true;
 }();
 
+// Dragon paths: a template whose root object carries the path-set component.
+KeyResolver PathSetResolver(const std::filesystem::path& dataDir) {
+  std::filesystem::path dir = dataDir / "templates";
+  return [dir](std::string_view key) {
+    const std::string k(key);
+    // A key that climbs out of the templates is no path set.
+    if (k.empty() || k.find("..") != std::string::npos || k.front() == '/') return false;
+    auto text = ReadFile(dir / (k + ".json"));
+    if (!text) return false;
+    auto j = eng::ParseJson(*text);
+    if (!j || !j->is_object() || !j->contains("components") || !(*j)["components"].is_array()) return false;
+    for (const auto& c : (*j)["components"])
+      if (c.is_object() && c.value("type", "") == "龙路径集合") return true;
+    return false;
+  };
+}
+
+[[maybe_unused]] const bool kPathSetResolver = [] {
+  TableCatalog::AddResolver({kPathSetSpace, "path set", PathSetResolver});
+  return true;
+}();
+
 CheckResult Finish(std::vector<TableReport>& reports, std::vector<DataError> errors,
                    const std::filesystem::path& dataDir) {
   CheckResult res;

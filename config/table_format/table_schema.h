@@ -213,6 +213,8 @@ concept Keyable = requires(const T& v) {
 
 // The key space of picture keys, resolved by the sprite lookup rather than by a table.
 inline constexpr const char* kSpriteSpace = "sprite";
+// Dragon path sets: templates data/templates/<key>.json whose root is a path set.
+inline constexpr const char* kPathSetSpace = "路径集合";
 
 // How a field's values refer to another table.
 struct RefRule {

@@ -116,6 +116,14 @@ TEST_F(DataCheckTest, EachBreakIsReportedWithFileRowAndField) {
            if (c["龙ID"] == 1) c["龙ID"] = 11;
        },
        {"tables/龙配置.json:0: Id: no 龙车厢配置 row with 龙ID 1"}},
+      {"a dragon on a path set that does not exist",
+       [](Docs& d) { Doc(d, "龙配置")["Datas"][0]["路径详情"] = "path/不存在"; },
+       {"tables/龙配置.json:0: 路径详情: no path set path/不存在"}},
+      {"a dragon on a template that is no path set",
+       [](Docs& d) { Doc(d, "龙配置")["Datas"][0]["路径详情"] = "裂缝"; },
+       {"tables/龙配置.json:0: 路径详情: no path set 裂缝"}},
+      {"a dragon that cannot move", [](Docs& d) { Doc(d, "龙配置")["Datas"][0]["龙移速"] = 0; },
+       {"tables/龙配置.json:0: 龙移速: must be above 0"}},
       {"an unlock requirement naming no level", [](Docs& d) { Doc(d, "关卡配置")["Datas"][2]["解锁"][2] = 99; },
        {"tables/关卡配置.json:2: 解锁[2]: no 关卡配置 row with 关卡序号 99"}},
       {"a table without its class", [](Docs& d) { Doc(d, "LevelBgModel").erase("类型"); },
@@ -308,6 +316,8 @@ TEST_F(CheckDataCommandTest, BrokenFilesArePrintedAndFail) {
   test::TempDir data;
   fs::copy(fs::path(DRAGON_TEST_DATA_DIR) / "tables", data / "tables", fs::copy_options::recursive);
   fs::copy(fs::path(DRAGON_TEST_DATA_DIR) / "sprites", data / "sprites", fs::copy_options::recursive);
+  // The dragons' path sets are templates.
+  fs::copy(fs::path(DRAGON_TEST_DATA_DIR) / "templates", data / "templates", fs::copy_options::recursive);
   fs::remove(data / "tables" / "推粪大作战配置.json");
   std::ofstream(data / "tables" / "旧表格.json") << "{}";
   std::ofstream(data / "tables" / "音效配置.json", std::ios::trunc) << "{\"类型\": \"音效配置\",";

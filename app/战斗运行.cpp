@@ -1,0 +1,372 @@
+#include "app/战斗运行.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
+#include "battle/neighbours/战场Ui接口.h"
+#include "battle/战场管理.h"
+#include "battle/战斗日志.h"
+#include "config/dragon_tables/龙配置.h"
+#include "config/level_tables/关卡配置.h"
+#include "config/table_format/全部表格.h"
+#include "config/weapon_tables/武器配置.h"
+#include "config/weapon_tables/武器词条配置.h"
+#include "core/boot/Boot.h"
+#include "core/common/Common.h"
+#include "engine/core/Application.h"
+#include "engine/core/Context.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Seam.h"
+#include "engine/storage/UserDir.h"
+#include "core/object_pool/ResourceHelp.h"
+#include "engine/log/Log.h"
+#include "player/User.h"
+
+namespace {
+
+bool 整数(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool 整数表(const std::string& s, std::vector<int>& out) {
+  out.clear();
+  std::stringstream in(s);
+  std::string part;
+  while (std::getline(in, part, ',')) {
+    int v = 0;
+    if (part.empty() || !整数(part, v)) return false;
+    out.push_back(v);
+  }
+  return !out.empty();
+}
+
+// What the run saw, kept outside the world so it can be printed after the
+// application has torn the world down.
+struct 结果 {
+  bool 启用 = false;
+  int 关卡 = 0;
+  uint64_t seed = 0;
+  long frames = 0;
+  std::string result = "running";
+  int progress = 0;
+  int heads = 0;
+  int carriages = 0;
+  int segments = 0;
+  long events = 0;
+  std::map<std::string, long> kinds;
+  std::vector<int> learn;
+  std::vector<int> weapons;
+  eng::Json preview;
+};
+结果 g结果;
+
+std::unique_ptr<std::ofstream> g日志;
+
+// The headless policy of the battle HUD: there is a HUD, and its intro is
+// over at once.
+struct 无界面战场Ui : 战场Ui接口 {
+  bool 打开() override { return true; }
+  void 开始游戏(关卡Data&) override {
+    if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "intro"}, {"policy", "done at once"}});
+    if (战场管理* b = 战场管理::GetInstance()) b->动画播放完成();
+  }
+};
+
+// Lives in the world: the installed stand-ins and the frame count.
+struct 运行状态 {
+  eng::Seam<战场Ui接口>::Registration ui;
+  int hook = 0;
+};
+
+void 记下(战场管理* b) {
+  if (!b) return;
+  g结果.progress = b->get进度().second;
+  g结果.heads = static_cast<int>(b->all龙头.size());
+  int segments = 0, carriages = 0;
+  for (龙头* h : b->all龙头) {
+    segments += static_cast<int>(h->all列车s.size());
+    carriages += static_cast<int>(h->龙龙车厢.size());
+  }
+  g结果.segments = segments;
+  g结果.carriages = carriages;
+}
+
+eng::Task<> 运行(战斗运行选项 o) {
+  关卡配置* levels = 关卡配置::Instance();
+  关卡Data* row = levels ? levels->FindId(o.关卡) : nullptr;
+  if (!row) co_return;
+  co_await Common::切换场景(row->场景名);
+  // The weapons deployed for this run only.
+  if (!o.武器.empty()) User::Instance().L = o.武器;
+  战场管理* b = 战场管理::GetInstance();
+  if (!b) {
+    eng::Log::Error("战斗场景没有战场管理: " + row->场景名);
+    co_return;
+  }
+  if (auto* log = 战斗日志::当前())
+    for (int id : o.词条) log->记录("affix", {{"id", id}, {"learned", false}, {"why", "not yet in battle"}});
+  b->开始战场(o.关卡).Forget();
+}
+
+eng::Task<> 预览(战斗运行选项 o) {
+  co_await Common::切换场景("战斗");
+  战场管理* b = 战场管理::GetInstance();
+  龙配置* dragons = 龙配置::Instance();
+  if (!b || !dragons) co_return;
+  const 龙Data* dragon = o.预览龙 ? dragons->GetOneData(o.预览龙) : nullptr;
+  for (const auto& r : dragons->GetData())
+    if (!dragon && r->路径详情 == o.路径预览) dragon = r.get();
+  if (!dragon) dragon = dragons->GetData().front().get();
+  龙头* head = ResourceHelp::Instance()->F创建<龙头>("龙头", b->base车头.Get(b), b->龙节点(0), false);
+  if (!head) co_return;
+  auto table = std::make_shared<龙配置>();
+  table->设置Datas({std::make_shared<龙Data>(*dragon)});
+  head->龙测试Data = table;
+  head->测试龙ID = dragon->Id;
+  head->龙Id = 0;
+  head->龙路径集合Test = o.路径预览;
+  eng::Task<> lay = head->测试路径开始();
+  co_await lay;
+  const std::string dump = head->保存坐标信息(eng::UserDir::Get().string());
+  if (auto* log = 战斗日志::当前())
+    log->记录("preview", {{"path", o.路径预览},
+                          {"dragon", dragon->Id},
+                          {"samples", static_cast<int>(head->丧心病狂所有坐标.size())},
+                          {"segments", static_cast<int>(head->all列车s.size())},
+                          {"dump", dump}});
+  g结果.preview = {{"path", o.路径预览},
+                   {"dragon", dragon->Id},
+                   {"samples", static_cast<int>(head->丧心病狂所有坐标.size())},
+                   {"segments", static_cast<int>(head->all列车s.size())},
+                   {"head_index", 战斗日志::数(head->龙头Index)},
+                   {"dump", dump}};
+}
+
+}  // namespace
+
+bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选项& out, std::string& error) {
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string a = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = a.substr(eq + 1);
+      a = a.substr(0, eq);
+      inlineValue = true;
+    }
+    const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
+                      a == "--path-preview" || a == "--dragon";
+    if (!ours) {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      value = args[++i];
+    }
+    if (a == "--battle") {
+      if (!整数(value, out.关卡)) {
+        error = "--battle needs a level id, got \"" + value + "\"";
+        return false;
+      }
+      out.启用 = true;
+    } else if (a == "--weapons") {
+      if (!整数表(value, out.武器)) {
+        error = "--weapons needs weapon ids separated by commas, got \"" + value + "\"";
+        return false;
+      }
+    } else if (a == "--learn") {
+      if (!整数表(value, out.词条)) {
+        error = "--learn needs affix ids separated by commas, got \"" + value + "\"";
+        return false;
+      }
+    } else if (a == "--path-preview") {
+      out.路径预览 = value;
+    } else if (a == "--dragon") {
+      if (!整数(value, out.预览龙)) {
+        error = "--dragon needs a dragon id, got \"" + value + "\"";
+        return false;
+      }
+    } else {
+      out.事件日志 = value;
+    }
+  }
+  if (!out.路径预览.empty()) {
+    if (out.启用) {
+      error = "--path-preview and --battle are separate runs";
+      return false;
+    }
+    out.启用 = true;
+  }
+  if (!out.启用 && (!out.武器.empty() || !out.词条.empty() || !out.事件日志.empty())) {
+    error = "--weapons, --learn and --event-log go with --battle";
+    return false;
+  }
+  args = std::move(rest);
+  return true;
+}
+
+const char* 战斗运行选项::帮助() {
+  return "Battle runner:\n"
+         "  --battle LEVEL_ID   start that level (after the usual boot) and print one JSON line of results\n"
+         "  --weapons ID,...    deploy these weapons for the run\n"
+         "  --learn ID,...      affixes to learn at the start\n"
+         "  --event-log FILE    write one JSON line per battle event\n"
+         "  (headless runs step 1/60 s per frame, unpaced; --seed defaults to 1)\n"
+         "Path tool:\n"
+         "  --path-preview KEY  lay a whole dragon over the path set KEY (\"path/第1章_1\"), waypoints shown;\n"
+         "                      the samples go to 龙路径坐标信息.json in the user directory\n"
+         "  --dragon ID         the dragon to lay over it (default: the first that uses the path)\n";
+}
+
+int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app, const char* argv0) {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  auto exeDir = !ec ? exe.parent_path() : std::filesystem::absolute(argv0, ec).parent_path();
+  auto dataDir = eng::Resources::Locate(app.dataDir, exeDir);
+  if (!dataDir) {
+    std::cerr << "dragon: data directory not found\n";
+    return 2;
+  }
+  const eng::LogLevel was = eng::Log::GetLevel();
+  eng::Log::SetLevel(eng::LogLevel::Off);
+  eng::Context::Reset();
+  eng::Resources::SetDataDir(*dataDir);
+  cfg::加载全部表格();
+  std::string problem;
+  关卡配置* levels = 关卡配置::Instance();
+  关卡Data* row = levels ? levels->FindId(o.关卡) : nullptr;
+  if (!o.路径预览.empty()) {
+    if (!eng::Resources::LoadTemplate(o.路径预览)) problem = "no path set " + o.路径预览;
+    龙配置* dragons = 龙配置::Instance();
+    if (problem.empty() && o.预览龙 != 0 && (!dragons || !dragons->GetOneData(o.预览龙)))
+      problem = "no dragon " + std::to_string(o.预览龙) + " in 龙配置";
+  } else if (!row) {
+    problem = "no level " + std::to_string(o.关卡) + " in 关卡配置";
+  } else {
+    龙配置* dragons = 龙配置::Instance();
+    for (int id : row->龙Ids) {
+      const 龙Data* d = dragons ? dragons->GetOneData(id) : nullptr;
+      if (!d) {
+        problem = "level " + std::to_string(o.关卡) + ": no dragon " + std::to_string(id) + " in 龙配置";
+        break;
+      }
+    }
+  }
+  if (problem.empty()) {
+    auto* singles = 武器单独配置::Instance();
+    for (int id : o.武器) {
+      bool found = false;
+      if (singles)
+        for (const auto& r : singles->GetData()) found = found || r->武器ID == id;
+      if (!found) {
+        problem = "no weapon " + std::to_string(id) + " in 武器单独配置";
+        break;
+      }
+    }
+  }
+  if (problem.empty()) {
+    auto* affixes = 武器词条配置::Instance();
+    for (int id : o.词条) {
+      bool found = false;
+      if (affixes)
+        for (const auto& r : affixes->GetData()) found = found || r->Id == id;
+      if (!found) {
+        problem = "no affix " + std::to_string(id) + " in 武器词条配置";
+        break;
+      }
+    }
+  }
+  eng::Context::Shutdown();
+  eng::Log::SetLevel(was);
+  if (!problem.empty()) {
+    std::cerr << "dragon: --battle: " << problem << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& app) {
+  eng::Context& ctx = eng::Context::Current();
+  g结果 = 结果{};
+  g结果.启用 = true;
+  g结果.关卡 = o.关卡;
+  g结果.seed = app.seed.value_or(0);
+  g结果.learn = o.词条;
+  g结果.weapons = o.武器;
+  // Headless frames are fixed: no reason to wait for the wall clock.
+  if (ctx.time().fixedFrameStep() > 0) ctx.time().set_targetFrameRate(-1);
+
+  if (!o.事件日志.empty()) {
+    g日志 = std::make_unique<std::ofstream>(o.事件日志, std::ios::binary | std::ios::trunc);
+    if (!*g日志) {
+      eng::Log::Error("无法写入事件日志: " + o.事件日志);
+      g日志.reset();
+    }
+  }
+  战斗日志::监听([](const std::string& line) {
+    if (g日志) *g日志 << line << '\n';
+  });
+
+  // The layers answer their seams and the tables are loaded before this runs (游戏装配::启动).
+  M0::Boot::Instance();
+  auto& state = ctx.Service<运行状态>();
+  state.ui = eng::Seam<战场Ui接口>::Install(std::make_unique<无界面战场Ui>());
+  state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [] {
+    ++g结果.frames;
+    if (auto* log = 战斗日志::当前()) {
+      g结果.events = log->数量();
+      g结果.kinds = log->各类数量();
+    }
+    记下(战场管理::GetInstance());
+  });
+  if (o.路径预览.empty()) {
+    运行(o).Forget();
+  } else {
+    预览(o).Forget();
+  }
+}
+
+int 战斗运行::结束(int appStatus) {
+  if (!g结果.启用) return appStatus;
+  if (!g结果.preview.is_null()) {
+    std::cout << eng::DumpJson(g结果.preview) << std::endl;
+    return appStatus;
+  }
+  eng::Json j = eng::Json::object();
+  j["level"] = g结果.关卡;
+  j["seed"] = g结果.seed;
+  j["frames"] = g结果.frames;
+  j["result"] = g结果.result;
+  j["progress"] = g结果.progress;
+  j["heads"] = g结果.heads;
+  j["carriages"] = g结果.carriages;
+  j["segments"] = g结果.segments;
+  j["events"] = g结果.events;
+  eng::Json kinds = eng::Json::object();
+  for (const auto& [k, n] : g结果.kinds) kinds[k] = n;
+  j["event_counts"] = kinds;
+  j["weapons"] = g结果.weapons;
+  j["learn"] = g结果.learn;
+  if (g日志) {
+    eng::Json end = {{"frame", g结果.frames}, {"type", "end"}, {"result", g结果.result}, {"progress", g结果.progress}};
+    *g日志 << eng::DumpJson(end) << '\n';
+    g日志->flush();
+    g日志.reset();
+  }
+  std::cout << eng::DumpJson(j) << std::endl;
+  return appStatus;
+}

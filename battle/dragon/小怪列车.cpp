@@ -1,0 +1,174 @@
+#include "battle/dragon/小怪列车.h"
+
+#include "battle/dragon/车厢.h"
+#include "battle/战场坐标.h"
+#include "battle/战场管理.h"
+#include "config/dragon_tables/ChangeColorConfig.h"
+#include "config/dragon_tables/LoongBodyModel.h"
+#include "core/object_pool/ResourceHelp.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "player/UserHelp.h"
+
+ENG_REGISTER_COMPONENT(小怪列车)
+
+小怪列车::小怪列车(const 小怪列车& o)
+    : eng::Component(o),
+      动画形象(场景引用<eng::Image>::ForCopy(o.动画形象, o)),
+      自发光形象(场景引用<eng::Image>::ForCopy(o.自发光形象, o)),
+      范围(场景引用<eng::GameObject>::ForCopy(o.范围, o)) {}
+
+void 小怪列车::Awake() {
+  小怪初始化();
+  if (自发光形象.Get(this)) c自发光 = {1, 1, 1, 1};
+}
+
+void 小怪列车::按图定大小() {
+  eng::Image* image = 形象();
+  if (!image || !image->sprite()) return;
+  if (eng::RectTransform* rt = image->rectTransform()) rt->set_sizeDelta(image->sprite()->worldSize() * 100.f);
+}
+
+void 小怪列车::SetUp(车厢* 车) {
+  车厢归属 = 车;
+  const 龙身外观 look = 车 ? 车->车身Icon() : 龙身外观{};
+  if (eng::Image* image = 形象(); image && look.body) {
+    image->set_sprite(look.body);
+    按图定大小();
+  }
+  if (eng::Image* glow = 自发光形象.Get(this); glow && look.white) glow->set_sprite(look.white);
+  Init();
+  bodyIndex = look.index;
+}
+
+void 小怪列车::SetUp(const eng::Sprite* s) {
+  车厢归属 = nullptr;
+  if (eng::Image* image = 形象(); image && s) {
+    image->set_sprite(s);
+    按图定大小();
+  }
+  Init();
+}
+
+void 小怪列车::Init() {
+  cur累计距离 = 0;
+  cur向左 = false;
+  上辆车 = nullptr;
+  下辆车 = nullptr;
+  if (动画.IsActive()) 动画.Kill(false);
+  if (eng::Image* glow = 自发光形象.Get(this)) {
+    c自发光.a = 0;
+    glow->set_color(c自发光);
+  }
+}
+
+void 小怪列车::回收() {
+  上辆车 = nullptr;
+  下辆车 = nullptr;
+  if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(gameObject()->name(), gameObject(), true);
+  bodyIndex = 0;
+  curState = LoongState::普通;
+}
+
+void 小怪列车::列车跟上(eng::Vec2 p, int 列车序号, eng::Vec2 last) {
+  战场放置器 placer;
+  列车跟上(p, 列车序号, last, placer);
+}
+
+void 小怪列车::列车跟上(eng::Vec2 p, int, eng::Vec2 last, 战场放置器& 放置) {
+  放置.放(gameObject(), p);
+  坐标_ = p;
+  if (p.x < last.x - 0.001f) {
+    设大小(-1, 1);
+  } else if (p.x > last.x + 0.001f) {
+    设大小(1, 1);
+  }
+  // Pieces hang under unturned parents, so an unturned picture is upright.
+  if (eng::Image* image = 形象(); image && image->transform().localRotation() != 0)
+    image->transform().set_localRotation(0);
+}
+
+void 小怪列车::列车携带跟随() {
+  if (特效s.empty()) return;
+  const eng::Vec2 here = transform().position();
+  for (auto& [name, fx] : 特效s)
+    if (fx) fx->transform().set_position(here);
+}
+
+void 小怪列车::IamAngery(int loongId, LoongState needstate) {
+  龙身外观 look;
+  if (needstate == LoongState::生气) {
+    if (auto* t = ChangeColorConfig::Instance()) look = t->GetAngrySprite(loongId, bodyIndex);
+  } else {
+    if (auto* t = LoongBodyModel::Instance()) look = t->GetIcon(loongId, bodyIndex);
+  }
+  curState = needstate;
+  eng::Image* image = 形象();
+  if (!look.body) {
+    // The body keeps its picture when its kind has no look for the state.
+    eng::Log::Info("没有龙身图片: " + std::to_string(loongId) + "_" + std::to_string(bodyIndex));
+    return;
+  }
+  if (image) {
+    image->set_sprite(look.body);
+    按图定大小();
+  }
+  if (eng::Image* glow = 自发光形象.Get(this); glow && look.white) glow->set_sprite(look.white);
+}
+
+void 小怪列车::受伤白光(float f, float big) {
+  if (受其他特效影响) return;
+  c自发光.a = f;
+  if (eng::Image* glow = 自发光形象.Get(this)) glow->set_color(c自发光);
+  if (!UserHelp::Instance().频繁Get性能) 设大小(big);
+}
+
+void 小怪列车::设大小(float big) {
+  if (V3big.y == big) return;
+  V3big.y = big;
+  transform().set_localScale(V3big);
+}
+
+void 小怪列车::设大小(float x, float y) {
+  if (V3big.x == x && V3big.y == y) return;
+  V3big = {x, y};
+  transform().set_localScale(V3big);
+}
+
+void 小怪列车::设阴阳特效(bool, bool show) {
+  if (战场管理::GetInstance() && !show) 受其他特效影响 = false;
+}
+
+void 小怪列车::瞬间归位() {
+  for (小怪列车* s = this; s; s = s->上辆车) {
+    eng::Image* image = s->形象();
+    if (!image) continue;
+    s->transform().set_position(image->transform().position());
+    image->transform().set_localPosition({0, 0});
+  }
+}
+
+void 小怪列车::递归修改Index(float 死亡车厢第一列车Index, float, int 加减, const std::function<void(float)>& call) {
+  if (加减 == 0) return;
+  float index = 死亡车厢第一列车Index;
+  小怪列车* s = this;
+  while (s) {
+    index += static_cast<float>(加减);
+    s->Index = index;
+    s = 加减 < 0 ? s->上辆车 : s->下辆车;
+  }
+  if (call) call(index);
+}
+
+void 小怪列车::递归修正Index(float intdex) {
+  for (小怪列车* s = this; s; s = s->上辆车) {
+    s->curIndex = intdex;
+    intdex += 1;
+  }
+}
+
+eng::Image* 小怪列车::形象() const { return 动画形象.Get(this); }

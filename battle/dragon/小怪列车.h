@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <functional>
+#include <string>
+
+#include "config/config_enums.h"
+#include "core/object_pool/场景引用.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+#include "engine/tween/Tween.h"
+
+namespace eng {
+class Image;
+class GameObject;
+class Material;
+struct Sprite;
+}  // namespace eng
+
+class 车厢;
+class 战场放置器;
+
+// One segment of a dragon's body: a small pooled object with a body picture
+// that follows the head over the sampled path, a fixed number of samples
+// behind the segment in front. Consecutive segments of one carriage make up
+// that carriage.
+class 小怪列车 : public eng::Component {
+  ENG_COMPONENT(小怪列车)
+
+ public:
+  小怪列车() = default;
+  小怪列车(const 小怪列车& o);
+
+  场景引用<eng::Image> 动画形象;    // the body picture
+  场景引用<eng::Image> 自发光形象;  // glow over the body (may be none)
+  场景引用<eng::GameObject> 范围;   // the hit area
+  小怪列车* 上辆车 = nullptr;        // toward the head
+  小怪列车* 下辆车 = nullptr;        // toward the tail
+  int 列车编号 = 0;
+  float Index = 0;     // target sample
+  float curIndex = 0;  // displayed sample
+  车厢* 车厢归属 = nullptr;
+  eng::Color c自发光{1, 1, 1, 0};
+  std::map<std::string, eng::Ref<eng::GameObject>> 特效s;
+  eng::Tween 动画;
+  bool 受其他特效影响 = false;
+  bool cur向左 = false;
+  float cur累计距离 = 0;
+  int bodyIndex = 0;
+  LoongState curState = LoongState::普通;
+  eng::Vec2 V3big{1, 1};
+  std::shared_ptr<eng::Material> 材质球;
+
+  virtual void 小怪初始化() {}
+  // Unlinks, returns to the pool under its own name.
+  virtual void 回收();
+
+  // Set-up for a carriage (its body look) or with a plain picture.
+  void SetUp(车厢* 车);
+  void SetUp(const eng::Sprite* s);
+  void Init();
+
+  // Placed on the sample at p (arena), mirrored by the side of the piece
+  // ahead (at last).
+  void 列车跟上(eng::Vec2 p, int 列车序号, eng::Vec2 last);
+  void 列车跟上(eng::Vec2 p, int 列车序号, eng::Vec2 last, 战场放置器& 放置);
+  // Moves the effect objects (and, with riders, the rider) along.
+  void 列车携带跟随();
+  void IamAngery(int loongId, LoongState needstate);
+  // Hit flash: glow strength f, vertical scale big.
+  void 受伤白光(float f, float big);
+  void 设大小(float big);
+  void 设大小(float x, float y);
+  void 设阴阳特效(bool 阴, bool show);
+  void Set材质球(std::shared_ptr<eng::Material> 模板) { 材质球 = std::move(模板); }
+  小怪列车* Get下几辆车(小怪列车* 车) const { return 车 ? 车->下辆车 : nullptr; }
+  void 瞬间归位();
+  void 递归修改Index(float 死亡车厢第一列车Index, float 仔细仔细倍数, int 加减, const std::function<void(float)>& call);
+  void 递归修正Index(float intdex);
+
+  // The arena position it was last placed at.
+  eng::Vec2 坐标() const { return 坐标_; }
+  eng::Image* 形象() const;
+
+ protected:
+  void Awake() override;
+  // Sizes the body picture to its sprite (100 pixels a unit).
+  void 按图定大小();
+
+  eng::Vec2 坐标_;
+};

@@ -1,0 +1,27 @@
+#include "battle/hero/Player.h"
+
+#include "core/common/Common.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/ComponentRegistry.h"
+
+ENG_REGISTER_COMPONENT(Player)
+
+Player::Player(const Player& o)
+    : eng::Component(o),
+      动画(场景引用<eng::SkeletonGraphic>::ForCopy(o.动画, o)),
+      已经加载形象(o.已经加载形象),
+      b动态加载形象(o.b动态加载形象) {}
+
+void Player::准备战斗(int 武器id, std::function<void(Player*)> 死亡回调) {
+  起始武器_ = 武器id;
+  死亡回调_ = std::move(死亡回调);
+}
+
+void Player::动画Idle() {
+  if (eng::SkeletonGraphic* s = 动画.Get(this)) Common::骨骼动画(*s, "idle", 0, true);
+}
+
+eng::Task<> Player::动态加载形象() {
+  已经加载形象 = true;
+  co_return;
+}

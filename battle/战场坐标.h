@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Transform.h"
+#include "engine/core/Vec2.h"
+
+namespace eng {
+class GameObject;
+}
+
+// The arena is the local space of the battle canvas: positions in its
+// reference pixels (720 × 1280 design, origin at the centre, y up), as the
+// paths are authored and sampled. Without a canvas above an object the
+// arena is the world.
+class 战场坐标 {
+ public:
+  // The matrix from the arena to the world for objects under g's canvas.
+  static eng::Transform::Matrix 到世界(const eng::GameObject* g);
+  static eng::Vec2 位置(const eng::GameObject* g);
+  static void 放置(eng::GameObject* g, eng::Vec2 arena);
+  // The arena position of a world point, for objects under g's canvas.
+  static eng::Vec2 世界到战场(const eng::GameObject* g, eng::Vec2 world);
+};
+
+// Places many objects that share parents: the matrix from the arena into a
+// parent's local space is worked out once per parent and kept for the run
+// of objects under it (parents do not move while one frame places pieces).
+class 战场放置器 {
+ public:
+  void 放(eng::GameObject* g, eng::Vec2 arena);
+
+ private:
+  const eng::GameObject* parent_ = nullptr;
+  bool has_ = false;
+  eng::Transform::Matrix m_;
+};

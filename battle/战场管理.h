@@ -1,0 +1,208 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/战场类型.h"
+#include "config/config_enums.h"
+#include "config/neighbours/战场管理接口.h"
+#include "core/object_pool/场景引用.h"
+#include "core/persisted_record/组合类.h"
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Seam.h"
+#include "engine/core/Vec2.h"
+#include "engine/json/FieldTable.h"
+#include "engine/render/ColorUtil.h"
+
+namespace eng {
+class Camera;
+class Canvas;
+class GameObject;
+class Image;
+class Material;
+}  // namespace eng
+
+struct 关卡Data;
+struct 武器词条Data;
+struct 果实配置Data;
+class 龙头;
+class 小怪列车;
+class 龙尾;
+class 车厢;
+class Player;
+class Base武器;
+
+// The one manager of a battle scene: it owns the level being played, the
+// live dragon heads and the battle-wide counters, starts a level
+// (开始战场), spawns the dragons and prepares the hero once the HUD's intro
+// has played (开始游戏), and is where heads, carriages, bullets, weapons
+// and the HUD meet. Every battle object reaches it through GetInstance.
+//
+// Each frame it does its own work and then drives the battle's pieces in a
+// fixed order: every head of all龙头 in turn (then the dung-beetle heads),
+// so that the order of a frame never depends on when objects were made.
+class 战场管理 : public eng::Component, public 战场管理接口 {
+  ENG_COMPONENT(战场管理)
+
+ public:
+  战场管理() = default;
+  战场管理(const 战场管理& o);
+
+  // ---- scene values ----
+  int 副本Id = -1;
+  float 初始刷新时间 = 5;
+  int 龙先手出发 = 0;
+  int 龙每次移动 = 0;
+  战场类型 Type = 战场类型::以下克上;
+  场景引用<小怪列车> 列车模版;
+  场景引用<龙尾> base车尾;
+  场景引用<龙尾> base透明车尾;
+  场景引用<龙头> base车头;
+  场景引用<车厢> 车厢模版;
+  std::vector<场景引用<eng::GameObject>> 大龙节点;
+  场景引用<eng::GameObject> 屎壳郎节点;
+  场景引用<小怪列车> 屎壳郎列车模版;
+  场景引用<龙尾> base屎壳郎车尾;
+  场景引用<龙尾> base屎壳郎透明车尾;
+  场景引用<龙头> base屎壳郎车头;
+  场景引用<车厢> 屎壳郎车厢模版;
+  场景引用<eng::GameObject> 路径节点;
+  场景引用<eng::Image> 背景Img;
+  场景引用<eng::Image> 城墙;
+  std::shared_ptr<eng::Material> 挖洞材质球2;
+  std::vector<场景引用<eng::GameObject>> 特效节点;
+  场景引用<eng::Camera> 摄像机;
+  场景引用<Player> 主角;
+  bool 禁止获得词条 = false;
+  bool 测试必定触发技能开关 = false;
+  eng::Vec2 摄像机环形比例{5, 6};
+  eng::Vec2 摄像机环形Height{2869, 1920};
+
+  // ---- battle state ----
+  float 游戏倍数 = 1;
+  int 失败限制次数 = 3;
+  int 当前失败次数 = 0;
+  int 免费词条刷新 = 1;
+  int 免费词条刷新加成 = 0;
+  float 护卫动画攻速 = 1.5f;
+  float 裂空杵动画攻速 = 1;
+  std::vector<std::string> 注册特效;
+  std::vector<std::shared_ptr<武器词条Data>> 学习的开局词条列表;  // 学习的开局词条
+  std::map<int, int> 混沌词条学习次数;
+  std::vector<std::shared_ptr<果实配置Data>> 学习的开局果实buff;
+  std::vector<组合类<int, eng::Ref<龙头>>> 屎壳郎列表;
+  std::vector<int> 位置列表{1, 2, 3, 4, 5, 6, 7, 8};
+  int 屎壳郎打爆数量 = 0;
+  关卡Data* Cur关卡Data = nullptr;
+  std::vector<龙头*> all龙头;
+  float 累计时长 = 0;
+  std::map<std::string, int> 累计广告使用;
+  int 累计广告差 = 0;
+  std::pair<int, int> 这次的伤害范围{0, 0};
+  int 车厢击杀数量 = 0;
+  int 开词条数量 = 0;
+  int all车厢总数 = 0;
+  int all箱子总数 = 0;
+  int cur生成多少个箱子 = 0;
+  int 打点记录次数 = 0;
+  std::map<int, int> cur车厢数据index;
+  float 延迟结算 = 2;
+  std::map<int, int> 学习词条次数;
+  std::map<int, int> 不喜欢词条出现次数;
+  int 学习金色次数 = 0;
+  int 学习金色限制 = 0;
+  int 学习金色概率 = 0;
+  std::map<const eng::GameObject*, 小怪列车*> 缓存列车;
+  int CurLevel = 0;
+  关卡Data* 副本关卡Data = nullptr;  // 关卡Data: the row of the dungeon id 副本Id
+  bool 引导第一关 = false;
+  bool 这局加速 = false;
+  bool 整局轩辕剑 = false;
+  int 整局轩辕剑飞剑次数 = 0;
+  bool 等待无敌结束 = false;
+  int cur手动移动 = 0;
+  std::map<Base武器*, float> 封印武器;
+  // CurUi: the HUD is open.
+  bool CurUi = false;
+
+  // ---- access ----
+  static 战场管理* GetInstance();
+  bool 测试必定触发技能() const override { return 测试必定触发技能开关; }
+  std::vector<开局词条摘要> 学习的开局词条() const override;
+  void 添加开局词条(std::shared_ptr<武器词条Data> data) override;
+  void 随机封印武器(float time) override;
+
+  // ---- level flow ----
+  // Starts level i; returns at once, the sequence runs on by itself.
+  eng::Task<> 开始战场(int i);
+  // The HUD's intro has played.
+  void 动画播放完成();
+  // Spawns the dragons and prepares the hero (the argument is not used).
+  void 开始游戏(int 第几关 = 0);
+  // The starting weapon of this battle.
+  int 起始武器() const;
+
+  // ---- weapons' damage range ----
+  eng::Task<> 检查武器的伤害区间();
+  static std::pair<int, int> 武器伤害区间(int id);
+
+  // ---- effects, canvas, counters ----
+  eng::GameObject* Get特效节点(const std::string& key);
+  eng::Canvas* GetCanvas();
+  int Get免费词条刷新() const { return 免费词条刷新 + 免费词条刷新加成; }
+  void 累计广告加(const std::string& key);
+  void 监听广告播放成功(const std::string& obj) { 累计广告加(obj); }
+  std::vector<int> GameApp打点通关需要() const;
+  void 更新武器数据(const std::vector<Base武器*>& 装备的武器);
+  // (level row, percentage of carriages killed).
+  std::pair<关卡Data*, int> get进度() const;
+  bool is副本() const { return 是副本类型(Type); }
+
+  // ---- heads ----
+  void 龙头清除();
+  void 屎壳郎清除();
+  void 移动一次();
+  void 副本2龙头攻击(std::function<void()> call);
+  void 继续移动() {}
+  // A head reached the end of its path.
+  void 龙头到位(龙头* 龙);
+
+  // ---- growing the trains ----
+  // The next piece of the head's body: a segment, or the tail when the
+  // head's carriage rows are used up.
+  小怪列车* Get小怪列车(龙头* 头, int index, bool 有传送);
+  车厢* 创建车厢(龙头* 头, int index, const std::string& 名称, eng::GameObject* 节点);
+  龙尾* Get透明龙尾(龙头* 头);
+
+  // The ring battlefield's camera size for a screen height in pixels.
+  float 环形摄像机大小(float screenHeight) const;
+
+  // The anchor of dragon slot k (the last one when the scene has fewer).
+  eng::GameObject* 龙节点(int k) const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // Answers the tables' battle questions while this battlefield lives.
+  eng::Seam<战场管理接口>::Held 战场接口注册;
+  void 每帧();
+  static eng::Task<> 开始战场过程(eng::Ref<战场管理> self, int i);
+  static eng::Task<> 加载主角形象(eng::Ref<战场管理> self, int id);
+  void 主角死亡(Player* obj);
+  bool 已订阅 = false;
+  eng::Ref<eng::Canvas> canvas_;
+};
+
+ENG_FIELDS(战场管理, 副本Id, 龙先手出发, 龙每次移动, Type, 列车模版, base车尾, base透明车尾, base车头, 车厢模版, 大龙节点,
+           屎壳郎节点, 屎壳郎列车模版, base屎壳郎车尾, base屎壳郎透明车尾, base屎壳郎车头, 屎壳郎车厢模版, 路径节点,
+           背景Img, 城墙, 特效节点, 摄像机, 主角, 禁止获得词条, 测试必定触发技能开关, 摄像机环形比例, 摄像机环形Height,
+           游戏倍数, 失败限制次数, 免费词条刷新, 延迟结算)

@@ -1,0 +1,225 @@
+#include "battle/战斗场景.h"
+
+#include <utility>
+#include <vector>
+
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
+#include "battle/dragon/龙尾.h"
+#include "battle/hero/Player.h"
+#include "battle/战场管理.h"
+#include "config/table_format/sprite_ref.h"
+#include "core/window_manager/Window管理器.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+
+// An interface element at the middle of its parent.
+GameObject* 元素(const std::string& name, GameObject* parent, Vec2 size = {0, 0}, Vec2 at = {0, 0}) {
+  GameObject* g = GameObject::Create(name, parent);
+  auto* rt = g->AddComponent<eng::RectTransform>();
+  rt->set_sizeDelta(size);
+  rt->set_anchoredPosition(at);
+  return g;
+}
+
+// An element stretched over its parent.
+GameObject* 铺满(const std::string& name, GameObject* parent) {
+  GameObject* g = GameObject::Create(name, parent);
+  auto* rt = g->AddComponent<eng::RectTransform>();
+  rt->SetAnchorPreset(eng::AnchorPreset::StretchAll, true, true);
+  rt->set_sizeDelta({0, 0});
+  return g;
+}
+
+eng::Image* 图片(GameObject* g, const std::string& sprite) {
+  auto* image = g->AddComponent<eng::Image>();
+  image->raycastTarget = false;
+  // Keys of the design tables' placeholders as well as the engine's.
+  if (!sprite.empty()) image->set_sprite(cfg::查找图片(sprite));
+  return image;
+}
+
+template <class T>
+场景引用<T> 路径引用(const std::string& path) {
+  场景引用<T> r;
+  r.SetPath(path);
+  return r;
+}
+
+// A body segment: its hit area and its picture with the glow over it.
+小怪列车* 段模版(GameObject* parent, const std::string& name, bool tail, bool visible) {
+  GameObject* g = 元素(name, parent, {48, 48});
+  小怪列车* seg = tail ? g->AddComponent<龙尾>() : g->AddComponent<小怪列车>();
+  GameObject* area = 元素("范围", g, {44, 44});
+  area->SetActive(false);
+  GameObject* body = 元素("动画形象", g, {48, 48});
+  eng::Image* look = 图片(body, tail ? (visible ? "龙尾" : "") : "龙身/青龙0");
+  if (!visible) look->set_color({1, 1, 1, 0});
+  if (!tail) {
+    GameObject* glow = 元素("自发光", body, {48, 48});
+    auto* gi = 图片(glow, "龙身/青龙0白");
+    gi->set_color({1, 1, 1, 0});
+    seg->自发光形象 = 路径引用<eng::Image>("动画形象/自发光");
+  }
+  seg->动画形象 = 路径引用<eng::Image>("动画形象");
+  seg->范围 = 路径引用<GameObject>("范围");
+  if (tail) static_cast<龙尾*>(seg)->透明 = !visible;
+  if (tail) static_cast<龙尾*>(seg)->修正车厢 = 路径引用<eng::RectTransform>("动画形象");
+  return seg;
+}
+
+龙头* 头模版(GameObject* parent) {
+  GameObject* g = 元素("龙头", parent, {0, 0});
+  auto* head = g->AddComponent<龙头>();
+  GameObject* image = 元素("龙头形象", g, {96, 96});
+  图片(image, "龙头");
+  GameObject* look = 元素("动画形象", image, {96, 96});
+  GameObject* view = 元素("龙头动作2d", look, {96, 96});
+  auto* skeleton = view->AddComponent<eng::SkeletonGraphic>();
+  skeleton->raycastTarget = false;
+  // The stand-in skeleton only keeps the animation state; the head's
+  // placeholder art is the picture under it.
+  skeleton->set_color({1, 1, 1, 0});
+  GameObject* face = 元素("头像", view, {96, 96});
+  图片(face, "龙头");
+  GameObject* stun = 元素("眩晕动画", image, {80, 30}, {0, 56});
+  图片(stun, "眩晕");
+  stun->SetActive(false);
+  GameObject* frost = 元素("冻结动画", image, {110, 110});
+  图片(frost, "冰冻");
+  frost->SetActive(false);
+  元素("枪口", image, {10, 10}, {0, 40});
+  head->龙头形象 = 路径引用<eng::Image>("龙头形象");
+  head->动画形象 = 路径引用<GameObject>("龙头形象/动画形象");
+  head->龙头动作2d = 路径引用<eng::SkeletonGraphic>("龙头形象/动画形象/龙头动作2d");
+  head->眩晕动画 = 路径引用<GameObject>("龙头形象/眩晕动画");
+  head->冻结动画 = 路径引用<GameObject>("龙头形象/冻结动画");
+  head->枪口 = 路径引用<GameObject>("龙头形象/枪口");
+  head->龙路径集合Test = "path/路径1";
+  return head;
+}
+
+车厢* 车厢模版(GameObject* parent, const std::string& name) {
+  GameObject* g = 元素(name, parent, {0, 0});
+  return g->AddComponent<车厢>();
+}
+
+GameObject* 层(GameObject* canvas, int number) {
+  GameObject* g = 铺满("Layer" + std::to_string(number), canvas);
+  g->AddComponent<M1::CompLayer>()->Layer = number;
+  return g;
+}
+
+}  // namespace
+
+战场类型 战斗场景::类型Of(const std::string& sceneName) {
+  if (sceneName == "战斗环形") return 战场类型::环形;
+  if (sceneName == "战斗副本1") return 战场类型::副本1;
+  if (sceneName == "战斗副本2") return 战场类型::副本2;
+  return 战场类型::以下克上;
+}
+
+void 战斗场景::注册() {
+  auto& scenes = eng::Context::Current().scenes();
+  for (const char* name : {"战斗", "战斗环形", "战斗副本1", "战斗副本2"}) {
+    const 战场类型 type = 类型Of(name);
+    scenes.Register(name, [type](eng::Scene&) { 构建(type); });
+  }
+}
+
+战场管理* 战斗场景::构建(战场类型 type) {
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->set_tag("MainCamera");
+  auto* camera = camObj->AddComponent<eng::Camera>();
+  camera->orthographicSize = 6.4f;
+
+  GameObject* canvasObj = GameObject::Create("战场画布");
+  auto* canvas = canvasObj->AddComponent<eng::Canvas>();
+  canvas->renderMode = eng::RenderMode::ScreenSpaceCamera;
+  canvas->set_worldCamera(camera);
+  auto* scaler = canvasObj->AddComponent<eng::CanvasScaler>();
+  scaler->referenceResolution = {720, 1280};
+  scaler->matchWidthOrHeight = 1;
+  canvas->UpdateRootRect();
+
+  std::vector<GameObject*> layers;
+  for (int n : {-1, 1, 4, 5, 6, 8, 10, 20}) layers.push_back(层(canvasObj, n));
+  GameObject* bgLayer = layers[0];
+  GameObject* arenaLayer = layers[1];
+  GameObject* fxLayer = layers[6];
+
+  GameObject* bg = 铺满("背景", bgLayer);
+  图片(bg, "背景");
+
+  GameObject* arena = 元素("战场", arenaLayer);
+  GameObject* paths = 元素("路径节点", arena);
+  std::vector<GameObject*> anchors;
+  for (int k = 0; k < 4; ++k) anchors.push_back(元素("龙" + std::to_string(k), arena));
+  GameObject* beetles = 元素("屎壳郎节点", arena);
+
+  // On the ring battlefield the hero stands in the middle, the dragons
+  // circling it; elsewhere at the bottom behind the railing.
+  const bool ring = type == 战场类型::环形;
+  GameObject* heroObj = 元素("主角", arena, {110, 110}, ring ? Vec2{0, 40} : Vec2{0, -500});
+  auto* hero = heroObj->AddComponent<Player>();
+  图片(heroObj, "英雄");
+  GameObject* heroView = 元素("动画", heroObj, {110, 110});
+  auto* heroSkeleton = heroView->AddComponent<eng::SkeletonGraphic>();
+  heroSkeleton->raycastTarget = false;
+  heroSkeleton->set_color({1, 1, 1, 0});
+  hero->动画 = 路径引用<eng::SkeletonGraphic>("动画");
+
+  GameObject* rail = 元素("城墙", arena, {720, 40}, {0, -430});
+  图片(rail, "城墙");
+  if (ring) rail->SetActive(false);
+
+  std::vector<GameObject*> effects;
+  for (int k = 0; k < 3; ++k) effects.push_back(元素("特效" + std::to_string(k), fxLayer));
+
+  // Templates: never live, copied by the pool.
+  GameObject* templates = GameObject::Create("模版");
+  templates->SetActive(false);
+  龙头* head = 头模版(templates);
+  小怪列车* seg = 段模版(templates, "小怪列车", false, true);
+  auto* tail = static_cast<龙尾*>(段模版(templates, "龙尾", true, true));
+  auto* hiddenTail = static_cast<龙尾*>(段模版(templates, "透明龙尾", true, false));
+  车厢* car = 车厢模版(templates, "车厢");
+
+  GameObject* managerObj = GameObject::Create("战场管理");
+  managerObj->SetActive(false);
+  auto* m = managerObj->AddComponent<战场管理>();
+  m->Type = type;
+  m->base车头.Set(head);
+  m->列车模版.Set(seg);
+  m->base车尾.Set(tail);
+  m->base透明车尾.Set(hiddenTail);
+  m->车厢模版.Set(car);
+  for (GameObject* a : anchors) m->大龙节点.emplace_back(a);
+  m->屎壳郎节点.Set(beetles);
+  m->路径节点.Set(paths);
+  m->背景Img.Set(bg->GetComponent<eng::Image>());
+  m->城墙.Set(rail->GetComponent<eng::Image>());
+  for (GameObject* e : effects) m->特效节点.emplace_back(e);
+  m->摄像机.Set(camera);
+  m->主角.Set(hero);
+  m->挖洞材质球2 = eng::Material::Create("挖洞材质球2");
+  if (type == 战场类型::副本2) {
+    m->龙先手出发 = 30;
+    m->龙每次移动 = 60;
+  }
+  managerObj->SetActive(true);
+  return m;
+}
