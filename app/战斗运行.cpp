@@ -158,12 +158,7 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
   for (size_t i = 0; i < args.size(); ++i) {
     std::string a = args[i];
     std::string value;
-    bool inlineValue = false;
-    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = a.substr(eq + 1);
-      a = a.substr(0, eq);
-      inlineValue = true;
-    }
+    const bool inlineValue = eng::SplitInlineOption(a, value);
     const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
                       a == "--path-preview" || a == "--dragon";
     if (!ours) {

@@ -12,17 +12,20 @@ bool ParseNumber(const std::string& s, T& out) {
 }
 }  // namespace
 
+bool SplitInlineOption(std::string& arg, std::string& value) {
+  const auto eq = arg.find('=');
+  if (arg.rfind("--", 0) != 0 || eq == std::string::npos) return false;
+  value = arg.substr(eq + 1);
+  arg = arg.substr(0, eq);
+  return true;
+}
+
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   AppOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string a = args[i];
     std::string value;
-    bool inlineValue = false;
-    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = a.substr(eq + 1);
-      a = a.substr(0, eq);
-      inlineValue = true;
-    }
+    const bool inlineValue = SplitInlineOption(a, value);
     auto needValue = [&](std::string& out) {
       if (inlineValue) {
         out = value;

@@ -27,4 +27,8 @@ struct AppOptions {
   static std::string HelpText();
 };
 
+// "--name=value" → name "--name" and its value (true); anything else stays
+// whole (false). Shared by every parser of the game's command line.
+bool SplitInlineOption(std::string& arg, std::string& value);
+
 }  // namespace eng
