@@ -92,11 +92,17 @@ void 列车携带::小怪SetUp(const std::string& 宝箱) {
         row = r.get();
         break;
       }
+  宝箱类型 = ::宝箱类型::小怪;
+  // A minion the table does not know: no figure rides.
+  if (!row) {
+    eng::Log::Error("找不到改小怪" + rest);
+    if (figure) figure->gameObject()->SetActive(false);
+    return;
+  }
   if (figure) {
     figure->gameObject()->SetActive(true);
     figure->SetUp(row);
   }
-  宝箱类型 = ::宝箱类型::小怪;
 }
 
 void 列车携带::血量SetUp(int 生命) {

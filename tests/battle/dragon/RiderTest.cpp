@@ -38,8 +38,9 @@ TEST_F(RiderTest, TheChestTextDecidesWhatItCarries) {
       {"5", true, 宝箱类型::混沌宝箱, false, false},         // a member's number
       {"大宝箱", true, 宝箱类型::高级宝箱, false, false},    // no member: 高级宝箱
       {"小怪1000", true, 宝箱类型::小怪, false, true},
-      {"小怪12", true, 宝箱类型::小怪, false, true},  // no such minion row: the figure has none
+      {"小怪12", true, 宝箱类型::小怪, false, false},  // no such minion row: no figure rides
   };
+  eng::LogCapture log;
   for (const Case& c : cases) {
     列车携带* r = Rider();
     r->Set宝箱Up(c.text);
@@ -53,7 +54,7 @@ TEST_F(RiderTest, TheChestTextDecidesWhatItCarries) {
       EXPECT_EQ(m->配置->Id, 1000);
     }
     if (c.text == "小怪12") {
-      EXPECT_EQ(m->配置, nullptr);
+      EXPECT_TRUE(log.Contains("找不到改小怪12"));
     }
     r->回收();
   }
