@@ -93,8 +93,12 @@ void 小怪列车::列车跟上(eng::Vec2 p, int, eng::Vec2 last, 战场放置�
     设大小(1, 1);
   }
   // Pieces hang under unturned parents, so an unturned picture is upright.
-  if (eng::Image* image = 形象(); image && image->transform().localRotation() != 0)
-    image->transform().set_localRotation(0);
+  if (!形象已找) {
+    eng::Image* image = 形象();
+    形象变换_ = image ? &image->transform() : nullptr;
+    形象已找 = true;
+  }
+  if (形象变换_ && 形象变换_->localRotation() != 0) 形象变换_->set_localRotation(0);
 }
 
 bool 小怪列车::是否有携带() const { return 列车携带 && 列车携带->是否有携带(); }
@@ -104,13 +108,19 @@ void 小怪列车::更新血量(int cur生命, bool 暴击) {
 }
 
 void 小怪列车::列车携带跟随() {
+  战场放置器 placer;
+  列车携带跟随(placer);
+}
+
+void 小怪列车::列车携带跟随(战场放置器& 放置) {
   if (!列车携带 && 特效s.empty()) return;
-  const eng::Vec2 here = transform().position();
   if (列车携带) {
-    列车携带->transform().set_position(here);
+    放置.放(列车携带->gameObject(), 坐标_);
     const bool show = curIndex > 0;
     if (列车携带->gameObject()->activeSelf() != show) 列车携带->gameObject()->SetActive(show);
   }
+  if (特效s.empty()) return;
+  const eng::Vec2 here = transform().position();
   for (auto& [name, fx] : 特效s)
     if (fx) fx->transform().set_position(here);
 }

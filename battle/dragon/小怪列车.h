@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {
@@ -72,6 +73,7 @@ class 小怪列车 : public eng::Component {
   // Moves the rider (shown once the segment is on the path) and the effect
   // objects along.
   void 列车携带跟随();
+  void 列车携带跟随(战场放置器& 放置);
   // Its rider is there and carries something.
   bool 是否有携带() const;
   // Hands the carriage's hit points to the rider's display.
@@ -98,4 +100,7 @@ class 小怪列车 : public eng::Component {
   void 按图定大小();
 
   eng::Vec2 坐标_;
+  // The body picture's transform, found once (it is a child for life).
+  eng::Transform* 形象变换_ = nullptr;
+  bool 形象已找 = false;
 };

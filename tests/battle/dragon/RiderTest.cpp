@@ -92,7 +92,7 @@ TEST_F(RiderTest, ARiderWaitsOffThePathWithItsSegment) {
   seg->列车携带跟随();
   EXPECT_FALSE(r->是否有携带()) << "hidden while its segment has not entered the path";
   seg->curIndex = 3;
-  seg->transform().set_localPosition({40, 50});
+  seg->列车跟上({40, 50}, 0, {0, 0});
   seg->列车携带跟随();
   EXPECT_TRUE(r->是否有携带());
   EXPECT_NEAR(r->transform().position().x, seg->transform().position().x, 1e-4f);
