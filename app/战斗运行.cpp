@@ -12,6 +12,7 @@
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/neighbours/战场Ui接口.h"
+#include "battle/neighbours/结算界面接口.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
 #include "config/dragon_tables/龙配置.h"
@@ -81,9 +82,22 @@ struct 无界面战场Ui : 战场Ui接口 {
   }
 };
 
+// The headless policy of the settlement windows: the result is noted and
+// the run ends.
+struct 无界面结算 : 结算界面接口 {
+  bool Set结算(bool 胜利) override { return 结束(胜利); }
+  bool 副本结算(bool 胜利, int) override { return 结束(胜利); }
+  static bool 结束(bool 胜利) {
+    g结果.result = 胜利 ? "win" : "loss";
+    eng::Application::RequestQuit();
+    return true;
+  }
+};
+
 // Lives in the world: the installed stand-ins and the frame count.
 struct 运行状态 {
   eng::Seam<战场Ui接口>::Registration ui;
+  eng::Seam<结算界面接口>::Registration settlement;
   int hook = 0;
 };
 
@@ -320,6 +334,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   M0::Boot::Instance();
   auto& state = ctx.Service<运行状态>();
   state.ui = eng::Seam<战场Ui接口>::Install(std::make_unique<无界面战场Ui>());
+  state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());
   state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [] {
     ++g结果.frames;
     if (auto* log = 战斗日志::当前()) {

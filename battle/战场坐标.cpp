@@ -29,6 +29,10 @@ eng::Vec2 战场坐标::位置(const eng::GameObject* g) {
 
 eng::Vec2 战场坐标::世界到战场(const eng::GameObject* g, eng::Vec2 world) { return 到世界(g).Inverse().Apply(world); }
 
+eng::Vec2 战场坐标::到局部(const eng::GameObject* g, eng::Vec2 arena) {
+  return g ? 局部矩阵(g->parent(), g).Apply(arena) : arena;
+}
+
 void 战场坐标::放置(eng::GameObject* g, eng::Vec2 arena) {
   if (!g) return;
   g->transform().set_localPosition(局部矩阵(g->parent(), g).Apply(arena));

@@ -17,6 +17,8 @@ class 战场坐标 {
   static eng::Transform::Matrix 到世界(const eng::GameObject* g);
   static eng::Vec2 位置(const eng::GameObject* g);
   static void 放置(eng::GameObject* g, eng::Vec2 arena);
+  // The local position that puts g at the arena position.
+  static eng::Vec2 到局部(const eng::GameObject* g, eng::Vec2 arena);
   // The arena position of a world point, for objects under g's canvas.
   static eng::Vec2 世界到战场(const eng::GameObject* g, eng::Vec2 world);
 };

@@ -6,13 +6,18 @@
 #include <limits>
 
 #include "battle/dragon/小怪列车.h"
+#include "battle/dragon/列车携带.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙尾.h"
 #include "battle/dragon/龙路径集合.h"
 #include "battle/hero/Player.h"
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "battle/neighbours/战场Ui接口.h"
+#include "core/base_window/动态加载Window组件.h"
+#include "engine/anim/Animator.h"
 #include "battle/neighbours/爆血管理器接口.h"
+#include "battle/neighbours/结算界面接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战斗日志.h"
 #include "config/dragon_tables/龙配置.h"
@@ -80,25 +85,33 @@ template <class T>
       base透明车尾(复制引用(o.base透明车尾, o)),
       base车头(复制引用(o.base车头, o)),
       车厢模版(复制引用(o.车厢模版, o)),
+      携带模版(复制引用(o.携带模版, o)),
       屎壳郎节点(复制引用(o.屎壳郎节点, o)),
       屎壳郎列车模版(复制引用(o.屎壳郎列车模版, o)),
       base屎壳郎车尾(复制引用(o.base屎壳郎车尾, o)),
       base屎壳郎透明车尾(复制引用(o.base屎壳郎透明车尾, o)),
       base屎壳郎车头(复制引用(o.base屎壳郎车头, o)),
       屎壳郎车厢模版(复制引用(o.屎壳郎车厢模版, o)),
+      屎壳郎携带模版(复制引用(o.屎壳郎携带模版, o)),
       路径节点(复制引用(o.路径节点, o)),
       背景Img(复制引用(o.背景Img, o)),
       城墙(复制引用(o.城墙, o)),
+      挖洞材质球2(o.挖洞材质球2),
+      大爆炸(复制引用(o.大爆炸, o)),
+      冰冻特效(复制引用(o.冰冻特效, o)),
+      龙冰冻特效资源(复制引用(o.龙冰冻特效资源, o)),
       摄像机(复制引用(o.摄像机, o)),
       主角(复制引用(o.主角, o)),
       禁止获得词条(o.禁止获得词条),
-      测试必定触发技能开关(o.测试必定触发技能开关),
+      测试必定触发技能(o.测试必定触发技能),
       摄像机环形比例(o.摄像机环形比例),
       摄像机环形Height(o.摄像机环形Height),
       游戏倍数(o.游戏倍数),
       失败限制次数(o.失败限制次数),
       免费词条刷新(o.免费词条刷新),
-      延迟结算(o.延迟结算) {
+      延迟结算(o.延迟结算),
+      大爆炸间隔(o.大爆炸间隔) {
+  接口_.self = this;
   for (const auto& r : o.大龙节点) 大龙节点.push_back(复制引用(r, o));
   for (const auto& r : o.特效节点) 特效节点.push_back(复制引用(r, o));
 }
@@ -113,7 +126,8 @@ template <class T>
 
 void 战场管理::Awake() {
   槽().实例 = this;
-  战场接口注册 = eng::Seam<战场管理接口>::Install(*this);
+  接口_.self = this;
+  战场接口注册 = eng::Seam<战场管理接口>::Install(接口_);
   // One trigger step per frame of 1/60 s: the battle's frames are fixed.
   eng::Context::Current().time().set_fixedDeltaTime(1.f / 60.f);
   if (auto* t = 推粪大作战配置::Instance())
@@ -176,19 +190,37 @@ void 战场管理::每帧() {
   for (const auto& e : 屎壳郎列表) beetles.emplace_back(e.t2);
   for (const auto& h : beetles)
     if (h && h->isActiveAndEnabled()) h->每帧执行();
+  // The units come here (hero, minions), then the carriages.
+  const float dt = eng::Context::Current().time().deltaTime();
+  for (龙头* h : all龙头)
+    for (车厢* c : h->龙龙车厢) c->每帧执行(dt);
+  for (const auto& h : beetles)
+    if (h)
+      for (车厢* c : h->龙龙车厢) c->每帧执行(dt);
 }
 
 // ---- the battle's interface for the tables ----
 
-std::vector<开局词条摘要> 战场管理::学习的开局词条() const {
+std::vector<开局词条摘要> 战场管理::接口实现::学习的开局词条() const {
   std::vector<开局词条摘要> out;
-  for (const auto& a : 学习的开局词条列表)
+  for (const auto& a : self->学习的开局词条)
     if (a) out.push_back({a->Get词条类型(), a->参数1});
   return out;
 }
 
+std::vector<龙头接口*> 战场管理::接口实现::all龙头() const {
+  std::vector<龙头接口*> out;
+  for (龙头* h : self->all龙头) out.push_back(h->接口());
+  return out;
+}
+
+void 战场管理::Show词条面板(宝箱类型 type) {
+  if (auto* log = 战斗日志::当前())
+    log->记录("panel", {{"what", "chest"}, {"chest", std::string(cfg::EnumName(type))}, {"open", !禁止获得词条}});
+}
+
 void 战场管理::添加开局词条(std::shared_ptr<武器词条Data> data) {
-  if (data) 学习的开局词条列表.push_back(std::move(data));
+  if (data) 学习的开局词条.push_back(std::move(data));
 }
 
 void 战场管理::随机封印武器(float time) {
@@ -217,7 +249,7 @@ eng::Task<> 战场管理::开始战场过程(eng::Ref<战场管理> self, int i)
     M0::Boot::Instance()->ClearTime0(self->游戏倍数);
     M0::Boot::Instance()->ClearTime0(self->游戏倍数);
     User::Instance().一局广告数量.clear();
-    self->学习的开局词条列表.clear();
+    self->学习的开局词条.clear();
     self->学习的开局果实buff.clear();
     self->混沌词条学习次数.clear();
     self->封印武器.clear();
@@ -315,6 +347,8 @@ void 战场管理::开始游戏(int) {
   关卡Data* level = Cur关卡Data;
   if (level && level->开局有词条()) eng::Seam<词条选择界面接口>::Get().打开开局词条选择();
 
+  大爆炸排全队.clear();
+  正在大爆炸.clear();
   累计时长 = 0;
   累计广告使用.clear();
   累计广告差 = User::Instance().Get广告总次数();
@@ -406,6 +440,19 @@ void 战场管理::开始游戏(int) {
   }
   缓存列车.clear();
   注册特效.clear();
+}
+
+eng::Task<> 战场管理::游戏胜利() {
+  eng::Ref<战场管理> self(this);
+  eng::Log::Info("游戏胜利");
+  if (auto* log = 战斗日志::当前()) log->记录("win", {{"level", CurLevel}, {"kills", 车厢击杀数量}});
+  eng::Seam<词条选择界面接口>::Get().关闭词条选择界面();
+  eng::Task<> wait = Common::异步等待(延迟结算);
+  co_await wait;
+  if (!self) co_return;
+  auto& settle = eng::Seam<结算界面接口>::Get();
+  const bool opened = 副本Id < 0 ? settle.Set结算(true) : settle.副本结算(true, 副本Id);
+  if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "settlement"}, {"won", true}, {"open", opened}});
 }
 
 void 战场管理::主角死亡(Player*) {

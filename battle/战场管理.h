@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ class Canvas;
 class GameObject;
 class Image;
 class Material;
+class Animator;
+class Transform;
 }  // namespace eng
 
 struct 关卡Data;
@@ -35,6 +38,9 @@ class 龙头;
 class 小怪列车;
 class 龙尾;
 class 车厢;
+class 列车携带;
+class AssetBundle隐藏动效慢慢加载;
+class 动态加载Window组件;
 class Player;
 class Base武器;
 
@@ -47,11 +53,11 @@ class Base武器;
 // Each frame it does its own work and then drives the battle's pieces in a
 // fixed order: every head of all龙头 in turn (then the dung-beetle heads),
 // so that the order of a frame never depends on when objects were made.
-class 战场管理 : public eng::Component, public 战场管理接口 {
+class 战场管理 : public eng::Component {
   ENG_COMPONENT(战场管理)
 
  public:
-  战场管理() = default;
+  战场管理() { 接口_.self = this; }
   战场管理(const 战场管理& o);
 
   // ---- scene values ----
@@ -65,6 +71,7 @@ class 战场管理 : public eng::Component, public 战场管理接口 {
   场景引用<龙尾> base透明车尾;
   场景引用<龙头> base车头;
   场景引用<车厢> 车厢模版;
+  场景引用<列车携带> 携带模版;
   std::vector<场景引用<eng::GameObject>> 大龙节点;
   场景引用<eng::GameObject> 屎壳郎节点;
   场景引用<小怪列车> 屎壳郎列车模版;
@@ -72,15 +79,21 @@ class 战场管理 : public eng::Component, public 战场管理接口 {
   场景引用<龙尾> base屎壳郎透明车尾;
   场景引用<龙头> base屎壳郎车头;
   场景引用<车厢> 屎壳郎车厢模版;
+  场景引用<列车携带> 屎壳郎携带模版;
   场景引用<eng::GameObject> 路径节点;
   场景引用<eng::Image> 背景Img;
   场景引用<eng::Image> 城墙;
   std::shared_ptr<eng::Material> 挖洞材质球2;
+  // The big explosion of the same-colour chain (its skeleton the template).
+  场景引用<AssetBundle隐藏动效慢慢加载> 大爆炸;
+  // The freeze overlay and the loader of its art.
+  场景引用<eng::Animator> 冰冻特效;
+  场景引用<动态加载Window组件> 龙冰冻特效资源;
   std::vector<场景引用<eng::GameObject>> 特效节点;
   场景引用<eng::Camera> 摄像机;
   场景引用<Player> 主角;
   bool 禁止获得词条 = false;
-  bool 测试必定触发技能开关 = false;
+  bool 测试必定触发技能 = false;
   eng::Vec2 摄像机环形比例{5, 6};
   eng::Vec2 摄像机环形Height{2869, 1920};
 
@@ -93,7 +106,7 @@ class 战场管理 : public eng::Component, public 战场管理接口 {
   float 护卫动画攻速 = 1.5f;
   float 裂空杵动画攻速 = 1;
   std::vector<std::string> 注册特效;
-  std::vector<std::shared_ptr<武器词条Data>> 学习的开局词条列表;  // 学习的开局词条
+  std::vector<std::shared_ptr<武器词条Data>> 学习的开局词条;
   std::map<int, int> 混沌词条学习次数;
   std::vector<std::shared_ptr<果实配置Data>> 学习的开局果实buff;
   std::vector<组合类<int, eng::Ref<龙头>>> 屎壳郎列表;
@@ -118,7 +131,12 @@ class 战场管理 : public eng::Component, public 战场管理接口 {
   int 学习金色次数 = 0;
   int 学习金色限制 = 0;
   int 学习金色概率 = 0;
-  std::map<const eng::GameObject*, 小怪列车*> 缓存列车;
+  // Segment by its hit area: a hit finds its segment in constant time.
+  std::unordered_map<const eng::GameObject*, 小怪列车*> 缓存列车;
+  bool 龙减速 = false;
+  std::map<int, std::vector<eng::Vec2>> 大爆炸排全队;
+  std::map<int, bool> 正在大爆炸;
+  float 大爆炸间隔 = 0.2f;
   int CurLevel = 0;
   关卡Data* 副本关卡Data = nullptr;  // 关卡Data: the row of the dungeon id 副本Id
   bool 引导第一关 = false;
@@ -133,10 +151,13 @@ class 战场管理 : public eng::Component, public 战场管理接口 {
 
   // ---- access ----
   static 战场管理* GetInstance();
-  bool 测试必定触发技能() const override { return 测试必定触发技能开关; }
-  std::vector<开局词条摘要> 学习的开局词条() const override;
-  void 添加开局词条(std::shared_ptr<武器词条Data> data) override;
-  void 随机封印武器(float time) override;
+  // The battle as the tables see it.
+  战场管理接口* 接口() { return &接口_; }
+  void 添加开局词条(std::shared_ptr<武器词条Data> data);
+  void 随机封印武器(float time);
+  // The affix panel of a chest kind (the affix windows open it).
+  void Show词条面板(宝箱类型 type);
+  eng::Task<> Set龙减速并还原(float time);
 
   // ---- level flow ----
   // Starts level i; returns at once, the sequence runs on by itself.
@@ -179,6 +200,22 @@ class 战场管理 : public eng::Component, public 战场管理接口 {
   小怪列车* Get小怪列车(龙头* 头, int index, bool 有传送);
   车厢* 创建车厢(龙头* 头, int index, const std::string& 名称, eng::GameObject* 节点);
   龙尾* Get透明龙尾(龙头* 头);
+  列车携带* Get列车携带(eng::GameObject* tran, 龙头* 头);
+  // Takes a dead carriage out of its dragon's chain.
+  void 车厢死亡之后(龙头* 谁的, 车厢* who);
+  // A dragon lost its last carriage.
+  void 龙死亡(龙头* 龙);
+  // The level is won (the last dragon died).
+  eng::Task<> 游戏胜利();
+
+  // ---- battle-wide effects ----
+  eng::Task<> Set龙减速(bool b);
+  void 一头龙申请状态(int type, int 第几条);
+  void 随机加速();
+  void 修改龙头属性(属性 对应);
+  eng::Task<> 排队大爆炸(eng::Vec2 携带pos, int key);
+  void 车厢爆血(eng::Transform* 车, 车厢* 车厢, int 攻击力, bool 暴击, int 克制);
+  void 主角爆血(eng::Transform* 车, int 攻击力, bool 暴击, int 克制);
 
   // The ring battlefield's camera size for a screen height in pixels.
   float 环形摄像机大小(float screenHeight) const;
@@ -192,17 +229,31 @@ class 战场管理 : public eng::Component, public 战场管理接口 {
   void OnDestroy() override;
 
  private:
-  // Answers the tables' battle questions while this battlefield lives.
-  eng::Seam<战场管理接口>::Held 战场接口注册;
   void 每帧();
   static eng::Task<> 开始战场过程(eng::Ref<战场管理> self, int i);
   static eng::Task<> 加载主角形象(eng::Ref<战场管理> self, int id);
   void 主角死亡(Player* obj);
   bool 已订阅 = false;
   eng::Ref<eng::Canvas> canvas_;
+
+  struct 接口实现 : 战场管理接口 {
+    战场管理* self = nullptr;
+    bool 测试必定触发技能() const override { return self->测试必定触发技能; }
+    std::vector<开局词条摘要> 学习的开局词条() const override;
+    void 添加开局词条(std::shared_ptr<武器词条Data> data) override { self->添加开局词条(std::move(data)); }
+    std::vector<龙头接口*> all龙头() const override;
+    void 随机封印武器(float time) override { self->随机封印武器(time); }
+    void Show词条面板(宝箱类型 type) override { self->Show词条面板(type); }
+    void Set龙减速并还原(float time) override { self->Set龙减速并还原(time).Forget(); }
+  };
+  接口实现 接口_{};
+  // Answers the tables' battle questions while this battlefield lives;
+  // declared after what it installs, so it goes first.
+  eng::Seam<战场管理接口>::Held 战场接口注册;
 };
 
-ENG_FIELDS(战场管理, 副本Id, 龙先手出发, 龙每次移动, Type, 列车模版, base车尾, base透明车尾, base车头, 车厢模版, 大龙节点,
-           屎壳郎节点, 屎壳郎列车模版, base屎壳郎车尾, base屎壳郎透明车尾, base屎壳郎车头, 屎壳郎车厢模版, 路径节点,
-           背景Img, 城墙, 特效节点, 摄像机, 主角, 禁止获得词条, 测试必定触发技能开关, 摄像机环形比例, 摄像机环形Height,
-           游戏倍数, 失败限制次数, 免费词条刷新, 延迟结算)
+ENG_FIELDS(战场管理, 副本Id, 龙先手出发, 龙每次移动, Type, 列车模版, base车尾, base透明车尾, base车头, 车厢模版, 携带模版, 大龙节点,
+           屎壳郎节点, 屎壳郎列车模版, base屎壳郎车尾, base屎壳郎透明车尾, base屎壳郎车头, 屎壳郎车厢模版, 屎壳郎携带模版,
+           路径节点, 大爆炸, 冰冻特效, 龙冰冻特效资源,
+           背景Img, 城墙, 特效节点, 摄像机, 主角, 禁止获得词条, 测试必定触发技能, 摄像机环形比例, 摄像机环形Height,
+           游戏倍数, 失败限制次数, 免费词条刷新, 延迟结算, 大爆炸间隔)

@@ -5,17 +5,23 @@
 #include <algorithm>
 
 #include "battle/dragon/小怪列车.h"
+#include "battle/dragon/列车携带.h"
 #include "battle/dragon/车厢.h"
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙尾.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
 #include "config/dragon_tables/龙车厢配置.h"
 #include "config/level_tables/关卡配置.h"
+#include "config/misc_tables/推粪大作战配置.h"
+#include "config/weapon_tables/武器词条配置.h"
+#include "core/localization/本地化组件txt.h"
 #include "core/common/Common.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/util/Random.h"
@@ -139,9 +145,105 @@ float 升级门槛(float g, int lo, int hi, int N) {
     if (!dragon) seg->gameObject()->SetActive(false);
   }
   seg->列车编号 = number;
-  if (car) car->Add小怪(seg);
+  if (car) {
+    car->Add小怪(seg);
+    if (auto [due, who] = car->可携带信息(true); due && who) {
+      if (列车携带* rider = Get列车携带(dragon ? anchor : 屎壳郎节点.Get(this), 头)) {
+        if (有传送) rider->Set材质球(挖洞材质球2);
+        AssetBundle隐藏动效慢慢加载* big = 大爆炸.Get(this);
+        if (car->curData && car->curData->宝箱ID == "同色宝箱" && big && !big->有资源) big->检查资源();
+        who->列车携带 = rider;
+        rider->SetUp(car, Cur关卡Data);
+        if (dragon) {
+          rider->重置显示(false);
+        } else {
+          int hp = 0;
+          if (auto* t = 推粪大作战配置::Instance())
+            if (auto* r = t->根据Id获取数据(1)) hp = r->初始刷新血量 + 屎壳郎打爆数量 * r->递增血量;
+          car->cur生命 = hp;
+          rider->血量SetUp(hp);
+          rider->重置显示(true);
+          if (car->车厢词条) {
+            const 多语言文本 text = car->车厢词条->Get详情多语言();
+            std::vector<文本参数> params(text.second.begin(), text.second.end());
+            rider->设置词条显示内容(text.first, params);
+          }
+          rider->列车携带血条跟随(头->龙头方向);
+        }
+        car->gameObject()->SetAsFirstSibling();
+        if (auto* log = 战斗日志::当前())
+          log->记录("spawn", {{"what", "rider"},
+                              {"dragon", 头->龙Id},
+                              {"carriage", car->Index},
+                              {"chest", car->curData ? car->curData->宝箱ID : std::string()},
+                              {"kind", std::string(cfg::EnumName(rider->宝箱类型))},
+                              {"hp", car->cur生命}});
+      }
+    }
+  }
   seg->gameObject()->SetAsFirstSibling();
   return seg;
+}
+
+列车携带* 战场管理::Get列车携带(eng::GameObject* tran, 龙头* 头) {
+  ResourceHelp* pool = ResourceHelp::Instance();
+  const bool dragon = !头 || 头->不是屎壳郎;
+  const std::string key = dragon ? "小怪携带" : "屎壳郎携带";
+  列车携带* rider = pool->F创建<列车携带>(key, dragon ? 携带模版.Get(this) : 屎壳郎携带模版.Get(this), tran, false);
+  if (rider) rider->池键 = key;
+  return rider;
+}
+
+void 战场管理::车厢死亡之后(龙头* 谁的, 车厢* who) {
+  if (!谁的 || !who) return;
+  小怪列车* p = who->All小怪.empty() ? nullptr : who->All小怪.front();
+  小怪列车* q = who->最后一辆车();
+  if (q && q->下辆车) q->下辆车->上辆车 = p ? p->上辆车 : nullptr;
+  if (p && p->上辆车) p->上辆车->下辆车 = q ? q->下辆车 : nullptr;
+  谁的->移除车厢(who);
+  who->回收车厢();
+  if (谁的->cur车厢 == who) 谁的->cur车厢 = nullptr;
+  // Progress milestones of the early levels (reported to analytics).
+  if (打点记录次数 <= 2 && Cur关卡Data && (Cur关卡Data->关卡序号 == 20 || Cur关卡Data->关卡序号 == 30)) {
+    const float f = all车厢总数 > 0 ? static_cast<float>(车厢击杀数量) / static_cast<float>(all车厢总数) : 0.f;
+    const float at[] = {0.3f, 0.5f, 0.8f};
+    if (f >= at[打点记录次数]) ++打点记录次数;
+  }
+}
+
+void 战场管理::龙死亡(龙头* 龙) {
+  if (!龙) return;
+  if (!龙->不是屎壳郎) {
+    auto it = std::find_if(屎壳郎列表.begin(), 屎壳郎列表.end(), [龙](const auto& e) { return e.t2 == 龙; });
+    if (it != 屎壳郎列表.end()) {
+      屎壳郎列表.erase(it);
+      ++屎壳郎打爆数量;
+    }
+    eng::Ref<龙头> beetle(龙);
+    auto blown = [beetle] {
+      if (!beetle) return;
+      beetle->屎爆炸了 = true;
+      beetle->设大小(beetle->龙头方向 == 1 ? -1.f : 1.f, 1.f);
+      beetle->龙的初速度 *= 10;
+      beetle->Play动画("move", true);
+    };
+    eng::SkeletonGraphic* view = 龙->龙头动作2d.Get(龙);
+    if (龙->有动画形象() && view) {
+      Common::骨骼动画完成回调2(*view, 0, "zha_qiu", blown, false).Forget();
+    } else {
+      blown();
+    }
+    return;
+  }
+  auto it = std::find(all龙头.begin(), all龙头.end(), 龙);
+  // A head that is not (or no longer) one of the level's dragons ends nothing.
+  if (it == all龙头.end()) return;
+  all龙头.erase(it);
+  eng::Ref<龙头> dead(龙);
+  龙->Play动画死亡([dead] {
+    if (dead) dead->回收();
+  });
+  if (all龙头.empty()) 游戏胜利().Forget();
 }
 
 车厢* 战场管理::创建车厢(龙头* 头, int, const std::string& 名称, eng::GameObject* 节点) {

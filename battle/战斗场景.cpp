@@ -3,7 +3,17 @@
 #include <utility>
 #include <vector>
 
+#include "battle/dragon/列车携带.h"
 #include "battle/dragon/小怪列车.h"
+#include "battle/hero/小怪.h"
+#include "battle/neighbours/battle_ui/Comp暴血.h"
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
+#include "battle/neighbours/ui/F进度条.h"
+#include "core/localization/本地化组件txt.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙尾.h"
@@ -108,13 +118,76 @@ template <class T>
   head->眩晕动画 = 路径引用<GameObject>("龙头形象/眩晕动画");
   head->冻结动画 = 路径引用<GameObject>("龙头形象/冻结动画");
   head->枪口 = 路径引用<GameObject>("龙头形象/枪口");
-  head->龙路径集合Test = "path/路径1";
+  head->龙路径集合Test = "path/第1章_1";
+  head->回退单位List = {{回退原因::龙子弹死亡, 300}, {回退原因::龙攻击死亡, 300}, {回退原因::龙攻击盾抵消, 120},
+                        {回退原因::龙攻击未死, 200}};
   return head;
 }
 
 车厢* 车厢模版(GameObject* parent, const std::string& name) {
   GameObject* g = 元素(name, parent, {0, 0});
-  return g->AddComponent<车厢>();
+  auto* car = g->AddComponent<车厢>();
+  // The small death explosion, copied from here by the pool.
+  GameObject* boom = 元素("爆炸", g, {70, 70});
+  auto* skeleton = boom->AddComponent<eng::SkeletonGraphic>();
+  skeleton->raycastTarget = false;
+  skeleton->skeletonDataAsset = eng::SkeletonDataAsset::Load("专属爆炸");
+  skeleton->set_color({1, 1, 1, 0});
+  图片(元素("形象", boom, {70, 70}), "爆炸");
+  boom->SetActive(false);
+  car->爆炸 = 路径引用<eng::SkeletonGraphic>("爆炸");
+  return car;
+}
+
+// The rider: chest picture, minion figure, hit-point number and bar.
+列车携带* 携带模版(GameObject* parent) {
+  GameObject* g = 元素("小怪携带", parent, {60, 60});
+  auto* rider = g->AddComponent<列车携带>();
+  GameObject* chest = 元素("宝箱", g, {40, 40});
+  图片(chest, "宝箱/初级")->set_color({1, 1, 1, 0});
+  GameObject* minion = 元素("小怪", g, {44, 44});
+  minion->AddComponent<小怪>();
+  图片(minion, "小怪");
+  minion->SetActive(false);
+  GameObject* life = 元素("生命", g, {80, 26}, {0, 34});
+  life->AddComponent<Comp暴血>();
+  GameObject* digits = 元素("数字", life, {80, 26});
+  auto* text = digits->AddComponent<eng::Text>();
+  text->fontSize = 20;
+  text->alignment = eng::TextAlign::MiddleCenter;
+  text->outline = true;
+  text->raycastTarget = false;
+  GameObject* miss = 元素("miss", life, {44, 22});
+  图片(miss, "miss");
+  miss->SetActive(false);
+  auto* number = life->GetComponent<Comp暴血>();
+  number->数字 = 路径引用<eng::Text>("数字");
+  number->miss图 = 路径引用<GameObject>("miss");
+  GameObject* weak = 元素("易伤", g, {18, 18}, {24, 24});
+  图片(weak, "易伤");
+  weak->SetActive(false);
+  GameObject* bar = 元素("血条", g, {100, 12}, {0, -34});
+  bar->AddComponent<F进度条>();
+  GameObject* fill = 元素("填充", bar, {100, 12});
+  auto* fillImage = 图片(fill, "血条");
+  fillImage->type = eng::Image::Type::Filled;
+  fillImage->fillMethod = eng::Image::FillMethod::Horizontal;
+  bar->GetComponent<F进度条>()->填充 = 路径引用<eng::Image>("填充");
+  bar->SetActive(false);
+  GameObject* affix = 元素("词条", g, {200, 24}, {0, 56});
+  affix->AddComponent<eng::Text>()->fontSize = 16;
+  affix->AddComponent<本地化组件txt>();
+  rider->宝箱图片 = 路径引用<eng::Image>("宝箱");
+  rider->小怪 = 路径引用<小怪>("小怪");
+  rider->生命显示点 = 路径引用<GameObject>("生命");
+  rider->生命显示 = 路径引用<Comp暴血>("生命");
+  rider->易伤 = 路径引用<GameObject>("易伤");
+  rider->血条 = 路径引用<F进度条>("血条");
+  rider->显示词条 = 路径引用<本地化组件txt>("词条");
+  rider->各种宝箱 = {{{"初级宝箱"}, "宝箱/初级"}, {{"保底宝箱"}, "宝箱/保底"}, {{"高级宝箱"}, "宝箱/高级"},
+                     {{"金色宝箱"}, "宝箱/金色"}, {{"混沌宝箱"}, "宝箱/混沌"}, {{"同色宝箱"}, "宝箱/同色"},
+                     {{"屎壳郎buff"}, "宝箱/屎壳郎"}};
+  return rider;
 }
 
 GameObject* 层(GameObject* canvas, int number) {
@@ -167,13 +240,17 @@ void 战斗场景::注册() {
   GameObject* arena = 元素("战场", arenaLayer);
   GameObject* paths = 元素("路径节点", arena);
   std::vector<GameObject*> anchors;
-  for (int k = 0; k < 4; ++k) anchors.push_back(元素("龙" + std::to_string(k), arena));
+  // Each slot's anchor fades its dragon out when it dies.
+  for (int k = 0; k < 4; ++k) {
+    anchors.push_back(元素("龙" + std::to_string(k), arena));
+    anchors.back()->AddComponent<eng::CanvasGroup>();
+  }
   GameObject* beetles = 元素("屎壳郎节点", arena);
 
   // On the ring battlefield the hero stands in the middle, the dragons
   // circling it; elsewhere at the bottom behind the railing.
   const bool ring = type == 战场类型::环形;
-  GameObject* heroObj = 元素("主角", arena, {110, 110}, ring ? Vec2{0, 40} : Vec2{0, -500});
+  GameObject* heroObj = 元素("主角", arena, {110, 110}, ring ? Vec2{0, 40} : Vec2{0, -545});
   auto* hero = heroObj->AddComponent<Player>();
   图片(heroObj, "英雄");
   GameObject* heroView = 元素("动画", heroObj, {110, 110});
@@ -189,6 +266,35 @@ void 战斗场景::注册() {
   std::vector<GameObject*> effects;
   for (int k = 0; k < 3; ++k) effects.push_back(元素("特效" + std::to_string(k), fxLayer));
 
+  // The big explosion of the same-colour chain; its skeleton, once loaded,
+  // is the template of every explosion.
+  GameObject* bigObj = 元素("大爆炸", fxLayer, {260, 260});
+  auto* big = bigObj->AddComponent<AssetBundle隐藏动效慢慢加载>();
+  big->bundleName = "dabaozha";
+  big->assetName = "大爆炸";
+  GameObject* bigView = 元素("骨骼", bigObj, {260, 260});
+  auto* bigSkeleton = bigView->AddComponent<eng::SkeletonGraphic>();
+  bigSkeleton->raycastTarget = false;
+  bigSkeleton->set_color({1, 1, 1, 0});
+  图片(元素("形象", bigView, {260, 260}), "大爆炸");
+  bigView->SetActive(false);
+  big->动画2d = 路径引用<eng::SkeletonGraphic>("骨骼");
+  bigObj->SetActive(false);
+
+  // The freeze overlay: its animator shows and hides the picture.
+  GameObject* frostObj = 铺满("冰冻特效", fxLayer);
+  auto* frostImage = 图片(frostObj, "冰冻遮罩");
+  frostImage->set_color({1, 1, 1, 0});
+  auto* frost = frostObj->AddComponent<eng::Animator>();
+  frost->set_runtimeAnimatorController(eng::RuntimeAnimatorController::Load("冰冻特效"));
+  eng::Ref<eng::Image> frostRef(frostImage);
+  frost->AddEventMethod("显示", [frostRef](const std::string&) {
+    if (frostRef) frostRef->set_color({1, 1, 1, 0.35f});
+  });
+  frost->AddEventMethod("隐藏", [frostRef](const std::string&) {
+    if (frostRef) frostRef->set_color({1, 1, 1, 0});
+  });
+
   // Templates: never live, copied by the pool.
   GameObject* templates = GameObject::Create("模版");
   templates->SetActive(false);
@@ -197,6 +303,7 @@ void 战斗场景::注册() {
   auto* tail = static_cast<龙尾*>(段模版(templates, "龙尾", true, true));
   auto* hiddenTail = static_cast<龙尾*>(段模版(templates, "透明龙尾", true, false));
   车厢* car = 车厢模版(templates, "车厢");
+  列车携带* rider = 携带模版(templates);
 
   GameObject* managerObj = GameObject::Create("战场管理");
   managerObj->SetActive(false);
@@ -207,6 +314,9 @@ void 战斗场景::注册() {
   m->base车尾.Set(tail);
   m->base透明车尾.Set(hiddenTail);
   m->车厢模版.Set(car);
+  m->携带模版.Set(rider);
+  m->大爆炸.Set(big);
+  m->冰冻特效.Set(frost);
   for (GameObject* a : anchors) m->大龙节点.emplace_back(a);
   m->屎壳郎节点.Set(beetles);
   m->路径节点.Set(paths);

@@ -114,3 +114,135 @@ void BM_HeadsFrame(benchmark::State& state) {
 BENCHMARK(BM_HeadsFrame)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace
+
+namespace {
+
+// Four dragons of 150 carriages, 10 segments each, laid out on long roads.
+struct BigBattle {
+  战场管理* battle = nullptr;
+  std::vector<龙头*> heads;
+  std::vector<const eng::GameObject*> areas;  // every carriage segment's hit area
+
+  explicit BigBattle(int spacing = 10, bool laidOut = true) {
+    eng::Log::SetLevel(eng::LogLevel::Off);
+    eng::Context& ctx = eng::Context::Reset();
+    ctx.time().set_fixedFrameStep(1.f / 60.f);
+    eng::Resources::SetDataDir(DRAGON_SOURCE_DATA_DIR);
+    ctx.Service<eng::RenderSystem>().UseNoDraw();
+    cfg::加载全部表格();
+    ctx.scenes().Register("b", [](eng::Scene&) { 战斗场景::构建(战场类型::测试); });
+    ctx.scenes().LoadSceneAsync("b");
+    ctx.RunFrame();
+    battle = 战场管理::GetInstance();
+    ResourceHelp* pool = ResourceHelp::Instance();
+    for (int h = 0; h < 4; ++h) {
+      龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(h), false);
+      head->设定目的地(Road(120, battle->路径节点.Get(battle)));  // about 60,000 samples
+      head->第一帧移动 = 1;
+      head->出发();
+      head->龙配置 = 龙配置::Instance()->GetOneData(11)->手动Copy();
+      head->龙配置->小怪容量 = 10;
+      head->龙Id = 11 + h;
+      head->龙头携带列车 = 0;
+      head->列车隔几帧 = spacing;
+      for (int c = 0; c < 150; ++c) {
+        auto row = std::make_shared<龙车厢Data>();
+        row->龙ID = 11;
+        row->生命值 = 1000000000;
+        head->龙头配置.push_back(row);
+      }
+      battle->cur车厢数据index[head->龙Id] = 0;
+      battle->all龙头.push_back(head);
+      heads.push_back(head);
+    }
+    if (!laidOut) return;
+    for (龙头* head : heads) {
+      for (int k = 0; k < 1500; ++k) {
+        小怪列车* s = battle->Get小怪列车(head, head->第n条龙, false);
+        if (!head->all列车s.empty()) {
+          head->all列车s.back()->下辆车 = s;
+          s->上辆车 = head->all列车s.back();
+        }
+        head->all列车s.push_back(s);
+      }
+      head->全部生成 = true;
+      head->龙头Index = head->cur龙头Index = 20000;
+      head->立即同步();
+    }
+    for (const auto& [area, seg] : battle->缓存列车) areas.push_back(area);
+  }
+  ~BigBattle() {
+    eng::Context::Shutdown();
+    eng::Log::SetLevel(eng::LogLevel::Info);
+  }
+};
+
+// A frame of the four trains entering: every head takes a movement step
+// that asks for and links a new segment (spacing 1, so one each step).
+void BM_BigTrainsSpawn(benchmark::State& state) {
+  BigBattle w(1, false);
+  for (auto _ : state) {
+    for (龙头* h : w.heads) h->列车移动();
+    state.PauseTiming();
+    // Keep the trains entering: rows come back once used up.
+    for (龙头* h : w.heads)
+      if (h->全部生成 || h->all列车s.size() > 1400) {
+        h->回收();
+        w.battle->cur车厢数据index[h->龙Id] = 0;
+        h->设定目的地(Road(120, w.battle->路径节点.Get(w.battle)));
+        h->出发();
+      }
+    state.ResumeTiming();
+  }
+  state.counters["heads"] = 4;
+}
+BENCHMARK(BM_BigTrainsSpawn)->Unit(benchmark::kMicrosecond);
+
+// A frame of the four full trains (6,000 segments) moving.
+void BM_BigTrainsMove(benchmark::State& state) {
+  BigBattle w;
+  for (auto _ : state)
+    for (龙头* h : w.heads) h->每帧执行();
+  state.counters["segments"] = 6000;
+}
+BENCHMARK(BM_BigTrainsMove)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// 1,000 blows a frame spread over the 600 carriages, each found from the
+// hit area a bullet touched (one hash lookup, no scan of the carriages).
+void BM_ThousandBlows(benchmark::State& state) {
+  BigBattle w;
+  size_t next = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 1000; ++k) {
+      const eng::GameObject* area = w.areas[next];
+      next = (next + 7919) % w.areas.size();
+      auto it = w.battle->缓存列车.find(area);
+      if (it != w.battle->缓存列车.end() && it->second->车厢归属)
+        it->second->车厢归属->受伤(nullptr, 10, false, true, false, 0);
+    }
+  }
+  state.counters["blows"] = 1000;
+}
+BENCHMARK(BM_ThousandBlows)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// A whole battle frame: the four trains moving, their hurt flashes running,
+// and 1,000 blows.
+void BM_BattleFrameWithBlows(benchmark::State& state) {
+  BigBattle w;
+  size_t next = 0;
+  eng::Context& ctx = eng::Context::Current();
+  for (auto _ : state) {
+    for (int k = 0; k < 1000; ++k) {
+      const eng::GameObject* area = w.areas[next];
+      next = (next + 7919) % w.areas.size();
+      auto it = w.battle->缓存列车.find(area);
+      if (it != w.battle->缓存列车.end() && it->second->车厢归属)
+        it->second->车厢归属->受伤(nullptr, 10, false, true, false, 0);
+    }
+    ctx.RunFrame();
+  }
+  state.counters["segments"] = 6000;
+}
+BENCHMARK(BM_BattleFrameWithBlows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "battle/dragon/小怪列车.h"
 
+#include "battle/dragon/列车携带.h"
 #include "battle/dragon/车厢.h"
 #include "battle/战场坐标.h"
 #include "battle/战场管理.h"
@@ -69,6 +70,10 @@ void 小怪列车::Init() {
 void 小怪列车::回收() {
   上辆车 = nullptr;
   下辆车 = nullptr;
+  if (列车携带) {
+    列车携带->回收();
+    列车携带 = nullptr;
+  }
   if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(gameObject()->name(), gameObject(), true);
   bodyIndex = 0;
   curState = LoongState::普通;
@@ -88,11 +93,32 @@ void 小怪列车::列车跟上(eng::Vec2 p, int, eng::Vec2 last, 战场放置�
     设大小(1, 1);
   }
   // Pieces hang under unturned parents, so an unturned picture is upright.
-  if (eng::Image* image = 形象(); image && image->transform().localRotation() != 0)
-    image->transform().set_localRotation(0);
+  if (!形象已找) {
+    eng::Image* image = 形象();
+    形象变换_ = image ? &image->transform() : nullptr;
+    形象已找 = true;
+  }
+  if (形象变换_ && 形象变换_->localRotation() != 0) 形象变换_->set_localRotation(0);
+}
+
+bool 小怪列车::是否有携带() const { return 列车携带 && 列车携带->是否有携带(); }
+
+void 小怪列车::更新血量(int cur生命, bool 暴击) {
+  if (列车携带) 列车携带->更新血量(cur生命, 暴击);
 }
 
 void 小怪列车::列车携带跟随() {
+  战场放置器 placer;
+  列车携带跟随(placer);
+}
+
+void 小怪列车::列车携带跟随(战场放置器& 放置) {
+  if (!列车携带 && 特效s.empty()) return;
+  if (列车携带) {
+    放置.放(列车携带->gameObject(), 坐标_);
+    const bool show = curIndex > 0;
+    if (列车携带->gameObject()->activeSelf() != show) 列车携带->gameObject()->SetActive(show);
+  }
   if (特效s.empty()) return;
   const eng::Vec2 here = transform().position();
   for (auto& [name, fx] : 特效s)

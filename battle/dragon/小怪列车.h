@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {
@@ -21,6 +22,7 @@ struct Sprite;
 }  // namespace eng
 
 class 车厢;
+class 列车携带;
 class 战场放置器;
 
 // One segment of a dragon's body: a small pooled object with a body picture
@@ -39,6 +41,7 @@ class 小怪列车 : public eng::Component {
   场景引用<eng::GameObject> 范围;   // the hit area
   小怪列车* 上辆车 = nullptr;        // toward the head
   小怪列车* 下辆车 = nullptr;        // toward the tail
+  ::列车携带* 列车携带 = nullptr;    // the rider shown on this segment
   int 列车编号 = 0;
   float Index = 0;     // target sample
   float curIndex = 0;  // displayed sample
@@ -67,8 +70,14 @@ class 小怪列车 : public eng::Component {
   // ahead (at last).
   void 列车跟上(eng::Vec2 p, int 列车序号, eng::Vec2 last);
   void 列车跟上(eng::Vec2 p, int 列车序号, eng::Vec2 last, 战场放置器& 放置);
-  // Moves the effect objects (and, with riders, the rider) along.
+  // Moves the rider (shown once the segment is on the path) and the effect
+  // objects along.
   void 列车携带跟随();
+  void 列车携带跟随(战场放置器& 放置);
+  // Its rider is there and carries something.
+  bool 是否有携带() const;
+  // Hands the carriage's hit points to the rider's display.
+  void 更新血量(int cur生命, bool 暴击);
   void IamAngery(int loongId, LoongState needstate);
   // Hit flash: glow strength f, vertical scale big.
   void 受伤白光(float f, float big);
@@ -91,4 +100,7 @@ class 小怪列车 : public eng::Component {
   void 按图定大小();
 
   eng::Vec2 坐标_;
+  // The body picture's transform, found once (it is a child for life).
+  eng::Transform* 形象变换_ = nullptr;
+  bool 形象已找 = false;
 };

@@ -1,33 +1,44 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "config/config_enums.h"
 #include "config/dragon_tables/LoongBodyModel.h"
+#include "config/neighbours/车厢接口.h"
+#include "core/object_pool/场景引用.h"
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 
 namespace eng {
 class RectTransform;
-}
+class SkeletonGraphic;
+}  // namespace eng
 
 class 龙头;
 class 小怪列车;
+class 子弹;
+class Base武器;
 struct 龙车厢Data;
 struct 武器词条Data;
 
 // A carriage: a run of train segments of one dragon that share one pool of
-// hit points, the dragon's element and one rider on the middle segment. The
-// battlefield takes it from the pool and fills it while the train enters
-// (携带, then Add小怪 for each new segment).
+// hit points, the dragon's element and one rider on the middle segment.
+// Every kind of damage to a dragon's body goes through its single damage
+// entry 受伤. The battlefield takes it from the pool and fills it while the
+// train enters (携带, then Add小怪 for each new segment).
 class 车厢 : public eng::Component {
   ENG_COMPONENT(车厢)
 
  public:
+  车厢() { 接口_.self = this; }
+  车厢(const 车厢& o);
+
   龙头* 龙头老大 = nullptr;
   // Hit rectangles, one per segment (its body picture).
   std::vector<eng::RectTransform*> 检测范围;
@@ -38,10 +49,17 @@ class 车厢 : public eng::Component {
   std::vector<int> 平均分配;
   int Index = 0;
   std::string 唯一ID;
+  // Hit cooldowns of bullets that hit each carriage at intervals (seconds).
+  std::map<std::string, float> 车厢判断攻击间隔;
+  // Template of the small death explosion.
+  场景引用<eng::SkeletonGraphic> 爆炸;
   std::shared_ptr<武器词条Data> 车厢词条;
   ::LoongState LoongState = ::LoongState::普通;
   int 生命 = 0;
   int cur生命 = 0;
+  bool 受伤动画中 = false;
+  float 爆炸间隔 = 0.1f;
+  float 受伤最大值 = 1.1f;
   std::shared_ptr<龙车厢Data> curData;
   // The pool key it was taken under (its object is renamed to its Index).
   std::string 池键 = "车厢";
@@ -52,16 +70,64 @@ class 车厢 : public eng::Component {
   const std::shared_ptr<龙车厢Data>& GetCurData() const { return curData; }
   龙身外观 车身Icon() const;
   小怪列车* 最后一辆车() const { return All小怪.empty() ? nullptr : All小怪.back(); }
+  // The first segment whose rider is there and shown.
+  小怪列车* 携带车() const;
 
   // Takes the row: hit points for the level, the hit-area plan.
   void 携带(std::shared_ptr<龙车厢Data> 车厢数据);
   void Add小怪(小怪列车* 怪);
   // Whether the rider goes on a segment now, and which one.
   std::pair<bool, 小怪列车*> 可携带信息(bool 严查) const;
+  // Sets the hit points; the first rider pulses to the new value.
+  void 修改cur生命值(int vCur生命);
+
+  // The damage entry: vulnerability, element counter and miss, at least 1,
+  // the number, the rider, the flash, the death with its chest, and the
+  // dragon's total (only for a blow that carries a bullet).
+  void 受伤(子弹* 子弹, int 攻击力, bool 暴击, bool 允许宝箱, bool 使用大爆炸, int 克制);
+  // The element counter of a weapon against this carriage (0 is a miss).
+  int 处理属性(int 攻击, const Base武器* 对方) const;
+  // The same from the attacker's element and its element attack (points).
+  int 处理属性(int 攻击, 属性 对方属性, float 属性攻击) const;
+
+  // Whether any segment shows the effect visual of that key.
+  bool check特效s(const std::string& key) const;
+  // Shows or hides the vulnerability marker of the riders.
+  void 处理易伤特效(bool b);
 
   // Back to the pool after a death (its segments too).
   void 回收车厢();
   // Back to the pool when the head recycles its whole train (the head
   // takes the segments back itself).
   void 回收车厢龙头发起();
+  // The hurt flash.
+  eng::Task<> 播放受伤动画();
+  // The death explosions.
+  eng::Task<> Test动画(bool 使用大爆炸);
+
+  // Per frame (the battlefield drives it): the hit cooldowns run down.
+  void 每帧执行(float dt);
+
+  // The carriage as the tables act on it.
+  车厢接口* 接口() { return &接口_; }
+
+ private:
+  struct 接口实现 : 车厢接口 {
+    车厢* self = nullptr;
+    int cur生命() const override { return self->cur生命; }
+    void 修改cur生命值(int v) override { self->修改cur生命值(v); }
+    void 受伤(int 攻击力, bool 暴击, bool 允许宝箱, bool 使用大爆炸, int 克制) override {
+      self->受伤(nullptr, 攻击力, 暴击, 允许宝箱, 使用大爆炸, 克制);
+    }
+  };
+  // The same-colour chain: carriages of the colour next to this one, nearest
+  // first, toward the head (up) or the tail.
+  std::vector<车厢*> 牵连(bool 向上) const;
+  static eng::Task<> 慢慢执行诛九族(std::vector<std::pair<std::string, eng::Ref<车厢>>> 队);
+  void 诛九族();
+
+  接口实现 接口_{};
+
+ protected:
+  void Awake() override;
 };

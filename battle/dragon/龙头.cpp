@@ -71,7 +71,10 @@ void 播放音效(const std::string& name) {
       车厢长度(o.车厢长度),
       渐变消失时间(o.渐变消失时间),
       龙尾消失(o.龙尾消失),
-      龙缩回时间(o.龙缩回时间) {}
+      龙缩回时间(o.龙缩回时间) {
+  接口_.self = this;
+  回退单位List = o.回退单位List;
+}
 
 战场管理* 龙头::战场() const {
   if (战场管理* b = 战场_.Get()) return b;
@@ -140,7 +143,7 @@ void 龙头::SetUp(const 龙Data& 龙data, int) {
   技能参数 = 龙配置->Get随机参数();
   龙的初速度 = 1;
   if (b)
-    for (const auto& a : b->学习的开局词条列表)
+    for (const auto& a : b->学习的开局词条)
       if (a && a->Get词条类型() == 词条类别::降低龙初速) 龙的初速度 = 1 - static_cast<float>(a->参数1) / 100.f;
 }
 
@@ -510,13 +513,6 @@ void 龙头::设大小(float x, float y) {
 
 // ---- train and recycling ----
 
-void 龙头::Set全部生成() {
-  全部生成 = true;
-  if (小怪数量() == 0) {
-    if (不是屎壳郎) 开始移动 = false;
-  }
-}
-
 void 龙头::Play动画攻击(std::function<void()> call) {
   eng::SkeletonGraphic* view = 龙头动作2d.Get(this);
   const eng::SkeletonData* data = view ? view->skeletonDataAsset.get() : nullptr;
@@ -537,29 +533,4 @@ void 龙头::Play动画攻击(std::function<void()> call) {
       .Forget();
 }
 
-void 龙头::回收() {
-  ResourceHelp* pool = ResourceHelp::Instance();
-  if (龙路径集合* set = 路径详情Obj.Get()) pool->F回收(路径详情, set->gameObject(), false);
-  路径详情Obj = nullptr;
-  for (车厢* c : 龙龙车厢) c->回收车厢龙头发起();
-  龙龙车厢.clear();
-  cur车厢 = nullptr;
-  for (小怪列车* s : all列车s) s->回收();
-  all列车s.clear();
-  丧心病狂所有坐标.clear();
-  龙头Index = cur龙头Index = 0;
-  有事件的路径.clear();
-  重回事件.clear();
-  开场事件执行.clear();
-  开场事件重回.clear();
-  if (!测试龙行为) pool->F回收("龙头", gameObject(), true);
-  if (跟着龙尾) {
-    跟着龙尾->回收();
-    跟着龙尾 = nullptr;
-  }
-  回收武器();
-  transform().set_position({20, 20});
-  变身任务.clear();
-}
-
-void 龙头::回收武器() {}
+void 龙头::回收武器() { 装备的武器.clear(); }

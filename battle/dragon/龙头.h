@@ -11,6 +11,7 @@
 #include "battle/dragon/路径事件.h"
 #include "config/config_enums.h"
 #include "config/dragon_tables/龙技能.h"
+#include "config/neighbours/龙头接口.h"
 #include "core/object_pool/场景引用.h"
 #include "core/persisted_record/组合类.h"
 #include "core/persisted_record/组合类3.h"
@@ -25,6 +26,7 @@ namespace eng {
 class Image;
 class SkeletonGraphic;
 class GameObject;
+class CanvasGroup;
 }  // namespace eng
 
 class 战场管理;
@@ -36,6 +38,8 @@ class 龙路径集合;
 class 龙配置;
 class 龙车厢配置;
 class AssetBundle隐藏动效慢慢加载;
+class Base武器;
+class 车厢接口;
 struct 龙Data;
 struct 龙车厢Data;
 
@@ -50,6 +54,10 @@ struct 龙车厢Data;
 // units. The pieces of a train are placed by local position, so their
 // parents (the dragon's anchor and its carriages) stay at the arena origin,
 // unturned and unscaled.
+// Why a dragon is pushed back; the distances of the first four are the
+// head's 回退单位List, the last two carry their own.
+enum class 回退原因 { 龙子弹死亡 = 0, 龙攻击死亡 = 1, 龙攻击盾抵消 = 2, 龙攻击未死 = 3, 击退子弹触发 = 4, 主角技能 = 5 };
+
 class 龙头 : public eng::Component {
   ENG_COMPONENT(龙头)
 
@@ -77,7 +85,7 @@ class 龙头 : public eng::Component {
   using 裂缝项 = 组合类4<eng::Ref<路径>, eng::Ref<路径>, eng::Ref<AssetBundle隐藏动效慢慢加载>,
                          eng::Ref<AssetBundle隐藏动效慢慢加载>>;
 
-  龙头() = default;
+  龙头() { 接口_.self = this; }
   龙头(const 龙头& o);
 
   // ---- the dragon ----
@@ -95,6 +103,8 @@ class 龙头 : public eng::Component {
   int 总血量 = 0;
   int Cur血量 = 0;
   std::vector<龙技能随机参数> 技能参数;
+  // The dragon's skills (weapons with their id in ID).
+  std::vector<Base武器*> 装备的武器;
   bool 发射子弹 = true;
   bool 禁止狂暴 = false;
   bool 恐惧 = false;
@@ -141,6 +151,8 @@ class 龙头 : public eng::Component {
   eng::Vec2 last;
   bool 到达地点miss攻击待在原地 = false;
   bool 测试龙行为 = false;
+  // Push-back distance in samples per reason.
+  std::vector<组合类<回退原因, int>> 回退单位List;
 
   // ---- speed ----
   std::vector<速度项> 龙头速度计算;
@@ -239,12 +251,31 @@ class 龙头 : public eng::Component {
   void 保存龙路径() {}
   void 修改龙头特效() {}
 
-  // ---- train and recycling ----
+  // ---- hit points, push-backs and death ----
+  // The dragon's total loses what a carriage absorbed; the skills roll.
+  void 实际扣血(int i, Base武器* p);
+  // A destroyed carriage leaves the train, which closes the gap.
+  void 移除车厢(车厢* who);
   void Set全部生成();
+  void 击退(回退原因 原因, int 指定距离);
+  void 复活回退(bool die);
+  void miss攻击等待();
+  void 检查并再次攻击();
   // The strike animation; `call` once it ends (at once without an animated view).
   void Play动画攻击(std::function<void()> call);
+  // The death sequence: the train closes up, the head dies and fades;
+  // `call` runs exactly once, when the fade is over.
+  void Play动画死亡(std::function<void()> call);
+  void 继续动画死亡(std::function<void()> call);
+  void 测试死亡();
   void 回收();
   void 回收武器();
+  // The skill weapons (the dragon skills' subsystem equips them).
+  void 触发武器(int index, const std::string& 技能资源);
+  void 装备武器并执行(武器枚举 武器, const std::string& 技能资源);
+
+  // The head as the tables act on it.
+  龙头接口* 接口() { return &接口_; }
 
   // ---- authoring tools ----
   void 龙测试后重新收集坐标();
@@ -277,6 +308,18 @@ class 龙头 : public eng::Component {
   static void 裂缝检查资源(AssetBundle隐藏动效慢慢加载* f);
   小怪列车* 收下一节(小怪列车* got);
 
+  // The fade group of the dragon's anchor (made when missing).
+  eng::CanvasGroup* 淡出组();
+
+  struct 接口实现 : 龙头接口 {
+    龙头* self = nullptr;
+    float 龙的初速度() const override { return self->龙的初速度; }
+    void Set龙的初速度(float v) override { self->龙的初速度 = v; }
+    std::vector<车厢接口*> 龙龙车厢() const override;
+    void 紧固(const std::string& key, float t) override { self->紧固(key, t); }
+  };
+
   eng::Ref<战场管理> 战场_;
   eng::Vec2 头像坐标_;
+  接口实现 接口_{};
 };

@@ -293,7 +293,7 @@ void 龙头::更新坐标(bool) {
   // catch-up step is the same for every segment.
   const float c = 龙的初速度 * Get龙头加速().second * 1.5f;
   const int n = static_cast<int>(丧心病狂所有坐标.size());
-  战场放置器 placer;
+  战场放置器 placer, riders;
   for (size_t i = 0; i < all列车s.size(); ++i) {
     小怪列车* seg = all列车s[i];
     const float a = seg->Index;
@@ -308,7 +308,7 @@ void 龙头::更新坐标(bool) {
     if (k < n) {
       const eng::Vec2 ahead = seg->上辆车 ? seg->上辆车->坐标() : 头像坐标_;
       seg->列车跟上(丧心病狂所有坐标[static_cast<size_t>(k)].Pos, static_cast<int>(i), ahead, placer);
-      seg->列车携带跟随();
+      seg->列车携带跟随(riders);
     }
   }
   if (跟着龙尾)

@@ -1,5 +1,6 @@
 #include "battle/dragon/龙尾.h"
 
+#include "battle/dragon/列车携带.h"
 #include "config/dragon_tables/龙配置.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/core/ComponentRegistry.h"
@@ -15,6 +16,10 @@ ENG_REGISTER_COMPONENT(龙尾)
 void 龙尾::回收() {
   上辆车 = nullptr;
   下辆车 = nullptr;
+  if (列车携带) {
+    列车携带->回收();
+    列车携带 = nullptr;
+  }
   if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(gameObject()->name(), gameObject(), true);
 }
 

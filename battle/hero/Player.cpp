@@ -17,6 +17,13 @@ void Player::准备战斗(int 武器id, std::function<void(Player*)> 死亡回�
   死亡回调_ = std::move(死亡回调);
 }
 
+void Player::主角死亡() {
+  if (死亡状态) return;
+  死亡状态 = true;
+  if (死亡回调_) 死亡回调_(this);
+  发射子弹 = false;
+}
+
 void Player::动画Idle() {
   if (eng::SkeletonGraphic* s = 动画.Get(this)) Common::骨骼动画(*s, "idle", 0, true);
 }

@@ -3,6 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "config/config_enums.h"
+#include "core/persisted_record/组合类.h"
+
 #include "core/object_pool/场景引用.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
@@ -12,6 +15,8 @@ namespace eng {
 class SkeletonGraphic;
 }
 class Base武器;
+class 子弹;
+class 龙头;
 
 // The hero of a battle scene, as far as the battlefield prepares it: its
 // look, its movement and firing switches and the starting weapon it is
@@ -31,12 +36,20 @@ class Player : public eng::Component {
   bool 发射子弹 = true;
   bool 不要开枪 = false;
   std::vector<Base武器*> 装备的武器;
+  // Element attack bonuses in thousandths (element counter of hits).
+  std::vector<组合类<属性, float>> 属性攻击力加成;
+  bool 死亡状态 = false;
+  // The bullet of the hit that killed it; the head that struck it last.
+  子弹* 凶手 = nullptr;
+  龙头* 犯人 = nullptr;
 
   // Takes the starting weapon and the death callback for the battle.
   void 准备战斗(int 武器id, std::function<void(Player*)> 死亡回调);
   int 起始武器() const { return 起始武器_; }
   const std::function<void(Player*)>& 死亡回调() const { return 死亡回调_; }
 
+  // Dies once: the death callback, and the weapons stop.
+  void 主角死亡();
   void 动画Idle();
   // Loads the hero's own look (dungeon kinds).
   eng::Task<> 动态加载形象();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct 关卡Data;
@@ -21,4 +22,8 @@ class 战场Ui接口 {
   virtual void 继续副本2游戏() {}
   // The hero's weapons for the weapon bar (sealed ones shown as such).
   virtual void 更新武器数据(const std::vector<Base武器*>& 装备的武器) { (void)装备的武器; }
+  // 动画改属性: the element-change animation with the element's name; and
+  // 更新一次数据 = true: the HUD refreshes its data once.
+  virtual void 动画改属性(const std::string& key) { (void)key; }
+  virtual void 更新一次数据() {}
 };

@@ -9,4 +9,6 @@ class 词条选择界面接口 {
   // Opens 混沌词条选择界面 from the template "开局词条选择界面" and calls its
   // SetUp开局随机库 (the level's opening choice); false when none opened.
   virtual bool 打开开局词条选择() { return false; }
+  // Closes 词条选择界面 when it is open; false when none was.
+  virtual bool 关闭词条选择界面() { return false; }
 };

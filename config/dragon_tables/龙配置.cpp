@@ -58,6 +58,8 @@ void CheckDragonRow(const 龙Data& r, cfg::RowContext& ctx) {
   if (r.龙移速 <= 0) ctx.Error("龙移速", "must be above 0");
   if (r.龙间隔几帧 <= 0) ctx.Error("龙间隔几帧", "must be above 0");
   if (r.攻击力 < 0) ctx.Error("攻击力", "cannot be negative");
+  // Each carriage holds this many segments; none leaves no place for a hit.
+  if (r.小怪容量 <= 0) ctx.Error("小怪容量", "must be above 0");
   if (!r.龙头动作.empty()) {
     if (r.assetbundle.empty()) ctx.Error("assetbundle", "empty: no bundle for the head's skeleton");
     if (r.assetName.empty()) ctx.Error("assetName", "empty: no skeleton for the head");

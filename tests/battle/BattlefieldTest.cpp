@@ -106,11 +106,11 @@ TEST_F(BattlefieldTest, EveryLevelStartFreesTheSealedWeapons) {
   b->随机封印武器(2);
   EXPECT_TRUE(b->封印武器.empty()) << "a hero without weapons has nothing to seal";
   b->封印武器[reinterpret_cast<Base武器*>(0x10)] = -1;
-  b->学习的开局词条列表.push_back(std::make_shared<武器词条Data>());
+  b->学习的开局词条.push_back(std::make_shared<武器词条Data>());
   User::Instance().一局广告数量 = {{"生成混沌宝箱", 1}};
   b->开始战场(1010).Forget();
   EXPECT_TRUE(b->封印武器.empty());
-  EXPECT_TRUE(b->学习的开局词条列表.empty());
+  EXPECT_TRUE(b->学习的开局词条.empty());
   EXPECT_TRUE(User::Instance().一局广告数量.empty());
 }
 

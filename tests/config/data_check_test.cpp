@@ -124,6 +124,8 @@ TEST_F(DataCheckTest, EachBreakIsReportedWithFileRowAndField) {
        {"tables/龙配置.json:0: 路径详情: no path set 裂缝"}},
       {"a dragon that cannot move", [](Docs& d) { Doc(d, "龙配置")["Datas"][0]["龙移速"] = 0; },
        {"tables/龙配置.json:0: 龙移速: must be above 0"}},
+      {"a dragon whose carriages have no places", [](Docs& d) { Doc(d, "龙配置")["Datas"][0]["小怪容量"] = 0; },
+       {"tables/龙配置.json:0: 小怪容量: must be above 0"}},
       {"an unlock requirement naming no level", [](Docs& d) { Doc(d, "关卡配置")["Datas"][2]["解锁"][2] = 99; },
        {"tables/关卡配置.json:2: 解锁[2]: no 关卡配置 row with 关卡序号 99"}},
       {"a table without its class", [](Docs& d) { Doc(d, "LevelBgModel").erase("类型"); },

@@ -1,0 +1,5 @@
+#include "battle/weapon/子弹.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+ENG_REGISTER_COMPONENT(子弹)
