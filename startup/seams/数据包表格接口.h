@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/config_registry/BaseModel基类.h"
+#include "engine/async/Task.h"
+
+// What the table base's CheckData asks the data-bundle library. Called
+// through eng::Seam<数据包表格接口>; the data-bundle library installs the
+// answers (启动::kAB::数据包表格应答). While nothing is installed no bundle
+// is newer and no table is loaded, so every table keeps its built-in copy.
+struct 数据包表格接口 {
+  virtual ~数据包表格接口() = default;
+  // (newer copy offered, server version); (false, -1) when the server does
+  // not list the bundle.
+  virtual std::pair<bool, int> CheckVesion(const std::string& bundleName) {
+    (void)bundleName;
+    return {false, -1};
+  }
+  // The table asset of the class `tableName` from the bundle, read with
+  // the design data's schema checks; null (with the problems logged) when
+  // the bundle cannot be had or the table in it does not pass. The caller
+  // then keeps the table it has.
+  virtual eng::Task<std::shared_ptr<M1::BaseModel<>>> 加载表格(std::string bundleName, std::string tableName) {
+    (void)bundleName;
+    (void)tableName;
+    co_return nullptr;
+  }
+};
