@@ -9,6 +9,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/util/Random.h"
 #include "startup/art_bundles/Asset保存信息.h"
@@ -56,6 +57,14 @@ void 加载管理::AwakeInit() { BaseSingleMono::AwakeInit(); }
   }
   g->SetActive(false);
   window = w;
+  // The way out gives the loading up.
+  if (eng::GameObject* out = w->时间太多返回主页.Get(w))
+    if (auto* button = out->GetComponent<eng::Button>()) {
+      eng::Ref<加载管理> self(this);
+      button->onClick.AddListener([self] {
+        if (self) self->GiveLoad();
+      });
+    }
   return w;
 }
 
@@ -297,8 +306,11 @@ void 加载管理::更新进度(float) {
   v = std::min(0.95f, v);
   eng::Text* text = 进度文本();
   if (text) text->set_text(Percent(v));
+  // The cover's bar follows the percentage it shows.
+  进度(v);
   if (U == N) {
     if (text) text->set_text("100%");
+    进度(1.f);
     已更新数量 = N + 1;
   }
 }
