@@ -387,6 +387,13 @@ eng::Task<eng::BundlePtr> AssetBundle管理器::AssetBundle加载编辑器(std::
       }
     } else {
       result = co_await 下载(bundleName, 服务端V);
+      // A failed update leaves the saved copy in place; it is older, but
+      // the game keeps its art.
+      if (!result && update && Store().Exists(eng::BundleKind::Art, bundleName)) {
+        result = Store().Load(eng::BundleKind::Art, bundleName);
+        if (result && result->name() != bundleName) result = nullptr;
+        if (result) eng::Log::Warning("更新失败，使用已保存的旧版本: " + bundleName);
+      }
       if (!result) co_return nullptr;
     }
   }
@@ -505,8 +512,9 @@ eng::Task<> AssetBundle管理器::预加载并记录(eng::BundlePtr bundle, std:
 }
 
 void AssetBundle管理器::清理需要的Bundle() {
+  // The manifest bundle stays loaded for the process.
   for (auto& [name, b] : 需要的Bundle)
-    if (b) b->Unload();
+    if (b && b != 主包) b->Unload();
   需要的Bundle.clear();
 }
 

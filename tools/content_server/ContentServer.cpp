@@ -76,8 +76,18 @@ std::optional<fs::path> ContentServer::Resolve(const fs::path& root, std::string
   return real;
 }
 
+void ContentServer::SetDelay(const std::string& path, int ms) {
+  std::lock_guard<std::mutex> lock(log_mutex_);
+  path_delays_[path] = ms;
+}
+
 void ContentServer::Handle(const httplib::Request& req, httplib::Response& res) {
-  if (int ms = delay_ms_.load(); ms > 0) {
+  int ms = delay_ms_.load();
+  {
+    std::lock_guard<std::mutex> lock(log_mutex_);
+    if (auto it = path_delays_.find(req.path); it != path_delays_.end()) ms = it->second;
+  }
+  if (ms > 0) {
     std::unique_lock<std::mutex> lock(stop_mutex_);
     stop_cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
   }

@@ -58,6 +58,8 @@ class ContentServer {
   std::string BaseUrl() const;
 
   void SetDelay(int ms) { delay_ms_.store(ms); }
+  // A slower answer for one path only (one file on a slow link).
+  void SetDelay(const std::string& path, int ms);
   // GET requests answered for this path so far (any status).
   int Requests(const std::string& path) const;
   int TotalRequests() const;
@@ -81,6 +83,7 @@ class ContentServer {
   bool stopping_ = false;
   mutable std::mutex log_mutex_;
   std::map<std::string, int> requests_;
+  std::map<std::string, int> path_delays_;
   int total_ = 0;
 };
 

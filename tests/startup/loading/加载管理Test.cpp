@@ -30,7 +30,7 @@ class 加载管理Test : public test::StartupTest {
   // A bundle saved on the device (so it needs no download while the server
   // lists nothing).
   void Saved(const std::string& name) {
-    ASSERT_TRUE(store().Save(eng::BundleKind::Art, name, test::ContentFolder::Bundle(name, 1, {})));
+    ASSERT_TRUE(bundles().Save(eng::BundleKind::Art, name, test::ContentFolder::Bundle(name, 1, {})));
   }
   bool Shown(const char* part) {
     eng::GameObject* g = w->gameObject()->FindChild(part);

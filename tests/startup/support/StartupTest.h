@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <mutex>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <thread>
@@ -94,12 +97,31 @@ class StartupTest : public CoreTest {
     if (!server_) {
       content::ContentServer::Options o;
       o.root = content.root();
+      o.log = [this](const std::string& line) {
+        std::lock_guard<std::mutex> lock(served_mutex_);
+        served_.push_back(line);
+      };
       server_ = std::make_unique<content::ContentServer>(o);
       ASSERT_GT(server_->Start(0), 0);
     }
     eng::ServerConfig::Set("content", server_->BaseUrl());
   }
   content::ContentServer& server() { return *server_; }
+  // Request log lines ("GET /CDN/x 200 123") in the order answered.
+  std::vector<std::string> Served() {
+    std::lock_guard<std::mutex> lock(served_mutex_);
+    return served_;
+  }
+  // Paths answered, in order.
+  std::vector<std::string> ServedPaths() {
+    std::vector<std::string> out;
+    for (const auto& l : Served()) {
+      auto a = l.find(' '), b = l.find(' ', a + 1);
+      out.push_back(l.substr(a + 1, b - a - 1));
+    }
+    return out;
+  }
+  int Requests(const std::string& path) { return server_ ? server_->Requests(path) : 0; }
 
   // Runs frames until the condition holds; the real-time cap only keeps a
   // broken build from hanging the suite.
@@ -122,10 +144,12 @@ class StartupTest : public CoreTest {
     EXPECT_TRUE(RunUntil([&] { return t.IsDone(); }, seconds)) << "never finished";
   }
 
-  eng::BundleStore& store() { return ctx().Service<eng::BundleStore>(); }
+  eng::BundleStore& bundles() { return ctx().Service<eng::BundleStore>(); }
 
   ContentFolder content;
   std::unique_ptr<content::ContentServer> server_;
+  std::mutex served_mutex_;
+  std::vector<std::string> served_;
 };
 
 }  // namespace test
