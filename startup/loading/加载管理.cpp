@@ -178,8 +178,10 @@ void 加载管理::中断时间后进入() {
   强行中断加载 = false;
 }
 
-void 加载管理::检查需要下载ab包(const std::string& bundle) {
-  if (bundle.empty()) return;
+void 加载管理::检查需要下载ab包(const std::string& name) {
+  if (name.empty()) return;
+  // Named as the art-bundle manager names it, so one bundle is one name.
+  const std::string bundle = AssetBundle管理器::规范包名(name);
   if (AssetBundle管理器::Instance()->版本检查(bundle)) {
     确定需要下载ab包(bundle);
   } else {
