@@ -55,7 +55,12 @@ struct 表格文档 {
 }  // namespace
 
 std::pair<bool, int> 数据包表格应答::CheckVesion(const std::string& bundleName) {
-  return KABManager::Instance().CheckVesion(bundleName);
+  // Offered whenever the server lists a version, also when the device holds
+  // it already: the table base compares it with its own version, and a copy
+  // downloaded on an earlier launch must replace the built-in table again.
+  auto [need, version] = KABManager::Instance().CheckVesion(bundleName);
+  (void)need;
+  return {version >= 0, version};
 }
 
 std::shared_ptr<M1::BaseModel<>> 数据包表格应答::检查表格(const eng::Json& doc, const std::string& tableName,

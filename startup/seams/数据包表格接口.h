@@ -13,8 +13,10 @@
 // is newer and no table is loaded, so every table keeps its built-in copy.
 struct 数据包表格接口 {
   virtual ~数据包表格接口() = default;
-  // (newer copy offered, server version); (false, -1) when the server does
-  // not list the bundle.
+  // (a copy is offered, its version): the server lists the bundle at that
+  // version, whether or not this device holds it already (the table base
+  // replaces itself when the version is above its own); (false, -1) when
+  // the server does not list the bundle.
   virtual std::pair<bool, int> CheckVesion(const std::string& bundleName) {
     (void)bundleName;
     return {false, -1};

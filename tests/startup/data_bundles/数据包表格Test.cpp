@@ -17,6 +17,7 @@
 #include "startup/data_bundles/数据包表格应答.h"
 #include "startup/seams/数据包表格接口.h"
 #include "startup/启动接口安装.h"
+#include "tests/startup/support/CheckDataThroughSeam.h"
 #include "tests/startup/support/StartupTest.h"
 
 namespace {
@@ -24,20 +25,9 @@ namespace {
 using 启动::kAB::GuGeAB;
 using 启动::kAB::KABManager;
 
-// The table base's bundle check as the framework runs it through the seam:
-// ask for a newer version, load the table, put it in the registry.
 template <class M>
 eng::Task<bool> CheckData() {
-  M* self = M::Instance();
-  if (!self || !self->Ab) co_return false;
-  auto& seam = eng::Seam<数据包表格接口>::Get();
-  auto [need, version] = seam.CheckVesion(self->AbName);
-  if (!need || self->AbVesion >= version) co_return false;
-  std::shared_ptr<M1::BaseModel<>> loaded = co_await seam.加载表格(self->AbName, M0::简单类型名<M>());
-  if (!loaded || !dynamic_cast<M*>(loaded.get())) co_return false;
-  M1::Model管理器::Instance()->AddDownLoadModel(loaded);
-  eng::Context::Current().Service<M1::detail::表格缓存<M>>().instance.reset();
-  co_return true;
+  return test::CheckDataThroughSeam<M>();
 }
 
 class 数据包表格Test : public test::StartupTest {
