@@ -518,6 +518,17 @@ void AssetBundle管理器::清理需要的Bundle() {
   需要的Bundle.clear();
 }
 
+eng::Task<> AssetBundle管理器::Test寒冰剑() {
+  co_await eng::BindOwner{this};
+  (void)co_await AssetBundle加载<eng::GameObject>("test", "testImg");
+}
+
+eng::Task<> AssetBundle管理器::Test寒冰剑2() {
+  co_await eng::BindOwner{this};
+  (void)co_await AssetBundle加载<eng::GameObject>("hanbingwq", "testhanbing1");
+  (void)co_await AssetBundle加载<eng::GameObject>("hanbingwq", "testhanbing2");
+}
+
 void AssetBundle管理器::切换场景前() { 之前的场景 = SceneName(); }
 
 void AssetBundle管理器::切换场景后(const std::string& scene) {

@@ -119,6 +119,11 @@ class AssetBundle管理器 : public M0::BaseSingleMono<AssetBundle管理器> {
   void 切换场景前();
   void 切换场景后(const std::string& scene);
 
+  // Hand checks of the art pipeline: a template of the bundle "test", two
+  // of "hanbingwq" (nothing in the game calls them).
+  eng::Task<> Test寒冰剑();
+  eng::Task<> Test寒冰剑2();
+
   // Lower case, except the manifest bundle's name.
   static std::string 规范包名(std::string name);
   // A bundle name that may become a file name and an address part.
