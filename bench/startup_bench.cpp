@@ -11,6 +11,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/render/Sprites.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "startup/data_bundles/数据包表格应答.h"
 #include "tools/content_server/ContentPacker.h"
@@ -33,8 +34,10 @@ struct Packed {
     fs::create_directories(root / "user/persistent/art");
     fs::create_directories(root / "user/persistent/data");
     for (const auto& f : fs::directory_iterator(root / "content/CDN")) {
-      if (!f.is_regular_file()) continue;
-      fs::copy_file(f.path(), root / "user/persistent/art" / f.path().filename());
+      // The manifest bundle sits in the folder of its own name.
+      fs::path file = f.is_directory() ? f.path() / f.path().filename() : f.path();
+      if (!fs::is_regular_file(file)) continue;
+      fs::copy_file(file, root / "user/persistent/art" / f.path().filename());
       art.push_back(f.path().filename().string());
     }
     for (const auto& f : fs::directory_iterator(root / "content/AB")) {
@@ -92,7 +95,7 @@ void BM_ArtBundleCacheHit(benchmark::State& state) {
   auto* m = 启动::AssetBundle管理器::Instance();
   启动::美术缓存项 item;
   item.类型 = eng::AssetType::Sprite;
-  item.sprite = reinterpret_cast<const eng::Sprite*>(&item);  // any non-null sprite
+  item.sprite = eng::Sprites::RegisterPlaceholder("AB/zhuanbei青锋宝", eng::Color(1, 1, 1, 1), {8, 8});
   m->缓存["zhuanbei青锋宝"] = item;
   for (auto _ : state) {
     auto t = m->AssetBundle加载<eng::Sprite>("zhuanbei", "青锋宝");
