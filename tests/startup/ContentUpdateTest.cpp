@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -33,8 +35,8 @@ class ContentUpdateTest : public test::StartupTest {
  protected:
   static void SetUpTestSuite() {
     // One pack for the suite: a copy of the data with level table 2.
-    fs::remove_all(Packed());
-    fs::remove_all(Edited());
+    fs::remove_all(Folder());
+    fs::create_directories(Folder());
     fs::copy(DRAGON_TEST_DATA_DIR, Edited(), fs::copy_options::recursive);
     auto doc = *eng::ParseJson(test::ReadFile(Edited() / "tables/关卡配置.json"));
     doc["AbVesion"] = 2;
@@ -43,8 +45,16 @@ class ContentUpdateTest : public test::StartupTest {
     std::string error;
     ASSERT_TRUE(content::PackContent({Edited(), Packed()}, error)) << error;
   }
-  static fs::path Packed() { return fs::path(DRAGON_TEST_BINARY_DIR) / "content-update-pack"; }
-  static fs::path Edited() { return fs::path(DRAGON_TEST_BINARY_DIR) / "content-update-data"; }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(Folder(), ec);
+  }
+  // Test processes run side by side: each packs into its own folder.
+  static fs::path Folder() {
+    return fs::temp_directory_path() / ("dragon-content-update-" + std::to_string(getpid()));
+  }
+  static fs::path Packed() { return Folder() / "pack"; }
+  static fs::path Edited() { return Folder() / "data"; }
 
   void SetUp() override {
     StartupTest::SetUp();
