@@ -13,7 +13,9 @@
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "startup/loading/加载管理.h"
 #include "startup/启动接口安装.h"
+#include "engine/net/HttpLib.h"
 #include "tests/engine/net/TestPng.h"
+#include "tests/support/Gate.h"
 #include "tests/startup/support/StartupTest.h"
 
 namespace {
@@ -266,38 +268,82 @@ TEST_F(ArtBundleTest, OneBundleLoadAtATimeInTicketOrder) {
   Finish(c);
 }
 
+// Serves the content folder like the content server, but holds the answer
+// of a path until the test opens its gate.
+class GatedServer {
+ public:
+  explicit GatedServer(const std::filesystem::path& root) {
+    server_.Get(".*", [this, root](const httplib::Request& req, httplib::Response& res) {
+      if (auto it = gates_.find(req.path); it != gates_.end()) it->second->Wait();
+      auto file = content::ContentServer::Resolve(root, req.path);
+      if (!file) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(test::ReadFile(*file), "application/octet-stream");
+    });
+  }
+  ~GatedServer() {
+    for (auto& [p, g] : gates_) g->Open();
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  test::Gate& Hold(const std::string& path) {
+    auto& g = gates_[path];
+    g = std::make_unique<test::Gate>();
+    return *g;
+  }
+  std::string Start() {
+    const int port = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return "http://127.0.0.1:" + std::to_string(port) + "/CDN/";
+  }
+
+ private:
+  httplib::Server server_;
+  std::map<std::string, std::unique_ptr<test::Gate>> gates_;
+  std::thread thread_;
+};
+
 TEST_F(ArtBundleTest, AHangingLoadHoldsTheQueueTwentySecondsAndItsLateEndLeavesAReusedTicketAlone) {
   Serve();
   AssetBundle管理器* m = Manager();
-  m->请求超时 = 30.f;
-  server().SetDelay("/CDN/base", 2500);
-  server().SetDelay("/CDN/heroes", 6000);
+  GatedServer gated(content.root());
+  test::Gate& slowBase = gated.Hold("/CDN/base");
+  test::Gate& slowHeroes = gated.Hold("/CDN/heroes");
+  m->服务端地址 = gated.Start();
+  m->请求超时 = 120.f;
   auto slow = m->加载Bundle("base", "");
   auto next = m->加载Bundle("common", "");
   Frames(2);
   std::shared_ptr<AssetBundle管理器::模拟排队> first = m->银行排队.front();
-  // 20 s of frames pass long before the slow answer arrives.
+  EXPECT_EQ(first->等待状态, 0);
   Frames(20 * 60 - 60);
   EXPECT_EQ(m->银行排队.front(), first) << "still held";
-  EXPECT_EQ(Requests("/CDN/common"), 0);
+  EXPECT_FALSE(next.IsDone());
   Frames(62);
   EXPECT_NE(m->银行排队.front(), first) << "released by its time limit";
   ASSERT_TRUE(RunUntil([&] { return next.IsDone(); }));
-  ASSERT_FALSE(slow.IsDone()) << "the slow load still runs";
+  EXPECT_TRUE(next.Result()) << "the next load went ahead";
+  EXPECT_FALSE(slow.IsDone()) << "the hanging load still runs";
   Frames(2);
-  // A new load takes the released ticket under a new number and is slow too.
+  // A new load takes the released ticket under a new number and hangs too.
   auto reuse = m->加载Bundle("heroes", "");
   ASSERT_EQ(m->银行排队.front(), first);
   Frames(2);
   ASSERT_EQ(first->等待状态, 0);
-  // Real time for the slow answer, few frames: the new holder's own limit
-  // stays far off.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2600));
+  slowBase.Open();
   ASSERT_TRUE(RunUntil([&] { return slow.IsDone(); }));
   EXPECT_TRUE(slow.Result());
+  Frames(2);
   EXPECT_EQ(first->等待状态, 0) << "the late load does not finish the ticket it no longer holds";
+  EXPECT_EQ(m->银行排队.front(), first);
+  slowHeroes.Open();
   Finish(reuse);
   EXPECT_TRUE(reuse.Result());
+  Frames(2);
+  EXPECT_TRUE(m->银行排队.empty());
 }
 
 TEST_F(ArtBundleTest, ASwitchBetweenBattleScenesKeepsTheCacheAnyOtherDropsIt) {
