@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Common.h"
+#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
@@ -78,6 +80,18 @@ TEST_F(加载管理Test, EachOpeningShowsItsCoverAndDrawsANewId) {
   EXPECT_FALSE(m->b转场());
   EXPECT_FALSE(Shown("转场2"));
   EXPECT_EQ(m->cur模式, 2) << "the mode stays after closing";
+}
+
+TEST_F(加载管理Test, ACoverStaysOverASceneSwitch) {
+  ctx().scenes().Register("战斗", [](eng::Scene&) {});
+  m->转场2(true, 转场类型::进入关卡);
+  const std::string id = m->唯一ID;
+  auto t = Common::切换场景("战斗");
+  Finish(t);
+  ASSERT_TRUE(m->window) << "the window lives with the manager, outside the scenes";
+  EXPECT_TRUE(m->b转场());
+  EXPECT_EQ(m->唯一ID, id);
+  EXPECT_EQ(加载管理::Instance(), m);
 }
 
 TEST_F(加载管理Test, TheLaunchCoverClosesAtOnceAndLetsGoOfItsPicture) {
