@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
 #include "engine/host/HostBridge.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "net/Server.h"
 #include "net/neighbours/Top栏接口.h"
@@ -160,14 +161,14 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
        }},
       {"美术资源接口 (startup: AssetBundle管理器.AssetBundle加载)", Installed<美术资源接口>(),
        [] {
-         EXPECT_EQ(启动::AssetBundle管理器::已有实例(), nullptr);
+         eng::LogCapture cap;
          // No content server: the bundle cannot be had, the built-in art answers.
          启动::AssetBundle管理器::Instance()->请求超时 = 0.5f;
          auto t = eng::Seam<美术资源接口>::Get().加载图片("zhuanbei", "no-such-art");
          for (int i = 0; i < 600 && !t.IsDone(); ++i) eng::Context::Current().RunFrames(1);
          ASSERT_TRUE(t.IsDone());
          EXPECT_EQ(t.Result(), nullptr);
-         EXPECT_NE(启动::AssetBundle管理器::已有实例(), nullptr) << "the art manager was asked";
+         EXPECT_TRUE(cap.Contains("加载AB包zhuanbei")) << "the art manager was asked";
        }},
       {"错误报告接口 (net: Server)", Installed<错误报告接口>(),
        [] {
