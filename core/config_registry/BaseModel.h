@@ -64,10 +64,15 @@ class BaseModel : public BaseModel<> {
     if (!self->Ab) co_return static_cast<X*>(self.get());
     eng::Log::Info("检查数据+" + M0::简单类型名<X>());
     auto& seam = eng::Seam<数据包接口>::Get();
-    auto [need, version] = seam.CheckVesion(self->AbName);
-    if (need && self->AbVesion < version) {
+    // No structured binding: its hidden variable, too, would be named per file.
+    const std::pair<bool, int> offer = seam.CheckVesion(self->AbName);
+    if (offer.first && self->AbVesion < offer.second) {
       eng::Log::Info("需要更新 加载" + self->AbName + "+" + self->name());
-      std::shared_ptr<BaseModel<>> loaded = co_await eng::Seam<数据包接口>::Get().加载表格(self->AbName, M0::简单类型名<X>());
+      // Awaited as a named task: a temporary kept across the suspension gets
+      // a per-file name in the coroutine frame, and link-time optimisation
+      // then sees two different frames of one instantiation.
+      eng::Task<std::shared_ptr<BaseModel<>>> loading = seam.加载表格(self->AbName, M0::简单类型名<X>());
+      std::shared_ptr<BaseModel<>> loaded = co_await loading;
       if (loaded && dynamic_cast<X*>(loaded.get())) {
         Model管理器::Instance()->AddDownLoadModel(loaded);
         Cache().instance.reset();

@@ -539,4 +539,21 @@ void AssetBundle管理器::切换场景后(const std::string& scene) {
   清理需要的Bundle();
 }
 
+template <class T>
+eng::Task<typename 美术资源类型<T>::结果> AssetBundle管理器::AssetBundle加载(std::string bundleName,
+                                                                       std::string assetName) {
+  std::optional<美术缓存项> item = co_await 加载缓存项(std::move(bundleName), std::move(assetName));
+  if (!item) co_return typename 美术资源类型<T>::结果{};
+  co_return 美术资源类型<T>::从(*item);
+}
+
+template eng::Task<美术资源类型<eng::Sprite>::结果> AssetBundle管理器::AssetBundle加载<eng::Sprite>(std::string,
+                                                                                              std::string);
+template eng::Task<美术资源类型<eng::SkeletonData>::结果> AssetBundle管理器::AssetBundle加载<eng::SkeletonData>(
+    std::string, std::string);
+template eng::Task<美术资源类型<eng::GameObject>::结果> AssetBundle管理器::AssetBundle加载<eng::GameObject>(
+    std::string, std::string);
+template eng::Task<美术资源类型<std::string>::结果> AssetBundle管理器::AssetBundle加载<std::string>(std::string,
+                                                                                                std::string);
+
 }  // namespace 启动

@@ -99,13 +99,12 @@ class AssetBundle管理器 : public M0::BaseSingleMono<AssetBundle管理器> {
   eng::Task<> 补充汉字服务();
 
   // Loading. One asset through the cache: null when the bundle or the asset
-  // cannot be had, or the asset is of another kind.
+  // cannot be had, or the asset is of another kind. Defined once, for the
+  // kinds of 美术资源类型, in the source: a coroutine's frame compiled in
+  // every caller differs between them, which link-time optimisation
+  // reports as an ODR violation.
   template <class T>
-  eng::Task<typename 美术资源类型<T>::结果> AssetBundle加载(std::string bundleName, std::string assetName) {
-    std::optional<美术缓存项> item = co_await 加载缓存项(std::move(bundleName), std::move(assetName));
-    if (!item) co_return typename 美术资源类型<T>::结果{};
-    co_return 美术资源类型<T>::从(*item);
-  }
+  eng::Task<typename 美术资源类型<T>::结果> AssetBundle加载(std::string bundleName, std::string assetName);
   // The cached asset (loading bundle and asset on a miss); none when it
   // cannot be had.
   eng::Task<std::optional<美术缓存项>> 加载缓存项(std::string bundleName, std::string assetName);

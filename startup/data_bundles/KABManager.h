@@ -83,7 +83,11 @@ class KABManager {
   template <class T>
   eng::Task<std::shared_ptr<T>> Load(std::string bundle, std::string asset, std::string hz) {
     (void)hz;
-    eng::BundlePtr b = co_await LoadAssetBundle(bundle);
+    // Awaited as a named task: a temporary kept across the suspension gets a
+    // per-file name in the coroutine frame, and link-time optimisation then
+    // sees two different frames of one instantiation.
+    eng::Task<eng::BundlePtr> loading = LoadAssetBundle(bundle);
+    eng::BundlePtr b = co_await loading;
     if (!b) 失败("数据包不可用: " + bundle);
     if (!b->Has(asset)) 失败("数据包 " + bundle + " 中没有 " + asset);
     std::optional<std::vector<uint8_t>> bytes = b->LoadAsset(asset);

@@ -15,7 +15,8 @@ eng::Task<bool> CheckDataThroughSeam() {
   M* before = M::Instance();
   if (!before || !before->Ab) co_return false;
   std::shared_ptr<M1::BaseModel<>> keep = before->shared_from_this();
-  co_await M::CheckData();
+  auto checking = M::CheckData();
+  co_await checking;
   co_return M::Instance() != before;
 }
 
