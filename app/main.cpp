@@ -36,8 +36,7 @@ void PlaceBoot() {
                           {"无网络", "暂时没有广告，请稍后再试"}});
   std::string why;
   auto tree = eng::Resources::BuildTemplate(eng::Json::parse(R"({"name": "启动", "components": [{"type": "Boot",
-      "fields": {"广告播放界面": "广告加载",
-                 "GameConfig": {"AllMiniGame": [{"Key": "desktop", "AppADId": "", "UmengAppKey": ""}], "Index": 0}}}]})"),
+      "fields": {"广告播放界面": "广告加载"}}]})"),
                                             why);
   if (tree) {
     eng::GameObject::Instantiate(*tree);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/boot/Boot.h"
+#include "core/neighbours/startup/构建配置接口.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
@@ -56,8 +57,7 @@ std::string Server::url() const {
 }
 
 std::string Server::项目名字() const {
-  M0::Boot* boot = M0::Boot::Instance();
-  return boot ? boot->GameConfig.GetKey() : std::string();
+  return eng::Seam<构建配置接口>::Get().GetKey();
 }
 
 DateTime Server::TimestampToDateTime(int64_t timestamp) {

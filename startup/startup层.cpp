@@ -1,6 +1,13 @@
 #include "startup/startup层.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "config/config_enums.h"
+#include "config/neighbours/美术资源接口.h"
 #include "core/neighbours/startup/数据包接口.h"
+#include "core/neighbours/startup/构建配置接口.h"
 #include "core/neighbours/startup/统计上报接口.h"
 #include "core/neighbours/startup/转场接口.h"
 #include "engine/core/Context.h"
@@ -8,8 +15,8 @@
 #include "engine/log/Log.h"
 #include "net/neighbours/服务端日志开关接口.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
-#include "startup/data_bundles/KABManager.h"
-#include "config/config_enums.h"
+#include "startup/build_config/构建配置应答.h"
+#include "startup/data_bundles/数据包表格应答.h"
 #include "startup/host_bridge/GameApp.h"
 #include "startup/host_bridge/GameApp类型.h"
 #include "startup/host_bridge/JsHelp.h"
@@ -20,18 +27,9 @@ namespace {
 // Each answer reaches the manager when asked (created on first use, as
 // the managers are).
 struct 转场应答 : 转场接口 {
-  void 转场1(bool 开始) override { 加载管理::Instance()->转场1(开始); }
-  std::string 唯一ID() override { return 加载管理::Instance()->唯一ID; }
-  bool 放弃加载() override { return 加载管理::Instance()->放弃加载; }
-};
-
-struct 数据包应答 : 数据包接口 {
-  std::pair<bool, int> CheckVesion(const std::string& bundleName) override {
-    return kAB::KABManager::Instance().CheckVesion(bundleName);
-  }
-  eng::Task<std::shared_ptr<std::string>> 读取资源文本(std::string bundleName, std::string assetName) override {
-    return kAB::KABManager::Instance().Load文本(std::move(bundleName), std::move(assetName));
-  }
+  void 转场1(bool 开始) override { 启动::加载管理::Instance()->转场1(开始); }
+  std::string 唯一ID() override { return 启动::加载管理::Instance()->唯一ID; }
+  bool 放弃加载() override { return 启动::加载管理::Instance()->放弃加载; }
 };
 
 struct 统计应答 : 统计上报接口 {
@@ -51,16 +49,40 @@ struct 统计应答 : 统计上报接口 {
   void 初始化小游戏统计(const std::string& analyticsId) override { startup::JsHelp::Init(analyticsId); }
 };
 
+// Asking for a switch never creates the art manager (and so never starts
+// the version-file download): before it exists no switch is on.
 struct 日志开关应答 : 服务端日志开关接口 {
-  bool 开启服务端日志(int index) override { return AssetBundle管理器::Instance()->开启服务端日志(index); }
+  bool 开启服务端日志(int index) override {
+    启动::AssetBundle管理器* m = 启动::AssetBundle管理器::已有实例();
+    return m && m->开启服务端日志(index);
+  }
+};
+
+// The tables' art comes from the art bundles; what a bundle cannot give is
+// looked up among the built-in art.
+struct 美术应答 : 美术资源接口 {
+  eng::Task<const eng::Sprite*> 加载图片(std::string bundleName, std::string assetName) override {
+    const eng::Sprite* s =
+        co_await 启动::AssetBundle管理器::Instance()->AssetBundle加载<eng::Sprite>(bundleName, assetName);
+    if (!s) s = co_await 美术资源接口::加载图片(bundleName, assetName);
+    co_return s;
+  }
+  eng::Task<eng::SkeletonDataAsset> 加载骨骼(std::string bundleName, std::string assetName) override {
+    eng::SkeletonDataAsset s =
+        co_await 启动::AssetBundle管理器::Instance()->AssetBundle加载<eng::SkeletonData>(bundleName, assetName);
+    if (!s) s = co_await 美术资源接口::加载骨骼(bundleName, assetName);
+    co_return s;
+  }
 };
 
 struct startup层注册 {
+  eng::Seam<构建配置接口>::Registration 构建配置 = 启动::构建配置应答::安装();
   eng::Seam<转场接口>::Registration 转场 = eng::Seam<转场接口>::Install(std::make_unique<转场应答>());
-  eng::Seam<数据包接口>::Registration 数据包 = eng::Seam<数据包接口>::Install(std::make_unique<数据包应答>());
+  eng::Seam<数据包接口>::Registration 数据包 = 启动::kAB::数据包表格应答::安装();
   eng::Seam<统计上报接口>::Registration 统计 = eng::Seam<统计上报接口>::Install(std::make_unique<统计应答>());
   eng::Seam<服务端日志开关接口>::Registration 日志开关 =
       eng::Seam<服务端日志开关接口>::Install(std::make_unique<日志开关应答>());
+  eng::Seam<美术资源接口>::Registration 美术 = eng::Seam<美术资源接口>::Install(std::make_unique<美术应答>());
 };
 
 }  // namespace

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" --target game_server rank_server
 mkdir -p build/servers
+tools/content_server/serve.sh &
 ./build/release/tools/game_server/game_server --port 8081 --db build/servers/game_server.db &
 game=$!
 ./build/release/tools/rank_server/rank_server --port 8082 --db build/servers/rank_server.db "$@" &

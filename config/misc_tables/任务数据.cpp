@@ -96,9 +96,9 @@ std::map<int, 任务数据::行> 任务数据::Get收集任务表() const {
 
 eng::Task<> 任务数据::CheckData() {
   if (M1::Model管理器::Instance()->GetModel<任务数据>()) co_return;
-  std::shared_ptr<任务数据> loaded = co_await 数据包接口::Load<任务数据>("taskdata", "taskdata");
-  if (!loaded) {
-    eng::Log::Error("数据包 taskdata 中没有任务表 taskdata");
+  std::shared_ptr<M1::BaseModel<>> loaded = co_await eng::Seam<数据包接口>::Get().加载表格("taskdata", "任务数据");
+  if (!loaded || !dynamic_cast<任务数据*>(loaded.get())) {
+    eng::Log::Error("数据包 taskdata 中没有任务表 任务数据");
     co_return;
   }
   M1::Model管理器::Instance()->AddDownLoadModel(loaded);

@@ -7,6 +7,7 @@
 #include "core/log/BDebug.h"
 #include "core/neighbours/net/错误报告接口.h"
 #include "core/neighbours/player/玩家存档接口.h"
+#include "core/neighbours/startup/构建配置接口.h"
 #include "core/neighbours/startup/统计上报接口.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -23,9 +24,11 @@ constexpr int kDefaultPeriods[4] = {300, 360, 420, 480};
 玩家存档接口& 存档() { return eng::Seam<玩家存档接口>::Get(); }
 }  // namespace
 
+std::string Boot::Get广告ID() const { return eng::Seam<构建配置接口>::Get().GetAdId(); }
+
 void Boot::AwakeInit() {
   if (指定帧率) eng::Context::Current().time().set_targetFrameRate(帧率);
-  eng::Seam<统计上报接口>::Get().初始化小游戏统计(GameConfig.UmengId());
+  eng::Seam<统计上报接口>::Get().初始化小游戏统计(eng::Seam<构建配置接口>::Get().UmengId());
   BaseSingleMono::AwakeInit();
   BDebug::监听开关日志(b打印日志);
   // The boot object lives for the whole run, like the managers under the

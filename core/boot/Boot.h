@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/boot/GameConfig.h"
 #include "core/boot/场景事件.h"
 #include "core/event_bus/事件列表.h"
 #include "core/game_clock/GameClock.h"
@@ -31,7 +30,6 @@ class Boot : public BaseSingleMono<Boot>, public GameClock {
   bool b打印日志 = false;
   bool 指定帧率 = false;
   int 帧率 = 60;
-  ::GameConfig GameConfig;
   eng::Ref<eng::GameObject> 可以作弊Obj;
   std::string 广告播放界面;
   场景事件 启动游戏;
@@ -69,7 +67,8 @@ class Boot : public BaseSingleMono<Boot>, public GameClock {
   void Set挑战了哪关(int 关卡序号, std::function<void(int)> call = nullptr);
   void 可以开启作弊(bool b);
   void Set打印日志(bool b);
-  std::string Get广告ID() const { return GameConfig.GetAdId(); }
+  // The build's ad unit id (the launch layer's build configuration).
+  std::string Get广告ID() const;
   void 主动分享(const std::string& 分类, std::function<void(bool)> call = nullptr);
   std::string 默认Set模式() const { return "编辑器开发"; }
 
@@ -100,6 +99,6 @@ class Boot : public BaseSingleMono<Boot>, public GameClock {
   double 秒累计 = 0;
 };
 
-ENG_FIELDS(Boot, b打印日志, 指定帧率, 帧率, GameConfig, 广告播放界面, 绿葫芦上限, 绿葫芦倒计时)
+ENG_FIELDS(Boot, b打印日志, 指定帧率, 帧率, 广告播放界面, 绿葫芦上限, 绿葫芦倒计时)
 
 }  // namespace M0

@@ -53,8 +53,9 @@ class BaseModel : public BaseModel<> {
   // Brings the table up to date from its data bundle when the server offers
   // a newer version than the one it holds. Completes with the table as it
   // was when the check began; callers read it afresh through Instance.
-  // Fails when the table is not registered, or when the bundle or the table
-  // in it cannot be had; the registry and the cached table then stay.
+  // Fails when the table is not registered. When the bundle or the table in
+  // it cannot be had (or does not pass the checks) the registry and the
+  // cached table stay as they are.
   template <class X = M>
   static eng::Task<X*> CheckData() {
     M* raw = Instance();
@@ -62,13 +63,22 @@ class BaseModel : public BaseModel<> {
     std::shared_ptr<M> self = std::static_pointer_cast<M>(raw->shared_from_this());
     if (!self->Ab) co_return static_cast<X*>(self.get());
     eng::Log::Info("检查数据+" + M0::简单类型名<X>());
-    auto [need, version] = eng::Seam<数据包接口>::Get().CheckVesion(self->AbName);
-    if (need && self->AbVesion < version) {
+    auto& seam = eng::Seam<数据包接口>::Get();
+    // No structured binding: its hidden variable, too, would be named per file.
+    const std::pair<bool, int> offer = seam.CheckVesion(self->AbName);
+    if (offer.first && self->AbVesion < offer.second) {
       eng::Log::Info("需要更新 加载" + self->AbName + "+" + self->name());
-      std::shared_ptr<X> loaded = co_await 数据包接口::Load<X>(self->AbName, self->name());
-      if (!loaded) throw std::runtime_error("数据包 " + self->AbName + " 中没有表格 " + self->name());
-      Model管理器::Instance()->AddDownLoadModel(loaded);
-      Cache().instance.reset();
+      // Awaited as a named task: a temporary kept across the suspension gets
+      // a per-file name in the coroutine frame, and link-time optimisation
+      // then sees two different frames of one instantiation.
+      eng::Task<std::shared_ptr<BaseModel<>>> loading = seam.加载表格(self->AbName, M0::简单类型名<X>());
+      std::shared_ptr<BaseModel<>> loaded = co_await loading;
+      if (loaded && dynamic_cast<X*>(loaded.get())) {
+        Model管理器::Instance()->AddDownLoadModel(loaded);
+        Cache().instance.reset();
+      } else {
+        eng::Log::Error("数据包 " + self->AbName + " 中没有可用的表格 " + M0::简单类型名<X>() + "，继续使用现有表格");
+      }
     } else {
       eng::Log::Info("无需更新+" + self->AbName);
     }

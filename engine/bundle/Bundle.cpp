@@ -104,7 +104,7 @@ BundlePtr Bundle::Parse(std::vector<uint8_t> bytes, std::string& error) {
     auto an = a.find("name");
     if (an == a.end() || !an->is_string()) return error = "asset without a name", nullptr;
     std::string assetName = an->get<std::string>();
-    if (!IsSafeName(assetName)) return error = "invalid asset name \"" + assetName + "\"", nullptr;
+    if (!IsSafeAssetName(assetName)) return error = "invalid asset name \"" + assetName + "\"", nullptr;
     if (b->index_.count(assetName)) return error = "duplicate asset " + assetName, nullptr;
     auto at = a.find("type");
     std::optional<AssetType> type = at != a.end() && at->is_string() ? ParseAssetType(at->get<std::string>()) : std::nullopt;

@@ -37,8 +37,8 @@ class GameObject;
 // names the bundles that must be loaded first. Asset types: "sprite" (PNG
 // bytes), "skeleton" (skeleton data JSON), "template" (object template JSON,
 // as Resources::BuildTemplate reads it), "table" (design table JSON), "text"
-// (UTF-8), "bytes". Bundle, asset and dependency names follow IsSafeName and
-// are unique within a bundle. Keys the reader does not know are ignored.
+// (UTF-8), "bytes". Bundle and dependency names follow IsSafeName, asset
+// names IsSafeAssetName; names are unique within a bundle. Keys the reader does not know are ignored.
 enum class AssetType { Sprite, Skeleton, Template, Table, Text, Bytes };
 
 const char* AssetTypeName(AssetType type);

@@ -72,7 +72,7 @@ bool BundleWriter::AddAsset(const std::string& asset, AssetType type, std::strin
 
 bool BundleWriter::AddAsset(const std::string& asset, AssetType type, std::span<const uint8_t> bytes,
                             std::string& error) {
-  if (!IsSafeName(asset)) return error = "invalid asset name \"" + asset + "\"", false;
+  if (!IsSafeAssetName(asset)) return error = "invalid asset name \"" + asset + "\"", false;
   for (const auto& it : items_)
     if (it.name == asset) return error = "duplicate asset name \"" + asset + "\"", false;
   switch (type) {
@@ -156,8 +156,8 @@ std::optional<PackedFile> ClassifyFile(const std::filesystem::path& relativePath
       break;
     }
   if (!matched && inTables && EndsWith(file, ".json")) out = {file.substr(0, file.size() - 5), AssetType::Table};
-  if (!IsSafeName(out.asset)) {
-    error = relativePath.string() + ": asset name \"" + out.asset + "\" may only use A-Z a-z 0-9 _ . - (at most " +
+  if (!IsSafeAssetName(out.asset)) {
+    error = relativePath.string() + ": asset name \"" + out.asset + "\" may only use letters, digits, _ . - (at most " +
             std::to_string(kMaxSafeNameLength) + " characters, no \"..\")";
     return std::nullopt;
   }

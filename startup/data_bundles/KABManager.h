@@ -1,73 +1,106 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
-#include "core/config_registry/资源解码.h"
 #include "engine/async/Task.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "startup/data_bundles/IGameAB.h"
 
-namespace kAB {
+namespace 启动::kAB {
 
-// The data-bundle library: which bundle versions the server offers and the
-// device holds, and the bundles themselves, from this run's memory, a
-// download or the device's copy (engine BundleStore, data bundles). One per
-// world, set up by the launch sequence with the server's version list and
-// the download source. The tables reach it through 数据包接口, where
-// startup层 installs it.
-class KABManager {
- public:
-  // Fetches the bytes of a bundle at a version; none when the download failed.
-  using 下载函数 = std::function<eng::Task<std::optional<std::vector<uint8_t>>>(std::string name, int version)>;
-
-  static KABManager& Instance();
-
-  // (needs download, server version): the flag is set when the server lists
-  // the bundle and the device holds none or an older one; (false, -1) when
-  // the server does not list it or no list was given yet.
-  std::pair<bool, int> CheckVesion(const std::string& bundleName);
-
-  // The asset of that name from that bundle, or null when the bundle lacks
-  // it. Fails (the awaiting caller receives the error) when no bundle can be
-  // had, or when the asset does not read as a T (logged with the bundle and
-  // asset name). The suffix is not used.
-  template <class T>
-  eng::Task<std::shared_ptr<T>> Load(std::string bundleName, std::string assetName, std::string suffix) {
-    (void)suffix;
-    std::shared_ptr<std::string> text = co_await Load文本(bundleName, assetName);
-    if (!text) co_return nullptr;
-    co_return 资源解码<T>::解码或失败(*text, bundleName, assetName);
+// How an asset's bytes become a T: types with a static
+// 从Json(const Json&, const std::string& assetName, std::string& error) (the
+// tables, the demo's data) are read from the asset's JSON; std::string
+// takes the text.
+template <class T>
+struct 资源解码 {
+  static std::shared_ptr<T> 解码(std::string_view text, const std::string& assetName, std::string& error) {
+    if constexpr (requires(const eng::Json& j, const std::string& n, std::string& e) { T::从Json(j, n, e); }) {
+      auto j = eng::ParseJson(text, &error);
+      if (!j) return nullptr;
+      return T::从Json(*j, assetName, error);
+    } else {
+      static_assert(std::is_same_v<T, std::string>, "no decoder for this asset type");
+      return std::make_shared<std::string>(text);
+    }
   }
-  // The asset's text, null when the bundle lacks it; fails as Load does.
-  eng::Task<std::shared_ptr<std::string>> Load文本(std::string bundleName, std::string assetName);
-
-  // Set up by the launch sequence.
-  void Set服务端版本(std::map<std::string, int> versions) { 服务端版本_ = std::move(versions); }
-  void Set设备版本(const std::string& bundleName, int version) { 设备版本_[bundleName] = version; }
-  void Set下载(下载函数 fn) { 下载_ = std::move(fn); }
-  // Bundles held in memory for this run, by name.
-  bool 已加载(const std::string& bundleName) const { return 已加载_.count(bundleName) > 0; }
-
- private:
-  eng::Task<eng::BundlePtr> 取得包(std::string name);
-  eng::Task<eng::BundlePtr> 下载(std::string name, int version, int attempts);
-  std::optional<int64_t> 设备版本(const std::string& name);
-
-  std::optional<std::map<std::string, int>> 服务端版本_;
-  std::map<std::string, int64_t> 设备版本_;
-  std::map<std::string, eng::BundlePtr> 已加载_;
-  下载函数 下载_;
 };
 
-}  // namespace kAB
+// The data-bundle library: per bundle name it compares the version the
+// server announces with the version of the copy last downloaded to this
+// device, downloads a bundle ("{AbPath}/{name}_v{version}") when the
+// server's is newer, loads the device's copy otherwise, and keeps every
+// loaded bundle for the run. Where bundles and the client version table
+// live is the bundle source's business (IGameAB). One per world.
+//
+// A download counts only once its bytes load as the bundle of that name:
+// then the bytes replace the device's copy (atomically) and the client
+// table records the version; a failed or broken download leaves the copy
+// and its version as they were.
+class KABManager {
+ public:
+  static KABManager& Instance();
+
+  std::optional<std::map<std::string, int>> serverVesion;
+  std::map<std::string, int> clientVesion;
+  int reTry = 0;
+  std::shared_ptr<IGameAB> igame;
+  std::map<std::string, eng::BundlePtr> historyLoad;
+  // Seconds a download may wait for the server (connection and each read).
+  float 请求超时 = 15.f;
+
+  void FromABManager(std::shared_ptr<IGameAB> game, std::optional<std::map<std::string, int>> forhelp);
+  // The demo's start: the server table is downloaded from the source's
+  // UrlVersion, retried up to t more times a frame apart on failure.
+  eng::Task<> aInit(std::shared_ptr<IGameAB> game, int t);
+  void LoadClientVesion();
+  eng::Task<> LoadServerVesion(std::string urlVesion);
+  // (needs download, server version); (false, -1) when the server does not
+  // list the bundle.
+  std::pair<bool, int> CheckVesion(const std::string& name);
+  // The bundle, from this run, the server or the device; null when no way
+  // worked. A bundle the server does not list and the device lacks is never
+  // downloaded.
+  eng::Task<eng::BundlePtr> LoadAssetBundle(std::string bundle);
+  eng::Task<eng::BundlePtr> DownLoadAssetBundle(std::string bundle, int v);
+  // Stores the bytes through the source with the client table's entry for
+  // name set to v; the table changes only when the source stored them.
+  bool SaveBundle(const std::string& name, int v, std::span<const uint8_t> bundle);
+
+  // The asset named `asset` of the bundle as a T. Fails (the awaiting caller
+  // receives the error, logged with bundle and asset) when no bundle can be
+  // had, the asset is missing or does not read as a T. hz is not used.
+  template <class T>
+  eng::Task<std::shared_ptr<T>> Load(std::string bundle, std::string asset, std::string hz) {
+    (void)hz;
+    // Awaited as a named task: a temporary kept across the suspension gets a
+    // per-file name in the coroutine frame, and link-time optimisation then
+    // sees two different frames of one instantiation.
+    eng::Task<eng::BundlePtr> loading = LoadAssetBundle(bundle);
+    eng::BundlePtr b = co_await loading;
+    if (!b) 失败("数据包不可用: " + bundle);
+    if (!b->Has(asset)) 失败("数据包 " + bundle + " 中没有 " + asset);
+    std::optional<std::vector<uint8_t>> bytes = b->LoadAsset(asset);
+    if (!bytes) 失败("数据包 " + bundle + " 已卸载，无法读取 " + asset);
+    std::string why;
+    std::shared_ptr<T> value =
+        资源解码<T>::解码(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), asset, why);
+    if (!value) 失败("资源无法读取 " + bundle + "/" + asset + ": " + why);
+    co_return value;
+  }
+
+ private:
+  [[noreturn]] static void 失败(const std::string& why);
+};
+
+}  // namespace 启动::kAB

@@ -17,13 +17,16 @@
 #include "core/neighbours/net/错误报告接口.h"
 #include "core/neighbours/player/玩家存档接口.h"
 #include "core/neighbours/startup/数据包接口.h"
+#include "core/neighbours/startup/构建配置接口.h"
 #include "core/neighbours/startup/统计上报接口.h"
 #include "core/neighbours/startup/转场接口.h"
 #include "core/neighbours/ui/文本翻译接口.h"
 #include "core/neighbours/ui/界面动效接口.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
 #include "engine/host/HostBridge.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "net/Server.h"
 #include "net/neighbours/Top栏接口.h"
@@ -33,6 +36,7 @@
 #include "player/neighbours/奖励服务接口.h"
 #include "player/neighbours/跳转界面接口.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
+#include "startup/build_config/GameConfig.h"
 #include "startup/data_bundles/KABManager.h"
 #include "startup/host_bridge/GameApp.h"
 #include "startup/loading/加载管理.h"
@@ -92,16 +96,18 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
       {"转场接口 (startup: 加载管理)", Installed<转场接口>(),
        [] {
          eng::Seam<转场接口>::Get().转场1(true);
-         EXPECT_TRUE(加载管理::Instance()->加载中);
+         EXPECT_TRUE(启动::加载管理::Instance()->b转场());
          EXPECT_FALSE(eng::Seam<转场接口>::Get().唯一ID().empty());
-         EXPECT_EQ(eng::Seam<转场接口>::Get().唯一ID(), 加载管理::Instance()->唯一ID);
-         加载管理::Instance()->玩家放弃加载();
+         EXPECT_EQ(eng::Seam<转场接口>::Get().唯一ID(), 启动::加载管理::Instance()->唯一ID);
+         启动::加载管理::Instance()->放弃加载 = true;
          EXPECT_TRUE(eng::Seam<转场接口>::Get().放弃加载());
+         eng::Seam<转场接口>::Get().转场1(false);
        }},
       {"数据包接口 (startup: KABManager)", Installed<数据包接口>(),
        [] {
-         kAB::KABManager::Instance().Set服务端版本({{"tables", 3}});
+         启动::kAB::KABManager::Instance().serverVesion = std::map<std::string, int>{{"tables", 3}};
          EXPECT_EQ(eng::Seam<数据包接口>::Get().CheckVesion("tables"), (std::pair<bool, int>{true, 3}));
+         EXPECT_EQ(eng::Seam<数据包接口>::Get().CheckVesion("other"), (std::pair<bool, int>{false, -1}));
        }},
       {"统计上报接口 (startup: GameApp)", Installed<统计上报接口>(),
        [&] {
@@ -138,13 +144,35 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
        }},
       {"服务端日志开关接口 (startup: AssetBundle管理器)", Installed<服务端日志开关接口>(),
        [] {
-         AssetBundle管理器::Instance()->Set版本文件(eng::Json{{"serverLog4", 1}});
+         EXPECT_FALSE(eng::Seam<服务端日志开关接口>::Get().开启服务端日志(4)) << "no version file yet";
+         EXPECT_EQ(启动::AssetBundle管理器::已有实例(), nullptr) << "asking does not start the manager";
+         启动::AssetBundle管理器::Instance()->服务端版本 = {{"serverLog4", 1}};
          EXPECT_TRUE(eng::Seam<服务端日志开关接口>::Get().开启服务端日志(4));
          EXPECT_FALSE(eng::Seam<服务端日志开关接口>::Get().开启服务端日志(3));
        }},
+      {"构建配置接口 (startup: GameConfig)", Installed<构建配置接口>(),
+       [] {
+         启动::GameConfig config;
+         config.AllMiniGame.push_back({"game-key", "", "ad-9", "", "umeng-9", "", ""});
+         启动::GameConfig::SetCurrent(config);
+         EXPECT_EQ(eng::Seam<构建配置接口>::Get().GetKey(), "game-key");
+         EXPECT_EQ(eng::Seam<构建配置接口>::Get().GetAdId(), "ad-9");
+         EXPECT_EQ(eng::Seam<构建配置接口>::Get().UmengId(), "umeng-9");
+       }},
+      {"美术资源接口 (startup: AssetBundle管理器.AssetBundle加载)", Installed<美术资源接口>(),
+       [] {
+         eng::LogCapture cap;
+         // No content server: the bundle cannot be had, the built-in art answers.
+         启动::AssetBundle管理器::Instance()->请求超时 = 0.5f;
+         auto t = eng::Seam<美术资源接口>::Get().加载图片("zhuanbei", "no-such-art");
+         for (int i = 0; i < 600 && !t.IsDone(); ++i) eng::Context::Current().RunFrames(1);
+         ASSERT_TRUE(t.IsDone());
+         EXPECT_EQ(t.Result(), nullptr);
+         EXPECT_TRUE(cap.Contains("加载AB包zhuanbei")) << "the art manager was asked";
+       }},
       {"错误报告接口 (net: Server)", Installed<错误报告接口>(),
        [] {
-         AssetBundle管理器::Instance()->Set版本文件(eng::Json{{"serverLog4", 1}});
+         启动::AssetBundle管理器::Instance()->服务端版本 = {{"serverLog4", 1}};
          eng::Seam<错误报告接口>::Get().CallErrorVesion("调时间了", 4);
          ASSERT_EQ(Server::Instance()->已发出报告.size(), 1u);
          EXPECT_EQ(Server::Instance()->已发出报告[0].表单[0], (std::pair<std::string, std::string>{"p", ",调时间了"}));
@@ -162,7 +190,6 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
 // the test above.
 TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
   const std::vector<std::pair<const char*, std::function<bool()>>> waiting{
-      {"美术资源接口 (startup: AssetBundle管理器.AssetBundle加载)", Installed<美术资源接口>()},
       {"奖励模拟接口 (progression: 奖励Help)", Installed<奖励模拟接口>()},
       {"奖励服务接口 (progression: 奖励Help, 奖励弹窗)", Installed<奖励服务接口>()},
       {"引导窗口接口 (lobby: 引导界面, Top栏)", Installed<引导窗口接口>()},

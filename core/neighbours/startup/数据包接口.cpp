@@ -1,9 +1,7 @@
 #include "core/neighbours/startup/数据包接口.h"
 
-#include <stdexcept>
-
-eng::Task<std::shared_ptr<std::string>> 数据包接口::读取资源文本(std::string bundleName, std::string assetName) {
-  (void)assetName;
-  throw std::runtime_error("数据包不可用: " + bundleName);
+eng::Task<std::shared_ptr<M1::BaseModel<>>> 数据包接口::加载表格(std::string bundleName, std::string tableName) {
+  (void)bundleName;
+  (void)tableName;
   co_return nullptr;
 }

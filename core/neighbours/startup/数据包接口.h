@@ -4,37 +4,30 @@
 #include <string>
 #include <utility>
 
-#include "core/config_registry/资源解码.h"
+#include "core/config_registry/BaseModel基类.h"
 #include "engine/async/Task.h"
-#include "engine/core/Seam.h"
 
 // The data-bundle library, as the tables bring themselves up to date from
-// it. Filled by the launch layer's library (startup/: kAB::KABManager,
-// installed by startup层::安装).
+// it. Filled by the launch layer's library (startup/: 启动::kAB::KABManager
+// through 数据包表格应答, installed by startup层::安装).
 //
 // Nothing installed: the server lists no bundle, so no table needs an
-// update; a read fails (no bundle can be had) rather than yielding nothing.
+// update; no table is loaded, so every table keeps its built-in copy.
 class 数据包接口 {
  public:
   virtual ~数据包接口() = default;
 
-  // KABManager.CheckVesion: (needs download, server version); (false, -1)
-  // when the server does not list the bundle.
+  // (a copy is offered, its version): the server lists the bundle at that
+  // version, whether or not this device holds it already (the table base
+  // replaces itself when the version is above its own); (false, -1) when
+  // the server does not list the bundle.
   virtual std::pair<bool, int> CheckVesion(const std::string& bundleName) {
     (void)bundleName;
     return {false, -1};
   }
-  // The text of the asset in that bundle; null when the bundle lacks it.
-  // Fails (the awaiting caller receives the error) when no bundle can be had.
-  virtual eng::Task<std::shared_ptr<std::string>> 读取资源文本(std::string bundleName, std::string assetName);
-
-  // KABManager.Load through the installed library: the asset read as a T,
-  // null when the bundle lacks it; fails as above, or when it does not read
-  // as a T (logged).
-  template <class T>
-  static eng::Task<std::shared_ptr<T>> Load(std::string bundleName, std::string assetName) {
-    std::shared_ptr<std::string> text = co_await eng::Seam<数据包接口>::Get().读取资源文本(bundleName, assetName);
-    if (!text) co_return nullptr;
-    co_return kAB::资源解码<T>::解码或失败(*text, bundleName, assetName);
-  }
+  // The table asset of the class `tableName` from the bundle, read with the
+  // design data's checks; null (with the problems logged) when the bundle
+  // cannot be had or the table in it does not pass. The caller then keeps
+  // the table it has.
+  virtual eng::Task<std::shared_ptr<M1::BaseModel<>>> 加载表格(std::string bundleName, std::string tableName);
 };

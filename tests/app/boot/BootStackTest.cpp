@@ -13,6 +13,7 @@
 #include "net/Server.h"
 #include "player/User.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
+#include "startup/build_config/GameConfig.h"
 #include "engine/host/HostBridge.h"
 #include "startup/host_bridge/GameApp.h"
 #include "tests/app/support/AppTest.h"
@@ -39,7 +40,6 @@ class BootTest : public test::整机<test::StartupTest> {
   Boot* PlaceBoot() {
     auto obj = std::make_unique<eng::GameObject>("启动");
     Boot* b = obj->AddComponent<Boot>();
-    b->GameConfig.AllMiniGame.push_back({"game", "ad-1", "umeng-1"});
     ctx().scenes().activeScene()->AddRoot(std::move(obj));
     Frames(1);
     return b;
@@ -75,10 +75,12 @@ TEST_F(BootTest, FirstFrameReportsTheLaunchAndSetsTheSaveVersion) {
 }
 
 TEST_F(BootTest, CreationAppliesTheConfiguredSwitchesAndSurvivesSceneLoads) {
+  启动::GameConfig config;
+  config.AllMiniGame.push_back({"k", "", "ad-7", "", "u", "", ""});
+  启动::GameConfig::SetCurrent(config);
   std::string err;
   auto tree = eng::Resources::BuildTemplate(eng::Json::parse(R"({"name":"启动","components":[{"type":"Boot","fields":{
       "b打印日志":true,"指定帧率":true,"帧率":30,"广告播放界面":"广告加载",
-      "GameConfig":{"AllMiniGame":[{"Key":"k","AppADId":"ad-7","UmengAppKey":"u"}],"Index":0},
       "绿葫芦倒计时":[10,20,30,40]}}]})"),
                                             err);
   ASSERT_TRUE(tree) << err;
@@ -88,7 +90,7 @@ TEST_F(BootTest, CreationAppliesTheConfiguredSwitchesAndSurvivesSceneLoads) {
   EXPECT_TRUE(M0::BDebug::b打印日志());
   EXPECT_FALSE(cap.Contains("Mono单例初始化M0.Boot")) << "the switch comes on after Boot's own registration line";
   EXPECT_EQ(ctx().time().targetFrameRate(), 30);
-  EXPECT_EQ(b->Get广告ID(), "ad-7");
+  EXPECT_EQ(b->Get广告ID(), "ad-7") << "from the build configuration";
   EXPECT_EQ(b->广告播放界面, "广告加载");
   EXPECT_EQ(b->绿葫芦周期(5), 20);
 
@@ -196,7 +198,7 @@ TEST_F(GourdTest, NegativeCountResetsOnlyTheGreenCountersAndReports) {
   for (bool switchOn : {false, true}) {
     SCOPED_TRACE(switchOn);
     SetGourds({{1, 3}, {101, -9}, {102, 2}, {10, 50}, {100, 4}, {5, 7}});
-    AssetBundle管理器::Instance()->Set版本文件(eng::Json{{"serverLog4", switchOn ? 1 : 0}});
+    启动::AssetBundle管理器::Instance()->服务端版本 = {{"serverLog4", switchOn ? 1 : 0}};
     Server::Instance()->已发出报告.clear();
     boot_->Set精准时间(T);
     boot_->结算获得葫芦();

@@ -23,7 +23,6 @@ class BootTest : public test::CoreTest {
   Boot* PlaceBoot() {
     auto obj = std::make_unique<eng::GameObject>("启动");
     Boot* b = obj->AddComponent<Boot>();
-    b->GameConfig.AllMiniGame.push_back({"game", "ad-1", "umeng-1"});
     ctx().scenes().activeScene()->AddRoot(std::move(obj));
     Frames(1);
     return b;

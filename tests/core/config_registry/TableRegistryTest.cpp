@@ -4,14 +4,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/config_registry/BaseModel.h"
 #include "core/config_registry/Model管理器.h"
 #include "core/config_registry/表格类型注册.h"
+#include "core/neighbours/startup/数据包接口.h"
 #include "engine/bundle/BundleStore.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "tests/core/support/CoreTest.h"
 
@@ -127,6 +130,68 @@ TEST_F(TableRegistryTest, WithoutTheDataBundleLibraryNoTableNeedsAnUpdate) {
   ASSERT_FALSE(t.HasError());
   EXPECT_TRUE(cap.Contains("无需更新+tables"));
   EXPECT_EQ(测试配置::Instance(), builtIn.get());
+}
+
+// The data-bundle library as a test sets it up: the server's version of
+// "tables" and the table a load gives (none, or one of any class).
+class 测试数据包 : public 数据包接口 {
+ public:
+  int version = -1;
+  std::shared_ptr<M1::BaseModel<>> table;
+  std::vector<std::pair<std::string, std::string>> asked;
+  std::pair<bool, int> CheckVesion(const std::string& bundleName) override {
+    if (bundleName != "tables" || version < 0) return {false, -1};
+    return {true, version};
+  }
+  eng::Task<std::shared_ptr<M1::BaseModel<>>> 加载表格(std::string bundleName, std::string tableName) override {
+    asked.emplace_back(bundleName, tableName);
+    co_return table;
+  }
+};
+
+TEST_F(TableRegistryTest, CheckDataReplacesTheTableOnlyWithANewerOneOfItsClass) {
+  struct Case {
+    const char* name;
+    int serverVersion;
+    int offered;  // 0 none, 1 a table of the class, 2 a table of another class
+    bool asks;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"server lists no newer version", 1, 1, false, false},
+      {"newer version, the load gives nothing", 2, 0, true, false},
+      {"newer version, the load gives another class", 2, 2, true, false},
+      {"newer version of the class", 2, 1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto builtIn = Table("ceshi", true, 1, "tables", {{1, "旧"}});
+    Model管理器::Instance()->设置表格({builtIn});
+    // The table cache outlives a new registry; each case starts without it.
+    ctx().Service<M1::detail::表格缓存<测试配置>>().instance.reset();
+    ASSERT_EQ(测试配置::Instance(), builtIn.get());
+    auto bundles = std::make_unique<测试数据包>();
+    bundles->version = c.serverVersion;
+    if (c.offered == 1) bundles->table = Table("ceshi", true, 2, "tables", {{1, "新"}});
+    if (c.offered == 2) bundles->table = Table<另一配置>("ceshi", true, 2, "tables", {});
+    测试数据包& seen = *bundles;
+    auto reg = eng::Seam<数据包接口>::Install(std::move(bundles));
+    auto t = 测试配置::CheckData();
+    ASSERT_TRUE(RunUntilDone(t));
+    ASSERT_FALSE(t.HasError()) << "a table that cannot be had keeps the one in use";
+    EXPECT_EQ(t.Result(), builtIn.get()) << "completes with the table as it was";
+    EXPECT_EQ(seen.asked.size(), c.asks ? 1u : 0u);
+    if (c.asks) {
+      EXPECT_EQ(seen.asked[0], (std::pair<std::string, std::string>{"tables", "测试配置"})) << "by class name";
+    }
+    if (c.replaced) {
+      ASSERT_NE(测试配置::Instance(), nullptr);
+      EXPECT_NE(测试配置::Instance(), builtIn.get());
+      EXPECT_EQ(测试配置::Instance()->Get(1)->名字, "新");
+    } else {
+      EXPECT_EQ(测试配置::Instance(), builtIn.get());
+    }
+  }
 }
 
 TEST_F(TableRegistryTest, DownloadedTableOfAnotherBundleIsAppended) {

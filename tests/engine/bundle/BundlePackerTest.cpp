@@ -126,6 +126,8 @@ TEST(BundleFileNames, TypeAndAssetNameComeFromTheFileName) {
       {"tables/notes.txt", "notes", AssetType::Text},
       {"other/drops.json", "drops.json", AssetType::Bytes},
       {"intro.txt", "intro", AssetType::Text},
+      {"龙头/黄龙0.png", "黄龙0", AssetType::Sprite},
+      {"青龙_SkeletonData.skel.json", "青龙_SkeletonData", AssetType::Skeleton},
       {"curve.bin", "curve.bin", AssetType::Bytes},
       {"tables.json", "tables.json", AssetType::Bytes},
   };
@@ -137,7 +139,7 @@ TEST(BundleFileNames, TypeAndAssetNameComeFromTheFileName) {
     EXPECT_EQ(f->asset, c.asset);
     EXPECT_EQ(f->type, c.type);
   }
-  for (const char* bad : {"龙.png", "a b.txt", "a:b.png", "x..y.txt"}) {
+  for (const char* bad : {"龙 头.png", "a b.txt", "a:b.png", "x..y.txt", "龙\u3000.png"}) {
     std::string error;
     EXPECT_FALSE(eng::ClassifyFile(bad, error)) << bad;
     EXPECT_NE(error.find(bad), std::string::npos);

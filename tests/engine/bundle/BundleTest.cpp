@@ -8,6 +8,7 @@
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/bundle/Crc32.h"
+#include "engine/bundle/SafeName.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "tests/engine/net/TestPng.h"
@@ -194,7 +195,8 @@ TEST_F(BundleTest, CorruptInputsAreRefusedWithAReason) {
       {"asset ../x", Assemble(Manifest(Asset("\"../x\"", 0, 5, Crc("hello"))), data), "invalid asset name"},
       {"asset a/b", Assemble(Manifest(Asset("\"a/b\"", 0, 5, Crc("hello"))), data), "invalid asset name"},
       {"asset empty", Assemble(Manifest(Asset("\"\"", 0, 5, Crc("hello"))), data), "invalid asset name"},
-      {"asset non-ASCII", Assemble(Manifest(Asset("\"龙\"", 0, 5, Crc("hello"))), data), "invalid asset name"},
+      {"asset with a full-width space", Assemble(Manifest(Asset("\"龙\u3000头\"", 0, 5, Crc("hello"))), data),
+       "invalid asset name"},
       {"asset too long", Assemble(Manifest(Asset("\"" + std::string(129, 'x') + "\"", 0, 5, Crc("hello"))), data),
        "invalid asset name"},
       {"bundle ../x", Assemble(Manifest(a, "\"../x\""), data), "invalid bundle name"},
@@ -293,6 +295,46 @@ TEST_F(BundleTest, UnloadEndsLoadsCleanly) {
   ASSERT_TRUE(done);
   ASSERT_TRUE(one);
   EXPECT_EQ(one->bytes.size(), 3u << 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BundleAssetNames, LettersOfAnyScriptButNoSpacesSeparatorsOrBrokenBytes) {
+  struct Case {
+    std::string name;
+    bool asset;  // IsSafeAssetName
+    bool file;   // IsSafeName
+  };
+  const Case cases[] = {
+      {"hero_1.v2-b", true, true},
+      {"黄龙0", true, false},
+      {"青龙_SkeletonData", true, false},
+      {"ÉCLAIR", true, false},
+      {"", false, false},
+      {".", false, false},
+      {"a..b", false, false},
+      {"龙/头", false, false},
+      {"龙\\头", false, false},
+      {"龙 头", false, false},
+      {"龙\u3000头", false, false},     // ideographic space
+      {"a\u00a0b", false, false},       // no-break space
+      {"a\u200bb", false, false},       // zero-width space
+      {"a\xc2\x85" "b", false, false},  // C1 control
+      {"\xc0\xaf", false, false},       // overlong "/"
+      {"\xed\xa0\x80", false, false},   // surrogate
+      {"\xe9\xbe", false, false},       // cut short
+      {"\xff", false, false},
+      {std::string(128, 'a'), true, true},
+      {std::string(129, 'a'), false, false},
+      {std::string(42, 'a') + "龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙龙", false, false},  // 129 bytes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(eng::IsSafeAssetName(c.name), c.asset);
+    EXPECT_EQ(eng::IsSafeName(c.name), c.file);
+  }
 }
 
 }  // namespace

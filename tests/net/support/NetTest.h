@@ -16,6 +16,7 @@
 #include "engine/net/WebClient.h"
 #include "net/Server.h"
 #include "tests/core/support/CoreTest.h"
+#include "tests/core/support/测试构建配置.h"
 #include "tests/support/Gate.h"
 #include "tools/game_server/GameServer.h"
 #include "tools/rank_server/RankServer.h"
@@ -66,7 +67,7 @@ class NetTest : public CoreTest {
     eng::ServerConfig::Set("report", rank_.BaseUrl());
     M0::Boot* boot = M0::Boot::Instance();
     boot->Set打印日志(true);
-    boot->GameConfig.AllMiniGame = {{"dragon-test", "", ""}};
+    buildConfig_ = 构建配置("dragon-test");
     boot->完成双端检查 = true;
     boot->进入主界面 = true;
     server()->请求超时 = 2.0;
@@ -110,6 +111,7 @@ class NetTest : public CoreTest {
     return standin::GameServer::OpenIdFor("dragon-test", code);
   }
 
+  eng::Seam<构建配置接口>::Registration buildConfig_;
   standin::GameServer game_;
   standin::RankServer rank_;
 };
