@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/effects/UI动效应答.h"
+#include "ui/preview/动效预览.h"
 
 namespace {
 
@@ -63,6 +65,25 @@ void BuildLaunchInterface() {
     labelRef->set_text("点击 " + std::to_string(++*clicks) + " 次");
     eng::DOPunchScale(buttonRef->transform(), {0.15f, 0.15f}, 0.3f).SetUpdate(true);
   });
+
+  // Until the developer menu exists, the presets' preview is reached from here.
+  eng::GameObject* previewObj = eng::GameObject::Create("动效预览按钮", root);
+  auto* previewRect = previewObj->AddComponent<eng::RectTransform>();
+  previewRect->SetAnchorPreset(eng::AnchorPreset::BottomCenter, true);
+  previewRect->set_sizeDelta({320, 90});
+  previewRect->set_anchoredPosition({0, 40});
+  previewObj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
+  eng::GameObject* previewLabelObj = eng::GameObject::Create("Text", previewObj);
+  auto* previewLabelRect = previewLabelObj->AddComponent<eng::RectTransform>();
+  previewLabelRect->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
+  previewLabelRect->set_sizeDelta({0, 0});
+  auto* previewLabel = previewLabelObj->AddComponent<eng::Text>();
+  previewLabel->fontSize = 32;
+  previewLabel->alignment = eng::TextAlign::MiddleCenter;
+  previewLabel->set_text("动效预览");
+  previewLabel->raycastTarget = false;
+  previewObj->AddComponent<eng::Button>()->onClick.AddListener(
+      [] { eng::Context::Current().scenes().LoadSceneAsync(动效预览::kScene); });
 }
 
 // The launch scene: camera, background, a title, a few placeholder pictures
@@ -121,6 +142,8 @@ int main(int argc, char** argv) {
     // Input listens from the first frame, before any canvas exists.
     eng::Input::Get();
     eng::Context::Current().scenes().Register("启动", BuildLaunchScene);
+    eng::Context::Current().scenes().Register(动效预览::kScene, [](eng::Scene& s) { 动效预览::建场景(s, "启动"); });
+    UI动效应答::安装();
   };
   return eng::Application::Run(argc, argv, setup);
 }
