@@ -26,8 +26,8 @@ Comp爬云::Comp爬云(const Comp爬云& o)
       Next(场景引用<eng::Image>::ForCopy(o.Next, o)),
       text1(场景引用<eng::Text>::ForCopy(o.text1, o)),
       text2(场景引用<eng::Text>::ForCopy(o.text2, o)),
-      详情(场景引用<本地化组件txt>::ForCopy(o.详情, o)),
-      等级(场景引用<本地化组件txt>::ForCopy(o.等级, o)),
+      详情(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.详情, o)),
+      等级(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.等级, o)),
       选中Obj(场景引用<eng::GameObject>::ForCopy(o.选中Obj, o)) {}
 
 void Comp爬云::SetUp(int i, const eng::Sprite* 最终激活Icon, const eng::Sprite*, bool 点亮) {

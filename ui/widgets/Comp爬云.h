@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/neighbours/ui/本地化组件txt.h"
+#include "ui/localization/本地化组件txt.h"
 #include "core/object_pool/场景引用.h"
 #include "engine/core/Component.h"
 #include "engine/json/FieldTable.h"
@@ -34,8 +34,8 @@ class Comp爬云 : public eng::Component {
   场景引用<eng::Image> Next;
   场景引用<eng::Text> text1;
   场景引用<eng::Text> text2;
-  场景引用<本地化组件txt> 详情;
-  场景引用<本地化组件txt> 等级;
+  场景引用<ZanvLocalization::本地化组件txt> 详情;
+  场景引用<ZanvLocalization::本地化组件txt> 等级;
   场景引用<eng::GameObject> 选中Obj;
 
   // The number in both texts (when text1 exists), the icon on every icon

@@ -11,8 +11,8 @@ ENG_REGISTER_COMPONENT(卡片)
 
 卡片::卡片(const 卡片& o)
     : eng::Component(o),
-      名称(场景引用<本地化组件txt>::ForCopy(o.名称, o)),
-      描述(场景引用<本地化组件txt>::ForCopy(o.描述, o)),
+      名称(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.名称, o)),
+      描述(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.描述, o)),
       卡片背景图(场景引用<eng::Image>::ForCopy(o.卡片背景图, o)),
       图标(场景引用<eng::Image>::ForCopy(o.图标, o)),
       可升级(o.可升级),

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/base_window/窗口动效方式.h"
-#include "core/neighbours/ui/本地化组件txt.h"
+#include "ui/localization/本地化组件txt.h"
 #include "core/object_pool/场景引用.h"
 #include "engine/core/Component.h"
 #include "engine/json/FieldTable.h"
@@ -28,8 +28,8 @@ class 卡片 : public eng::Component {
   // copy. The running tweens are not copied.
   卡片(const 卡片& o);
 
-  场景引用<本地化组件txt> 名称;
-  场景引用<本地化组件txt> 描述;
+  场景引用<ZanvLocalization::本地化组件txt> 名称;
+  场景引用<ZanvLocalization::本地化组件txt> 描述;
   场景引用<eng::Image> 卡片背景图;
   场景引用<eng::Image> 图标;
   bool 可升级 = false;
