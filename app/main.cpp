@@ -1,73 +1,111 @@
+#include <map>
 #include <memory>
 #include <string>
 
+#include "app/LaunchScene.h"
 #include "config/table_format/data_check.h"
+#include "core/boot/Boot.h"
+#include "core/neighbours/ui/本地化管理器.h"
+#include "core/window_manager/Window管理器.h"
 #include "engine/core/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleEffect.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
-#include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "startup/ads/广告试看面板.h"
+#include "startup/host_bridge/GameApp.h"
 #include "ui/effects/UI动效应答.h"
+#include "ui/localization/本地化管理器.h"
+#include "ui/localization/本地化组件txt.h"
+#include "ui/localization/翻译检查.h"
 #include "ui/preview/动效预览.h"
 
 namespace {
 
-eng::GameObject* AddSprite(const char* name, const char* key, eng::Vec2 at, int order) {
-  eng::GameObject* g = eng::GameObject::Create(name);
-  g->transform().set_position(at);
-  auto* sr = g->AddComponent<eng::SpriteRenderer>();
-  sr->set_sprite(key);
-  sr->set_sortingOrder(order);
-  return g;
+// The boot object of the launch scene, configured as the scene data would
+// be, and the host bridge, so the host's callbacks are taken from the start.
+void PlaceBoot() {
+  std::string why;
+  auto tree = eng::Resources::BuildTemplate(eng::Json::parse(R"({"name": "启动", "components": [{"type": "Boot",
+      "fields": {"广告播放界面": "广告加载",
+                 "GameConfig": {"AllMiniGame": [{"Key": "desktop", "AppADId": "", "UmengAppKey": ""}], "Index": 0}}}]})"),
+                                            why);
+  if (tree) {
+    eng::GameObject::Instantiate(*tree);
+  } else {
+    eng::Log::Error("启动对象无法创建: " + why);
+  }
+  startup::GameApp::Instance();
 }
 
-// The interface of the launch scene: a button that counts its clicks and
-// pulses when pressed.
-void BuildLaunchInterface() {
-  eng::GameObject* root = eng::GameObject::Create("Canvas");
-  root->AddComponent<eng::Canvas>();
-  auto* scaler = root->AddComponent<eng::CanvasScaler>();
-  scaler->referenceResolution = {720, 1280};
+using 翻译管理器 = ZanvLocalization::本地化管理器;
 
-  eng::GameObject* buttonObj = eng::GameObject::Create("开始按钮", root);
-  auto* rect = buttonObj->AddComponent<eng::RectTransform>();
-  rect->SetAnchorPreset(eng::AnchorPreset::BottomCenter, true);
-  rect->set_sizeDelta({320, 110});
-  rect->set_anchoredPosition({0, 160});
-  buttonObj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
-  auto* button = buttonObj->AddComponent<eng::Button>();
+// The framework's dialogs and toasts still look their texts up in a table
+// of their own: it takes the translation tables' texts of the language in
+// force.
+void 同步框架文本() {
+  翻译管理器* m = 翻译管理器::Instance();
+  std::map<std::string, std::string> texts;
+  for (const auto& row : m->所有词条.所有文本) texts.emplace(row.ID, row.获取文本(m->当前语言));
+  ::本地化管理器::载入文本(std::move(texts), m->当前语言);
+}
 
-  eng::GameObject* labelObj = eng::GameObject::Create("Text", buttonObj);
-  auto* labelRect = labelObj->AddComponent<eng::RectTransform>();
-  labelRect->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
-  labelRect->set_sizeDelta({0, 0});
-  auto* label = labelObj->AddComponent<eng::Text>();
-  label->fontSize = 40;
-  label->alignment = eng::TextAlign::MiddleCenter;
-  label->set_text("开始游戏");
-  label->raycastTarget = false;
+// The start button's label in the language in force, counting its clicks,
+// and a button that switches to the next language of the tables.
+void LocaliseLaunch(eng::GameObject* canvas) {
+  eng::GameObject* labelObj = canvas->FindChild("开始按钮") ? canvas->FindChild("开始按钮")->FindChild("Text") : nullptr;
+  if (labelObj) {
+    auto* label = labelObj->AddComponent<ZanvLocalization::本地化组件txt>();
+    label->Set词条ID("开始游戏");
+    label->刷新();
+    eng::Ref<ZanvLocalization::本地化组件txt> labelRef(label);
+    auto clicks = std::make_shared<int>(0);
+    if (auto* button = canvas->FindChild("开始按钮")->GetComponent<eng::Button>())
+      button->onClick.AddListener([labelRef, clicks] {
+        if (!labelRef) return;
+        labelRef->Set词条ID("点击{0}次");
+        labelRef->Add参数(++*clicks);
+        labelRef->刷新();
+      });
+  }
 
-  eng::Ref<eng::Text> labelRef(label);
-  eng::Ref<eng::GameObject> buttonRef(buttonObj);
-  auto clicks = std::make_shared<int>(0);
-  button->onClick.AddListener([labelRef, buttonRef, clicks] {
-    if (!labelRef || !buttonRef) return;
-    labelRef->set_text("点击 " + std::to_string(++*clicks) + " 次");
-    eng::DOPunchScale(buttonRef->transform(), {0.15f, 0.15f}, 0.3f).SetUpdate(true);
+  eng::GameObject* langObj = eng::GameObject::Create("语言按钮", canvas);
+  auto* rect = langObj->AddComponent<eng::RectTransform>();
+  rect->SetAnchorPreset(eng::AnchorPreset::TopRight, true);
+  rect->set_sizeDelta({180, 70});
+  rect->set_anchoredPosition({-20, -20});
+  langObj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
+  eng::GameObject* textObj = eng::GameObject::Create("Text", langObj);
+  auto* textRect = textObj->AddComponent<eng::RectTransform>();
+  textRect->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
+  textRect->set_sizeDelta({0, 0});
+  auto* text = textObj->AddComponent<eng::Text>();
+  text->fontSize = 30;
+  text->alignment = eng::TextAlign::MiddleCenter;
+  text->raycastTarget = false;
+  auto* label = textObj->AddComponent<ZanvLocalization::本地化组件txt>();
+  label->Set词条ID("语言");
+  label->刷新();
+  langObj->AddComponent<eng::Button>()->onClick.AddListener([] {
+    const int n = 翻译管理器::获取语言数量();
+    if (n == 0) return;
+    int at = 0;
+    for (int i = 0; i < n; ++i)
+      if (翻译管理器::获取语言By索引(i) == 翻译管理器::获取当前语言()) at = i;
+    翻译管理器::设置当前语言(*翻译管理器::获取语言By索引((at + 1) % n));
+    同步框架文本();
   });
+}
 
-  // Until the developer menu exists, the presets' preview is reached from here.
-  eng::GameObject* previewObj = eng::GameObject::Create("动效预览按钮", root);
+// Until the developer menu exists, the presets' preview is reached from the
+// launch scene.
+void AddPreviewButton(eng::GameObject* canvas) {
+  eng::GameObject* previewObj = eng::GameObject::Create("动效预览按钮", canvas);
   auto* previewRect = previewObj->AddComponent<eng::RectTransform>();
   previewRect->SetAnchorPreset(eng::AnchorPreset::BottomCenter, true);
   previewRect->set_sizeDelta({320, 90});
@@ -86,49 +124,24 @@ void BuildLaunchInterface() {
       [] { eng::Context::Current().scenes().LoadSceneAsync(动效预览::kScene); });
 }
 
-// The launch scene: camera, background, a title, a few placeholder pictures
-// and a moving element. The game's start-up flow builds on it.
-void BuildLaunchScene(eng::Scene&) {
-  eng::GameObject* cam = eng::GameObject::Create("Main Camera");
-  cam->set_tag("MainCamera");
-  cam->AddComponent<eng::Camera>()->orthographicSize = 6.4f;
-
-  AddSprite("背景", "背景", {0, 0}, -100);
-
-  eng::GameObject* title = eng::GameObject::Create("标题");
-  title->transform().set_position({0, 4.2f});
-  auto* text = title->AddComponent<eng::TextMesh>();
-  text->text = "屠龙 <color=#F2C230>测试画面</color>";
-  text->fontSize = 64;
-  text->outline = true;
-  text->outlineWidth = 3;
-  text->set_sortingOrder(10);
-
-  AddSprite("龙头", "龙头", {-2.2f, 1.8f}, 0);
-  AddSprite("车厢", "车厢", {-1.0f, 1.8f}, 0);
-  AddSprite("宝箱", "宝箱", {1.6f, 1.8f}, 0);
-  eng::GameObject* hero = AddSprite("英雄", "英雄", {-2.0f, -1.6f}, 2);
-  // The hero sweeps left and right for ever.
-  eng::DOLocalMoveX(hero->transform(), 2.0f, 1.6f).SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
-  eng::GameObject* coin = AddSprite("金币", "金币", {0, 0.6f}, 3);
-  auto* sparks = coin->AddComponent<eng::ParticleEffect>();
-  sparks->startColor = eng::Color::FromBytes(255, 226, 120);
-  sparks->emissionRate = 20;
-  sparks->spreadAngle = 120;
-  sparks->gravity = {0, -3};
-  sparks->set_sortingOrder(4);
-
-  // A line from the hero to the coin, following both.
-  eng::GameObject* link = eng::GameObject::Create("连线");
-  auto* line = link->AddComponent<eng::LineRenderer>();
-  line->startColor = eng::Color::FromBytes(120, 220, 255);
-  line->endColor = eng::Color::FromBytes(120, 220, 255, 60);
-  line->startWidth = 0.08f;
-  line->endWidth = 0.02f;
-  line->set_sortingOrder(1);
-  line->SetFollowTargets({hero, coin});
-
-  BuildLaunchInterface();
+// The launch scene with the game's part on its canvas: the ad panel, then
+// the window layers drawn over it (the confirm dialog 4, the toast 5, the
+// ad cover 6); then the boot object.
+void BuildGameLaunch(eng::Scene& scene) {
+  app::BuildLaunchScene(scene);
+  if (eng::GameObject* canvas = eng::GameObject::Find("Canvas")) {
+    startup::广告试看面板::搭建(canvas);
+    AddPreviewButton(canvas);
+    LocaliseLaunch(canvas);
+    for (int n : {4, 5, 6}) {
+      eng::GameObject* layer = eng::GameObject::Create("层" + std::to_string(n), canvas);
+      layer->AddComponent<eng::RectTransform>()->SetAnchorPreset(eng::AnchorPreset::StretchAll, true, true);
+      layer->AddComponent<M1::CompLayer>()->Layer = n;
+    }
+  } else {
+    eng::Log::Error("启动画面没有 Canvas，广告面板未创建");
+  }
+  PlaceBoot();
 }
 
 }  // namespace
@@ -136,14 +149,19 @@ void BuildLaunchScene(eng::Scene&) {
 int main(int argc, char** argv) {
   eng::AppSetup setup;
   setup.title = "dragon";
-  setup.firstScene = "启动";
+  setup.firstScene = app::kLaunchScene;
+  // The translation tables are checked with the design tables.
   setup.checkData = cfg::RunCheckData;
   setup.registerScenes = [] {
     // Input listens from the first frame, before any canvas exists.
     eng::Input::Get();
-    eng::Context::Current().scenes().Register("启动", BuildLaunchScene);
-    eng::Context::Current().scenes().Register(动效预览::kScene, [](eng::Scene& s) { 动效预览::建场景(s, "启动"); });
+    eng::Context::Current().scenes().Register(app::kLaunchScene, BuildGameLaunch);
+    eng::Context::Current().scenes().Register(动效预览::kScene,
+                                              [](eng::Scene& s) { 动效预览::建场景(s, app::kLaunchScene); });
     UI动效应答::安装();
+    翻译管理器::放置(ZanvLocalization::文本清单::文本表文件, ZanvLocalization::文本清单::图片表文件);
+    同步框架文本();
   };
+  setup.beforeExit = [] { startup::GameApp::应用退出(); };
   return eng::Application::Run(argc, argv, setup);
 }

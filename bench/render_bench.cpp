@@ -29,7 +29,7 @@ void BuildSpriteField(int n, bool turned) {
 }
 
 // Time is per frame (ms); the counters are per frame too.
-void Report(benchmark::State& state, const eng::RenderSystem& rs) {
+void Report(benchmark::State& state, eng::RenderSystem& rs) {
   state.counters["drawCalls"] = rs.lastFrameStats().drawCalls;
   state.counters["items"] = rs.lastFrameStats().items;
 }
@@ -42,6 +42,7 @@ void BM_RenderSoftwareSprites(benchmark::State& state) {
   ctx.time().set_fixedFrameStep(1.f / 60.f);
   auto& rs = ctx.Service<eng::RenderSystem>();
   rs.UseOffscreen({720, 1280});
+  rs.set_drawEveryFrame(true);
   BuildSpriteField(static_cast<int>(state.range(0)), state.range(1) != 0);
   ctx.RunFrame();
   for (auto _ : state) ctx.RunFrame();

@@ -119,6 +119,7 @@ void BM_UiFrameSoftware(benchmark::State& state) {
   eng::Context& ctx = eng::Context::Current();
   auto& rs = ctx.Service<eng::RenderSystem>();
   rs.UseOffscreen({720, 1280});
+  rs.set_drawEveryFrame(true);
   int elements = BuildScreen();
   ctx.RunFrame();
   for (auto _ : state) ctx.RunFrame();

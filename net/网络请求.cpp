@@ -61,5 +61,5 @@ void 网络请求::记录失败(const eng::WebResponse& r, const std::string& ur
 }
 
 std::string 网络请求::日志文本(const std::string& reply) {
-  return eng::TruncateForLog(eng::RedactJsonText(reply), 2000);
+  return eng::TruncateForLog(eng::RedactReplyText(reply), 2000);
 }

@@ -28,7 +28,8 @@ class 网络请求 {
   // log: the engine's error text, the address, then the form as JSON with
   // secret-looking values hidden.
   static void 记录失败(const eng::WebResponse& r, const std::string& url, const eng::FormFields& form);
-  // A reply for a log line: secret values hidden, cut to a readable size.
+  // A reply for a log line: secret values hidden (its status "code" is
+  // shown), cut to a readable size.
   static std::string 日志文本(const std::string& reply);
 
  private:

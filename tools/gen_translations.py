@@ -136,11 +136,22 @@ ENGLISH = {
     "过关额外获得{0}个金色碎片": "{0} extra Gold-tier fragments per level",
     "活动果实：过关额外获得{0}个金色碎片，{0}倍快乐":
         "Event fruit: {0} extra Gold-tier fragments per level, {0}x the fun",
+    # The ad-ticket dialog and the host's answers.
+    "提示": "Notice",
+    "获得": "Get",
+    "确定": "OK",
+    "视频券": "Video Ticket",
+    "无网络": "No ad right now, please try again later",
     # The launch screen.
     "开始游戏": "Start Game",
     "点击{0}次": "Clicked {0} times",
     "语言": "Language",
 }
+# Ids that are keys rather than the Chinese text itself: their Chinese text.
+CHINESE = {
+    "无网络": "暂时没有广告，请稍后再试",
+}
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
@@ -165,10 +176,11 @@ def cell(text):
 
 def tables():
     ids = list(ENGLISH)
-    hant = traditional(ids)
+    chinese = [CHINESE.get(i, i) for i in ids]
+    hant = traditional(chinese)
     lines = ["ID," + ",".join(LANGUAGES)]
-    for zh, tw in zip(ids, hant):
-        lines.append(",".join([cell(zh), cell(zh), cell(tw), cell(ENGLISH[zh])]))
+    for key, zh, tw in zip(ids, chinese, hant):
+        lines.append(",".join([cell(key), cell(zh), cell(tw), cell(ENGLISH[key])]))
     text = "\n".join(lines) + "\n"
     img = ["ID," + ",".join(LANGUAGES)] + [key + "," + ",".join(cells) for key, cells in IMAGES]
     return text, "\n".join(img) + "\n"

@@ -64,12 +64,33 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       if (!needValue(o.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!needValue(o.screenshot)) return std::nullopt;
+    } else if (a == "--screenshot-frame") {
+      if (!needValue(v)) return std::nullopt;
+      if (!ParseNumber(v, o.screenshotFrame) || o.screenshotFrame < 1) {
+        error = "--screenshot-frame needs a whole number >= 1, got \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--host-script") {
+      if (!needValue(o.hostScript)) return std::nullopt;
+      if (o.hostScript.empty()) {
+        error = "--host-script needs a file";
+        return std::nullopt;
+      }
     } else if (a == "--log-level") {
       if (!needValue(o.logLevel)) return std::nullopt;
     } else {
       error = "unknown option \"" + args[i] + "\" (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.screenshotFrame > 0 && o.screenshot.empty()) {
+    error = "--screenshot-frame needs --screenshot FILE";
+    return std::nullopt;
+  }
+  if (o.screenshotFrame > 0 && o.frames >= 0 && o.screenshotFrame > o.frames) {
+    error = "--screenshot-frame " + std::to_string(o.screenshotFrame) + " is after the last of --frames " +
+            std::to_string(o.frames);
+    return std::nullopt;
   }
   return o;
 }
@@ -79,12 +100,15 @@ std::string AppOptions::HelpText() {
          "  --help              show this text\n"
          "  --version           print the version\n"
          "  --headless          run without a window (also when no display is found)\n"
-         "  --frames N          run N frames, then exit\n"
+         "  --frames N          run N frames, then exit (headless: N steps of 1/60 s)\n"
          "  --seed N            seed of the shared random generator\n"
          "  --user-dir DIR      user data directory (stored settings, logs, downloads)\n"
          "  --data-dir DIR      built-in data directory\n"
          "  --log-level LEVEL   info, warning, error or off\n"
-         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --screenshot FILE   write a PNG of the last frame (headless, the only frame drawn)\n"
+         "  --screenshot-frame N  the screenshot shows frame N (from 1) instead\n"
+         "  --host-script FILE  how the desktop host answers ads (JSON, see README;\n"
+         "                      also $DRAGON_HOST_SCRIPT)\n"
          "  --check-data        check the design data and exit\n";
 }
 

@@ -17,7 +17,9 @@ struct AppOptions {
   std::string userDir;
   std::string dataDir;
   std::string logLevel;
-  std::string screenshot;  // PNG written after the last frame
+  std::string screenshot;  // PNG of the last frame (or of screenshotFrame)
+  int screenshotFrame = 0;  // the frame the screenshot shows, from 1; 0 the last
+  std::string hostScript;  // how the desktop host answers (DesktopHost options JSON)
   bool checkData = false;
 
   // Parses argv; on a bad flag returns nullopt and sets the message.

@@ -6,14 +6,16 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 #include "engine/core/Context.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Resources.h"
 #include "engine/devmenu/DevMenuHost.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -85,6 +87,27 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
   UserDir::Set(userDir);
   Log::OpenFile(userDir / "logs" / "dragon.log");
 
+  // A script asked for by name must be usable: a typo would otherwise play
+  // with the default answers unnoticed.
+  std::string script = opt.hostScript;
+  std::string scriptFrom = "--host-script";
+  if (const char* env = std::getenv("DRAGON_HOST_SCRIPT"); script.empty() && env && *env) {
+    script = env;
+    scriptFrom = "DRAGON_HOST_SCRIPT";
+  }
+  DesktopHost::SetScriptFile({});
+  if (!script.empty()) {
+    DesktopHostOptions probe;
+    std::string why;
+    if (!DesktopHost::ApplyScriptFile(script, probe, why)) {
+      std::cerr << "dragon: " << scriptFrom << " " << script << ": " << why << "\n";
+      return 2;
+    }
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(script, ec);
+    DesktopHost::SetScriptFile(ec ? std::filesystem::path(script) : abs);
+  }
+
   Context& ctx = Context::Reset();
   auto store = std::make_unique<SettingsStore>();
   if (!store->Open(userDir / "settings.db")) {
@@ -115,14 +138,11 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
       headless = true;
     }
   }
-  // Headless runs are deterministic: every frame lasts 1/60 s.
-  if (headless) ctx.time().set_fixedFrameStep(1.f / 60.f);
-  if (ctx.time().targetFrameRate() <= 0) ctx.time().set_targetFrameRate(60);
   Log::Info(std::string(headless ? "无界面运行" : "窗口运行") + ", 数据目录 " + dataDir->string() + ", 用户目录 " +
             userDir.string());
 
   // Drawing goes to the window, or headless into an offscreen picture of the
-  // game's design size (what --screenshot saves).
+  // game's design size, drawn only for --screenshot.
   RenderSystem& render = ctx.Service<RenderSystem>();
   if (window.isOpen()) {
     render.UseWindow(window);
@@ -134,40 +154,15 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
   if (setup.registerScenes) setup.registerScenes();
   if (!setup.firstScene.empty()) ctx.scenes().LoadSceneAsync(setup.firstScene);
 
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  int frame = 0;
-  bool pace = !headless || opt.frames < 0;
-  while (!g_quit) {
-    if (opt.frames >= 0 && frame >= opt.frames) break;
-    if (window.isOpen() && !window.PumpEvents()) break;
-    auto now = clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    ctx.RunFrame(dt);
-    if (auto* rs = ctx.FindService<RenderSystem>()) rs->Present();
-    ++frame;
-    if (pace) {
-      int fps = ctx.time().targetFrameRate();
-      if (fps > 0) {
-        auto frameEnd = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        std::this_thread::sleep_until(frameEnd);
-      }
-    }
-  }
-  int rc = 0;
-  if (!opt.screenshot.empty()) {
-    auto* rs = ctx.FindService<RenderSystem>();
-    // A shown window frame cannot be read back: draw the last state again.
-    if (rs && rs->backend() == RenderBackend::Window) rs->RenderFrame();
-    if (rs && rs->SaveScreenshot(opt.screenshot)) {
-      Log::Info("截图已保存: " + opt.screenshot);
-    } else {
-      std::cerr << "dragon: cannot write the screenshot " << opt.screenshot << "\n";
-      rc = 1;
-    }
-  }
-  Log::Info("退出");
+  FrameLoop loop({opt.frames, opt.screenshot, opt.screenshotFrame}, window.isOpen() ? &window : nullptr);
+  int rc = loop.Run([] { return g_quit.load(); });
+  if (setup.beforeExit) setup.beforeExit();
+  if (rc != 0) std::cerr << "dragon: " << loop.error() << "\n";
+  char summary[160];
+  auto* rs = ctx.FindService<RenderSystem>();
+  std::snprintf(summary, sizeof summary, "退出: %d 帧, 游戏时间 %.6f 秒, 绘制 %lld 帧", loop.framesRun(),
+                ctx.time().time(), static_cast<long long>(rs ? rs->framesDrawn() : 0));
+  Log::Info(summary);
   Context::Shutdown();
   window.Close();
   SDL_Quit();

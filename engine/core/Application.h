@@ -13,6 +13,8 @@ struct AppSetup {
   // Registers the scenes; runs after the context, settings and data are ready.
   std::function<void()> registerScenes;
   std::string firstScene;
+  // Runs once when the frame loop has ended, while the world still stands.
+  std::function<void()> beforeExit;
   // Runs instead of the game for --check-data; returns the exit status.
   std::function<int(const AppOptions&)> checkData;
 };

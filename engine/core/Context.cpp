@@ -243,19 +243,21 @@ void Context::FlushDestroyed() {
 
 void Context::RunFrame(float measuredUnscaledDelta) {
   Time& t = time_;
-  float udt = t.fixed_frame_step_ > 0 ? t.fixed_frame_step_ : measuredUnscaledDelta;
+  double udt = t.fixed_frame_step_ > 0 ? t.fixed_frame_step_ : measuredUnscaledDelta;
   if (udt < 0) udt = 0;
   if (udt > t.maximum_delta_) udt = t.maximum_delta_;
-  t.unscaled_delta_ = udt;
-  t.delta_ = udt * t.time_scale_;
+  // The clocks add the step in double: a fixed step's frames add up exactly.
+  const double sdt = udt * t.time_scale_;
+  t.unscaled_delta_ = static_cast<float>(udt);
+  t.delta_ = static_cast<float>(sdt);
   t.unscaled_time_ += udt;
-  t.time_ += t.delta_;
+  t.time_ += sdt;
   ++t.frame_count_;
 
   DrainMainThread();
   RunHooks(FramePhase::Input);
 
-  t.fixed_accumulator_ += t.delta_;
+  t.fixed_accumulator_ += sdt;
   int steps = 0;
   // A small tolerance keeps steps from slipping by float rounding.
   while (t.fixed_accumulator_ + 1e-7 >= t.fixed_delta_ && steps < kMaxFixedStepsPerFrame) {

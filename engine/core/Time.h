@@ -29,10 +29,11 @@ class Time {
   float maximumDeltaTime() const { return maximum_delta_; }
   void set_maximumDeltaTime(float s) { maximum_delta_ = s; }
 
-  // Deterministic mode: every frame lasts exactly this long (1/60 s for
-  // headless runs, tests and benchmarks). 0 turns it off.
-  void set_fixedFrameStep(float dt) { fixed_frame_step_ = dt; }
-  float fixedFrameStep() const { return fixed_frame_step_; }
+  // Deterministic mode: every frame lasts exactly this long, whatever the
+  // wall clock says (1/60 s for headless runs, tests and benchmarks). 0
+  // turns it off. Kept in double so N steps of 1.0 / 60 add up to N / 60 s.
+  void set_fixedFrameStep(double dt) { fixed_frame_step_ = dt; }
+  double fixedFrameStep() const { return fixed_frame_step_; }
 
  private:
   friend class Context;
@@ -48,7 +49,7 @@ class Time {
   int64_t frame_count_ = 0;
   int target_frame_rate_ = -1;
   float maximum_delta_ = 1.f / 3.f;
-  float fixed_frame_step_ = 0;
+  double fixed_frame_step_ = 0;
   bool in_fixed_step_ = false;
 };
 

@@ -38,6 +38,11 @@ std::string MakeToken() {
   return t;
 }
 
+std::filesystem::path& ScriptPath() {
+  static std::filesystem::path path;
+  return path;
+}
+
 double UnscaledNow() { return Context::Current().time().unscaledTime(); }
 
 int64_t UnixMs() { return Context::Current().clock().UnixMilliseconds(); }
@@ -113,6 +118,32 @@ bool DesktopHost::ApplyOptions(const Json& j, DesktopHostOptions& into, std::str
   return bad.empty();
 }
 
+void DesktopHost::SetScriptFile(std::filesystem::path file) { ScriptPath() = std::move(file); }
+
+const std::filesystem::path& DesktopHost::ScriptFile() { return ScriptPath(); }
+
+bool DesktopHost::ApplyScriptFile(const std::filesystem::path& file, DesktopHostOptions& into, std::string& problems) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    problems = "no such file";
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  if (!in && !in.eof()) {
+    problems = "cannot be read";
+    return false;
+  }
+  std::string why;
+  auto j = ParseJson(ss.str(), &why);
+  if (!j) {
+    problems = "not valid JSON: " + DescribeParseError(why);
+    return false;
+  }
+  return ApplyOptions(*j, into, problems);
+}
+
 void DesktopHost::LoadOptions(const std::filesystem::path& userDir) {
   auto apply = [this](std::string_view text, const std::string& where) {
     std::string why;
@@ -133,6 +164,10 @@ void DesktopHost::LoadOptions(const std::filesystem::path& userDir) {
       ss << in.rdbuf();
       apply(ss.str(), file.string());
     }
+  }
+  if (const std::filesystem::path& script = ScriptFile(); !script.empty()) {
+    std::string why;
+    if (!ApplyScriptFile(script, options_, why)) Log::Warning("宿主脚本 " + script.string() + ": " + why);
   }
 }
 

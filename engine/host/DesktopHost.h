@@ -43,8 +43,9 @@ struct DesktopHostOptions {
 // only recorded.
 //
 // Scripting, each later source overriding the earlier: the defaults; the
-// stored setting "host"; the file <user dir>/host.json; SetAdBehaviour. The
-// setting and the file hold the same JSON object:
+// stored setting "host"; the file <user dir>/host.json; the run's script
+// file (SetScriptFile: the game's --host-script or $DRAGON_HOST_SCRIPT);
+// SetAdBehaviour. The setting and the files hold the same JSON object:
 //   {"ads": "success" | "fail" | "none", "adDelay": 0.5, "adReady": true, "login": true}
 class DesktopHost : public HostBridge {
  public:
@@ -59,6 +60,14 @@ class DesktopHost : public HostBridge {
 
   // Reads the options JSON over `into`; bad fields are reported and skipped.
   static bool ApplyOptions(const Json& j, DesktopHostOptions& into, std::string& problems);
+  // Reads a script file over `into`; false with the problems when it cannot
+  // be read, is no valid JSON or has a bad field (good fields still apply).
+  static bool ApplyScriptFile(const std::filesystem::path& file, DesktopHostOptions& into, std::string& problems);
+
+  // The script file of this run, read by every desktop host made from now
+  // on (process-wide, like the user directory); empty for none.
+  static void SetScriptFile(std::filesystem::path file);
+  static const std::filesystem::path& ScriptFile();
 
   // The recorded lines, oldest first (the last kMaxKept).
   const std::deque<std::string>& recordedCalls() const { return recorded_; }

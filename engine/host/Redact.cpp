@@ -1,6 +1,7 @@
 #include "engine/host/Redact.h"
 
 #include <cctype>
+#include <initializer_list>
 
 namespace eng {
 
@@ -36,12 +37,14 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string ScanRedact(std::string_view text);
 
-bool RedactNode(Json& j, int depth) {
+// keepStatus: the top-level "code" is a reply's status, not a secret.
+bool RedactNode(Json& j, int depth, bool keepStatus = false) {
   if (depth > kMaxDepth) return false;
   bool changed = false;
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-      if (IsSecretKey(it.key())) {
+      bool status = keepStatus && depth == 0 && Lower(it.key()) == "code";
+      if (!status && IsSecretKey(it.key())) {
         bool blank = it->is_null() || (it->is_string() && (it->get_ref<const std::string&>().empty() ||
                                                            it->get_ref<const std::string&>() == kRedacted));
         if (!blank) {
@@ -172,8 +175,13 @@ std::string ScanRedact(std::string_view t) {
 bool IsSecretKey(std::string_view key) {
   if (key.empty()) return false;
   std::string k = Lower(key);
-  return k == "code" || k == "auth_code" || k == "authcode" || EndsWith(k, "token") || EndsWith(k, "password") ||
-         EndsWith(k, "passwd") || EndsWith(k, "secret");
+  if (k == "code" || k == "auth_code" || k == "authcode" || EndsWith(k, "token") || EndsWith(k, "password") ||
+      EndsWith(k, "passwd") || EndsWith(k, "secret"))
+    return true;
+  // Advertising ids identify the device's owner across apps.
+  for (const char* id : {"adid", "googleadid", "androidadid", "advertisingid", "gaid", "oaid", "idfa"})
+    if (k == id) return true;
+  return false;
 }
 
 bool RedactJson(Json& j) { return RedactNode(j, 0); }
@@ -181,6 +189,14 @@ bool RedactJson(Json& j) { return RedactNode(j, 0); }
 std::string RedactJsonText(std::string_view text) {
   if (auto j = ParseJson(text)) {
     if (RedactJson(*j)) return DumpJson(*j);
+    return std::string(text);
+  }
+  return ScanRedact(text);
+}
+
+std::string RedactReplyText(std::string_view text) {
+  if (auto j = ParseJson(text)) {
+    if (RedactNode(*j, 0, true)) return DumpJson(*j);
     return std::string(text);
   }
   return ScanRedact(text);

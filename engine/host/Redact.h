@@ -12,8 +12,9 @@ namespace eng {
 // blank the values of secret keys in JSON texts before they are written.
 
 // Keys whose values are secret, in any letter case: "code", "auth_code",
-// and every key ending in "token" (token, access_token, refreshToken, ...),
-// "password", "passwd" or "secret".
+// every key ending in "token" (token, access_token, refreshToken, ...),
+// "password", "passwd" or "secret", and the advertising ids ("adid",
+// "googleAdid", "androidAdid", "advertisingId", "gaid", "oaid", "idfa").
 bool IsSecretKey(std::string_view key);
 
 inline constexpr const char* kRedacted = "***";
@@ -27,6 +28,11 @@ bool RedactJson(Json& j);
 // does not parse is scanned for "key": value pairs, so a cut or broken
 // payload does not leak either.
 std::string RedactJsonText(std::string_view text);
+
+// The same for a server's reply, whose top-level "code" is its status and
+// stays readable (a "code" deeper down, or in text that does not parse, is
+// still hidden: there it may be a login code).
+std::string RedactReplyText(std::string_view text);
 
 // A JSON parser's error message without the text it quotes ("last read:
 // ..."), which may be part of a secret.

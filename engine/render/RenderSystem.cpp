@@ -157,7 +157,7 @@ RenderSystem::RenderSystem() {
   white.w = white.h = 1;
   white.used = true;
   textures_.push_back(white);
-  hook_ = Context::Current().AddFrameHook(FramePhase::Draw, [this] { RenderFrame(); });
+  hook_ = Context::Current().AddFrameHook(FramePhase::Draw, [this] { OnDrawPhase(); });
 }
 
 RenderSystem::~RenderSystem() {
@@ -471,9 +471,38 @@ void RenderSystem::RemoveOverlay(int id) {
 
 // ---- the frame ----
 
+void RenderSystem::OnDrawPhase() {
+  const bool onDemand = backend_ == RenderBackend::Offscreen;
+  if (!onDemand || draw_every_frame_ || draw_requested_) {
+    draw_requested_ = false;
+    RenderFrame();
+    return;
+  }
+  // Nobody looks at this frame: its picture is made only if it is read.
+  // The holes of drawables gone still close, so a long run of short-lived
+  // ones does not grow the list.
+  CompactDrawables();
+  stale_ = true;
+}
+
+void RenderSystem::DrawIfStale() {
+  if (stale_ && !rendering_) RenderFrame();
+}
+
+const FrameStats& RenderSystem::lastFrameStats() {
+  DrawIfStale();
+  return stats_;
+}
+
+const DrawList& RenderSystem::lastDrawList() {
+  DrawIfStale();
+  return list_;
+}
+
 void RenderSystem::RenderFrame() {
   if (rendering_) return;
   rendering_ = true;
+  stale_ = false;
   CompactDrawables();
   list_.Clear();
   stats_ = {};
@@ -613,6 +642,7 @@ void RenderSystem::RenderFrame() {
       if (fn) fn(renderer_, backend_);
     }
     SDL_RenderFlush(renderer_);
+    ++frames_drawn_;
   }
   // Texts unused for longest go only now: the batches above used their textures.
   EvictTexts();
@@ -627,6 +657,7 @@ void RenderSystem::Present() {
 
 Color RenderSystem::ReadPixel(int x, int y) {
   if (!EnsureTarget()) return Color::Clear();
+  DrawIfStale();
   Vec2 s = screenSize();
   if (x < 0 || y < 0 || x >= static_cast<int>(s.x) || y >= static_cast<int>(s.y)) return Color::Clear();
   uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -649,6 +680,7 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
     Log::Error("没有可保存的画面: " + file.string());
     return false;
   }
+  DrawIfStale();
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   SDL_Surface* shot = nullptr;

@@ -24,9 +24,9 @@ class Drawable;
 class Window;
 
 enum class RenderBackend {
-  Window,     // the window's SDL renderer (hardware when available)
-  Offscreen,  // software renderer into a surface (headless runs, tests)
-  NoDraw,     // collect and sort only, never rasterise (benchmarks)
+  Window,     // the window's SDL renderer (hardware when available); every frame
+  Offscreen,  // software renderer into a surface (headless runs, tests); on demand
+  NoDraw,     // collect and sort every frame, never rasterise (benchmarks)
 };
 
 struct FrameStats {
@@ -42,6 +42,16 @@ struct FrameStats {
 // batches: consecutive items with one texture go in one geometry call.
 // Per context (Context::Current().Service<RenderSystem>()); starts on the
 // offscreen backend at 720×1280 until the application gives it a window.
+//
+// A window is drawn every frame. The offscreen picture is drawn only when
+// someone looks at it: in the Draw phase of a frame asked for (RequestDraw,
+// or every frame with set_drawEveryFrame), or, when frames ran since it was
+// last drawn, at once by the calls that read the frame (ReadPixel,
+// SaveScreenshot, lastFrameStats, lastDrawList). Such a late picture shows
+// the world as it is when read: the state the last frame left, and any
+// change made since (to read a frame and then change the world, ask for
+// the frame with RequestDraw). Headless runs and tests thus pay for
+// software rasterising only for the pictures they read.
 class RenderSystem {
  public:
   RenderSystem();
@@ -61,19 +71,35 @@ class RenderSystem {
   Color clearColor() const { return clear_color_; }
   void set_clearColor(Color c) { clear_color_ = c; }
 
-  // Collects, sorts and draws one frame (the Draw phase runs it).
+  // Collects, sorts and draws one frame now (the Draw phase runs it when
+  // the frame is to be drawn).
   void RenderFrame();
   // Shows the drawn frame in the window; nothing on other backends.
   void Present();
-  const FrameStats& lastFrameStats() const { return stats_; }
-  // What the last frame drew, in draw order after Sorted().
-  const DrawList& lastDrawList() const { return list_; }
+  // Offscreen: the coming frame's Draw phase draws the picture (once).
+  void RequestDraw() { draw_requested_ = true; }
+  // Offscreen: draw in every frame's Draw phase, as a window does (off by
+  // default; benchmarks of the drawing cost turn it on).
+  void set_drawEveryFrame(bool on) { draw_every_frame_ = on; }
+  bool drawEveryFrame() const { return draw_every_frame_; }
+  // Frames rasterised so far into the window or the offscreen picture.
+  int64_t framesDrawn() const { return frames_drawn_; }
+  // Whether frames ran since the offscreen picture was last drawn.
+  bool pictureStale() const { return stale_; }
 
-  // Writes the last frame as PNG; false (logged) on failure or with nothing
-  // to read (no-draw). With a window, call it before Present.
+  // Statistics of the last drawn frame (drawn now if it is stale).
+  const FrameStats& lastFrameStats();
+  // What the last frame drew, in draw order after Sorted() (drawn now if
+  // it is stale).
+  const DrawList& lastDrawList();
+
+  // Writes the last frame as PNG (drawn now if it is stale); false (logged)
+  // on failure or with nothing to read (no-draw). With a window, call it
+  // before Present.
   bool SaveScreenshot(const std::filesystem::path& file);
-  // A pixel of the last frame in SDL coordinates (origin top left);
-  // transparent black outside the screen or without pixels.
+  // A pixel of the last frame in SDL coordinates (origin top left), drawn
+  // now if it is stale; transparent black outside the screen or without
+  // pixels.
   Color ReadPixel(int x, int y);
 
   // Textures. 0 is plain white; kNoTexture marks a failure.
@@ -139,6 +165,10 @@ class RenderSystem {
   void DestroyOffscreen();
   SDL_Texture* DeviceTexture(TextureId id);
   void CompactDrawables();
+  // The Draw phase: draws, or marks the offscreen picture stale.
+  void OnDrawPhase();
+  // Draws a stale offscreen picture before it is read.
+  void DrawIfStale();
   const TextEntry* TextTexture(const DrawText& t);
   void EvictTexts();
 
@@ -174,6 +204,10 @@ class RenderSystem {
   int hook_ = 0;
   int close_listener_ = 0;
   bool rendering_ = false;
+  bool draw_requested_ = false;
+  bool draw_every_frame_ = false;
+  bool stale_ = false;
+  int64_t frames_drawn_ = 0;
   bool target_pending_ = true;
   bool software_ = false;  // SDL's software rasteriser draws (its limits apply)
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 
@@ -70,7 +71,9 @@ bool ParseInt(const std::string& s, int64_t& out) {
 GameServer::GameServer() : GameServer(Options{}) {}
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), db_(options_.dbPath), host_(HttpHost::Limits{options_.maxBodyBytes, 10}) {
+    : options_(std::move(options)),
+      db_(options_.dbPath),
+      host_(HttpHost::Limits{std::max(options_.maxBodyBytes, HttpHost::FormBytesFor(options_.maxRecordBytes))}) {
   db_.ExecScript(kSchema);
   Routes();
 }
@@ -117,7 +120,7 @@ void GameServer::Routes() {
     return httplib::Server::HandlerResponse::Unhandled;
   });
 
-  http.Post("/user/login", [this](const httplib::Request& req, httplib::Response& res) {
+  host_.PostForm("/user/login", [this](const httplib::Request& req, httplib::Response& res) {
     std::string gameId = Field(req, "game_id");
     std::string code = Field(req, "code");
     if (!Printable(gameId, 64) || !Printable(code, 256)) return Bad(res, "game_id and code are required");
@@ -141,7 +144,7 @@ void GameServer::Routes() {
            {"expires_in", life}});
   });
 
-  http.Post("/game-data/get", [this](const httplib::Request& req, httplib::Response& res) {
+  host_.PostForm("/game-data/get", [this](const httplib::Request& req, httplib::Response& res) {
     std::string openId = Authorise(req);
     if (openId.empty()) return Reply(res, 401, 401, "unauthorized");
     std::string type = Field(req, "data_type");
@@ -156,13 +159,14 @@ void GameServer::Routes() {
     Reply(res, 200, 0, "ok", std::move(data));
   });
 
-  http.Post("/game-data/save", [this](const httplib::Request& req, httplib::Response& res) {
+  host_.PostForm("/game-data/save", [this](const httplib::Request& req, httplib::Response& res) {
     std::string openId = Authorise(req);
     if (openId.empty()) return Reply(res, 401, 401, "unauthorized");
     std::string type = Field(req, "data_type");
     std::string text = Field(req, "json_string");
     if (!DataType(type)) return Bad(res, "bad data_type");
-    if (text.size() > options_.maxRecordBytes) return Reply(res, 413, 413, "record too large");
+    if (text.size() > options_.maxRecordBytes)
+      return Reply(res, 413, 413, "record over " + std::to_string(options_.maxRecordBytes) + " bytes");
     json record = json::parse(text, nullptr, false);
     if (record.is_discarded() || !record.is_object()) return Bad(res, "json_string must be a JSON object");
     int64_t now = Now();
@@ -173,7 +177,7 @@ void GameServer::Routes() {
     Reply(res, 200, 0, "ok", {{"updated_at", now}});
   });
 
-  http.Post("/leaderboard/update", [this](const httplib::Request& req, httplib::Response& res) {
+  host_.PostForm("/leaderboard/update", [this](const httplib::Request& req, httplib::Response& res) {
     std::string openId = Authorise(req);
     if (openId.empty()) return Reply(res, 401, 401, "unauthorized");
     int64_t score = 0;
@@ -189,7 +193,7 @@ void GameServer::Routes() {
     Reply(res, 200, 0, "ok", {{"score", Db::Int(rows[0][0])}, {"rank", Db::Int(rows[0][1])}});
   });
 
-  http.Post("/leaderboard/top", [this](const httplib::Request& req, httplib::Response& res) {
+  host_.PostForm("/leaderboard/top", [this](const httplib::Request& req, httplib::Response& res) {
     std::string openId = Authorise(req);
     if (openId.empty()) return Reply(res, 401, 401, "unauthorized");
     int64_t limit = 0;

@@ -22,8 +22,11 @@ class GameServer {
   struct Options {
     std::string dbPath = ":memory:";
     int64_t tokenLifetimeSeconds = 7200;
+    // Largest request body; raised where needed so that any record up to
+    // maxRecordBytes fits however the client encodes it.
     size_t maxBodyBytes = 1u << 20;
-    // Largest stored record ("json_string"), in bytes.
+    // Largest stored record ("json_string"), in bytes; a longer one gets
+    // HTTP 413 and the stored copy stays as it was.
     size_t maxRecordBytes = 512u << 10;
     // Unix seconds; settable so tests can move the server's clock.
     std::function<int64_t()> now;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 namespace standin {
@@ -42,7 +43,9 @@ std::string Cut(const std::string& s, size_t n) { return s.size() <= n ? s : s.s
 RankServer::RankServer() : RankServer(Options{}) {}
 
 RankServer::RankServer(Options options)
-    : options_(std::move(options)), db_(options_.dbPath), host_(HttpHost::Limits{options_.maxBodyBytes, 10}) {
+    : options_(std::move(options)),
+      db_(options_.dbPath),
+      host_(HttpHost::Limits{std::max(options_.maxBodyBytes, HttpHost::FormBytesFor(options_.maxReportBytes))}) {
   db_.ExecScript(kSchema);
   Routes();
 }
@@ -79,7 +82,7 @@ void RankServer::Routes() {
   });
   const std::string base = kBase;
 
-  http.Post(base + "white", [this](const httplib::Request& req, httplib::Response& res) {
+  host_.PostForm(base + "white", [this](const httplib::Request& req, httplib::Response& res) {
     std::string openId = Field(req, "openId");
     std::string project = Field(req, "project");
     int root = 0;
@@ -100,10 +103,10 @@ void RankServer::Routes() {
     db_.Exec("INSERT INTO points (project, key, at) VALUES (?1, ?2, ?3)", {project, key, Now()});
     SendJson(res, 200, R"({"code":0,"message":"ok"})");
   };
-  http.Post(base + "/tryPoint/", point);
-  http.Post(base + "tryPoint/", point);
+  host_.PostForm(base + "/tryPoint/", point);
+  host_.PostForm(base + "tryPoint/", point);
 
-  http.Post(base + "CallError", [this](const httplib::Request& req, httplib::Response& res) {
+  host_.PostForm(base + "CallError", [this](const httplib::Request& req, httplib::Response& res) {
     std::string text = Cut(Field(req, "p"), options_.maxReportBytes);
     std::string id = Cut(Field(req, "id"), 128);
     std::string version = Cut(Field(req, "Vesion"), 64);

@@ -19,6 +19,8 @@ class RankServer {
  public:
   struct Options {
     std::string dbPath = ":memory:";
+    // Largest request body; raised where needed so that any report up to
+    // maxReportBytes fits however the client encodes it.
     size_t maxBodyBytes = 1u << 20;
     // Longest stored report text; longer ones are cut, not refused.
     size_t maxReportBytes = 256u << 10;

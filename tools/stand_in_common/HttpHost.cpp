@@ -2,11 +2,19 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace standin {
 
@@ -23,6 +31,78 @@ std::string Hex(const unsigned char* p, size_t n) {
   return out;
 }
 
+void Fail(httplib::Response& res, int status, const std::string& message) {
+  SendJson(res, status, nlohmann::json{{"code", status}, {"message", message}}.dump());
+}
+
+// cpp-httplib's own pool has a fixed number of threads, and a connection
+// keeps its thread while the client sends nothing: a handful of idle
+// clients would keep everybody else waiting. Here a connection gets a
+// thread of its own (threads that finish wait for the next connection),
+// and only beyond the cap do connections wait in turn.
+class ConnectionThreads : public httplib::TaskQueue {
+ public:
+  explicit ConnectionThreads(size_t maxThreads) : max_(std::max<size_t>(maxThreads, 1)) {}
+  ~ConnectionThreads() override { shutdown(); }
+
+  void enqueue(std::function<void()> fn) override {
+    std::lock_guard lock(m_);
+    jobs_.push_back(std::move(fn));
+    if (jobs_.size() > idle_ && threads_.size() < max_) {
+      threads_.emplace_back([this] { Work(); });
+    } else {
+      cv_.notify_one();
+    }
+  }
+
+  // Serves what is queued, then ends every thread.
+  void shutdown() override {
+    std::vector<std::thread> threads;
+    {
+      std::lock_guard lock(m_);
+      stopping_ = true;
+      threads.swap(threads_);
+    }
+    cv_.notify_all();
+    for (auto& t : threads) t.join();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(m_);
+    for (;;) {
+      ++idle_;
+      cv_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
+      --idle_;
+      if (jobs_.empty()) return;
+      std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  const size_t max_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> threads_;
+  size_t idle_ = 0;
+  bool stopping_ = false;
+};
+
+const char* Reason(int status) {
+  switch (status) {
+    case 400: return "bad request";
+    case 404: return "not found";
+    case 405: return "method not allowed";
+    case 413: return "request too large";
+    case 414: return "request line too long";
+    default: return "request failed";
+  }
+}
+
 }  // namespace
 
 HttpHost::HttpHost() : HttpHost(Limits{}) {}
@@ -36,19 +116,94 @@ void HttpHost::Configure() {
   server_->set_read_timeout(limits_.socketTimeoutSeconds, 0);
   server_->set_write_timeout(limits_.socketTimeoutSeconds, 0);
   server_->set_keep_alive_max_count(20);
+  server_->set_keep_alive_timeout(limits_.socketTimeoutSeconds);
+  size_t threads = limits_.maxConnections;
+  server_->new_task_queue = [threads] { return new ConnectionThreads(threads); };
+  server_->set_socket_options([this](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listenFd_ = sock;
+  });
   server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-    SendJson(res, 500, R"({"code":500,"message":"internal error"})");
+    Fail(res, 500, "internal error");
+  });
+  // Refusals the library makes itself (an unknown path, a declared length
+  // over the limit) carry a JSON message like every other reply.
+  size_t limit = limits_.maxBodyBytes;
+  server_->set_error_handler(
+      httplib::Server::HandlerWithResponse([limit](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        if (res.status == 413) {
+          Fail(res, 413, "request body over " + std::to_string(limit) + " bytes");
+        } else {
+          Fail(res, res.status, Reason(res.status));
+        }
+        return httplib::Server::HandlerResponse::Handled;
+      }));
+}
+
+void HttpHost::PostForm(const std::string& pattern, Handler handler) {
+  size_t limit = limits_.maxBodyBytes;
+  server_->Post(pattern, [limit, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                                 const httplib::ContentReader& read) {
+    httplib::Request full = req;
+    size_t total = 0;
+    bool tooLarge = false;
+    // Counts what arrives after any decompression, so neither a chunked body
+    // (which carries no length to check up front) nor a compressed one can
+    // pass the limit.
+    auto keep = [&](std::string& into, const char* data, size_t n) {
+      if (n > limit - total) {
+        tooLarge = true;
+        return false;
+      }
+      total += n;
+      into.append(data, n);
+      return true;
+    };
+    bool ok = false;
+    if (req.is_multipart_form_data()) {
+      std::string* value = nullptr;
+      ok = read(
+          [&](const httplib::MultipartFormData& part) {
+            value = &full.params.emplace(part.name, std::string())->second;
+            return true;
+          },
+          [&](const char* data, size_t n) { return value && keep(*value, data, n); });
+    } else {
+      ok = read([&](const char* data, size_t n) { return keep(full.body, data, n); });
+      if (ok && req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+        httplib::detail::parse_query_text(full.body, full.params);
+    }
+    if (!ok) {
+      // What is left of the body is not read: the connection cannot serve
+      // another request.
+      res.set_header("Connection", "close");
+      if (tooLarge || res.status == 413) return Fail(res, 413, "request body over " + std::to_string(limit) + " bytes");
+      return Fail(res, 400, "incomplete or malformed body");
+    }
+    handler(full, res);
   });
 }
 
-int HttpHost::Start(int port) {
-  if (thread_.joinable()) return port_;
+size_t HttpHost::FormBytesFor(size_t valueBytes) { return 3 * valueBytes + 4096; }
+
+int HttpHost::Bind(int port) {
+  listenFd_ = -1;
   if (port == 0) {
     port_ = server_->bind_to_any_port("127.0.0.1");
   } else {
     port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
   }
-  if (port_ < 0) return -1;
+  // The library listens with a queue of 5: in a burst of connections each
+  // one past it waits a second for its client to try again. A second
+  // listen() sets a longer queue.
+  if (port_ >= 0 && listenFd_ >= 0) ::listen(listenFd_, kListenQueue);
+  return port_;
+}
+
+int HttpHost::Start(int port) {
+  if (thread_.joinable()) return port_;
+  if (Bind(port) < 0) return -1;
   auto ended = std::make_shared<std::atomic<bool>>(false);
   thread_ = std::thread([this, ended] {
     server_->listen_after_bind();
@@ -64,12 +219,7 @@ int HttpHost::Start(int port) {
 }
 
 bool HttpHost::Listen(int port) {
-  if (port == 0) {
-    port_ = server_->bind_to_any_port("127.0.0.1");
-  } else {
-    port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
-  }
-  if (port_ < 0) return false;
+  if (Bind(port) < 0) return false;
   return server_->listen_after_bind();
 }
 
@@ -109,7 +259,8 @@ std::string Field(const httplib::Request& req, const std::string& name) {
 
 void SendJson(httplib::Response& res, int status, const std::string& json) {
   res.status = status;
-  res.set_content(json, "application/json; charset=utf-8");
+  // A whole line, so a reply read with curl does not run into the prompt.
+  res.set_content(json + "\n", "application/json; charset=utf-8");
 }
 
 }  // namespace standin

@@ -206,11 +206,9 @@ std::string 本地化CSV加载器::转义CSV字段(const std::string& field) {
   return "\"" + inner + "\"";
 }
 
-std::vector<std::string> 本地化CSV加载器::校验(const std::string& text, const std::string& file, bool 图片表) {
-  std::vector<std::string> faults;
-  auto fault = [&](size_t line, const std::string& what) {
-    faults.push_back(file + ":" + std::to_string(line) + ": " + what);
-  };
+std::vector<本地化CSV加载器::问题> 本地化CSV加载器::校验(const std::string& text, bool 图片表) {
+  std::vector<问题> faults;
+  auto fault = [&](size_t line, const std::string& what) { faults.push_back({static_cast<int>(line), what}); };
   if (!是UTF8(text)) {
     fault(1, "not UTF-8 text");
     return faults;

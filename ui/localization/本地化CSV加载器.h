@@ -49,11 +49,17 @@ class 本地化CSV加载器 {
   // The text cut into lines at every line feed, empty lines kept.
   static std::vector<std::string> 分行(const std::string& text);
 
-  // The faults of a table that comes from outside the shipped data, each as
-  // "<file>:<line>: <problem>" (lines from 1): not UTF-8, no "ID" header, no
-  // language, no row, a row with fewer cells than the header, an image row
-  // without its mark. A table with faults is not taken.
-  static std::vector<std::string> 校验(const std::string& text, const std::string& file, bool 图片表);
+  // One fault of a table, by line (from 1).
+  struct 问题 {
+    int 行 = 0;
+    std::string 说明;
+    bool operator==(const 问题&) const = default;
+  };
+  // The faults of a table that comes from outside the shipped data: not
+  // UTF-8, no "ID" header, no language, no row, a row with fewer cells than
+  // the header, an image row without its mark. A table with faults is not
+  // taken.
+  static std::vector<问题> 校验(const std::string& text, bool 图片表);
 
  private:
   static bool 写文件(const std::string& text, const std::filesystem::path& file);

@@ -165,9 +165,9 @@ std::optional<std::string> 本地化管理器::获取语言By索引(int index) {
 void 本地化管理器::Test多语言(const std::string& key) const { eng::Log::Info(实例获取文本(key)); }
 
 bool 本地化管理器::替换文本表(const std::string& text, const std::string& 来源) {
-  const std::vector<std::string> faults = 本地化CSV加载器::校验(text, 来源, false);
+  const auto faults = 本地化CSV加载器::校验(text, false);
   if (!faults.empty()) {
-    for (const auto& f : faults) eng::Log::Error(f);
+    for (const auto& f : faults) eng::Log::Error(来源 + ":" + std::to_string(f.行) + ": " + f.说明);
     return false;
   }
   所有词条 = 本地化CSV加载器::从路径加载CSV(本地化CSV加载器::分行(text));

@@ -1,11 +1,11 @@
 #include "ui/localization/翻译检查.h"
 
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "config/table_format/data_check.h"
 #include "core/common/Common.h"
 #include "ui/localization/文本格式.h"
 #include "ui/localization/本地化CSV加载器.h"
@@ -49,42 +49,45 @@ std::vector<文本出处> 文本清单::收集(const std::filesystem::path& data
   return out;
 }
 
-std::vector<std::string> 检查翻译(const std::filesystem::path& dataDir) {
-  std::vector<std::string> problems;
+std::vector<cfg::DataError> 检查翻译(const std::filesystem::path& dataDir) {
+  std::vector<cfg::DataError> problems;
   const std::string textFile = 文本清单::文本表文件;
+  const std::string imageFile = 文本清单::图片表文件;
+  auto add = [&](const std::string& file, int line, std::string what) {
+    problems.push_back({file, line > 0 ? line : -1, "", std::move(what)});
+  };
   const std::optional<std::string> text = 读(dataDir / textFile);
-  if (!text) return {textFile + ":0: missing"};
-  problems = 本地化CSV加载器::校验(*text, textFile, false);
-  if (const auto images = 读(dataDir / 文本清单::图片表文件)) {
-    for (auto& p : 本地化CSV加载器::校验(*images, 文本清单::图片表文件, true)) problems.push_back(std::move(p));
-  } else {
-    problems.push_back(std::string(文本清单::图片表文件) + ":0: missing");
-  }
+  if (!text) add(textFile, -1, "missing");
+  const std::optional<std::string> images = 读(dataDir / imageFile);
+  if (!images) add(imageFile, -1, "missing");
+  if (text)
+    for (const auto& f : 本地化CSV加载器::校验(*text, false)) add(textFile, f.行, f.说明);
+  if (images)
+    for (const auto& f : 本地化CSV加载器::校验(*images, true)) add(imageFile, f.行, f.说明);
   if (!problems.empty()) return problems;
 
   std::string body = *text;
   if (body.rfind("\xEF\xBB\xBF", 0) == 0) body.erase(0, 3);
   const std::vector<std::string> lines = 本地化CSV加载器::分行(body);
-  // Rows by id (the first one answers), each with its line and texts.
   std::vector<std::string> header = Common::解析CSV行(去空白(lines[0]));
   for (auto& h : header) h = 去空白(h);
-  std::map<std::string, size_t> lineOf;
+  std::map<std::string, int> lineOf;
   for (size_t li = 1; li < lines.size(); ++li) {
     const std::string line = 去空白(lines[li]);
     if (line.empty()) continue;
+    const int at = static_cast<int>(li) + 1;
     const std::vector<std::string> cells = Common::解析CSV行(line);
-    const std::string where = textFile + ":" + std::to_string(li + 1) + ": ";
-    if (!lineOf.emplace(cells[0], li + 1).second) problems.push_back(where + "\"" + cells[0] + "\" has an earlier row");
+    if (!lineOf.emplace(cells[0], at).second) add(textFile, at, "\"" + cells[0] + "\" has an earlier row");
     std::vector<int> first;
     for (size_t k = 1; k < header.size() && k < cells.size(); ++k) {
       const std::string t = 本地化CSV加载器::反转义(cells[k]);
-      if (t.empty()) problems.push_back(where + "no " + header[k] + " text for \"" + cells[0] + "\"");
+      if (t.empty()) add(textFile, at, "no " + header[k] + " text for \"" + cells[0] + "\"");
       const std::vector<int> marks = 占位符(t);
       if (k == 1) {
         first = marks;
       } else if (marks != first) {
-        problems.push_back(where + "the placeholders of " + header[k] + " differ from " + header[1] + " in \"" +
-                           cells[0] + "\"");
+        add(textFile, at,
+            "the placeholders of " + header[k] + " differ from " + header[1] + " in \"" + cells[0] + "\"");
       }
     }
   }
@@ -92,16 +95,24 @@ std::vector<std::string> 检查翻译(const std::filesystem::path& dataDir) {
   for (const 文本出处& use : 文本清单::收集(dataDir)) {
     const std::string id = 表内ID(use.id);
     if (id.empty() || lineOf.count(id) || !reported.insert(id).second) continue;
-    problems.push_back(textFile + ":0: no row for \"" + id + "\" (" + use.出处 + ")");
+    add(textFile, -1, "no row for \"" + id + "\" (" + use.出处 + ")");
   }
   return problems;
 }
 
-int 运行翻译检查(const std::filesystem::path& dataDir) {
-  const std::vector<std::string> problems = 检查翻译(dataDir);
-  for (const auto& p : problems) std::cout << p << "\n";
-  std::cout << "translations: " << problems.size() << " problem(s)" << std::endl;
-  return problems.empty() ? 0 : 1;
-}
+namespace {
+
+// A data directory without translation tables (a set of tables alone) has
+// none to check.
+const bool k已加入检查 = [] {
+  cfg::TableCatalog::AddCheck({"translations", [](const std::filesystem::path& dataDir, std::vector<cfg::DataError>& out) {
+                                 std::error_code ec;
+                                 if (!std::filesystem::is_directory(dataDir / "localization", ec)) return;
+                                 for (auto& p : 检查翻译(dataDir)) out.push_back(std::move(p));
+                               }});
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace ZanvLocalization

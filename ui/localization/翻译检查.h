@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "config/table_format/table_schema.h"
+
 namespace ZanvLocalization {
 
 // A text id the game uses and where it comes from.
@@ -29,14 +31,11 @@ class 文本清单 {
   static constexpr const char* 图片表文件 = "localization/多语言图片.csv";
 };
 
-// The shipped translation tables against the game: each table reads
-// strictly, every id in use has a row, every row has a text in every
-// language and the same placeholders ("{0}", "{1}", …) in each. Problems as
-// "<file>:<line>: <problem>" (line 0 for an id without a row).
-std::vector<std::string> 检查翻译(const std::filesystem::path& dataDir);
-
-// --check-data's part for the translations: prints each problem and a
-// summary line; 0 when clean, 1 otherwise.
-int 运行翻译检查(const std::filesystem::path& dataDir);
+// The translation tables of a data directory against the game: each table
+// reads strictly, every id in use has a row, every row has a text in every
+// language and the same placeholders ("{0}", "{1}", …) in each. Problems by
+// file and line (from 1; -1 for an id without a row). Part of --check-data
+// for a data directory that has translation tables.
+std::vector<cfg::DataError> 检查翻译(const std::filesystem::path& dataDir);
 
 }  // namespace ZanvLocalization

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -36,6 +40,11 @@ class HostTest : public test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ctx().SetClock(std::make_unique<eng::ManualClock>(1767225600));
+    DesktopHost::SetScriptFile({});
+  }
+  void TearDown() override {
+    DesktopHost::SetScriptFile({});
+    EngineTest::TearDown();
   }
 
   // A desktop host recording into the temp user dir, receiver attached.
@@ -377,6 +386,80 @@ TEST_F(HostTest, ScriptedBySettingThenFile) {
   std::ofstream(dir_ / "host.json") << "{broken";
   DesktopHost broken(dir_.path());
   EXPECT_EQ(broken.options().ads, AdAnswer::Fail);
+}
+
+TEST_F(HostTest, TheRunsScriptFileWinsOverTheUserDirectory) {
+  std::ofstream(dir_ / "host.json") << R"({"ads":"fail","adDelay":2})";
+  std::ofstream(dir_ / "script.json") << R"({"ads":"none","adReady":false})";
+  DesktopHost::SetScriptFile(dir_ / "script.json");
+  {
+    DesktopHost h(dir_.path());
+    EXPECT_EQ(h.options().ads, AdAnswer::None);
+    EXPECT_FALSE(h.options().adReady);
+    EXPECT_DOUBLE_EQ(h.options().adDelay, 2.0) << "what the script leaves out comes from before";
+  }
+  DesktopHost::SetScriptFile(dir_ / "missing.json");
+  {
+    eng::LogCapture log;
+    DesktopHost h(dir_.path());
+    EXPECT_EQ(h.options().ads, AdAnswer::Fail);
+    EXPECT_TRUE(log.ContainsSubstring("missing.json"));
+  }
+  DesktopHost::SetScriptFile({});
+  DesktopHost h(dir_.path());
+  EXPECT_EQ(h.options().ads, AdAnswer::Fail);
+}
+
+TEST_F(HostTest, ScriptFileProblemsAreNamed) {
+  struct Case {
+    const char* text;  // null: no file
+    const char* problem;
+  };
+  const Case cases[] = {
+      {nullptr, "no such file"},
+      {"{broken", "not valid JSON"},
+      {R"({"ads":"sometimes"})", "ads must be"},
+      {R"({"adDelay":1e9})", "adDelay"},
+      {R"([1])", "expected a JSON object"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::path file = dir_ / "script.json";
+    std::filesystem::remove(file);
+    if (c.text) std::ofstream(file) << c.text;
+    eng::DesktopHostOptions o;
+    std::string why;
+    EXPECT_FALSE(DesktopHost::ApplyScriptFile(file, o, why)) << c.problem;
+    EXPECT_NE(why.find(c.problem), std::string::npos) << why;
+  }
+  std::ofstream(dir_ / "script.json") << R"({"ads":"fail","adDelay":0})";
+  eng::DesktopHostOptions o;
+  std::string why;
+  EXPECT_TRUE(DesktopHost::ApplyScriptFile(dir_ / "script.json", o, why)) << why;
+  EXPECT_EQ(o.ads, AdAnswer::Fail);
+  EXPECT_DOUBLE_EQ(o.adDelay, 0.0);
+}
+
+// The game refuses to start on a script it cannot use, named on the
+// command line or in the environment.
+TEST_F(HostTest, TheGameStopsOnAnUnusableScript) {
+  std::ofstream(dir_ / "bad.json") << R"({"ads":"sometimes"})";
+  std::ofstream(dir_ / "good.json") << R"({"ads":"fail"})";
+  auto run = [&](const std::string& prefix, const std::string& args) {
+    std::string cmd = prefix + " '" + std::string(DRAGON_GAME_EXE) + "' --headless --frames 1 --log-level off " +
+                      "--user-dir '" + (dir_ / "user").string() + "' " + args + " > '" + (dir_ / "out.txt").string() +
+                      "' 2>&1";
+    int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  };
+  EXPECT_EQ(run("", "--host-script '" + (dir_ / "bad.json").string() + "'"), 2);
+  EXPECT_NE(ReadAll(dir_ / "out.txt").find("ads must be"), std::string::npos) << ReadAll(dir_ / "out.txt");
+  EXPECT_EQ(run("", "--host-script '" + (dir_ / "nope.json").string() + "'"), 2);
+  EXPECT_EQ(run("DRAGON_HOST_SCRIPT='" + (dir_ / "bad.json").string() + "'", ""), 2);
+  EXPECT_NE(ReadAll(dir_ / "out.txt").find("DRAGON_HOST_SCRIPT"), std::string::npos);
+  EXPECT_EQ(run("DRAGON_HOST_SCRIPT='" + (dir_ / "bad.json").string() + "'",
+                "--host-script '" + (dir_ / "good.json").string() + "'"),
+            0)
+      << "the command line wins";
 }
 
 }  // namespace

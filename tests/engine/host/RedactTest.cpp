@@ -11,7 +11,8 @@ TEST(RedactTest, SecretKeysInAnyCase) {
       {"token", true},       {"access_token", true}, {"Refresh_Token", true}, {"accessToken", true},
       {"CODE", true},        {"password", true},     {"userPassword", true},  {"client_secret", true},
       {"auth_code", true},   {"errorCode", false},   {"code_version", false}, {"tokenType", false},
-      {"userId", false},     {"", false},
+      {"userId", false},     {"", false},            {"googleAdid", true},    {"AndroidAdid", true},
+      {"advertisingId", true}, {"oaid", true},       {"squadId", false},      {"adPlace", false},
   };
   for (const auto& [key, secret] : cases) EXPECT_EQ(eng::IsSecretKey(key), secret) << key;
 }
@@ -46,6 +47,32 @@ TEST(RedactTest, TextWithoutSecretsIsKeptExactly) {
   for (const char* t : {R"({"ad_place":5, "level_num":0,"level_type":0})", "login", "", R"({"token":""})",
                         R"({"token":null})", "{not json at all"})
     EXPECT_EQ(eng::RedactJsonText(t), t);
+}
+
+// A server's reply shows its status; a host's login payload keeps its code
+// hidden (the general form above).
+TEST(RedactTest, ReplyStatusStaysReadableAndEverySecretGoes) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* secret;  // must be gone ("" for none)
+    const char* kept;    // must stay
+  };
+  const Case cases[] = {
+      {"status beside a token", R"({"code":0,"message":"ok","data":{"access_token":"T1"}})", "T1", "\"code\":0"},
+      {"status only", R"({"code":401,"message":"unauthorized"})", "", R"({"code":401,"message":"unauthorized"})"},
+      {"a nested code is no status", R"({"code":0,"data":{"code":"C2"}})", "C2", "\"code\":0"},
+      {"code inside a JSON string", R"({"code":0,"data":"{\"code\":\"C3\"}"})", "C3", "\"code\":0"},
+      {"cut off", R"({"code":0,"refresh_token":"T4)", "T4", "refresh_token"},
+  };
+  for (const auto& c : cases) {
+    std::string out = eng::RedactReplyText(c.text);
+    if (*c.secret) {
+      EXPECT_EQ(out.find(c.secret), std::string::npos) << c.what << ": " << out;
+    }
+    EXPECT_NE(out.find(c.kept), std::string::npos) << c.what << ": " << out;
+  }
+  EXPECT_EQ(eng::RedactJsonText(R"({"code":"LOGIN-1"})").find("LOGIN-1"), std::string::npos);
 }
 
 TEST(RedactTest, TruncateKeepsWholeCharacters) {

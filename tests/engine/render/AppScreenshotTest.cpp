@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -44,6 +45,40 @@ TEST(AppScreenshotTest, UnwritableScreenshotFailsTheRun) {
   std::string cmd = Quote(DRAGON_GAME_EXE) + " --headless --frames 1 --log-level off --screenshot " +
                     Quote(dir / "taken") + " --user-dir " + Quote(dir / "user") + " > /dev/null 2>&1";
   EXPECT_NE(std::system(cmd.c_str()), 0) << "a screenshot that could not be written is not a success";
+}
+
+// The line the game logs when it ends, read from the run's log file.
+std::string ExitLine(const std::filesystem::path& userDir) {
+  std::string log = test::ReadFile(userDir / "logs" / "dragon.log");
+  auto at = log.rfind("退出");
+  return at == std::string::npos ? "" : log.substr(at, log.find('\n', at) - at);
+}
+
+// Headless runs take fixed 1/60 s steps and draw a frame only for a
+// screenshot: the frame it saves, the last or the one named.
+TEST(AppScreenshotTest, HeadlessRunsStepFixedAndDrawOnlyTheScreenshot) {
+  struct Case {
+    const char* args;
+    const char* exitLine;
+    bool shot;
+  } cases[] = {
+      {"--frames 600", "退出: 600 帧, 游戏时间 10.000000 秒, 绘制 0 帧", false},
+      {"--frames 90 --screenshot shot.png", "退出: 90 帧, 游戏时间 1.500000 秒, 绘制 1 帧", true},
+      {"--frames 90 --screenshot shot.png --screenshot-frame 1", "退出: 90 帧, 游戏时间 1.500000 秒, 绘制 1 帧", true},
+  };
+  std::vector<std::string> pictures;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    test::TempDir dir;
+    std::string cmd = "cd " + Quote(dir.path()) + " && " + Quote(DRAGON_GAME_EXE) + " --headless --log-level info " +
+                      c.args + " --user-dir user > out.txt 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    EXPECT_EQ(ExitLine(dir / "user"), c.exitLine);
+    EXPECT_EQ(std::filesystem::exists(dir / "shot.png"), c.shot);
+    if (c.shot) pictures.push_back(test::ReadFile(dir / "shot.png"));
+  }
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_NE(pictures[0], pictures[1]) << "the hero has moved between frame 1 and frame 90";
 }
 
 }  // namespace

@@ -324,4 +324,54 @@ TEST_F(RenderSystemTest, BadMeshesAreSkippedNotDrawn) {
   EXPECT_EQ(test::Bytes(rs().ReadPixel(5, 5)).r, 255);
 }
 
+// The offscreen picture is drawn only when a frame asks for it or when it
+// is read; reading it shows the state the last frame left.
+TEST_F(RenderSystemTest, OffscreenDrawsOnlyTheFramesAskedForOrRead) {
+  auto* q = Quad(0, 0, 200, 100, Color(1, 0, 0));
+  Frames(10);
+  EXPECT_EQ(rs().framesDrawn(), 0);
+  EXPECT_TRUE(rs().pictureStale());
+
+  EXPECT_EQ(test::Bytes(rs().ReadPixel(5, 5)).r, 255) << "reading draws the stale picture";
+  EXPECT_EQ(rs().framesDrawn(), 1);
+  EXPECT_EQ(rs().lastFrameStats().drawn, 1);
+  EXPECT_EQ(rs().lastDrawList().size(), 1u);
+  EXPECT_EQ(rs().framesDrawn(), 1) << "a picture up to date is not drawn again";
+
+  q->color = Color(0, 1, 0);
+  EXPECT_EQ(test::Bytes(rs().ReadPixel(5, 5)).r, 255) << "no frame ran since: the picture of the last one";
+  Frames(1);
+  EXPECT_EQ(test::Bytes(rs().ReadPixel(5, 5)).g, 255);
+  EXPECT_EQ(rs().framesDrawn(), 2);
+
+  struct Case {
+    bool request, everyFrame;
+    int frames;
+    int64_t drawn;
+    bool staleAfter;
+  } cases[] = {{false, false, 3, 0, true}, {true, false, 3, 1, true}, {true, false, 1, 1, false},
+               {false, true, 4, 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.request) + std::to_string(c.everyFrame) + std::to_string(c.frames));
+    rs().set_drawEveryFrame(c.everyFrame);
+    if (c.request) rs().RequestDraw();
+    int64_t before = rs().framesDrawn();
+    Frames(c.frames);
+    EXPECT_EQ(rs().framesDrawn() - before, c.drawn);
+    EXPECT_EQ(rs().pictureStale(), c.staleAfter);
+    rs().ReadPixel(0, 0);
+  }
+}
+
+// Collecting only: the no-draw backend collects every frame and never
+// rasterises.
+TEST_F(RenderSystemTest, NoDrawCollectsEveryFrameWithoutDrawing) {
+  rs().UseNoDraw({200, 100});
+  Quad(0, 0, 10, 10, Color::White());
+  Frames(3);
+  EXPECT_FALSE(rs().pictureStale());
+  EXPECT_EQ(rs().lastFrameStats().items, 1);
+  EXPECT_EQ(rs().framesDrawn(), 0);
+}
+
 }  // namespace

@@ -40,6 +40,8 @@ class SpritesTest : public test::EngineTest {
     auto* g = eng::GameObject::Create("show");
     g->AddComponent<Show>()->sprite = s;
     rs().set_clearColor(eng::Color::Black());
+    // The picture is read after the quad is gone: this frame must draw it.
+    rs().RequestDraw();
     Frames(1);
     eng::DestroyImmediate(g);
     return test::Bytes(rs().ReadPixel(x, y));

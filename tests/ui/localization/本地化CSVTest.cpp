@@ -125,22 +125,23 @@ TEST_F(本地化CSVTest, TheWriterQuotesWhatTheReaderWouldSplit) {
 }
 
 TEST_F(本地化CSVTest, OutsideTablesAreCheckedLineByLine) {
+  using 问题 = 本地化CSV加载器::问题;
   struct Row {
     std::string text;
     bool image;
-    std::vector<std::string> faults;
+    std::vector<问题> faults;
   };
   const std::vector<Row> rows = {
       {"ID,中文,英文\n金币,金币,Gold\n", false, {}},
       {"\xEF\xBB\xBFID,中文\n金币,金币\n", false, {}},
-      {"ID,中文,英文\n金币,金币\n", false, {"下载.csv:2: 2 cells, the header has 3"}},
-      {"名字,中文\n金币,金币\n", false, {"下载.csv:1: the header does not start with ID"}},
-      {"ID\n金币\n", false, {"下载.csv:1: the header names no language"}},
-      {"ID,中文\n", false, {"下载.csv:1: no rows"}},
-      {"ID,中文\n\xFF\xFE,x\n", false, {"下载.csv:1: not UTF-8 text"}},
-      {"ID,中文\n[A],x\n", true, {"下载.csv:2: the image id has no [AB] or [RL] mark"}},
+      {"ID,中文,英文\n金币,金币\n", false, {{2, "2 cells, the header has 3"}}},
+      {"名字,中文\n金币,金币\n", false, {{1, "the header does not start with ID"}}},
+      {"ID\n金币\n", false, {{1, "the header names no language"}}},
+      {"ID,中文\n", false, {{1, "no rows"}}},
+      {"ID,中文\n\xFF\xFE,x\n", false, {{1, "not UTF-8 text"}}},
+      {"ID,中文\n[A],x\n", true, {{2, "the image id has no [AB] or [RL] mark"}}},
   };
-  for (const Row& r : rows) EXPECT_EQ(本地化CSV加载器::校验(r.text, "下载.csv", r.image), r.faults) << r.text;
+  for (const Row& r : rows) EXPECT_EQ(本地化CSV加载器::校验(r.text, r.image), r.faults) << r.text;
 }
 
 }  // namespace
