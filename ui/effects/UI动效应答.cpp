@@ -25,7 +25,8 @@ void UI动效应答::安装() {
   return UI动效::打开界面(主体, 遮罩, 方式, std::move(完成回调));
 }
 
-动效对 UI动效应答::打开界面(eng::GameObject* 主体, eng::GameObject* 遮罩, 打开方式 方式, eng::Vec2 偏移量, 回调 完成回调) {
+动效对 UI动效应答::点击处打开界面(eng::GameObject* 主体, eng::GameObject* 遮罩, 打开方式 方式, eng::Vec2 偏移量,
+                                   回调 完成回调) {
   return UI动效::打开界面(主体, 遮罩, 方式, 偏移量, std::move(完成回调));
 }
 
@@ -39,7 +40,6 @@ void UI动效应答::安装() {
 
 void UI动效应答::遮罩出现(eng::GameObject* 遮罩) { UI动效::遮罩出现(遮罩); }
 void UI动效应答::遮罩消失(eng::GameObject* 遮罩) { UI动效::遮罩消失(遮罩); }
-void UI动效应答::清除动效(动效对& 当前Tween) { UI动效::清除动效(当前Tween); }
 
 eng::Tween UI动效应答::强烈弹动核心(eng::RectTransform* 对象, 回调 结束, bool 自杀) {
   if (!对象) {

@@ -28,7 +28,8 @@ void 调用(const 界面动效接口::回调& f) {
   return {};
 }
 
-动效对 界面动效接口::打开界面(eng::GameObject* 主体, eng::GameObject* 遮罩, 打开方式 方式, eng::Vec2, 回调 完成回调) {
+动效对 界面动效接口::点击处打开界面(eng::GameObject* 主体, eng::GameObject* 遮罩, 打开方式 方式, eng::Vec2,
+                                     回调 完成回调) {
   return 界面动效接口::打开界面(主体, 遮罩, 方式, std::move(完成回调));
 }
 
@@ -49,13 +50,6 @@ void 调用(const 界面动效接口::回调& f) {
 
 void 界面动效接口::遮罩出现(eng::GameObject* 遮罩) { 遮罩透明度(遮罩, 0.8f); }
 void 界面动效接口::遮罩消失(eng::GameObject* 遮罩) { 遮罩透明度(遮罩, 0.f); }
-
-void 界面动效接口::清除动效(动效对& 当前Tween) {
-  eng::Tween first = 当前Tween.first;
-  eng::Tween second = 当前Tween.second;
-  if (first.IsActive()) first.Kill(true);
-  if (second.IsActive()) second.Kill(true);
-}
 
 eng::Tween 界面动效接口::强烈弹动核心(eng::RectTransform* 对象, 回调 结束, bool) {
   if (对象) 对象->set_localScale({1, 1});

@@ -28,7 +28,8 @@ struct 界面动效接口 {
   // (none, the group). Default: mask at alpha 0.8, body at scale 1.
   virtual 动效对 打开界面(eng::GameObject* 主体, eng::GameObject* 遮罩, 打开方式 方式, 回调 完成回调);
   // The click-point open (点击处放大, 点击处放大慢).
-  virtual 动效对 打开界面(eng::GameObject* 主体, eng::GameObject* 遮罩, 打开方式 方式, eng::Vec2 偏移量, 回调 完成回调);
+  virtual 动效对 点击处打开界面(eng::GameObject* 主体, eng::GameObject* 遮罩, 打开方式 方式, eng::Vec2 偏移量,
+                                 回调 完成回调);
   // The window's close. Default: mask at alpha 0.
   virtual 动效对 关闭界面(eng::GameObject* 主体, eng::GameObject* 遮罩, 关闭方式 方式, 回调 完成回调);
   // The delayed appear (the close hint); returns (delay timer, none).
@@ -37,8 +38,6 @@ struct 界面动效接口 {
   // The mask fades of the animation-clip presets. Default: alpha 0.8 / 0.
   virtual void 遮罩出现(eng::GameObject* 遮罩);
   virtual void 遮罩消失(eng::GameObject* 遮罩);
-  // Stops both handles, completing them (the default does the same).
-  virtual void 清除动效(动效对& 当前Tween);
   // The button's release bounce. Default: scale 1.
   virtual eng::Tween 强烈弹动核心(eng::RectTransform* 对象, 回调 结束, bool 自杀);
 };
