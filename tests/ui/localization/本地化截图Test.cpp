@@ -24,6 +24,11 @@ using ZanvLocalization::本地化管理器;
 // languages into offscreen pictures of the game's size.
 class 本地化截图Test : public test::UiKitTest {
  protected:
+  void SetUp() override {
+    UiKitTest::SetUp();
+    // Labels translate through the framework's seam, as the game installs it.
+    ui层::安装();
+  }
   struct Box {
     int left = -1, right = -1, top = -1, bottom = -1;
     int width() const { return left < 0 ? 0 : right - left + 1; }

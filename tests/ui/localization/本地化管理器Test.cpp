@@ -42,6 +42,8 @@ class 本地化管理器Test : public test::UiKitTest {
     data_.Use();
   }
   本地化管理器* Manager(const std::string& forced = "") {
+    // Labels translate through the framework's seam, as the game installs it.
+    ui层::安装();
     eng::GameObject* g = eng::GameObject::Create("管理器");
     g->SetActive(false);
     auto* m = g->AddComponent<本地化管理器>();

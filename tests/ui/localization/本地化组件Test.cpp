@@ -22,6 +22,8 @@ class 本地化组件Test : public test::UiKitTest {
  protected:
   void SetUp() override {
     UiKitTest::SetUp();
+    // Labels translate through the framework's seam, as the game installs it.
+    ui层::安装();
     data_.Write("localization/表.csv",
                 "ID,中文,英文\n"
                 "金币,金币,Gold\n"

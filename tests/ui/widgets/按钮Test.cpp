@@ -18,6 +18,11 @@ namespace {
 
 class 按钮Test : public test::UiKitTest {
  protected:
+  void SetUp() override {
+    UiKitTest::SetUp();
+    // The selected look bounces through the framework's preset seam.
+    ui层::安装();
+  }
   // A radio button of the group "难度" with its two looks.
   单选按钮* Radio(int index, bool 执行 = true, bool 悬浮 = false) {
     eng::RectTransform* r = Element({0, 0}, {100, 40});
