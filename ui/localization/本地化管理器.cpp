@@ -14,11 +14,9 @@
 #include "engine/log/Log.h"
 #include "ui/localization/本地化CSV加载器.h"
 
-// Registered under its namespace: the framework still carries an older
-// stand-in registered as "本地化管理器".
-ENG_REGISTER_COMPONENT(ZanvLocalization::本地化管理器)
-
 namespace ZanvLocalization {
+
+ENG_REGISTER_COMPONENT(本地化管理器)
 
 namespace {
 
