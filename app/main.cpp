@@ -10,6 +10,7 @@
 #include "app/游戏装配.h"
 #include "config/table_format/data_check.h"
 #include "core/boot/Boot.h"
+#include "core/localization/本地化组件txt.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Application.h"
 #include "engine/core/Context.h"
@@ -17,23 +18,21 @@
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "startup/ads/广告试看面板.h"
 #include "startup/host_bridge/GameApp.h"
 #include "ui/localization/本地化管理器.h"
+#include "ui/localization/翻译检查.h"
+#include "ui/preview/动效预览.h"
 
 namespace {
 
 // The boot object of the launch scene, configured as the scene data would
 // be, and the host bridge, so the host's callbacks are taken from the start.
 void PlaceBoot() {
-  if (!本地化管理器::已载入())
-    本地化管理器::载入文本({{"提示", "提示"},
-                          {"获得", "看广告"},
-                          {"确定", "用券"},
-                          {"{0}不足", "{0}不足"},
-                          {"视频券", "视频券"},
-                          {"无网络", "暂时没有广告，请稍后再试"}});
   std::string why;
   auto tree = eng::Resources::BuildTemplate(eng::Json::parse(R"({"name": "启动", "components": [{"type": "Boot",
       "fields": {"广告播放界面": "广告加载"}}]})"),
@@ -46,6 +45,76 @@ void PlaceBoot() {
   startup::GameApp::Instance();
 }
 
+using 翻译管理器 = ZanvLocalization::本地化管理器;
+
+// The start button's label in the language in force, counting its clicks,
+// and a button that switches to the next language of the tables.
+void LocaliseLaunch(eng::GameObject* canvas) {
+  eng::GameObject* labelObj = canvas->FindChild("开始按钮") ? canvas->FindChild("开始按钮")->FindChild("Text") : nullptr;
+  if (labelObj) {
+    auto* label = labelObj->AddComponent<ZanvLocalization::本地化组件txt>();
+    label->Set词条ID("开始游戏");
+    label->刷新();
+    eng::Ref<ZanvLocalization::本地化组件txt> labelRef(label);
+    auto clicks = std::make_shared<int>(0);
+    if (auto* button = canvas->FindChild("开始按钮")->GetComponent<eng::Button>())
+      button->onClick.AddListener([labelRef, clicks] {
+        if (!labelRef) return;
+        labelRef->Set词条ID("点击{0}次");
+        labelRef->Add参数(++*clicks);
+        labelRef->刷新();
+      });
+  }
+
+  eng::GameObject* langObj = eng::GameObject::Create("语言按钮", canvas);
+  auto* rect = langObj->AddComponent<eng::RectTransform>();
+  rect->SetAnchorPreset(eng::AnchorPreset::TopRight, true);
+  rect->set_sizeDelta({180, 70});
+  rect->set_anchoredPosition({-20, -20});
+  langObj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
+  eng::GameObject* textObj = eng::GameObject::Create("Text", langObj);
+  auto* textRect = textObj->AddComponent<eng::RectTransform>();
+  textRect->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
+  textRect->set_sizeDelta({0, 0});
+  auto* text = textObj->AddComponent<eng::Text>();
+  text->fontSize = 30;
+  text->alignment = eng::TextAlign::MiddleCenter;
+  text->raycastTarget = false;
+  auto* label = textObj->AddComponent<ZanvLocalization::本地化组件txt>();
+  label->Set词条ID("语言");
+  label->刷新();
+  langObj->AddComponent<eng::Button>()->onClick.AddListener([] {
+    const int n = 翻译管理器::获取语言数量();
+    if (n == 0) return;
+    int at = 0;
+    for (int i = 0; i < n; ++i)
+      if (翻译管理器::获取语言By索引(i) == 翻译管理器::获取当前语言()) at = i;
+    翻译管理器::设置当前语言(*翻译管理器::获取语言By索引((at + 1) % n));
+  });
+}
+
+// Until the developer menu exists, the presets' preview is reached from the
+// launch scene.
+void AddPreviewButton(eng::GameObject* canvas) {
+  eng::GameObject* previewObj = eng::GameObject::Create("动效预览按钮", canvas);
+  auto* previewRect = previewObj->AddComponent<eng::RectTransform>();
+  previewRect->SetAnchorPreset(eng::AnchorPreset::BottomCenter, true);
+  previewRect->set_sizeDelta({320, 90});
+  previewRect->set_anchoredPosition({0, 40});
+  previewObj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
+  eng::GameObject* previewLabelObj = eng::GameObject::Create("Text", previewObj);
+  auto* previewLabelRect = previewLabelObj->AddComponent<eng::RectTransform>();
+  previewLabelRect->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
+  previewLabelRect->set_sizeDelta({0, 0});
+  auto* previewLabel = previewLabelObj->AddComponent<eng::Text>();
+  previewLabel->fontSize = 32;
+  previewLabel->alignment = eng::TextAlign::MiddleCenter;
+  previewLabel->set_text("动效预览");
+  previewLabel->raycastTarget = false;
+  previewObj->AddComponent<eng::Button>()->onClick.AddListener(
+      [] { eng::Context::Current().scenes().LoadSceneAsync(动效预览::kScene); });
+}
+
 // The launch scene with the game's part on its canvas: the ad panel, then
 // the window layers drawn over it (the confirm dialog 4, the toast 5, the
 // ad cover 6); then the boot object.
@@ -53,6 +122,8 @@ void BuildGameLaunch(eng::Scene& scene) {
   app::BuildLaunchScene(scene);
   if (eng::GameObject* canvas = eng::GameObject::Find("Canvas")) {
     startup::广告试看面板::搭建(canvas);
+    AddPreviewButton(canvas);
+    LocaliseLaunch(canvas);
     for (int n : {4, 5, 6}) {
       eng::GameObject* layer = eng::GameObject::Create("层" + std::to_string(n), canvas);
       layer->AddComponent<eng::RectTransform>()->SetAnchorPreset(eng::AnchorPreset::StretchAll, true, true);
@@ -87,6 +158,7 @@ int main(int argc, char** argv) {
   eng::AppSetup setup;
   setup.title = "dragon";
   setup.firstScene = battle.启用 ? "" : app::kLaunchScene;
+  // The translation tables are checked with the design tables.
   setup.checkData = cfg::RunCheckData;
   setup.registerScenes = [&battle, &app] {
     // Every layer answers its seams, and the design tables are loaded,
@@ -95,6 +167,9 @@ int main(int argc, char** argv) {
     // Input listens from the first frame, before any canvas exists.
     eng::Input::Get();
     eng::Context::Current().scenes().Register(app::kLaunchScene, BuildGameLaunch);
+    eng::Context::Current().scenes().Register(动效预览::kScene,
+                                              [](eng::Scene& s) { 动效预览::建场景(s, app::kLaunchScene); });
+    翻译管理器::放置(ZanvLocalization::文本清单::文本表文件, ZanvLocalization::文本清单::图片表文件);
     战斗场景::注册();
     if (battle.启用 && app) 战斗运行::开始(battle, *app);
   };

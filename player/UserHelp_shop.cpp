@@ -273,11 +273,11 @@ void UserHelp::消耗货币并执行(货币枚举 金币, int c, const 商店Dat
       if (UserHelp::Instance().消耗货币(金币, c)) {
         if (call) call();
       } else {
-        通用提示::Play2("{0}不足", {文本参数(cfg::EnumText(金币))}, 提示类型::金币);
+        通用提示::Play2("{0}不足", {ZanvLocalization::参数值(cfg::EnumText(金币))}, 提示类型::金币);
       }
     };
     dialog->SetUp(title, text, choose, objects, labels);
   }
-  eng::Log::Info(文本格式::格式化("金币s:{0},金币icon{1}，钻石s{2},钻石icon{3},C:{4}",
+  eng::Log::Info(ZanvLocalization::格式化文本("金币s:{0},金币icon{1}，钻石s{2},钻石icon{3},C:{4}",
                                     {labels[0], labels[1], labels[2], labels[3], std::to_string(c)}));
 }

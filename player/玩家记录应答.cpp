@@ -132,5 +132,5 @@ void 玩家记录应答::消耗灵气获得宝箱(int 葫芦Id, int 获取条件
 void 玩家记录应答::保存() { 记录().及时保存数据(true); }
 
 void 玩家记录应答::提示(const std::string& format, const std::string& arg, int iconKind) {
-  通用提示::Play2(format, {文本参数(arg)}, static_cast<提示类型>(iconKind));
+  通用提示::Play2(format, {ZanvLocalization::参数值(arg)}, static_cast<提示类型>(iconKind));
 }

@@ -31,8 +31,8 @@ struct 动效应答 : 界面动效接口 {
 };
 
 struct 翻译应答 : 文本翻译接口 {
-  std::string 获取文本(const std::string& 词条ID) override { return 本地化管理器::获取文本(词条ID); }
-  std::string 获取当前语言() override { return 本地化管理器::获取当前语言(); }
+  std::string 获取文本(const std::string& 词条ID) override { return ZanvLocalization::本地化管理器::获取文本(词条ID); }
+  std::string 获取当前语言() override { return ZanvLocalization::本地化管理器::获取当前语言(); }
 };
 
 // The registrations of one world.

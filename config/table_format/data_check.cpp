@@ -133,6 +133,14 @@ CheckResult Finish(std::vector<TableReport>& reports, std::vector<DataError> err
 
 }  // namespace
 
+static std::vector<DataCheckEntry>& CheckList() {
+  static std::vector<DataCheckEntry> list;
+  return list;
+}
+
+void TableCatalog::AddCheck(DataCheckEntry e) { CheckList().push_back(std::move(e)); }
+const std::vector<DataCheckEntry>& TableCatalog::Checks() { return CheckList(); }
+
 void TableCatalog::Add(TableEntry e) {
   auto& list = TableList();
   auto at = std::lower_bound(list.begin(), list.end(), e.name,
@@ -222,6 +230,7 @@ CheckResult CheckDataDir(const std::filesystem::path& dataDir) {
     if (!known.count(stem)) errors.push_back({TableFile(stem), -1, "", "no table of this name"});
   }
   if (ec) errors.push_back({"tables", -1, "", "cannot list the table directory: " + ec.message()});
+  for (const auto& check : TableCatalog::Checks()) check.run(dataDir, errors);
   return Finish(reports, std::move(errors), dataDir);
 }
 

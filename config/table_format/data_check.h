@@ -37,6 +37,14 @@ struct ResolverEntry {
   std::function<KeyResolver(const std::filesystem::path& dataDir)> make;
 };
 
+// A check of data beside the tables that a later layer adds (the
+// translation tables): it appends its problems for the data directory
+// checked.
+struct DataCheckEntry {
+  std::string name;
+  std::function<void(const std::filesystem::path& dataDir, std::vector<DataError>& out)> run;
+};
+
 class TableCatalog {
  public:
   // Tables register themselves at start-up (CFG_REGISTER_TABLE); the list
@@ -47,6 +55,8 @@ class TableCatalog {
   static const std::vector<TableEntry>& Tables();
   static const TableEntry* Find(std::string_view name);
   static const std::vector<ResolverEntry>& Resolvers();
+  static void AddCheck(DataCheckEntry e);
+  static const std::vector<DataCheckEntry>& Checks();
 };
 
 struct CheckResult {
@@ -61,6 +71,7 @@ struct CheckResult {
 // its file, every file must be a registered table, every row must read
 // cleanly and every reference must name a key that exists. A key space that
 // no table provides (its table left out of the documents checked) is not checked.
+// The added checks (TableCatalog::AddCheck) run on the directory too.
 CheckResult CheckDataDir(const std::filesystem::path& dataDir);
 
 // Checks already parsed documents (table name to document), for tests.

@@ -27,11 +27,11 @@ bool 整数(const std::string& s) {
 
 Base确认界面::Base确认界面(const Base确认界面& o)
     : BaseWindow(o),
-      Title(场景引用<本地化组件txt>::ForCopy(o.Title, o)),
+      Title(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.Title, o)),
       说明(场景引用<eng::Text>::ForCopy(o.说明, o)),
       展示节点(场景引用<eng::GameObject>::ForCopy(o.展示节点, o)) {
   for (const auto& b : o.按钮的形象)
-    按钮的形象.push_back({场景引用<eng::Image>::ForCopy(b.t1, o), 场景引用<本地化组件txt>::ForCopy(b.t2, o),
+    按钮的形象.push_back({场景引用<eng::Image>::ForCopy(b.t1, o), 场景引用<ZanvLocalization::本地化组件txt>::ForCopy(b.t2, o),
                         场景引用<eng::GameObject>::ForCopy(b.t3, o)});
 }
 
@@ -56,7 +56,7 @@ void Base确认界面::Awake() {
 
 void Base确认界面::SetUp(const std::string& title, const std::string& 说明文本, std::function<void(int)> 执行逻辑,
                           const std::vector<eng::GameObject*>& 展示obj, const std::vector<std::string>& p) {
-  if (本地化组件txt* t = Title.Get(this)) {
+  if (ZanvLocalization::本地化组件txt* t = Title.Get(this)) {
     t->Set词条ID(title);
     t->刷新();
   }
@@ -83,7 +83,7 @@ void Base确认界面::setup格式(const std::vector<std::string>& p) {
     }
     if (label.empty()) continue;
     if (eng::GameObject* g = b.t3.Get(this)) g->SetActive(true);
-    if (本地化组件txt* t = b.t2.Get(this)) {
+    if (ZanvLocalization::本地化组件txt* t = b.t2.Get(this)) {
       if (整数(label)) {
         t->Text(label);
       } else {

@@ -20,12 +20,12 @@ class Base确认界面 : public BaseWindow {
   ENG_COMPONENT(Base确认界面)
 
  public:
-  using 按钮形象 = 组合类3<场景引用<eng::Image>, 场景引用<本地化组件txt>, 场景引用<eng::GameObject>>;
+  using 按钮形象 = 组合类3<场景引用<eng::Image>, 场景引用<ZanvLocalization::本地化组件txt>, 场景引用<eng::GameObject>>;
 
   Base确认界面() = default;
   Base确认界面(const Base确认界面& o);
 
-  场景引用<本地化组件txt> Title;
+  场景引用<ZanvLocalization::本地化组件txt> Title;
   场景引用<eng::Text> 说明;
   // (icon, label, button object) of each button, in index order.
   std::vector<按钮形象> 按钮的形象;

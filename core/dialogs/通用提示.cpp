@@ -8,7 +8,7 @@ ENG_REGISTER_COMPONENT(通用提示)
 
 通用提示::通用提示(const 通用提示& o)
     : BaseWindow(o),
-      说明(场景引用<本地化组件txt>::ForCopy(o.说明, o)),
+      说明(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.说明, o)),
       图标(场景引用<eng::Image>::ForCopy(o.图标, o)),
       展示延迟(o.展示延迟),
       类型配置(o.类型配置) {}
@@ -25,7 +25,7 @@ void 通用提示::OnDestroy() { 等待.Kill(false); }
   return t;
 }
 
-通用提示* 通用提示::Play(const std::string& s, const std::vector<文本参数>& ps, 提示类型 类型) {
+通用提示* 通用提示::Play(const std::string& s, const std::vector<ZanvLocalization::参数值>& ps, 提示类型 类型) {
   通用提示* t = 打开();
   if (!t) return nullptr;
   t->设置图标(类型);
@@ -33,7 +33,7 @@ void 通用提示::OnDestroy() { 等待.Kill(false); }
   return t;
 }
 
-通用提示* 通用提示::Play2(const std::string& s, const std::vector<文本参数>& ps, 提示类型 类型) {
+通用提示* 通用提示::Play2(const std::string& s, const std::vector<ZanvLocalization::参数值>& ps, 提示类型 类型) {
   通用提示* t = 打开();
   if (!t) return nullptr;
   t->设置图标(类型);
@@ -68,9 +68,9 @@ void 通用提示::设置图标(提示类型 类型) {
 
 void 通用提示::SetUp(const std::string& s) { SetUp(s, {}); }
 
-void 通用提示::SetUp(const std::string& s, const std::vector<文本参数>& ps) {
+void 通用提示::SetUp(const std::string& s, const std::vector<ZanvLocalization::参数值>& ps) {
   等待.Kill(false);
-  if (本地化组件txt* t = 文本()) {
+  if (ZanvLocalization::本地化组件txt* t = 文本()) {
     t->Set词条ID(s);
     for (const auto& p : ps) t->Add参数(p, false);
     t->刷新();
@@ -78,9 +78,9 @@ void 通用提示::SetUp(const std::string& s, const std::vector<文本参数>& 
   关闭();
 }
 
-void 通用提示::SetUp2(const std::string& s, const std::vector<文本参数>& ps) {
+void 通用提示::SetUp2(const std::string& s, const std::vector<ZanvLocalization::参数值>& ps) {
   等待.Kill(false);
-  if (本地化组件txt* t = 文本()) {
+  if (ZanvLocalization::本地化组件txt* t = 文本()) {
     t->Set词条ID(s);
     for (const auto& p : ps) t->Add参数(p, true);
     t->刷新();
@@ -90,7 +90,7 @@ void 通用提示::SetUp2(const std::string& s, const std::vector<文本参数>&
 
 void 通用提示::SetUp3(const std::string& s) {
   等待.Kill(false);
-  if (本地化组件txt* t = 文本()) t->Text(s);
+  if (ZanvLocalization::本地化组件txt* t = 文本()) t->Text(s);
   关闭();
 }
 

@@ -23,7 +23,7 @@ class 通用提示 : public BaseWindow {
   通用提示() = default;
   通用提示(const 通用提示& o);
 
-  场景引用<本地化组件txt> 说明;
+  场景引用<ZanvLocalization::本地化组件txt> 说明;
   场景引用<eng::Image> 图标;
   float 展示延迟 = 1.5f;
   // Icon sprite key per kind.
@@ -34,16 +34,16 @@ class 通用提示 : public BaseWindow {
   // The translation of the text id s.
   static 通用提示* Play(const std::string& s, 提示类型 类型);
   // With the parameters inserted as they are.
-  static 通用提示* Play(const std::string& s, const std::vector<文本参数>& ps, 提示类型 类型);
+  static 通用提示* Play(const std::string& s, const std::vector<ZanvLocalization::参数值>& ps, 提示类型 类型);
   // With each parameter itself translated first.
-  static 通用提示* Play2(const std::string& s, const std::vector<文本参数>& ps, 提示类型 类型);
+  static 通用提示* Play2(const std::string& s, const std::vector<ZanvLocalization::参数值>& ps, 提示类型 类型);
   // s as it is, untranslated.
   static 通用提示* Play3(const std::string& s, 提示类型 类型);
 
   void 设置图标(提示类型 类型);
   void SetUp(const std::string& s);
-  void SetUp(const std::string& s, const std::vector<文本参数>& ps);
-  void SetUp2(const std::string& s, const std::vector<文本参数>& ps);
+  void SetUp(const std::string& s, const std::vector<ZanvLocalization::参数值>& ps);
+  void SetUp2(const std::string& s, const std::vector<ZanvLocalization::参数值>& ps);
   void SetUp3(const std::string& s);
   // Starts the self-close.
   void 关闭();
@@ -53,7 +53,7 @@ class 通用提示 : public BaseWindow {
 
  private:
   static 通用提示* 打开();
-  本地化组件txt* 文本() const { return 说明.Get(this); }
+  ZanvLocalization::本地化组件txt* 文本() const { return 说明.Get(this); }
 };
 
 ENG_FIELDS_DERIVED(通用提示, BaseWindow, 说明, 图标, 展示延迟, 类型配置)

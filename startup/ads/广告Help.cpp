@@ -114,7 +114,7 @@ void 广告Help::使用券代替(const std::string& 目的, std::function<void(b
             加一(u.当日广告数量, 目的);
             if (结果) 结果(true);
           } else {
-            通用提示::Play2("{0}不足", {文本参数("视频券")}, 提示类型::感叹号);
+            通用提示::Play2("{0}不足", {ZanvLocalization::参数值("视频券")}, 提示类型::感叹号);
             if (结果) 结果(false);
           }
         } else if (执行逻辑 == 2) {

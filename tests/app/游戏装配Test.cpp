@@ -89,7 +89,8 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
        }},
       {"文本翻译接口 (ui: 本地化管理器)", Installed<文本翻译接口>(),
        [] {
-         本地化管理器::载入文本({{"开始游戏", "Start"}}, "English");
+         ZanvLocalization::本地化管理器::Instance()->替换文本表("ID,中文,English\n开始游戏,开始游戏,Start\n", "测试");
+         ZanvLocalization::本地化管理器::设置当前语言("English");
          EXPECT_EQ(文本翻译接口::翻译("开始游戏"), "Start");
          EXPECT_EQ(文本翻译接口::当前语言(), "English");
        }},

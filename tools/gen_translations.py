@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Writes the translation tables data/localization/多语言.csv and 多语言图片.csv.
+
+Each text row is a text id (the Simplified Chinese source text, placeholders
+included) with its 中文, 繁体中文 and 英文 texts. The English texts are kept
+here; the Traditional Chinese ones are converted from the Chinese by ICU's
+uconv ("Simplified-Traditional"), which icu-devtools installs.
+
+    tools/gen_translations.py          write the tables
+    tools/gen_translations.py --check  exit 1 when the tables differ
+
+`--check-data` (and the test suite) report an id the game uses that has no
+row here; add it below and run this again. Cells are written in the form the
+game reads: a comma in a text as {comma}, a line break as {newLine}.
+"""
+
+import pathlib
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "data" / "localization"
+LANGUAGES = ["中文", "繁体中文", "英文"]
+
+WEAPONS = {
+    "手枪": "Pistol", "篮球": "Basketball", "熊猫": "Panda", "轩辕剑": "Xuanyuan Sword", "寒冰剑": "Frost Sword",
+    "阴阳剑": "Yin-Yang Swords", "毒剑": "Venom Sword", "火剑": "Fire Sword", "无双重剑": "Peerless Greatsword",
+    "龙之力": "Dragon Power", "弓箭手": "Archers", "追踪打击": "Homing Strike", "蜘蛛花": "Spider Flower",
+    "贴身武器": "Close Guard", "灵蝶": "Spirit Butterflies", "护卫": "Guards", "神兽": "Divine Beast",
+    "神兽喷火": "Beast Fire Breath", "雷霆战斧": "Thunder Axe", "射日弓": "Sun-Shooting Bow", "地雷陷阱": "Landmines",
+    "法阵": "Magic Circle", "鬼切": "Ghost Cutter", "龙卷风": "Tornado", "脉冲": "Pulse Wave",
+    "神兽2代": "Divine Beast II", "玄武杵": "Tortoise Pestle", "金箍棒": "Golden Staff", "火蛇阵": "Fire Serpents",
+    "乾坤圈": "Cosmic Ring", "灵光阵": "Halo Circle", "火尖枪": "Fire-Tipped Spear", "安魂法阵": "Requiem Circle",
+    "玄武护盾": "Tortoise Shield", "坠星杵": "Falling-Star Pestle", "来回伸缩剑": "Boomerang Sword",
+    "八卦阵": "Bagua Array", "打神鞭": "God-Striking Whip",
+}
+
+# Text id -> English. The id is the Chinese text itself.
+ENGLISH = {
+    # Toasts, unlock hints and prompts.
+    "{0}不足": "Not enough {0}",
+    "<Color=#86DC52>通关关卡</Color>或在<Color=#86DC52>商店</Color>获取":
+        "Clear <Color=#86DC52>levels</Color> or get it in the <Color=#86DC52>shop</Color>",
+    "碎片不足！": "Not enough fragments!",
+    "敬请期待！": "Coming soon!",
+    "等级达到{0}级解锁": "Unlocks at level {0}",
+    "通关{0}解锁": "Clear {0} to unlock",
+    "通关第{0}关": "Clear level {0}",
+    "通关第{0}关{1}": "Clear level {0} ({1})",
+    "{0}{1}关解锁": "Unlocks at {0} level {1}",
+    "{0}个碎片解锁": "Unlocks with {0} fragments",
+    "通关锁妖塔{0}层": "Clear floor {0} of the Demon Tower",
+    "七日签到解锁": "Unlocked by the 7-day sign-in",
+    "关卡宝箱解锁": "Unlocked from level chests",
+    "商店购买": "Buy in the shop",
+    "收藏获得": "Earned by collecting",
+    # Difficulties, currencies and qualities, shown by name.
+    "普通": "Normal", "困难": "Hard", "噩梦": "Nightmare",
+    "金币": "Gold", "灵玉": "Jade", "体力": "Stamina", "广告": "Ad Ticket",
+    "绿色": "Green", "蓝色": "Blue", "紫色": "Purple", "金色": "Gold-tier", "红色": "Red", "彩色": "Rainbow",
+    # Talents.
+    "攻击力+{0}": "Attack +{0}",
+    "生命+{0}": "HP +{0}",
+    "技能冷却-{0}": "Skill cooldown -{0}",
+    "暴击伤害+{0}": "Critical damage +{0}",
+    "关卡产出金币+{0}": "Level gold +{0}",
+    "关卡产出灵玉+{0}": "Level jade +{0}",
+    "关卡产出装备碎片+{0}": "Level gear fragments +{0}",
+    "关卡产出{0}卡片数量+{1}": "Level {0} cards +{1}",
+    "词条刷新次数+{0}": "Affix rerolls +{0}",
+    "复活一次": "Revive once",
+    # Affixes.
+    "伤害+{0}": "Damage +{0}",
+    "伤害+{0}%": "Damage +{0}%",
+    "冷却-{0}%": "Cooldown -{0}%",
+    "体积+{0}%": "Size +{0}%",
+    "子弹数量+{0}": "Projectiles +{0}",
+    "子弹飞行速度+{0}%": "Projectile speed +{0}%",
+    "穿透+{0}": "Pierce +{0}",
+    "命中后分裂{0}个": "Splits into {0} on hit",
+    "攻击距离+{0}%": "Range +{0}%",
+    "暴击率+{0}%": "Critical rate +{0}%",
+    "暴击伤害+{0}%": "Critical damage +{0}%",
+    "释放主动技能\\n持续{0}秒": "Casts its active skill\\nfor {0}s",
+    "全局伤害提升{0}%": "All damage +{0}%",
+    "全部伤害+{0}%": "All damage +{0}%",
+    "生命值+{0}": "HP +{0}",
+    "生命值+{0}%": "HP +{0}%",
+    "生命值提升{0}%": "HP +{0}%",
+    "开局冷却-{0}%": "Opening cooldown -{0}%",
+    "高级词条出现概率提升{0}%": "Rare affix chance +{0}%",
+    "本次词条全部获得": "Take every affix offered",
+    "龙初始速度-{0}%": "Dragon starting speed -{0}%",
+    "龙攻击频率-{0}%": "Dragon attack rate -{0}%",
+    "龙无法释放技能": "Dragons cannot use skills",
+    "龙狂暴-{0}%": "Dragon frenzy -{0}%",
+    "龙血量-{0}%": "Dragon HP -{0}%",
+    "随机封印一把武器": "Seal a random weapon",
+    "龙的五行属性重新随机": "Reroll the dragons' elements",
+    "立即获得一次武器宝箱": "Get a weapon chest now",
+    "每条龙立即失去{0}节车厢": "Every dragon loses {0} carriages at once",
+    "冻结所有龙3秒": "Freeze all dragons for 3s",
+    "之后的宝箱至少紫色品质": "Later chests are at least Purple",
+    "下一次刷新免费": "Next reroll is free",
+    "所有龙当前血量-{0}%": "All dragons' current HP -{0}%",
+    # Equipment growth and set bonuses.
+    "同类武器伤害+{0}%": "Same-family weapon damage +{0}%",
+    "同类武器冷却-{0}%": "Same-family weapon cooldown -{0}%",
+    "同类武器暴击率+{0}%": "Same-family weapon critical rate +{0}%",
+    "同类武器暴击伤害+{0}%": "Same-family weapon critical damage +{0}%",
+    "同类武器飞行速度+{0}%": "Same-family projectile speed +{0}%",
+    "同类武器穿透+{0}": "Same-family weapon pierce +{0}",
+    "同类武器数量+{0}": "Same-family projectiles +{0}",
+    "同类武器连发+{0}": "Same-family bursts +{0}",
+    "同类武器体积+{0}%": "Same-family weapon size +{0}%",
+    "同类武器分裂+{0}": "Same-family weapon splits +{0}",
+    "剑类命中血量低于{1}%的车厢时有{0}%概率斩杀":
+        "Swords have a {0}% chance to execute carriages below {1}% HP",
+    "阵类武器发射数量+{0}": "Array weapons fire +{0}",
+    "唤类召唤物达到{0}个时伤害+{1}%": "Summons deal +{1}% damage with {0} or more out",
+    "杵类有{0}%概率额外发射{1}次": "Pestles have a {0}% chance to fire {1} more times",
+    "名器类数量达到{0}个时伤害+{1}%": "Artifacts deal +{1}% damage with {0} or more",
+    "关卡金币+{0}%": "Level gold +{0}%",
+    "关卡经验+{0}%": "Level XP +{0}%",
+    "五行抗性+{0}": "Element resistance +{0}",
+    "金系攻击+{0}": "Metal attack +{0}",
+    "木系攻击+{0}": "Wood attack +{0}",
+    "水系攻击+{0}": "Water attack +{0}",
+    "火系攻击+{0}": "Fire attack +{0}",
+    "土系攻击+{0}": "Earth attack +{0}",
+    # Companion fruits.
+    "过关金币增加{0}%": "Level gold +{0}%",
+    "过关钻石增加{0}%": "Level diamonds +{0}%",
+    "过关装备碎片增加{0}%": "Level gear fragments +{0}%",
+    "过关紫色碎片增加{0}%": "Level Purple fragments +{0}%",
+    "过关额外获得{0}个金色碎片": "{0} extra Gold-tier fragments per level",
+    "活动果实：过关额外获得{0}个金色碎片，{0}倍快乐":
+        "Event fruit: {0} extra Gold-tier fragments per level, {0}x the fun",
+    # The ad-ticket dialog and the host's answers.
+    "提示": "Notice",
+    "获得": "Get",
+    "确定": "OK",
+    "视频券": "Video Ticket",
+    "无网络": "No ad right now, please try again later",
+    # The launch screen.
+    "开始游戏": "Start Game",
+    "点击{0}次": "Clicked {0} times",
+    "语言": "Language",
+}
+# Ids that are keys rather than the Chinese text itself: their Chinese text.
+CHINESE = {
+    "无网络": "暂时没有广告，请稍后再试",
+}
+
+for _zh, _en in WEAPONS.items():
+    ENGLISH["获得" + _zh] = "Get " + _en
+
+# Image rows: (mark and id, cell of each language).
+IMAGES = [
+    ("[RL]游戏标题", ["游戏标题", "游戏标题", "游戏标题"]),
+]
+
+
+def traditional(texts):
+    """The Traditional Chinese of each text, in one run of uconv."""
+    joined = "\n".join(t.replace("\n", "\\n") for t in texts) + "\n"
+    out = subprocess.run(["uconv", "-x", "Simplified-Traditional"], input=joined.encode("utf-8"),
+                         stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
+    return [line.replace("\\n", "\n") if "\\n" not in orig else line for line, orig in zip(out.split("\n"), texts)]
+
+
+def cell(text):
+    """A text as the reader takes it back."""
+    return text.replace(",", "{comma}").replace("\n", "{newLine}")
+
+
+def tables():
+    ids = list(ENGLISH)
+    chinese = [CHINESE.get(i, i) for i in ids]
+    hant = traditional(chinese)
+    lines = ["ID," + ",".join(LANGUAGES)]
+    for key, zh, tw in zip(ids, chinese, hant):
+        lines.append(",".join([cell(key), cell(zh), cell(tw), cell(ENGLISH[key])]))
+    text = "\n".join(lines) + "\n"
+    img = ["ID," + ",".join(LANGUAGES)] + [key + "," + ",".join(cells) for key, cells in IMAGES]
+    return text, "\n".join(img) + "\n"
+
+
+def main():
+    text, images = tables()
+    files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}
+    if "--check" in sys.argv:
+        stale = [p for p, t in files.items() if not p.exists() or p.read_text(encoding="utf-8") != t]
+        for p in stale:
+            print("out of date:", p.relative_to(ROOT))
+        return 1 if stale else 0
+    OUT.mkdir(parents=True, exist_ok=True)
+    for p, t in files.items():
+        p.write_text(t, encoding="utf-8")
+    print("wrote", len(ENGLISH), "texts and", len(IMAGES), "images")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
