@@ -165,7 +165,7 @@ float 升级门槛(float g, int lo, int hi, int N) {
           rider->重置显示(true);
           if (car->车厢词条) {
             const 多语言文本 text = car->车厢词条->Get详情多语言();
-            std::vector<文本参数> params(text.second.begin(), text.second.end());
+            std::vector<ZanvLocalization::参数值> params(text.second.begin(), text.second.end());
             rider->设置词条显示内容(text.first, params);
           }
           rider->列车携带血条跟随(头->龙头方向);

@@ -8,7 +8,7 @@
 #include "battle/hero/小怪.h"
 #include "battle/neighbours/battle_ui/Comp暴血.h"
 #include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
-#include "battle/neighbours/ui/F进度条.h"
+#include "core/widgets/F进度条.h"
 #include "core/localization/本地化组件txt.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -172,18 +172,22 @@ template <class T>
   auto* fillImage = 图片(fill, "血条");
   fillImage->type = eng::Image::Type::Filled;
   fillImage->fillMethod = eng::Image::FillMethod::Horizontal;
-  bar->GetComponent<F进度条>()->填充 = 路径引用<eng::Image>("填充");
+  {
+    auto* hp = bar->GetComponent<F进度条>();
+    hp->Type = 进度条类型::Image;
+    hp->进度条Img = 路径引用<eng::Image>("填充");
+  }
   bar->SetActive(false);
   GameObject* affix = 元素("词条", g, {200, 24}, {0, 56});
   affix->AddComponent<eng::Text>()->fontSize = 16;
-  affix->AddComponent<本地化组件txt>();
+  affix->AddComponent<ZanvLocalization::本地化组件txt>();
   rider->宝箱图片 = 路径引用<eng::Image>("宝箱");
   rider->小怪 = 路径引用<小怪>("小怪");
   rider->生命显示点 = 路径引用<GameObject>("生命");
   rider->生命显示 = 路径引用<Comp暴血>("生命");
   rider->易伤 = 路径引用<GameObject>("易伤");
   rider->血条 = 路径引用<F进度条>("血条");
-  rider->显示词条 = 路径引用<本地化组件txt>("词条");
+  rider->显示词条 = 路径引用<ZanvLocalization::本地化组件txt>("词条");
   rider->各种宝箱 = {{{"初级宝箱"}, "宝箱/初级"}, {{"保底宝箱"}, "宝箱/保底"}, {{"高级宝箱"}, "宝箱/高级"},
                      {{"金色宝箱"}, "宝箱/金色"}, {{"混沌宝箱"}, "宝箱/混沌"}, {{"同色宝箱"}, "宝箱/同色"},
                      {{"屎壳郎buff"}, "宝箱/屎壳郎"}};

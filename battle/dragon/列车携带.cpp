@@ -6,7 +6,7 @@
 #include "battle/dragon/车厢.h"
 #include "battle/hero/小怪.h"
 #include "battle/neighbours/battle_ui/Comp暴血.h"
-#include "battle/neighbours/ui/F进度条.h"
+#include "core/widgets/F进度条.h"
 #include "config/dragon_tables/龙车厢配置.h"
 #include "config/misc_tables/小怪配置.h"
 #include "config/table_format/sprite_ref.h"
@@ -152,8 +152,8 @@ void 列车携带::列车携带血条跟随(int 方向) {
   血条显示点位置 = p;
 }
 
-void 列车携带::设置词条显示内容(const std::string& str, const std::vector<文本参数>& p) {
-  本地化组件txt* text = 显示词条.Get(this);
+void 列车携带::设置词条显示内容(const std::string& str, const std::vector<ZanvLocalization::参数值>& p) {
+  ZanvLocalization::本地化组件txt* text = 显示词条.Get(this);
   if (!text) return;
   text->Set词条ID(str);
   for (const auto& v : p) text->Add参数(v, true);

@@ -47,7 +47,7 @@ class 列车携带 : public eng::Component {
   场景引用<Comp暴血> 生命显示;
   场景引用<eng::GameObject> 易伤;
   场景引用<F进度条> 血条;
-  场景引用<本地化组件txt> 显示词条;
+  场景引用<ZanvLocalization::本地化组件txt> 显示词条;
 
   // ---- state ----
   bool 有宝箱 = false;
@@ -68,7 +68,7 @@ class 列车携带 : public eng::Component {
   void 更新血量(int cur生命, bool 暴击);
   void 重置显示(bool 是否显示血条);
   void 列车携带血条跟随(int 方向);
-  void 设置词条显示内容(const std::string& str, const std::vector<文本参数>& p);
+  void 设置词条显示内容(const std::string& str, const std::vector<ZanvLocalization::参数值>& p);
   void Set材质球(std::shared_ptr<eng::Material> m) { 材质球 = std::move(m); }
   void 回收();
   eng::Task<> 回收形象();

@@ -5,7 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
-#include "ui/widgets/进度显示.h"
+#include "core/widgets/进度显示.h"
 
 ENG_REGISTER_COMPONENT(经验值条)
 

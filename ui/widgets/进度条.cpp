@@ -1,7 +1,7 @@
 #include "ui/widgets/进度条.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "ui/widgets/进度显示.h"
+#include "core/widgets/进度显示.h"
 
 ENG_REGISTER_COMPONENT(进度条)
 

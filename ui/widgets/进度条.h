@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/widgets/进度条类型.h"
+#include "core/widgets/进度条类型.h"
 
 // The progress bar of whole values (settlement, defeat and settings
 // screens): as F进度条 with a 64-bit target and total; the shown value is a

@@ -9,6 +9,7 @@
 #include "core/event_bus/MyEvent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/core/support/测试构建配置.h"
 #include "tests/ui/support/UiKitTest.h"
 #include "ui/widgets/Comp切换状态.h"
 #include "ui/widgets/Comp状态.h"
@@ -138,8 +139,8 @@ TEST_F(状态与红点Test, WindowTriggersRunOnMatchingNamesWithoutAPredicate) {
 
 TEST_F(状态与红点Test, APerSecondBadgeLooksAgainEverySecond) {
   auto obj = std::make_unique<eng::GameObject>("启动");
-  M0::Boot* boot = obj->AddComponent<M0::Boot>();
-  boot->GameConfig.AllMiniGame.push_back({"game", "ad-1", "umeng-1"});
+  auto config = test::构建配置("game", "ad-1", "umeng-1");
+  obj->AddComponent<M0::Boot>();
   ctx().scenes().activeScene()->AddRoot(std::move(obj));
   Frames(1);
   Comp红点* b = Badge({{红点判断时机::每秒, ""}});

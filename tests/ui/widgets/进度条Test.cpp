@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/support/UiKitTest.h"
-#include "ui/widgets/F进度条.h"
+#include "core/widgets/F进度条.h"
 #include "ui/widgets/经验值条.h"
 #include "ui/widgets/进度条.h"
 

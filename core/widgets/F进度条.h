@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/widgets/进度条类型.h"
+#include "core/widgets/进度条类型.h"
 
 // A value against a total as a filled bar with an optional text ("{0}/{1}"
 // or a percentage), whose shown value can follow a new target smoothly:

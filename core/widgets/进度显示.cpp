@@ -1,4 +1,4 @@
-#include "ui/widgets/进度显示.h"
+#include "core/widgets/进度显示.h"
 
 #include <algorithm>
 #include <charconv>
