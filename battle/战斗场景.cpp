@@ -133,7 +133,7 @@ template <class T>
   skeleton->raycastTarget = false;
   skeleton->skeletonDataAsset = eng::SkeletonDataAsset::Load("专属爆炸");
   skeleton->set_color({1, 1, 1, 0});
-  图片(元素("形象", boom, {70, 70}), "爆炸");
+  图片(元素("形象", boom, {52, 52}), "爆炸")->set_color({1, 1, 1, 0.75f});
   boom->SetActive(false);
   car->爆炸 = 路径引用<eng::SkeletonGraphic>("爆炸");
   return car;

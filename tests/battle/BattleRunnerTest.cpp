@@ -77,7 +77,8 @@ TEST(BattleRunnerTest, TheSameLevelSeedAndBuildGiveTheSameEventLog) {
   // The checked-in digest of this run: a change to battle behaviour shows
   // up here. When the change is intended, write the digest the failure
   // prints into tests/battle/golden/ and say why in the commit.
-  const auto golden = std::filesystem::path(__FILE__).parent_path() / "golden" / kGoldenFile;
+  const auto golden = std::filesystem::path(DRAGON_TEST_SOURCE_DIR) / "battle" / "golden" / kGoldenFile;
+  ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
   std::string want = test::ReadFile(golden);
   while (!want.empty() && (want.back() == '\n' || want.back() == ' ')) want.pop_back();
   EXPECT_EQ(Digest(a.events), want) << "event log of `dragon " << kGoldenArgs << " --headless` changed";
