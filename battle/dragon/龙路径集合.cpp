@@ -19,8 +19,7 @@ ENG_REGISTER_COMPONENT(龙路径集合)
       唯一识别(o.唯一识别),
       开场事件(o.开场事件),
       上一个随机结果(o.上一个随机结果) {
-  坐标集合.reserve(o.坐标集合.size());
-  for (const auto& r : o.坐标集合) 坐标集合.push_back(场景引用<路径>::ForCopy(r, o));
+  坐标集合 = eng::CopyRefs(o.坐标集合, o);
 }
 
 void 龙路径集合::Awake() {

@@ -138,4 +138,13 @@ void from_json(const Json& j, UiRef<T>& r) {
   }
 }
 
+// A list of references, carried over to the copy of their owner.
+template <class T>
+std::vector<UiRef<T>> CopyRefs(const std::vector<UiRef<T>>& src, const Component& srcOwner) {
+  std::vector<UiRef<T>> out;
+  out.reserve(src.size());
+  for (const auto& r : src) out.push_back(UiRef<T>::ForCopy(r, srcOwner));
+  return out;
+}
+
 }  // namespace eng

@@ -9,10 +9,8 @@ namespace 启动 {
 
 ENG_REGISTER_COMPONENT(动态加载Window组件)
 
-动态加载Window组件::动态加载Window组件(const 动态加载Window组件& o) : ::动态加载Window组件(o) {
-  需要的资源.reserve(o.需要的资源.size());
-  for (const auto& r : o.需要的资源) 需要的资源.push_back(场景引用<动态加载资源>::ForCopy(r, o));
-}
+动态加载Window组件::动态加载Window组件(const 动态加载Window组件& o)
+    : ::动态加载Window组件(o), 需要的资源(eng::CopyRefs(o.需要的资源, o)) {}
 
 std::vector<动态加载资源*> 动态加载Window组件::部件() {
   std::vector<动态加载资源*> out;

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/json/FieldTable.h"
 #include "engine/physics/Collider2D.h"
-#include "ui/effects/ITrigger.h"
+#include "core/triggers/ITrigger.h"
 
 // On a child collider of a trap or bullet: relays its own trigger contacts
 // to the ITrigger of the object that carries the bullet. Without one every

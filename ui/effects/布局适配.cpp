@@ -27,9 +27,8 @@ void 满屏幕::OnEnable() {
   transform().set_localScale({h * cam->aspect() / w.x, h / w.y});
 }
 
-水平排列::水平排列(const 水平排列& o) : eng::Component(o), spacing(o.spacing), alignOnStart(o.alignOnStart) {
-  for (const auto& r : o.itemsToAlign) itemsToAlign.push_back(场景引用<eng::GameObject>::ForCopy(r, o));
-}
+水平排列::水平排列(const 水平排列& o)
+    : eng::Component(o), itemsToAlign(eng::CopyRefs(o.itemsToAlign, o)), spacing(o.spacing), alignOnStart(o.alignOnStart) {}
 
 void 水平排列::Start() {
   if (alignOnStart) CenterAlignItems();

@@ -5,19 +5,10 @@
 
 ENG_REGISTER_COMPONENT(Comp爬云)
 
-namespace {
-template <class T>
-std::vector<场景引用<T>> 复制(const std::vector<场景引用<T>>& v, const eng::Component& o) {
-  std::vector<场景引用<T>> out;
-  for (const auto& r : v) out.push_back(场景引用<T>::ForCopy(r, o));
-  return out;
-}
-}  // namespace
-
 Comp爬云::Comp爬云(const Comp爬云& o)
     : eng::Component(o),
-      装饰组件(复制(o.装饰组件, o)),
-      Icon(复制(o.Icon, o)),
+      装饰组件(eng::CopyRefs(o.装饰组件, o)),
+      Icon(eng::CopyRefs(o.Icon, o)),
       主进度(场景引用<eng::Slider>::ForCopy(o.主进度, o)),
       完成时间(o.完成时间),
       整体(场景引用<eng::RectTransform>::ForCopy(o.整体, o)),

@@ -5,9 +5,7 @@
 
 ENG_REGISTER_COMPONENT(Comp状态)
 
-Comp状态::Comp状态(const Comp状态& o) : eng::Component(o) {
-  for (const auto& r : o.ListGameObj) ListGameObj.push_back(场景引用<eng::GameObject>::ForCopy(r, o));
-}
+Comp状态::Comp状态(const Comp状态& o) : eng::Component(o), ListGameObj(eng::CopyRefs(o.ListGameObj, o)) {}
 
 void Comp状态::State(int value) {
   state = value;
