@@ -51,3 +51,37 @@ void BM_ObjectCopyDestroy(benchmark::State& state) {
 BENCHMARK(BM_ObjectCopyDestroy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Tearing down a world of N objects (roots, and children of one parent,
+// each with an updating component), after a frame or before any (its
+// components still waiting for Start): the end of a battle and the start of
+// every test. It must grow with N, not N squared.
+class 空行为 : public eng::Component {
+ protected:
+  void Update() override {}
+};
+
+void BM_WorldTeardown(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    eng::Context::Reset();
+    eng::GameObject* parent = eng::GameObject::Create("池");
+    for (int i = 0; i < n; ++i) {
+      eng::GameObject* g = eng::GameObject::Create("物体", i % 2 ? parent : nullptr);
+      g->AddComponent<空行为>();
+    }
+    if (state.range(1)) eng::Context::Current().RunFrame();
+    state.ResumeTiming();
+    eng::Context::Reset();
+  }
+  eng::Context::Shutdown();
+}
+BENCHMARK(BM_WorldTeardown)
+    ->ArgsProduct({{1000, 4000, 16000}, {0, 1}})
+    ->ArgNames({"objects", "ran"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

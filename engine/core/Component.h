@@ -66,6 +66,7 @@ class Component : public Object {
   bool destroyed_ = false;   // OnDestroy has run
   int update_slot_ = -1;     // index in the context's behaviour list
   bool in_start_queue_ = false;
+  int start_slot_ = -1;
 };
 
 }  // namespace eng

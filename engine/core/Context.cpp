@@ -113,15 +113,19 @@ void Context::UnregisterBehaviour(Component* c) {
 void Context::QueueStart(Component* c) {
   if (c->in_start_queue_) return;
   c->in_start_queue_ = true;
+  c->start_slot_ = static_cast<int>(pending_start_.size());
   pending_start_.push_back(c);
 }
 
 void Context::ForgetComponent(Component* c) {
   UnregisterBehaviour(c);
   if (c->in_start_queue_) {
-    for (auto& p : pending_start_)
-      if (p == c) p = nullptr;
+    // Its slot, not a search: a world torn down before its first frame
+    // forgets thousands of queued components.
+    const auto slot = static_cast<size_t>(c->start_slot_);
+    if (slot < pending_start_.size() && pending_start_[slot] == c) pending_start_[slot] = nullptr;
     c->in_start_queue_ = false;
+    c->start_slot_ = -1;
   }
 }
 
@@ -132,6 +136,7 @@ void Context::RunStarts() {
     if (!c) continue;
     pending_start_[i] = nullptr;
     c->in_start_queue_ = false;
+    c->start_slot_ = -1;
     if (c->live_ && !c->started_ && !c->destroyed_) {
       c->started_ = true;
       c->Start();

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Context.h"
 #include "engine/core/Scene.h"
@@ -177,8 +178,11 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   }
   std::unique_ptr<GameObject> self;
   if (list) {
-    auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == this; });
-    if (it != list->end()) {
+    // From the back: teardown takes the last object first, and the objects
+    // most often moved or destroyed are the ones made last.
+    auto rit = std::find_if(list->rbegin(), list->rend(), [&](auto& p) { return p.get() == this; });
+    if (rit != list->rend()) {
+      auto it = std::next(rit).base();
       self = std::move(*it);
       list->erase(it);
     }
