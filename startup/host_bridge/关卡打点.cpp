@@ -1,8 +1,7 @@
 #include "startup/host_bridge/关卡打点.h"
 
+#include "battle/战场管理.h"
 #include "config/level_tables/关卡配置.h"
-#include "engine/core/Seam.h"
-#include "startup/neighbours/战场关卡查询.h"
 
 namespace startup {
 
@@ -12,9 +11,9 @@ namespace startup {
 }
 
 std::optional<关卡打点> 关卡打点::当前() {
-  const 关卡Data* row = eng::Seam<战场关卡查询>::Get().当前关卡();
-  if (!row) return std::nullopt;
-  return Of(*row);
+  const 战场管理* battle = 战场管理::GetInstance();
+  if (!battle || !battle->Cur关卡Data) return std::nullopt;
+  return Of(*battle->Cur关卡Data);
 }
 
 }  // namespace startup

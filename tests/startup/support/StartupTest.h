@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/战场管理.h"
 #include "config/level_tables/关卡配置.h"
 #include "core/base_window/BaseWindow.h"
 #include "core/boot/Boot.h"
@@ -18,18 +19,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiQuery.h"
 #include "startup/host_bridge/GameApp.h"
-#include "startup/neighbours/战场关卡查询.h"
 #include "tests/core/window/WindowFixture.h"
 #include "tests/support/UiDriver.h"
 
 namespace test {
-
-// The running battlefield of a test: whatever row it is given.
-class 测试战场 : public startup::战场关卡查询 {
- public:
-  const 关卡Data* 当前关卡() override { return row.get(); }
-  std::shared_ptr<关卡Data> row;
-};
 
 // One call the desktop host recorded.
 struct 宿主调用 {
@@ -88,12 +81,18 @@ class StartupTest : public WindowTest {
 
   // The battlefield runs the level of that id and 关卡序号.
   void InBattle(int id, int 关卡序号) {
-    battle_.row = std::make_shared<关卡Data>();
-    battle_.row->Id = id;
-    battle_.row->关卡序号 = 关卡序号;
-    if (!battleReg_.active()) battleReg_ = eng::Seam<startup::战场关卡查询>::Install(battle_);
+    battleRow_ = std::make_shared<关卡Data>();
+    battleRow_->Id = id;
+    battleRow_->关卡序号 = 关卡序号;
+    if (!战场管理::GetInstance()) {
+      eng::GameObject* g = eng::GameObject::Create("战场");
+      g->AddComponent<战场管理>();
+    }
+    战场管理::GetInstance()->Cur关卡Data = battleRow_.get();
   }
-  void LeaveBattle() { battleReg_.Reset(); }
+  void LeaveBattle() {
+    if (战场管理* b = 战场管理::GetInstance()) eng::DestroyImmediate(b->gameObject());
+  }
 
   // The boot object, with the ad cover's window name.
   static M0::Boot* PlaceBoot(const std::string& cover = "广告加载") {
@@ -135,8 +134,7 @@ class StartupTest : public WindowTest {
   TempDir hostDir_;
   eng::DesktopHost* host_ = nullptr;
   size_t seen_ = 0;
-  测试战场 battle_;
-  eng::Seam<startup::战场关卡查询>::Registration battleReg_;
+  std::shared_ptr<关卡Data> battleRow_;
 };
 
 }  // namespace test
