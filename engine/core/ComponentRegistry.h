@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/json/FieldTable.h"
@@ -23,21 +24,30 @@ class ComponentRegistry {
     std::function<bool(Component&, const Json&, std::string&)> configure;
     // Writes the declared fields (empty object when there are none).
     std::function<Json(const Component&)> write;
+    // The real component of a later layer, standing where a lower layer
+    // registered a stand-in of the same name.
+    bool replaces = false;
   };
 
   static ComponentRegistry& Global();
+  // A name registered twice keeps the replacing entry whatever the static
+  // initialisation order; two plain entries (or two replacing ones) of one
+  // name are a fault: the first stays and the name is reported.
   void Add(Entry e);
   const Entry* Find(std::string_view name) const;
+  const std::vector<std::string>& clashes() const { return clashes_; }
 
  private:
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<std::string> clashes_;
 };
 
 template <class T>
 struct ComponentRegistrar {
-  explicit ComponentRegistrar(const char* name) {
+  explicit ComponentRegistrar(const char* name, bool replaces = false) {
     ComponentRegistry::Entry e;
     e.name = name;
+    e.replaces = replaces;
     e.create = [] { return std::make_unique<T>(); };
     e.configure = [](Component& c, const Json& fields, std::string& err) {
       if constexpr (json_fields::HasFields<T>) {
@@ -75,3 +85,7 @@ struct ComponentRegistrar {
 // In the component's source file, at namespace scope of the type.
 #define ENG_REGISTER_COMPONENT(Type) \
   static const ::eng::ComponentRegistrar<Type> ENG_PP_CAT(eng_component_registrar_, __LINE__)(#Type);
+// The same for a component that replaces a lower layer's stand-in of the
+// same name in binaries that link both.
+#define ENG_REGISTER_COMPONENT_REPLACING(Type) \
+  static const ::eng::ComponentRegistrar<Type> ENG_PP_CAT(eng_component_registrar_, __LINE__)(#Type, true);

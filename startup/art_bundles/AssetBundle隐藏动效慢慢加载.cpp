@@ -7,7 +7,7 @@
 
 namespace 启动 {
 
-ENG_REGISTER_COMPONENT(AssetBundle隐藏动效慢慢加载)
+ENG_REGISTER_COMPONENT_REPLACING(AssetBundle隐藏动效慢慢加载)
 
 AssetBundle隐藏动效慢慢加载::AssetBundle隐藏动效慢慢加载(const AssetBundle隐藏动效慢慢加载& o)
     : eng::Component(o),

@@ -7,7 +7,7 @@
 
 namespace 启动 {
 
-ENG_REGISTER_COMPONENT(动态加载Window组件)
+ENG_REGISTER_COMPONENT_REPLACING(动态加载Window组件)
 
 动态加载Window组件::动态加载Window组件(const 动态加载Window组件& o)
     : ::动态加载Window组件(o), 需要的资源(eng::CopyRefs(o.需要的资源, o)) {}

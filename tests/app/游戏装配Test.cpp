@@ -22,6 +22,7 @@
 #include "core/neighbours/startup/转场接口.h"
 #include "core/neighbours/ui/文本翻译接口.h"
 #include "core/neighbours/ui/界面动效接口.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
@@ -202,6 +203,16 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
   };
   for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
   EXPECT_EQ(战场管理接口::临时Instance(), nullptr) << "no battle runs";
+}
+
+// The whole game links every layer: no two component classes may answer to
+// one template name, unless one is declared the real one replacing a lower
+// layer's stand-in.
+TEST_F(游戏装配Test, NoTwoComponentsShareATemplateName) {
+  EXPECT_TRUE(eng::ComponentRegistry::Global().clashes().empty())
+      << testing::PrintToString(eng::ComponentRegistry::Global().clashes());
+  for (const char* name : {"AssetBundle隐藏动效慢慢加载", "动态加载Window组件"})
+    EXPECT_TRUE(eng::ComponentRegistry::Global().Find(name)->replaces) << name;
 }
 
 // The locked button's "通关" toast names the level from the shipped level

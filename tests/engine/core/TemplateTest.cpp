@@ -94,3 +94,46 @@ TEST_F(TemplateTest, LoadsByPathFromDataAndRefusesEscapes) {
 }
 
 }  // namespace
+
+namespace {
+
+class 替身 : public eng::Component {};
+class 真身 : public eng::Component {};
+
+eng::ComponentRegistry::Entry 条目(bool replaces, bool real) {
+  eng::ComponentRegistry::Entry e;
+  e.name = "加载组件";
+  e.replaces = replaces;
+  if (real) {
+    e.create = [] { return std::unique_ptr<eng::Component>(std::make_unique<真身>()); };
+  } else {
+    e.create = [] { return std::unique_ptr<eng::Component>(std::make_unique<替身>()); };
+  }
+  return e;
+}
+
+// The later layer's component stands whichever registrar runs first; two
+// plain registrations of one name are reported and the first stays.
+TEST(ComponentRegistryTest, ReplacingEntryWinsInEitherOrderAndPlainClashesAreReported) {
+  for (bool realFirst : {false, true}) {
+    eng::ComponentRegistry r;
+    if (realFirst) {
+      r.Add(条目(true, true));
+      r.Add(条目(false, false));
+    } else {
+      r.Add(条目(false, false));
+      r.Add(条目(true, true));
+    }
+    auto made = r.Find("加载组件")->create();
+    EXPECT_NE(dynamic_cast<真身*>(made.get()), nullptr) << realFirst;
+    EXPECT_TRUE(r.clashes().empty());
+  }
+  eng::ComponentRegistry r;
+  r.Add(条目(false, false));
+  r.Add(条目(false, true));
+  auto made = r.Find("加载组件")->create();
+  EXPECT_NE(dynamic_cast<替身*>(made.get()), nullptr);
+  EXPECT_EQ(r.clashes(), std::vector<std::string>{"加载组件"});
+}
+
+}  // namespace
