@@ -1,5 +1,7 @@
 #include "battle/hero/Player.h"
 
+#include "battle/战场管理.h"
+
 #include "core/common/Common.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/ComponentRegistry.h"
@@ -31,4 +33,15 @@ void Player::动画Idle() {
 eng::Task<> Player::动态加载形象() {
   已经加载形象 = true;
   co_return;
+}
+
+std::pair<bool, int> Player::受伤(子弹* 子弹, float f, ::属性, bool 暴击, bool 冒血) {
+  cur生命 -= f;
+  if (f > 0 && 冒血)
+    if (战场管理* b = 战场管理::GetInstance()) b->主角爆血(&transform(), static_cast<int>(f), 暴击, 0);
+  if (cur生命 <= 0) {
+    主角死亡();
+    凶手 = 子弹;
+  }
+  return {cur生命 <= 0, static_cast<int>(f)};
 }

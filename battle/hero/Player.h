@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "config/config_enums.h"
@@ -54,6 +55,17 @@ class Player : public eng::Component {
   // Loads the hero's own look (dungeon kinds).
   eng::Task<> 动态加载形象();
   void 清除所有buff() {}
+
+  // ---- what the weapons and bullets use of the hero ----
+  // The hero's stats for this battle (the first pair of each stat counts).
+  std::vector<组合类<玩家常用属性, float>> 属性加成集合;
+  float 总血量 = 0;
+  float cur生命 = 0;
+  // The hero's damage entry: (dead, damage taken). Hit points only so far;
+  // effects, defence and shields come with the hero's fighting.
+  std::pair<bool, int> 受伤(子弹* 子弹, float f, ::属性 属性, bool 暴击, bool 冒血);
+  // The skill animation of an active-skill affix (none without a look).
+  void 技能动画() {}
 
  private:
   int 起始武器_ = 0;
