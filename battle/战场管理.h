@@ -234,6 +234,9 @@ class 战场管理 : public eng::Component {
 
  private:
   void 每帧();
+  // The bullets in the order they came into play, then the rectangle hit
+  // test (battle/战场管理_子弹.cpp).
+  void 子弹每帧(float dt);
   static eng::Task<> 开始战场过程(eng::Ref<战场管理> self, int i);
   static eng::Task<> 加载主角形象(eng::Ref<战场管理> self, int id);
   void 主角死亡(Player* obj);
