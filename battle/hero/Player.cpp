@@ -12,6 +12,23 @@ Player::Player(const Player& o)
       已经加载形象(o.已经加载形象),
       b动态加载形象(o.b动态加载形象) {}
 
+void Player::AddBuff(std::shared_ptr<BaseBuff> b) {
+  if (!b) return;
+  std::shared_ptr<BaseBuff> keep = b;
+  收到的Buff.加入(std::move(b));
+  keep->主角 = this;
+  keep->记日志("added");
+  keep->处理特效();
+}
+
+float Player::处理易伤(float f, 子弹* 子弹) {
+  收到的Buff.遍历类型(影响类型::易伤, [&](BaseBuff& e) { f = e.处理属性(f, 子弹); });
+  return f;
+}
+
+// Effects still held when the scene goes must not reach back into it.
+void Player::OnDestroy() { 收到的Buff.丢弃(); }
+
 void Player::准备战斗(int 武器id, std::function<void(Player*)> 死亡回调) {
   起始武器_ = 武器id;
   死亡回调_ = std::move(死亡回调);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/buff/Buff容器.h"
 #include "config/config_enums.h"
 #include "core/persisted_record/组合类.h"
 
@@ -53,7 +54,30 @@ class Player : public eng::Component {
   void 动画Idle();
   // Loads the hero's own look (dungeon kinds).
   eng::Task<> 动态加载形象();
-  void 清除所有buff() {}
+
+  // ---- status effects (Buff容器's protocol) ----
+  Buff容器 收到的Buff;
+  // Feared: the weapons do not tick (set and cleared by the fear effect).
+  bool is恐惧 = false;
+  // The stacking rule, then this unit holds b and b shows itself.
+  void AddBuff(std::shared_ptr<BaseBuff> b);
+  std::vector<std::shared_ptr<BaseBuff>> 检查Buff(const std::string& key) const { return 收到的Buff.检查Buff(key); }
+  template <class T>
+  std::vector<std::shared_ptr<T>> 检查Buff() const {
+    return 收到的Buff.检查Buff<T>();
+  }
+  std::vector<std::shared_ptr<BaseBuff>> Get类型Buff(影响类型 type) const { return 收到的Buff.Get类型Buff(type); }
+  void 清除一个Buff(const BaseBuff* b) { 收到的Buff.清除一个Buff(b); }
+  void 清除无效buff() { 收到的Buff.清除无效buff(); }
+  void 清除所有buff() { 收到的Buff.清除所有buff(); }
+  // The unit's timed effects run one frame (effects added meanwhile too);
+  // the unit's frame calls it while it fires.
+  void 执行Buff() { 收到的Buff.每帧执行(true); }
+  // A blow through every vulnerability of the unit, in order (kept a float).
+  float 处理易伤(float f, 子弹* 子弹);
+
+ protected:
+  void OnDestroy() override;
 
  private:
   int 起始武器_ = 0;

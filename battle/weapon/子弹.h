@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 
 class Base武器;
@@ -12,4 +14,8 @@ class 子弹 : public eng::Component {
 
  public:
   Base武器* 我的武器 = nullptr;
+
+  // The sword side of a yin/yang sword bullet (true: yin); none for every
+  // other bullet. The side-specific vulnerability reads it.
+  virtual std::optional<bool> 阴阳剑侧() const { return std::nullopt; }
 };
