@@ -55,11 +55,12 @@ class Buff容器 {
   bool 重置Buff(const std::string& key, F&& 处理) {
     for (size_t k = 0; k < 项_.size(); ++k) {
       if (!项_[k].b || 项_[k].b->buff名 != key) continue;
-      auto t = std::dynamic_pointer_cast<T>(项_[k].b);
+      指针 e = 项_[k].b;
+      T* t = dynamic_cast<T*>(e.get());
       if (!t) return false;
       处理(*t);
       移到最后(k);
-      t->记日志("refreshed");
+      e->记日志("refreshed");
       return true;
     }
     return false;
