@@ -11,6 +11,7 @@
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
+#include "battle/hero/Player.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/结算界面接口.h"
 #include "battle/战场管理.h"
@@ -126,9 +127,19 @@ eng::Task<> 运行(战斗运行选项 o) {
     eng::Log::Error("战斗场景没有战场管理: " + row->场景名);
     co_return;
   }
-  if (auto* log = 战斗日志::当前())
-    for (int id : o.词条) log->记录("affix", {{"id", id}, {"learned", false}, {"why", "not yet in battle"}});
   b->开始战场(o.关卡).Forget();
+  // The headless intro is over at once, so the hero is ready: the affixes
+  // go to its weapons (an affix of a weapon it lacks brings that weapon).
+  Player* hero = b->主角.Get(b);
+  auto* affixes = 武器词条配置::Instance();
+  for (int id : o.词条) {
+    auto row = affixes ? affixes->Get词条行(id) : nullptr;
+    if (hero && row) {
+      hero->学习词条(row);
+    } else if (auto* log = 战斗日志::当前()) {
+      log->记录("affix", {{"id", id}, {"learned", false}, {"why", hero ? "no row" : "no hero"}});
+    }
+  }
 }
 
 eng::Task<> 预览(战斗运行选项 o) {
