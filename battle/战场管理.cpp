@@ -12,6 +12,7 @@
 #include "battle/dragon/龙尾.h"
 #include "battle/dragon/龙路径集合.h"
 #include "battle/hero/Player.h"
+#include "battle/weapon/碰撞层.h"
 #include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "core/base_window/动态加载Window组件.h"
@@ -130,6 +131,7 @@ void 战场管理::Awake() {
   战场接口注册 = eng::Seam<战场管理接口>::Install(接口_);
   // One trigger step per frame of 1/60 s: the battle's frames are fixed.
   eng::Context::Current().time().set_fixedDeltaTime(1.f / 60.f);
+  碰撞层::设置碰撞矩阵();
   if (auto* t = 推粪大作战配置::Instance())
     if (auto* row = t->根据Id获取数据(1)) 初始刷新时间 = row->初始刷新时间;
   if (Type == 战场类型::测试) {
@@ -190,13 +192,15 @@ void 战场管理::每帧() {
   for (const auto& e : 屎壳郎列表) beetles.emplace_back(e.t2);
   for (const auto& h : beetles)
     if (h && h->isActiveAndEnabled()) h->每帧执行();
-  // The units come here (hero, minions), then the carriages.
+  // The units (hero, minions), then the carriages.
+  if (Player* hero = 主角.Get(this); hero && hero->isActiveAndEnabled()) hero->每帧执行();
   const float dt = eng::Context::Current().time().deltaTime();
   for (龙头* h : all龙头)
     for (车厢* c : h->龙龙车厢) c->每帧执行(dt);
   for (const auto& h : beetles)
     if (h)
       for (车厢* c : h->龙龙车厢) c->每帧执行(dt);
+  子弹每帧(dt);
 }
 
 // ---- the battle's interface for the tables ----
@@ -327,7 +331,7 @@ eng::Task<> 战场管理::加载主角形象(eng::Ref<战场管理> self, int id
     asset = co_await load;
   }
   if (!keep) co_return;
-  if (eng::SkeletonGraphic* s = keep->动画.Get(keep.Get())) Common::动态加载骨骼(asset, *s);
+  if (eng::SkeletonGraphic* s = keep->骨骼动画.Get(keep.Get())) Common::动态加载骨骼(asset, *s);
   keep->已经加载形象 = true;
   keep->gameObject()->SetActive(true);
   keep->动画Idle();

@@ -146,6 +146,10 @@ class 战场管理 : public eng::Component {
   bool 等待无敌结束 = false;
   int cur手动移动 = 0;
   std::map<Base武器*, float> 封印武器;
+  // Developer single-weapon mode: the hero's preparation adds no starting weapon.
+  bool 独武器模式 = false;
+  // Set by the hero's preparation from its talents; a revive then opens an affix panel.
+  bool 复活词条功能 = false;
   // CurUi: the HUD is open.
   bool CurUi = false;
 
@@ -230,6 +234,9 @@ class 战场管理 : public eng::Component {
 
  private:
   void 每帧();
+  // The bullets in the order they came into play, then the rectangle hit
+  // test (battle/战场管理_子弹.cpp).
+  void 子弹每帧(float dt);
   static eng::Task<> 开始战场过程(eng::Ref<战场管理> self, int i);
   static eng::Task<> 加载主角形象(eng::Ref<战场管理> self, int id);
   void 主角死亡(Player* obj);

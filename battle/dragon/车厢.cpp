@@ -184,14 +184,18 @@ void 车厢::受伤(子弹* 子弹, int 攻击力, bool 暴击, bool 允许宝�
       if (::小怪* m = carrier->列车携带->小怪.Get(carrier->列车携带); m && m->gameObject()->activeInHierarchy())
         m->主角死亡();
   }
-  if (log)
-    log->记录("hit", {{"dragon", 龙头老大 ? 龙头老大->龙Id : 0},
-                      {"carriage", Index},
-                      {"amount", d},
-                      {"crit", 暴击},
-                      {"miss", false},
-                      {"left", cur生命},
-                      {"bullet", 子弹 != nullptr}});
+  if (log) {
+    eng::Json hit = {{"dragon", 龙头老大 ? 龙头老大->龙Id : 0},
+                     {"carriage", Index},
+                     {"amount", d},
+                     {"crit", 暴击},
+                     {"miss", false},
+                     {"left", cur生命},
+                     {"bullet", 子弹 != nullptr}};
+    // Which bullet: its template (the pool key its object is named after).
+    if (子弹) hit["by"] = 子弹->gameObject()->name();
+    log->记录("hit", std::move(hit));
+  }
   eng::Ref<车厢> self(this);
   龙头* head = 龙头老大;
   if (cur生命 <= 0 && !All小怪.empty()) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class 子弹;
+
+// The live bullets of the world, in the order they came into play (a bullet
+// joins when its object becomes active and leaves when it goes back to the
+// pool). The battlefield runs them once per frame in that order, so a
+// frame never depends on when bullet objects were made. Joining and leaving
+// are constant time; the list is compacted after each run.
+class 子弹调度 {
+ public:
+  // The world's list (made on first use).
+  static 子弹调度& 当前();
+  // The world's list, or null when none was made.
+  static 子弹调度* 查找();
+
+  void 加入(子弹* b);
+  void 退出(子弹* b);
+  // One frame of every bullet that was in play when the run began (those
+  // that join during it run from the next frame on).
+  void 每帧(float dt);
+  size_t 数量() const { return 表_.size() - 空位_; }
+  // The live bullets in order (for tests and tools).
+  std::vector<子弹*> 全部() const;
+
+ private:
+  void 整理();
+
+  std::vector<子弹*> 表_;
+  size_t 空位_ = 0;
+};

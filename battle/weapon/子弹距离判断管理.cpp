@@ -1,0 +1,110 @@
+#include "battle/weapon/子弹距离判断管理.h"
+
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
+#include "battle/weapon/子弹.h"
+#include "battle/战场坐标.h"
+#include "battle/战场管理.h"
+#include "core/common/Common.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+ENG_REGISTER_COMPONENT(子弹距离判断管理)
+
+namespace {
+
+struct 当前管理 {
+  eng::Ref<子弹距离判断管理> 实例;
+};
+
+}  // namespace
+
+子弹距离判断管理* 子弹距离判断管理::GetInstance() {
+  if (!eng::Context::Exists()) return nullptr;
+  auto* s = eng::Context::Current().FindService<当前管理>();
+  return s ? s->实例.Get() : nullptr;
+}
+
+void 子弹距离判断管理::Awake() { eng::Context::Current().Service<当前管理>().实例 = this; }
+
+void 子弹距离判断管理::OnDestroy() {
+  auto* s = eng::Context::Current().FindService<当前管理>();
+  if (s && s->实例.Get() == this) s->实例 = nullptr;
+}
+
+void 子弹距离判断管理::注册(子弹* b) {
+  if (b) 距离判断子弹.emplace_back(b);
+}
+
+void 子弹距离判断管理::每帧() {
+  if (距离判断子弹.empty()) return;
+  ++扫描号_;
+  if (扫描号_ == 0) ++扫描号_;
+  // Pass one: drop the gone, the inactive and repeated entries, keeping
+  // the order of first registration.
+  size_t w = 0;
+  for (size_t i = 0; i < 距离判断子弹.size(); ++i) {
+    子弹* b = 距离判断子弹[i].Get();
+    if (!b || !b->gameObject()->activeInHierarchy() || b->扫描号_ == 扫描号_) continue;
+    b->扫描号_ = 扫描号_;
+    if (w != i) 距离判断子弹[w] = std::move(距离判断子弹[i]);
+    ++w;
+  }
+  距离判断子弹.resize(w);
+  // Pass two: test the first 限制执行 of them. The callbacks may destroy
+  // bullets and kill carriages; a bullet gone meanwhile is skipped.
+  const size_t n = std::min(距离判断子弹.size(), static_cast<size_t>(std::max(0, 限制执行)));
+  for (size_t i = 0; i < n && i < 距离判断子弹.size(); ++i) {
+    eng::Ref<子弹> keep = 距离判断子弹[i];
+    子弹* b = keep.Get();
+    if (!b || !b->gameObject()->activeInHierarchy()) continue;
+    判断(b->矩形(), b->距离判断相反判断, [&keep](eng::RectTransform* r, 车厢* c) {
+      if (子弹* x = keep.Get()) x->距离触发命中(r, c);
+    });
+  }
+}
+
+void 子弹距离判断管理::判断一次(eng::RectTransform* tran, bool 相反,
+                                const std::function<void(eng::RectTransform*, 车厢*)>& 打中做什么) {
+  判断(tran, 相反, [&打中做什么](eng::RectTransform* r, 车厢* c) {
+    if (打中做什么) 打中做什么(r, c);
+  });
+}
+
+template <class F>
+void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&& 打中做什么) {
+  战场管理* field = 战场管理::GetInstance();
+  if (!field || !tran) return;
+  eng::Ref<eng::RectTransform> keepTran(tran);
+  const double y = 战场坐标::位置(tran->gameObject()).y;
+  // Heads and carriages may die in the callbacks: snapshots of both.
+  std::vector<eng::Ref<龙头>> heads;
+  heads.reserve(field->all龙头.size());
+  for (龙头* h : field->all龙头) heads.emplace_back(h);
+  std::vector<eng::Ref<车厢>> cars;
+  for (const auto& head : heads) {
+    龙头* h = head.Get();
+    if (!h) continue;
+    bool hit = false;
+    cars.clear();
+    for (车厢* c : h->龙龙车厢) cars.emplace_back(c);
+    for (const auto& car : cars) {
+      for (size_t k = 0;; ++k) {
+        车厢* c = car.Get();
+        if (!c || k >= c->检测范围.size() || !keepTran) break;
+        eng::RectTransform* r = c->检测范围[k];
+        if (!r) continue;
+        const double ry = 战场坐标::位置(r->gameObject()).y;
+        if (!(y > ry - k高度带 && y < ry + k高度带)) continue;
+        hit = 相反 ? Common::是否在Image范围内(*r, *tran) : Common::是否在Image范围内(*tran, *r);
+        if (hit) {
+          打中做什么(r, c);
+          break;
+        }
+      }
+    }
+    if (hit) return;
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/json/FieldTable.h"
+
+namespace eng {
+class RectTransform;
+}
+class 子弹;
+class 车厢;
+
+// The rectangle hit test of the few bullets that find carriages by hand
+// rather than by trigger contacts: each frame (driven by the battlefield,
+// after the bullets) it tests the rectangles of the registered bullets
+// against the segment rectangles of every carriage of every dragon and
+// reports matches to the bullet's 距离触发命中. One per battle scene.
+//
+// Every sweep drops bullets that are gone, inactive or registered twice
+// (a bullet re-registers each time it is taken from the pool), however long
+// the list; at most 限制执行 bullets are tested in one frame.
+class 子弹距离判断管理 : public eng::Component {
+  ENG_COMPONENT(子弹距离判断管理)
+
+ public:
+  // Band of heights (arena units) outside which a rectangle is not tested.
+  static constexpr double k高度带 = 155.1;
+
+  int 限制执行 = 100;
+  std::vector<eng::Ref<子弹>> 距离判断子弹;
+
+  static 子弹距离判断管理* GetInstance();
+
+  // Registers a bullet for the per-frame sweep.
+  void 注册(子弹* b);
+  // One test of the rectangle against every carriage: `打中做什么` gets the
+  // matched segment rectangle and its carriage. 相反: a carriage
+  // rectangle's position must lie inside tran (else tran's position inside
+  // the carriage rectangle).
+  void 判断一次(eng::RectTransform* tran, bool 相反, const std::function<void(eng::RectTransform*, 车厢*)>& 打中做什么);
+  // The per-frame sweep (the battlefield calls it).
+  void 每帧();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  template <class F>
+  void 判断(eng::RectTransform* tran, bool 相反, F&& 打中做什么);
+  uint32_t 扫描号_ = 0;
+};
+
+ENG_FIELDS(子弹距离判断管理, 限制执行)
