@@ -81,6 +81,21 @@ TEST_F(GrowthEffectTest, DamageByCountNeedsEnoughWeaponsOfTheCategory) {
   hero->装备的武器.clear();
 }
 
+TEST_F(GrowthEffectTest, ABulletHitAddsTheHerosDamageEffectsButNeverTakesAway) {
+  龙头* head = Dragon({100000});
+  车厢* car = head->龙龙车厢[0];
+  auto a = Weapon(hero, 9000, 套装类型::唤), b = Weapon(hero, 11000, 套装类型::唤);
+  hero->装备的武器 = {a.get(), b.get()};
+  hero->AddBuff(std::make_shared<检查数量增加伤害Buff>("养成_数量增伤唤", 2, 0.5f, 套装类型::唤));
+  // Outside its category: -1, which adds nothing.
+  hero->AddBuff(std::make_shared<检查数量增加伤害Buff>("养成_数量增伤名器", 1, 9.f, 套装类型::名器));
+  子弹* shot = Shot(a.get(), 100);
+  shot->子弹打中我(nullptr, car);
+  EXPECT_EQ(car->cur生命, 100000 - 150);
+  EXPECT_EQ(a->累计伤害, 100) << "the weapon counts its bullet's own damage";
+  hero->装备的武器.clear();
+}
+
 TEST_F(GrowthEffectTest, NewWeaponsOfTheCategoryTakeShotsCooldownCutsAndStats) {
   auto sword = Weapon(hero, 2000, 套装类型::剑);
   auto formation = Weapon(hero, 19000, 套装类型::阵);
