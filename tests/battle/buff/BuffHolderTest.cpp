@@ -37,6 +37,9 @@ TEST_F(BuffHolderTest, ANewEffectOfAHeldKeyReplacesItUnderAllowanceZero) {
   EXPECT_EQ(car->收到的Buff.大小(), 1u);
   EXPECT_EQ(Effects("added"), 2);
   EXPECT_EQ(Effects("recycled"), 1);
+  const auto& counts = 战斗日志::当前()->效果数量();
+  EXPECT_EQ(counts.at("added"), 2);
+  EXPECT_EQ(counts.at("recycled"), 1);
 }
 
 TEST_F(BuffHolderTest, AllowanceKeepsAtMostAllowancePlusOneAndRecyclesTheOldest) {
