@@ -239,7 +239,7 @@ class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrig
   friend class 子弹调度;
   friend class 子弹距离判断管理;
   // The hero's damage-adding effects on this blow (never negative each).
-  int 主人增伤(车厢* 车) const;
+  int 主人增伤(车厢* 车);
   // Repeated hit through a period table of the modes 2 to 4.
   template <class Table>
   bool 周期命中(Table& table, const std::string& key);
