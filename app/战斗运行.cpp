@@ -11,6 +11,7 @@
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
+#include "battle/hero/Player.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/结算界面接口.h"
 #include "battle/战场管理.h"
@@ -64,6 +65,7 @@ struct 结果 {
   int segments = 0;
   long events = 0;
   std::map<std::string, long> kinds;
+  std::map<std::string, long> effects;
   std::vector<int> learn;
   std::vector<int> weapons;
   eng::Json preview;
@@ -126,9 +128,19 @@ eng::Task<> 运行(战斗运行选项 o) {
     eng::Log::Error("战斗场景没有战场管理: " + row->场景名);
     co_return;
   }
-  if (auto* log = 战斗日志::当前())
-    for (int id : o.词条) log->记录("affix", {{"id", id}, {"learned", false}, {"why", "not yet in battle"}});
   b->开始战场(o.关卡).Forget();
+  // The headless intro is over at once, so the hero is ready: the affixes
+  // go to its weapons (an affix of a weapon it lacks brings that weapon).
+  Player* hero = b->主角.Get(b);
+  auto* affixes = 武器词条配置::Instance();
+  for (int id : o.词条) {
+    auto row = affixes ? affixes->Get词条行(id) : nullptr;
+    if (hero && row) {
+      hero->学习词条(row);
+    } else if (auto* log = 战斗日志::当前()) {
+      log->记录("affix", {{"id", id}, {"learned", false}, {"why", hero ? "no row" : "no hero"}});
+    }
+  }
 }
 
 eng::Task<> 预览(战斗运行选项 o) {
@@ -340,6 +352,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();
+      g结果.effects = log->效果数量();
     }
     记下(战场管理::GetInstance());
   });
@@ -369,6 +382,11 @@ int 战斗运行::结束(int appStatus) {
   eng::Json kinds = eng::Json::object();
   for (const auto& [k, n] : g结果.kinds) kinds[k] = n;
   j["event_counts"] = kinds;
+  // Status effects by what happened to them (added, refreshed, recycled,
+  // ticked, ended).
+  eng::Json effects = eng::Json::object();
+  for (const auto& [k, n] : g结果.effects) effects[k] = n;
+  j["effect_counts"] = effects;
   j["weapons"] = g结果.weapons;
   j["learn"] = g结果.learn;
   if (g日志) {

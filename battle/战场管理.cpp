@@ -194,7 +194,8 @@ void 战场管理::每帧() {
   for (const auto& e : 屎壳郎列表) beetles.emplace_back(e.t2);
   for (const auto& h : beetles)
     if (h && h->isActiveAndEnabled()) h->每帧执行();
-  // The units come here (hero, minions), then the carriages.
+  // The units (hero, minions), then the carriages.
+  if (Player* hero = 主角.Get(this); hero && hero->isActiveAndEnabled()) hero->每帧执行();
   const float dt = eng::Context::Current().time().deltaTime();
   for (龙头* h : all龙头)
     for (车厢* c : h->龙龙车厢) c->每帧执行(dt);
@@ -332,7 +333,7 @@ eng::Task<> 战场管理::加载主角形象(eng::Ref<战场管理> self, int id
     asset = co_await load;
   }
   if (!keep) co_return;
-  if (eng::SkeletonGraphic* s = keep->动画.Get(keep.Get())) Common::动态加载骨骼(asset, *s);
+  if (eng::SkeletonGraphic* s = keep->骨骼动画.Get(keep.Get())) Common::动态加载骨骼(asset, *s);
   keep->已经加载形象 = true;
   keep->gameObject()->SetActive(true);
   keep->动画Idle();

@@ -149,6 +149,10 @@ class 战场管理 : public eng::Component {
   bool 等待无敌结束 = false;
   int cur手动移动 = 0;
   std::map<Base武器*, float> 封印武器;
+  // Developer single-weapon mode: the hero's preparation adds no starting weapon.
+  bool 独武器模式 = false;
+  // Set by the hero's preparation from its talents; a revive then opens an affix panel.
+  bool 复活词条功能 = false;
   // CurUi: the HUD is open.
   bool CurUi = false;
 

@@ -296,12 +296,59 @@ void 战斗场景::注册() {
   const bool ring = type == 战场类型::环形;
   GameObject* heroObj = 元素("主角", arena, {110, 110}, ring ? Vec2{0, 40} : Vec2{0, -545});
   auto* hero = heroObj->AddComponent<Player>();
+  // Enemy bullets find the hero through its own area.
+  heroObj->set_layer(碰撞层::单位);
+  {
+    auto* box = heroObj->AddComponent<eng::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {80, 80};
+  }
   图片(heroObj, "英雄");
   GameObject* heroView = 元素("动画", heroObj, {110, 110});
   auto* heroSkeleton = heroView->AddComponent<eng::SkeletonGraphic>();
   heroSkeleton->raycastTarget = false;
   heroSkeleton->set_color({1, 1, 1, 0});
-  hero->动画 = 路径引用<eng::SkeletonGraphic>("动画");
+  hero->骨骼动画 = 路径引用<eng::SkeletonGraphic>("动画");
+  hero->rect = 路径引用<eng::RectTransform>(".");
+  hero->画布.Set(canvas);
+  // The hurt flash over the hero, and over the whole battlefield.
+  GameObject* heroFlash = 元素("受伤白光", heroObj, {110, 110});
+  图片(heroFlash, "英雄")->set_color({1, 1, 1, 0});
+  hero->受伤白光 = 路径引用<eng::Image>("受伤白光");
+  // Hit points: the bar and the figure under the hero, the shield bar above it.
+  GameObject* heroBar = 元素("血条", heroObj, {120, 12}, {0, 66});
+  heroBar->AddComponent<F进度条>();
+  GameObject* heroFill = 元素("填充", heroBar, {120, 12});
+  auto* heroFillImage = 图片(heroFill, "血条");
+  heroFillImage->type = eng::Image::Type::Filled;
+  heroFillImage->fillMethod = eng::Image::FillMethod::Horizontal;
+  {
+    auto* bar = heroBar->GetComponent<F进度条>();
+    bar->Type = 进度条类型::Image;
+    bar->进度条Img = 路径引用<eng::Image>("填充");
+  }
+  hero->血条 = 路径引用<F进度条>("血条");
+  GameObject* heroShield = 元素("护盾", heroObj, {120, 8}, {0, 76});
+  heroShield->AddComponent<F进度条>();
+  GameObject* shieldFill = 元素("填充", heroShield, {120, 8});
+  auto* shieldFillImage = 图片(shieldFill, "血条");
+  shieldFillImage->set_color({0.5f, 0.8f, 1, 1});
+  shieldFillImage->type = eng::Image::Type::Filled;
+  shieldFillImage->fillMethod = eng::Image::FillMethod::Horizontal;
+  {
+    auto* bar = heroShield->GetComponent<F进度条>();
+    bar->Type = 进度条类型::Image;
+    bar->进度条Img = 路径引用<eng::Image>("填充");
+  }
+  heroShield->SetActive(false);
+  hero->护盾 = 路径引用<F进度条>("护盾");
+  GameObject* heroLife = 元素("血量", heroObj, {120, 26}, {0, 92});
+  auto* lifeText = heroLife->AddComponent<eng::Text>();
+  lifeText->fontSize = 20;
+  lifeText->alignment = eng::TextAlign::MiddleCenter;
+  lifeText->outline = true;
+  lifeText->raycastTarget = false;
+  hero->血量 = 路径引用<eng::Text>("血量");
 
   std::vector<边界*> edges = 边界们(arenaLayer);
 
@@ -311,6 +358,11 @@ void 战斗场景::注册() {
 
   std::vector<GameObject*> effects;
   for (int k = 0; k < 3; ++k) effects.push_back(元素("特效" + std::to_string(k), fxLayer));
+  GameObject* fieldFlash = 铺满("受伤白光战场", fxLayer);
+  图片(fieldFlash, "")->set_color({1, 0.3f, 0.3f, 0});
+  hero->受伤白光战场.Set(fieldFlash->GetComponent<eng::Image>());
+  hero->受伤透明 = {1, 0.3f, 0.3f, 0};
+  hero->幅度 = 0.35f;
 
   // The big explosion of the same-colour chain; its skeleton, once loaded,
   // is the template of every explosion.

@@ -598,6 +598,8 @@ OTHER_WEAPONS = [
 ]
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
+# Weapons whose level rows carry a secondary (split) damage in 参数1.
+SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56}
 
 
 def weapon_single_row(wid, name, family, element, activation, condition, reach, player=True):
@@ -613,14 +615,17 @@ def weapon_single_row(wid, name, family, element, activation, condition, reach, 
 
 def weapon_level_row(rid, wid, level, element, reach, base_attack, cooldown, top):
     costs = level > 0
+    attack = base_attack + level * max(1, base_attack // 10)
     return {
         "Id": rid, "等级": level, "显示等级": level + 1, "突破等级": "突%d" % min(6, level // 3),
-        "武器ID": wid, "攻击": base_attack + level * max(1, base_attack // 10), "冷却": round(cooldown * (1 - level * 0.01), 3),
+        "武器ID": wid, "攻击": attack, "冷却": round(cooldown * (1 - level * 0.01), 3),
         "射程": RANGE_VALUE.get(reach, 600),
         "解锁词条": wid * 100 + next((n for n, lv in UNLOCK_LEVEL.items() if lv == level), -wid * 100) if top else 0,
         "所需碎片": (5 + level * 5) if costs else 0, "所需金钱": (200 * level * level) if costs else 0,
         "所需钻石": (10 * (level - 15)) if level > 15 else 0, "基础速度": 8.0 + level * 0.1,
-        "参数1": level * 2 if top else 0, "参数2": 0, "参数3": 0, "属性": element,
+        # The pistols' split bullets deal 参数1: half a bullet's damage.
+        "参数1": max(1, attack // 2) if wid in SPLIT_DAMAGE_WEAPONS else (level * 2 if top else 0),
+        "参数2": 0, "参数3": 0, "属性": element,
     }
 
 
@@ -640,6 +645,7 @@ GENERIC_AFFIXES = [  # (n, category, name, 参数1, description)
     (9, "冷却", "冷却缩减", 10, "冷却-{0}%"),
     (10, "主动技能", "主动技能", 1, "释放主动技能\\n持续{0}秒"),
 ]
+COUNT_CATEGORIES = {"数量", "分裂", "穿透"}
 UNLOCK_LEVEL = {10: 5}  # affix n -> the weapon level that unlocks it
 BATTLE_WIDE = [  # (Id, category, name, 参数1, description)
     (101, "龙彻底禁魔", "禁魔", 1, "龙无法释放技能"),
@@ -738,10 +744,27 @@ HERO_LEVELS = [  # (level, skill key, skill level, shown name or 无, affix offs
 ]
 
 
-def affix_row(aid, weapon, category, name, quality, p1=0, desc="", p2=0, fill=0, push=0, locked=0):
-    return {"Id": aid, "专属武器ID": weapon, "参数1": p1, "参数2": p2, "参数3": 0, "依赖": 0, "可学习次数": 1,
+def affix_row(aid, weapon, category, name, quality, p1=0, desc="", p2=0, fill=0, push=0, locked=0, p3=0):
+    return {"Id": aid, "专属武器ID": weapon, "参数1": p1, "参数2": p2, "参数3": p3, "依赖": 0, "可学习次数": 1,
             "词条描述": desc, "品质": quality, "词条类型": category, "词条名字": name, "推送词条": push,
             "补充词条": fill, "解锁": locked}
+
+
+# The pistol family's own affixes (the family reads them by id or by name):
+# (Id, weapon, category, name, quality, 参数1, 参数2, 参数3, description, locked).
+# They replace the generic row or hero-skill row of the same id.
+PISTOL_AFFIXES = [
+    (100005, 1000, "专属", "手枪连发", "蓝色", 1, 0, 0, "连发+{0}", 0),
+    (100015, 1000, "专属", "保安无限连发", "金色", 300, 0, 20, "{2}%概率{0}秒内无限连发", 1),
+    (100016, 1000, "专属", "保安寒冰之力", "金色", 50, 200, 30, "命中{2}%概率使龙减速", 1),
+    (100017, 1000, "专属", "手枪强化", "金色", 20, 10, 50, "伤害+{0}%，暴击率+{1}%，暴击伤害+{2}%", 0),
+    (100018, 1000, "主动技能", "主动技能", "紫色", 0, 0, 2, "变身：分裂+{2}", 1),
+    (100019, 1000, "专属", "手枪天赋3", "金色", 300, 0, 20, "{2}%概率{0}秒内无限连发", 1),
+    (5005, 50, "专属", "副本子弹伤害", "蓝色", 0, 20, 0, "伤害+{1}%", 0),
+    (5007, 50, "专属", "副本子弹连发", "紫色", 1, 0, 0, "连发+{0}", 0),
+    (5604, 56, "专属", "屎壳郎子弹连发", "紫色", 1, 0, 0, "连发+{0}", 0),
+    (5607, 56, "专属", "屎壳郎子弹寒冰", "金色", 50, 200, 30, "命中{2}%概率使龙减速", 0),
+]
 
 
 def weapon_quality(index, wid):
@@ -756,8 +779,10 @@ def build_affixes():
         quality = weapon_quality(i, wid)
         rows.append(affix_row(wid * 100, wid, "专属", name, quality, desc="获得" + name))
         for n, category, aname, p1, desc in GENERIC_AFFIXES:
+            # Counts (shots, splits, pierce) are read from 参数3 by the weapons.
             rows.append(affix_row(wid * 100 + n, wid, category, name + aname, quality, p1, desc,
-                                  fill=1 if category == "伤害" else 0, push=1 if n == 10 else 0))
+                                  fill=1 if category == "伤害" else 0, push=1 if n == 10 else 0,
+                                  p3=p1 if category in COUNT_CATEGORIES else 0))
     for wid, name in OTHER_WEAPONS:
         rows.append(affix_row(wid * 100, wid, "专属", name, "绿色", locked=1))
     for aid, category, name, p1, desc, quality in CHAOS_ONLY:
@@ -779,6 +804,11 @@ def build_affixes():
                 text = {"伤害": "伤害+{0}%", "生命值百分比": "生命值+{0}%", "冷却": "冷却-{0}%"}[category]
                 rows.append(affix_row(weapon * 100 + offset, weapon, category, hname + category, "金色", p1, text,
                                       locked=1))
+    own = {}
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    rows = [own.pop(r["Id"], r) for r in rows]
+    rows.extend(own.values())
     return rows
 
 

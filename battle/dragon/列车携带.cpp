@@ -161,6 +161,9 @@ void 列车携带::设置词条显示内容(const std::string& str, const std::v
 }
 
 void 列车携带::回收() {
+  // The minion goes back with its rider: what it was holding ends now, not
+  // on the next carriage that takes this rider.
+  if (::小怪* m = 小怪.Get(this)) m->清除所有buff();
   if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(池键, gameObject(), true);
 }
 
@@ -182,7 +185,7 @@ eng::Task<> 列车携带::回收形象() {
     self->is回收 = true;
     self->回收();
   };
-  if (auto* skeleton = figure->动画.Get(figure)) {
+  if (auto* skeleton = figure->骨骼动画.Get(figure)) {
     Common::骨骼动画完成回调2(*skeleton, 0, "die", done, false).Forget();
   }
   co_await Common::异步等待(0.5f);
