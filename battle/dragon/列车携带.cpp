@@ -182,7 +182,7 @@ eng::Task<> 列车携带::回收形象() {
     self->is回收 = true;
     self->回收();
   };
-  if (auto* skeleton = figure->动画.Get(figure)) {
+  if (auto* skeleton = figure->骨骼动画.Get(figure)) {
     Common::骨骼动画完成回调2(*skeleton, 0, "die", done, false).Forget();
   }
   co_await Common::异步等待(0.5f);
