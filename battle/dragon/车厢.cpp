@@ -43,6 +43,18 @@ ENG_REGISTER_COMPONENT(车厢)
 
 void 车厢::Awake() { 接口_.self = this; }
 
+// Effects still held when the scene goes must not reach back into it.
+void 车厢::OnDestroy() { 收到的Buff.丢弃(); }
+
+void 车厢::AddBuff(std::shared_ptr<BaseBuff> b) {
+  if (!b) return;
+  std::shared_ptr<BaseBuff> keep = b;
+  收到的Buff.加入(std::move(b));
+  keep->车 = this;
+  keep->记日志("added");
+  keep->处理特效();
+}
+
 int 车厢::剩余空位() const { return 死亡() ? 0 : 容量 - static_cast<int>(All小怪.size()); }
 
 属性 车厢::Get属性() const {
@@ -142,6 +154,11 @@ void 车厢::受伤(子弹* 子弹, int 攻击力, bool 暴击, bool 允许宝�
   // must not reach the dragon's total.
   if (死亡()) return;
   战场管理* b = 战场管理::GetInstance();
+  // Vulnerabilities first, in the order they were applied, each result
+  // truncated.
+  收到的Buff.遍历类型(影响类型::易伤, [&](BaseBuff& e) {
+    攻击力 = static_cast<int>(e.处理属性(static_cast<float>(攻击力), 子弹));
+  });
   const Base武器* weapon = 子弹 ? 子弹->我的武器 : nullptr;
   if (weapon) 攻击力 = 处理属性(攻击力, weapon);
   小怪列车* carrier = 携带车();
@@ -203,6 +220,7 @@ void 车厢::受伤(子弹* 子弹, int 攻击力, bool 暴击, bool 允许宝�
       if (self) gameObject()->SetActive(false);
     }
     if (auto* audio = 音效管理器::Instance()) audio->PlayAudio("龙身体消除");
+    if (self) 清除所有buff();
     if (b)
       eng::Log::Info("打印进度====" + std::to_string(b->车厢击杀数量) + "/" + std::to_string(b->all车厢总数) + " = " +
                      std::to_string(b->get进度().second));
@@ -342,6 +360,7 @@ void 车厢::回收车厢() {
   for (小怪列车* s : segments) s->回收();
   检测范围.clear();
   if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(池键, gameObject(), false);
+  清除所有buff();
   车厢判断攻击间隔.clear();
   LoongState = ::LoongState::普通;
 }
@@ -350,4 +369,5 @@ void 车厢::回收车厢龙头发起() {
   All小怪.clear();
   检测范围.clear();
   if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(池键, gameObject(), false);
+  清除所有buff();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/buff/Buff容器.h"
 #include "config/config_enums.h"
 #include "config/dragon_tables/LoongBodyModel.h"
 #include "config/neighbours/车厢接口.h"
@@ -90,6 +91,25 @@ class 车厢 : public eng::Component {
   // The same from the attacker's element and its element attack (points).
   int 处理属性(int 攻击, 属性 对方属性, float 属性攻击) const;
 
+  // ---- status effects (the protocol is Buff容器's) ----
+  Buff容器 收到的Buff;
+  // The stacking rule, then this carriage holds b and b shows itself.
+  void AddBuff(std::shared_ptr<BaseBuff> b);
+  std::vector<std::shared_ptr<BaseBuff>> 检查Buff(const std::string& key) const { return 收到的Buff.检查Buff(key); }
+  template <class T>
+  std::vector<std::shared_ptr<T>> 检查Buff() const {
+    return 收到的Buff.检查Buff<T>();
+  }
+  template <class T, class F>
+  void 重置Buff(const std::string& key, F&& 处理) {
+    收到的Buff.重置Buff<T>(key, std::forward<F>(处理));
+  }
+  std::vector<std::shared_ptr<BaseBuff>> Get类型Buff(影响类型 type) const { return 收到的Buff.Get类型Buff(type); }
+  void 清除一个Buff(const BaseBuff* b) { 收到的Buff.清除一个Buff(b); }
+  void 清除无效buff() { 收到的Buff.清除无效buff(); }
+  // Every effect recycled (its visual back in the pool), the list empty.
+  void 清除所有buff() { 收到的Buff.清除所有buff(); }
+
   // Whether any segment shows the effect visual of that key.
   bool check特效s(const std::string& key) const;
   // Shows or hides the vulnerability marker of the riders.
@@ -130,4 +150,5 @@ class 车厢 : public eng::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 };

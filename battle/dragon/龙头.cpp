@@ -202,6 +202,35 @@ void 龙头::头像到(int k) {
 
 // ---- per frame ----
 
+void 龙头::执行Buff() {
+  // No copy of the carriage list: a tick that kills its carriage takes it
+  // out of the list, and the next carriage then stands where it stood.
+  for (size_t k = 0; k < 龙龙车厢.size();) {
+    车厢* c = 龙龙车厢[k];
+    c->收到的Buff.每帧执行();
+    if (k < 龙龙车厢.size() && 龙龙车厢[k] == c) ++k;
+  }
+  收到的Buff.每帧执行();
+}
+
+void 龙头::AddBuff(std::shared_ptr<BaseBuff> b) {
+  if (!b) return;
+  std::shared_ptr<BaseBuff> keep = b;
+  收到的Buff.加入(std::move(b));
+  keep->龙 = this;
+  keep->记日志("added");
+  keep->处理特效();
+}
+
+std::vector<std::shared_ptr<BaseBuff>> 龙头::检查Buff(const std::string& key) const {
+  std::vector<std::shared_ptr<BaseBuff>> out;
+  for (const 车厢* c : 龙龙车厢)
+    for (auto& e : c->检查Buff(key)) out.push_back(std::move(e));
+  return out;
+}
+
+void 龙头::OnDestroy() { 收到的Buff.丢弃(); }
+
 void 龙头::每帧执行() {
   if (开始移动) {
     战场管理* b = 战场();
@@ -247,6 +276,7 @@ void 龙头::每帧执行() {
       if (冻结击退保护) Common::冷却触发事件(保护时间, cur保护时间, [this] { 冻结击退保护 = false; }, true);
       if (冻结保护) Common::冷却触发事件(保护时间, cur保护时间, [this] { 冻结保护 = false; }, true);
     }
+    执行Buff();
     // The ring battlefield marks a head whose picture left the visible
     // area (interface layer 10) at the edge, pointing toward it.
     if (b && b->Type == 战场类型::环形)

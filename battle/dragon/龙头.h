@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/buff/Buff容器.h"
 #include "battle/dragon/列车坐标.h"
 #include "battle/dragon/路径事件.h"
 #include "config/config_enums.h"
@@ -274,6 +275,24 @@ class 龙头 : public eng::Component {
   void 触发武器(int index, const std::string& 技能资源);
   void 装备武器并执行(武器枚举 武器, const std::string& 技能资源);
 
+  // ---- status effects on the head itself (Buff容器's protocol) ----
+  Buff容器 收到的Buff;
+  void AddBuff(std::shared_ptr<BaseBuff> b);
+  std::vector<std::shared_ptr<BaseBuff>> 检查Buff自己(const std::string& key) const { return 收到的Buff.检查Buff(key); }
+  // The active effects of the key on every carriage of the dragon, in
+  // carriage order.
+  std::vector<std::shared_ptr<BaseBuff>> 检查Buff(const std::string& key) const;
+  template <class T>
+  std::vector<std::shared_ptr<T>> 检查Buff() const {
+    return 收到的Buff.检查Buff<T>();
+  }
+  std::vector<std::shared_ptr<BaseBuff>> Get类型Buff(影响类型 type) const { return 收到的Buff.Get类型Buff(type); }
+  void 清除一个Buff(const BaseBuff* b) { 收到的Buff.清除一个Buff(b); }
+  void 清除无效buff() { 收到的Buff.清除无效buff(); }
+  void 清除所有buff() { 收到的Buff.清除所有buff(); }
+  // One frame of the timed effects: every carriage's, then the head's own.
+  void 执行Buff();
+
   // The head as the tables act on it.
   龙头接口* 接口() { return &接口_; }
 
@@ -294,6 +313,9 @@ class 龙头 : public eng::Component {
   // animation callbacks are called at once when it is not.
   bool 有动画形象() const;
   战场管理* 战场() const;
+
+ protected:
+  void OnDestroy() override;
 
  private:
   void Set2d龙头();

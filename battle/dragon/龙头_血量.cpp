@@ -225,6 +225,7 @@ void 龙头::回收() {
   路径详情Obj = nullptr;
   for (车厢* c : 龙龙车厢) c->回收车厢龙头发起();
   龙龙车厢.clear();
+  清除所有buff();
   cur车厢 = nullptr;
   for (小怪列车* s : all列车s) s->回收();
   all列车s.clear();

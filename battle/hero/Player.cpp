@@ -159,7 +159,7 @@ float Player::总护盾() const {
 }
 
 std::pair<bool, int> Player::受伤(子弹* 子弹, float f, 属性 属性, bool 暴击, bool 冒血) {
-  f = 易伤处理(f, 子弹);
+  f = 处理易伤(f, 子弹);
   int mark = 0;
   if (属性 != 属性::普)
     for (const auto& e : 属性防御力加成)
@@ -367,7 +367,7 @@ void Player::射击与效果() {
     }
     if (!dynamic_cast<小怪*>(this))
       if (战场管理* b = 战场管理::GetInstance()) b->更新武器数据(装备的武器);
-    效果每帧();
+    执行Buff();
     return;
   }
   if (cur延迟开启 > 0) {

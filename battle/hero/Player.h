@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/buff/Buff容器.h"
 #include "battle/hero/养成效果.h"
 #include "battle/战场类型.h"
 #include "config/config_enums.h"
@@ -112,6 +113,8 @@ class Player : public eng::Component {
   std::function<void(Player*)> 主角死亡事件;
   bool 死亡状态 = false;
   bool 死亡保留武器 = false;
+  // Effects on it, oldest first (inactive ones until the next clean-up).
+  Buff容器 收到的Buff;
   bool player位移 = false;
   bool is恐惧 = false;
   // Seal state of the weapons: the battlefield's map, taken on first use.
@@ -150,8 +153,22 @@ class Player : public eng::Component {
   void 重生();
   void 移除全部武器();
 
-  // ---- effects ----
-  void 清除所有buff();
+  // ---- effects (Buff容器's protocol) ----
+  // The stacking rule, then this unit holds b and b shows itself.
+  void AddBuff(std::shared_ptr<BaseBuff> b);
+  std::vector<std::shared_ptr<BaseBuff>> 检查Buff(const std::string& key) const { return 收到的Buff.检查Buff(key); }
+  template <class T>
+  std::vector<std::shared_ptr<T>> 检查Buff() const {
+    return 收到的Buff.检查Buff<T>();
+  }
+  std::vector<std::shared_ptr<BaseBuff>> Get类型Buff(影响类型 type) const { return 收到的Buff.Get类型Buff(type); }
+  void 清除一个Buff(const BaseBuff* b) { 收到的Buff.清除一个Buff(b); }
+  void 清除无效buff() { 收到的Buff.清除无效buff(); }
+  void 清除所有buff() { 收到的Buff.清除所有buff(); }
+  // The unit's timed effects run one frame (effects added meanwhile too).
+  void 执行Buff() { 收到的Buff.每帧执行(true); }
+  // A blow through every vulnerability of the unit, in order (kept a float).
+  float 处理易伤(float f, 子弹* 子弹);
 
   // ---- animation ----
   void 动画Idle();
@@ -193,6 +210,7 @@ class Player : public eng::Component {
   void Awake() override;
   void Start() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void 射击与效果();

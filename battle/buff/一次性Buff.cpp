@@ -1,0 +1,1 @@
+#include "battle/buff/一次性Buff.h"

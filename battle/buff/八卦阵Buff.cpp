@@ -1,0 +1,1 @@
+#include "battle/buff/八卦阵Buff.h"

@@ -1,0 +1,1 @@
+#include "battle/buff/通用标记Buff.h"
