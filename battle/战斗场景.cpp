@@ -18,6 +18,8 @@
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙尾.h"
 #include "battle/hero/Player.h"
+#include "battle/weapon/碰撞层.h"
+#include "engine/physics/Collider2D.h"
 #include "battle/战场管理.h"
 #include "config/table_format/sprite_ref.h"
 #include "core/window_manager/Window管理器.h"
@@ -74,6 +76,11 @@ template <class T>
   GameObject* g = 元素(name, parent, {48, 48});
   小怪列车* seg = tail ? g->AddComponent<龙尾>() : g->AddComponent<小怪列车>();
   GameObject* area = 元素("范围", g, {44, 44});
+  // The hit area bullets touch (switched on per segment by its carriage).
+  area->set_layer(碰撞层::车厢);
+  auto* box = area->AddComponent<eng::BoxCollider2D>();
+  box->isTrigger = true;
+  box->size = {44, 44};
   area->SetActive(false);
   GameObject* body = 元素("动画形象", g, {48, 48});
   eng::Image* look = 图片(body, tail ? (visible ? "龙尾" : "") : "龙身/青龙0");
@@ -256,6 +263,13 @@ void 战斗场景::注册() {
   const bool ring = type == 战场类型::环形;
   GameObject* heroObj = 元素("主角", arena, {110, 110}, ring ? Vec2{0, 40} : Vec2{0, -545});
   auto* hero = heroObj->AddComponent<Player>();
+  // Enemy bullets find the hero through its own area.
+  heroObj->set_layer(碰撞层::单位);
+  {
+    auto* box = heroObj->AddComponent<eng::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {80, 80};
+  }
   图片(heroObj, "英雄");
   GameObject* heroView = 元素("动画", heroObj, {110, 110});
   auto* heroSkeleton = heroView->AddComponent<eng::SkeletonGraphic>();
