@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/AppOptions.h"
+#include "engine/json/Json.h"
+
+class 战场管理;
 
 // The battle runner: `dragon --battle LEVEL_ID [--headless] [--seed N]
 // [--frames N] [--weapons ID,…] [--learn AFFIX_ID,…] [--event-log FILE]
@@ -25,6 +28,10 @@ struct 战斗运行选项 {
   std::vector<int> 武器;
   std::vector<int> 词条;
   std::string 事件日志;
+  // "first", "random" or "none".
+  std::string 词条策略 = "none";
+  // "revive" or "giveup".
+  std::string 失败策略 = "giveup";
   // The path tool: lay a full-length dragon over this path set (instead of
   // a battle), shown with its waypoints; its samples go to the user
   // directory as "龙路径坐标信息.json".
@@ -48,4 +55,9 @@ class 战斗运行 {
   static void 开始(const 战斗运行选项& o, const eng::AppOptions& app);
   // After the application ended: prints the result line; the exit status.
   static int 结束(int appStatus);
+  // What the settlement writes into the player record for the level the
+  // battlefield plays: on a won normal level the current chapter moves on;
+  // the level's best progress (100 for a win) is kept and the record saved.
+  // The fields written, for the result line.
+  static eng::Json 记录结算(战场管理& b, bool 胜利, bool 副本);
 };
