@@ -150,10 +150,6 @@ class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrig
   void OnTriggerStay2D(eng::Collider2D* other) final { TriggerStay(other); }
   void OnTriggerExit2D(eng::Collider2D* other) final { TriggerExit(other); }
 
-  // The sword side of a yin/yang sword bullet (true: yin); none for every
-  // other bullet. The side-specific vulnerability reads it.
-  virtual std::optional<bool> 阴阳剑侧() const { return std::nullopt; }
-
   // ---- virtual operations, in the base's order ----
   // The edge rule 特殊逻辑: true lets the edge destroy the bullet.
   virtual bool 特殊反弹处理(边界* 自己);
