@@ -245,18 +245,6 @@ eng::Task<> 运行(战斗运行选项 o) {
     g结果.record = {{"level_key", key}, {"progress_before", User::Instance().Get关卡进度(key)}};
   }
   b->开始战场(o.关卡).Forget();
-  // The headless intro is over at once, so the hero is ready: the affixes
-  // go to its weapons (an affix of a weapon it lacks brings that weapon).
-  Player* hero = b->主角.Get(b);
-  auto* affixes = 武器词条配置::Instance();
-  for (int id : o.词条) {
-    auto row = affixes ? affixes->Get词条行(id) : nullptr;
-    if (hero && row) {
-      hero->学习词条(row);
-    } else if (auto* log = 战斗日志::当前()) {
-      log->记录("affix", {{"id", id}, {"learned", false}, {"why", hero ? "no row" : "no hero"}});
-    }
-  }
 }
 
 eng::Task<> 预览(战斗运行选项 o) {
