@@ -116,7 +116,6 @@ template <class T>
   接口_.self = this;
   for (const auto& r : o.大龙节点) 大龙节点.push_back(复制引用(r, o));
   for (const auto& r : o.特效节点) 特效节点.push_back(复制引用(r, o));
-  for (const auto& r : o.All边界) All边界.push_back(复制引用(r, o));
   for (const auto& r : o.龙角标) 龙角标.push_back(复制引用(r, o));
   count = o.count;
   startX = o.startX;
@@ -127,6 +126,7 @@ template <class T>
   测试词条 = o.测试词条;
   测试武器枚举 = o.测试武器枚举;
   独武器模式 = o.独武器模式;
+  for (const auto& r : o.All边界) All边界.push_back(复制引用(r, o));
 }
 
 战场管理* 战场管理::GetInstance() {

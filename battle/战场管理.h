@@ -185,6 +185,8 @@ class 战场管理 : public eng::Component {
   };
   // One marker per dragon slot (scene objects with an "Icon" child).
   std::vector<场景引用<eng::GameObject>> 龙角标;
+  // Warning markers of enemy fire: the pool "预警" copies the first.
+  std::vector<场景引用<eng::GameObject>> 预警;
   std::map<int, 龙角标信息> 龙角标详情;
   // The wave generator's input and output (a developer hook).
   int count = 5;

@@ -405,6 +405,15 @@ void 战斗场景::注册() {
     if (frostRef) frostRef->set_color({1, 1, 1, 0});
   });
 
+  // The spawn points of summoned waves of homing bullets, across the top.
+  for (int k = 0; k < 5; ++k)
+    元素("召唤点" + std::to_string(k), layers[5], {10, 10}, {-240.f + 120.f * static_cast<float>(k), 380});
+
+  // The warning marker of enemy fire: copies live beside it in the effect layer.
+  GameObject* warning = 元素("预警", fxLayer, {90, 90});
+  图片(warning, "预警");
+  warning->SetActive(false);
+
   // Templates: never live, copied by the pool.
   GameObject* templates = GameObject::Create("模版");
   templates->SetActive(false);
@@ -434,6 +443,7 @@ void 战斗场景::注册() {
   m->城墙.Set(rail->GetComponent<eng::Image>());
   for (GameObject* e : effects) m->特效节点.emplace_back(e);
   for (GameObject* k : markers) m->龙角标.emplace_back(k);
+  m->预警.emplace_back(warning);
   m->摄像机.Set(camera);
   m->主角.Set(hero);
   for (边界* e : edges) m->All边界.emplace_back(e);

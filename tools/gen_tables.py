@@ -596,6 +596,14 @@ OTHER_WEAPONS = [
     (55, "副本2子弹"), (56, "屎壳郎子弹"), (100, "龙跟踪"), (110, "龙直线"), (120, "龙狂暴加速"),
     (130, "龙流星群"), (140, "龙小角度跟踪"), (150, "龙散射"), (160, "龙跟踪多个"), (200, "副本好子弹"),
 ]
+# The enemies' weapons: (cooldown in seconds, 参数1, 参数2, 参数3). The rage
+# speed-up reads 参数1 / 100 as its speed-up and 参数2 / 100 as its seconds;
+# the meteor shower drops 参数3 meteors.
+ENEMY_WEAPON_ROWS = {
+    10: (2.5, 0, 0, 0), 20: (3.0, 0, 0, 0), 30: (2.5, 0, 0, 0),
+    100: (4.0, 0, 0, 0), 110: (3.0, 0, 0, 0), 120: (8.0, 60, 300, 0), 130: (8.0, 0, 0, 8),
+    140: (4.0, 0, 0, 0), 150: (4.0, 0, 0, 0), 160: (8.0, 0, 0, 0),
+}
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
 # Weapons whose level rows carry a secondary (split) damage in 参数1.
@@ -1017,7 +1025,11 @@ def build_weapons():
             rid += 1
     for wid, name in OTHER_WEAPONS:
         singles.append(weapon_single_row(wid, name, "无", "普", "不激活", 0, "远", player=False))
-        levels.append(weapon_level_row(rid, wid, 0, "普", "远", 10, 1.5, False))
+        row = weapon_level_row(rid, wid, 0, "普", "远", 10, 1.5, False)
+        if wid in ENEMY_WEAPON_ROWS:
+            cooldown, p1, p2, p3 = ENEMY_WEAPON_ROWS[wid]
+            row.update({"冷却": cooldown, "参数1": p1, "参数2": p2, "参数3": p3})
+        levels.append(row)
         rid += 1
     return singles, levels
 

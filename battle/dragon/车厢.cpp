@@ -197,6 +197,8 @@ void 车厢::受伤(子弹* 子弹, int 攻击力, bool 暴击, bool 允许宝�
     log->记录("hit", std::move(hit));
   }
   eng::Ref<车厢> self(this);
+  血量变化(cur生命);
+  if (!self) return;
   龙头* head = 龙头老大;
   if (cur生命 <= 0 && !All小怪.empty()) {
     Test动画(使用大爆炸).Forget();

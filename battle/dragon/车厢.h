@@ -86,6 +86,8 @@ class 车厢 : public eng::Component {
   // the number, the rider, the flash, the death with its chest, and the
   // dragon's total (only for a blow that carries a bullet).
   void 受伤(子弹* 子弹, int 攻击力, bool 暴击, bool 允许宝箱, bool 使用大爆炸, int 克制);
+  // After every blow, with the hit points left (carriages carried by bullets follow it).
+  virtual void 血量变化(int cur) { (void)cur; }
   // The element counter of a weapon against this carriage (0 is a miss).
   int 处理属性(int 攻击, const Base武器* 对方) const;
   // The same from the attacker's element and its element attack (points).

@@ -288,6 +288,7 @@ void 龙头::每帧执行() {
         b->告诉我在哪里({p.x, p.y}, this, 第n条龙, !inside);
       }
   }
+  技能每帧();
   for (size_t k = 变身任务.size(); k-- > 0;) 变身任务[k].一口气();
   变身任务.clear();
 }
@@ -574,4 +575,3 @@ void 龙头::Play动画攻击(std::function<void()> call) {
       .Forget();
 }
 
-void 龙头::回收武器() { 装备的武器.clear(); }

@@ -106,6 +106,8 @@ class 龙头 : public eng::Component {
   std::vector<龙技能随机参数> 技能参数;
   // The dragon's skills (weapons with their id in ID).
   std::vector<Base武器*> 装备的武器;
+  // Owns the skill weapons listed in 装备的武器.
+  std::vector<std::shared_ptr<Base武器>> 技能武器存放;
   bool 发射子弹 = true;
   bool 禁止狂暴 = false;
   bool 恐惧 = false;
@@ -274,6 +276,11 @@ class 龙头 : public eng::Component {
   // The skill weapons (the dragon skills' subsystem equips them).
   void 触发武器(int index, const std::string& 技能资源);
   void 装备武器并执行(武器枚举 武器, const std::string& 技能资源);
+  // Fires skill type from every skill row that allows it at the hit points
+  // left, without a roll; a good bullet of the first dungeon gets the chest kind.
+  void 直接触发执行武器(武器枚举 type, 宝箱类型 宝箱);
+  // Per frame: the skill weapons count their cooldowns down and tick.
+  void 技能每帧();
 
   // ---- status effects on the head itself (Buff容器's protocol) ----
   Buff容器 收到的Buff;

@@ -58,20 +58,6 @@ void 龙头::实际扣血(int i, Base武器*) {
   }
 }
 
-void 龙头::触发武器(int index, const std::string& 技能资源) {
-  if (auto* log = 战斗日志::当前())
-    log->记录("skill", {{"dragon", 龙Id}, {"index", index}, {"resource", 技能资源}});
-}
-
-void 龙头::装备武器并执行(武器枚举 武器, const std::string& 技能资源) {
-  // The skill weapons come with the dragons' own skills; until then a roll
-  // that succeeds is only recorded.
-  eng::Log::Info("龙技能未装备: " + std::string(cfg::EnumName(武器)));
-  if (auto* log = 战斗日志::当前())
-    log->记录("skill", {{"dragon", 龙Id}, {"weapon", std::string(cfg::EnumName(武器))}, {"resource", 技能资源},
-                        {"equipped", false}});
-}
-
 void 龙头::移除车厢(车厢* who) {
   if (!who) return;
   小怪列车* back = who->最后一辆车();

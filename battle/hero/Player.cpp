@@ -245,6 +245,10 @@ void Player::主角死亡() {
   if (死亡状态) return;
   死亡状态 = true;
   if (主角死亡事件) 主角死亡事件(this);
+  for (const auto& [owner, call] : std::map(主角死亡订阅)) {
+    (void)owner;
+    if (call) call(this);
+  }
   发射子弹 = false;
   if (!死亡保留武器) 离开游戏();
 }

@@ -111,6 +111,9 @@ class Player : public eng::Component {
   子弹* 凶手 = nullptr;
   龙头* 犯人 = nullptr;
   std::function<void(Player*)> 主角死亡事件;
+  // Further listeners of the death, by their owner: one per owner, so a
+  // listener subscribed again is still held once.
+  std::map<const void*, std::function<void(Player*)>> 主角死亡订阅;
   bool 死亡状态 = false;
   bool 死亡保留武器 = false;
   // Effects on it, oldest first (inactive ones until the next clean-up).
