@@ -598,8 +598,8 @@ OTHER_WEAPONS = [
 ]
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
-# Weapons whose level rows carry a secondary (split) damage in 参数1.
-SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56}
+# Weapons whose level rows carry a secondary (split or sword-qi) damage in 参数1.
+SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000}
 
 
 def weapon_single_row(wid, name, family, element, activation, condition, reach, player=True):
@@ -766,6 +766,20 @@ PISTOL_AFFIXES = [
 ]
 
 
+# The flying-projectile families' own affixes, read by id or by name, in the
+# same form; they replace the generic row of the same id.
+FLYING_AFFIXES = [
+    (700003, 7000, "专属", "无双重剑剑气增加", "蓝色", 1, 0, 0, "剑气+{0}", 0),
+    (700004, 7000, "专属", "无双重剑挥剑次数", "紫色", 1, 0, 0, "挥剑次数+{0}", 0),
+    (700006, 7000, "专属", "无双重剑剑气体积", "蓝色", 30, 0, 0, "剑气体积+{0}%", 0),
+    (700007, 7000, "专属", "无双重剑剑气大增", "紫色", 2, 0, 0, "剑气+{0}", 0),
+    (700008, 7000, "专属", "无双重剑赤红剑气", "金色", 0, 0, 0, "剑气变红，必定暴击", 0),
+    (700009, 7000, "专属", "无双重剑剑气再增", "蓝色", 1, 0, 0, "剑气+{0}", 0),
+    (700010, 7000, "专属", "无双重剑强化", "金色", 20, 50, 10, "剑气伤害+{0}%，暴击伤害+{1}%，冷却-{2}%", 0),
+    (700011, 7000, "专属", "无双重剑剑气射程", "蓝色", 20, 0, 0, "剑气射程+{0}%", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -802,7 +816,7 @@ def build_affixes():
                 rows.append(affix_row(weapon * 100 + offset, weapon, category, hname + category, "金色", p1, text,
                                       locked=1))
     own = {}
-    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES:
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES + FLYING_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     rows = [own.pop(r["Id"], r) for r in rows]
     rows.extend(own.values())
