@@ -85,7 +85,8 @@ TEST_P(FamilyRunTest, RunsAMinuteOfBattleWithEveryAffixAndLogsNoNewError) {
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                          testing::Values(Family{"PeerlessSword", 7000,
-                                                "700003,700004,700006,700007,700008,700009,700010,700011"}),
+                                                "700003,700004,700006,700007,700008,700009,700010,700011"},
+                                         Family{"Basketball", 1100, "110009,110017,110018,110019,110020"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
