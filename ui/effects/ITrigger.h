@@ -1,16 +1,5 @@
 #pragma once
 
-namespace eng {
-class Collider2D;
-}
-
-// The game's trigger interface: what an object that owns trigger contacts
-// (the bullet base) hears when a contact begins, goes on and ends. Child
-// colliders relay theirs to it (子陷阱触发).
-class ITrigger {
- public:
-  virtual ~ITrigger() = default;
-  virtual void TriggerEnter(eng::Collider2D* other) = 0;
-  virtual void TriggerStay(eng::Collider2D* other) = 0;
-  virtual void TriggerExit(eng::Collider2D* other) = 0;
-};
+// The relay of child colliders (子陷阱触发) hands contacts to the battle's
+// trigger interface: one interface for the bullets and their relays.
+#include "battle/weapon/ITrigger.h"  // IWYU pragma: export
