@@ -69,6 +69,7 @@ struct 结果 {
   int segments = 0;
   long events = 0;
   std::map<std::string, long> kinds;
+  std::map<std::string, long> effects;
   std::vector<int> learn;
   std::vector<int> weapons;
   std::string affixPolicy;
@@ -504,6 +505,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();
+      g结果.effects = log->效果数量();
     }
     记下(战场管理::GetInstance());
   });
@@ -533,6 +535,11 @@ int 战斗运行::结束(int appStatus) {
   eng::Json kinds = eng::Json::object();
   for (const auto& [k, n] : g结果.kinds) kinds[k] = n;
   j["event_counts"] = kinds;
+  // Status effects by what happened to them (added, refreshed, recycled,
+  // ticked, ended).
+  eng::Json effects = eng::Json::object();
+  for (const auto& [k, n] : g结果.effects) effects[k] = n;
+  j["effect_counts"] = effects;
   j["weapons"] = g结果.weapons;
   j["learn"] = g结果.learn;
   j["affix_policy"] = g结果.affixPolicy;

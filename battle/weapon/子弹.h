@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/weapon/ITrigger.h"
+#include "engine/physics/Collider2D.h"
 #include "battle/weapon/文本键表.h"
 #include "config/config_enums.h"
 #include "core/object_pool/场景引用.h"
@@ -76,7 +77,7 @@ struct 子弹类型 {
 //
 // Subclasses that override one 子弹打中我 bring the other back with
 // `using 子弹::子弹打中我;`.
-class 子弹 : public eng::Component, public ITrigger {
+class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrigger {
   ENG_COMPONENT(子弹)
 
  public:
@@ -139,11 +140,15 @@ class 子弹 : public eng::Component, public ITrigger {
   bool 骨骼动画销毁 = false;
   文本键表<float> 多重攻击冷却;
 
-  // ---- the trigger interface (the physics step calls these) ----
-  void OnTriggerEnter2D(eng::Collider2D* other) final { 触发进入(other); }
+  // ---- the trigger interface ----
+  void TriggerEnter(eng::Collider2D* other) final { 触发进入(other); }
   // Repeated hits of the modes 2 to 4; not for subclasses to replace.
-  void OnTriggerStay2D(eng::Collider2D* other) final;
-  void OnTriggerExit2D(eng::Collider2D* other) final { 触发离开(other); }
+  void TriggerStay(eng::Collider2D* other) final;
+  void TriggerExit(eng::Collider2D* other) final { 触发离开(other); }
+  // The physics step's callbacks for the bullet's own collider.
+  void OnTriggerEnter2D(eng::Collider2D* other) final { TriggerEnter(other); }
+  void OnTriggerStay2D(eng::Collider2D* other) final { TriggerStay(other); }
+  void OnTriggerExit2D(eng::Collider2D* other) final { TriggerExit(other); }
 
   // ---- virtual operations, in the base's order ----
   // The edge rule 特殊逻辑: true lets the edge destroy the bullet.
@@ -234,7 +239,7 @@ class 子弹 : public eng::Component, public ITrigger {
   friend class 子弹调度;
   friend class 子弹距离判断管理;
   // The hero's damage-adding effects on this blow (never negative each).
-  int 主人增伤(车厢* 车) const;
+  int 主人增伤(车厢* 车);
   // Repeated hit through a period table of the modes 2 to 4.
   template <class Table>
   bool 周期命中(Table& table, const std::string& key);

@@ -37,6 +37,9 @@ TEST_F(BuffHolderTest, ANewEffectOfAHeldKeyReplacesItUnderAllowanceZero) {
   EXPECT_EQ(car->收到的Buff.大小(), 1u);
   EXPECT_EQ(Effects("added"), 2);
   EXPECT_EQ(Effects("recycled"), 1);
+  const auto& counts = 战斗日志::当前()->效果数量();
+  EXPECT_EQ(counts.at("added"), 2);
+  EXPECT_EQ(counts.at("recycled"), 1);
 }
 
 TEST_F(BuffHolderTest, AllowanceKeepsAtMostAllowancePlusOneAndRecyclesTheOldest) {
@@ -149,17 +152,19 @@ TEST_F(BuffHolderTest, UnitsStackAndTransformBlowsAsFloatsWhileCarriagesTruncate
   car->受伤(nullptr, 1, false, true, false, 0);
   EXPECT_EQ(car->cur生命, 99) << "1.5 truncated to 1";
   Player* hero = battle->主角.Get(battle);
+  hero->Set生命值(1000);
   auto v = std::make_shared<易伤Buff>(0.5f, "v");
   hero->AddBuff(v);
   EXPECT_EQ(v->主角, hero);
-  EXPECT_FLOAT_EQ(hero->处理易伤(1, nullptr), 1.5f);
+  hero->受伤(nullptr, 1, 属性::普, false, false);
+  EXPECT_FLOAT_EQ(hero->cur生命, 998.5f) << "a unit keeps 1.5";
   auto w = std::make_shared<易伤Buff>(1.f, "w");
   hero->AddBuff(w);
-  EXPECT_FLOAT_EQ(hero->处理易伤(10, nullptr), 30.f) << "in the order they were added";
+  EXPECT_EQ(hero->受伤(nullptr, 10, 属性::普, false, false).second, 30) << "both, in the order they were added";
   hero->清除所有buff();
   EXPECT_FALSE(v->激活);
   EXPECT_FALSE(w->激活);
-  EXPECT_FLOAT_EQ(hero->处理易伤(10, nullptr), 10.f);
+  EXPECT_EQ(hero->受伤(nullptr, 10, 属性::普, false, false).second, 10);
 }
 
 TEST_F(BuffHolderTest, EveryCatalogueKeyIsUniqueAndMakesItsClass) {
