@@ -13,11 +13,11 @@ void 子陷阱触发::Awake() {
 
 // The carrier is an engine component, so it is not called once it is gone.
 void 子陷阱触发::OnTriggerEnter2D(eng::Collider2D* other) {
-  if (有效 && 父节点Obj.Get(this)) 父节点->OnTriggerEnter2D(other);
+  if (有效 && 父节点Obj.Get(this)) 父节点->TriggerEnter(other);
 }
 void 子陷阱触发::OnTriggerStay2D(eng::Collider2D* other) {
-  if (有效 && 父节点Obj.Get(this)) 父节点->OnTriggerStay2D(other);
+  if (有效 && 父节点Obj.Get(this)) 父节点->TriggerStay(other);
 }
 void 子陷阱触发::OnTriggerExit2D(eng::Collider2D* other) {
-  if (有效 && 父节点Obj.Get(this)) 父节点->OnTriggerExit2D(other);
+  if (有效 && 父节点Obj.Get(this)) 父节点->TriggerExit(other);
 }

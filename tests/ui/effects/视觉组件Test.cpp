@@ -66,9 +66,9 @@ class 计数子弹 : public eng::Component, public ITrigger {
  public:
   ENG_COMPONENT(计数子弹)
   std::vector<std::string> heard;
-  void OnTriggerEnter2D(eng::Collider2D*) override { heard.push_back("enter"); }
-  void OnTriggerStay2D(eng::Collider2D*) override { heard.push_back("stay"); }
-  void OnTriggerExit2D(eng::Collider2D*) override { heard.push_back("exit"); }
+  void TriggerEnter(eng::Collider2D*) override { heard.push_back("enter"); }
+  void TriggerStay(eng::Collider2D*) override { heard.push_back("stay"); }
+  void TriggerExit(eng::Collider2D*) override { heard.push_back("exit"); }
 };
 
 TEST_F(视觉组件Test, AChildColliderRelaysItsContactsToTheBulletOnlyWhenThereIsOne) {
