@@ -86,7 +86,9 @@ TEST_P(FamilyRunTest, RunsAMinuteOfBattleWithEveryAffixAndLogsNoNewError) {
 INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                          testing::Values(Family{"PeerlessSword", 7000,
                                                 "700003,700004,700006,700007,700008,700009,700010,700011"},
-                                         Family{"Basketball", 1100, "110009,110017,110018,110019,110020"}),
+                                         Family{"Basketball", 1100, "110009,110017,110018,110019,110020"},
+                                         Family{"Ring", 28000,
+                                                "2800000,2800004,2800005,2800006,2800007,2800008,2800009,2800010"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
