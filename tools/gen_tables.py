@@ -599,7 +599,7 @@ OTHER_WEAPONS = [
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
 # Weapons whose level rows carry a secondary (split or sword-qi) damage in 参数1.
-SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000}
+SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000, 18000}
 
 
 def weapon_single_row(wid, name, family, element, activation, condition, reach, player=True):
@@ -792,6 +792,9 @@ FLYING_AFFIXES = [
     (2800008, 28000, "专属", "乾坤圈重击", "金色", 400, 10, 0, "{1}%概率造成5倍伤害", 0),
     (2800009, 28000, "专属", "乾坤圈大圈", "金色", 200, 0, 1, "额外{2}个大乾坤圈", 0),
     (2800010, 28000, "专属", "乾坤圈阵法", "金色", 0, 0, 0, "乾坤圈阵法", 0),
+    (1800009, 18000, "专属", "射日弓疾风", "紫色", 20, 0, 1, "飞行速度+{0}%，反弹+{2}", 0),
+    (1800010, 18000, "专属", "射日弓穿云", "紫色", 20, 0, 1, "伤害+{0}%，穿透+{2}", 0),
+    (1800011, 18000, "专属", "射日弓爆炸", "金色", 80, 0, 0, "命中爆炸，伤害{0}%", 0),
 ]
 
 
