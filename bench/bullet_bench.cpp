@@ -15,6 +15,7 @@
 #include "battle/weapon/Base武器.h"
 #include "battle/weapon/子弹.h"
 #include "battle/weapon/子弹调度.h"
+#include "battle/weapon/子弹距离判断管理.h"
 #include "battle/战场坐标.h"
 #include "battle/战场管理.h"
 #include "battle/战斗场景.h"
@@ -26,6 +27,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/util/Random.h"
 
@@ -129,7 +132,10 @@ struct 子弹战场 {
     weapon->Init(hero, 1000);
     weapon->攻击力 = 1;
     // Warm the pool and the lists: a few seconds of firing.
-    for (int f = 0; f < 240; ++f) Frame();
+    for (int f = 0; f < 240; ++f) {
+      Trains();
+      Bullets();
+    }
   }
   ~子弹战场() {
     weapon.reset();
@@ -137,11 +143,19 @@ struct 子弹战场 {
     eng::Log::SetLevel(eng::LogLevel::Info);
   }
 
-  // One battle frame, then the weapon tops its bullets up.
-  void Frame() {
-    eng::Context& ctx = eng::Context::Current();
-    ctx.RunFrame();
-    eng::Random& rng = ctx.random();
+  // The trains crawl on (their own work, not the bullets').
+  void Trains() {
+    for (龙头* h : battle->all龙头) h->每帧执行();
+  }
+  // The bullet path of one frame: the trigger step on where the last frame
+  // left everything (the contacts, the hits and the edges), the bullets'
+  // motion in their order, the rectangle test, and the weapon topping its
+  // bullets up from the pool.
+  void Bullets() {
+    eng::Physics2D::world().Step();
+    子弹调度::当前().每帧(1.f / 60.f);
+    if (子弹距离判断管理* rect = 子弹距离判断管理::GetInstance()) rect->每帧();
+    eng::Random& rng = eng::Context::Current().random();
     for (int live = weapon->Get流落在外(); live < bullets; ++live) {
       子弹* b = weapon->创建并初始化子弹<子弹>("武器/基础子弹");
       if (!b) return;
@@ -152,26 +166,33 @@ struct 子弹战场 {
   }
 };
 
-// One frame of N bullets flying and meeting M carriage segments: the trains'
-// own work, the bullets' motion, the trigger step and the hits, and the
-// refills from the pool.
-void BM_BulletFrame(benchmark::State& state) {
+// The bullet path of one frame with N bullets in flight against M carriage
+// segments of crawling trains: the trigger step (bullets, segments' hit
+// areas, edges), the hits on the carriages, the bullets' own motion and the
+// refills from the pool. The trains' own movement is left out of the time
+// (it is measured by the dragon benchmarks); with 0 bullets the row shows
+// what the moving hit areas alone cost the trigger step.
+void BM_BulletPath(benchmark::State& state) {
   子弹战场 w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  long long before = g分配.load();
-  long long frames = 0;
+  long long allocs = 0, frames = 0;
   for (auto _ : state) {
-    w.Frame();
+    state.PauseTiming();
+    w.Trains();
+    const long long before = g分配.load();
+    state.ResumeTiming();
+    w.Bullets();
+    allocs += g分配.load() - before;
     ++frames;
   }
-  const long long allocs = g分配.load() - before;
   state.counters["bullets"] = static_cast<double>(子弹调度::当前().数量());
   state.counters["segments"] = static_cast<double>(state.range(1));
+  state.counters["contacts"] = static_cast<double>(eng::Physics2D::world().contactCount());
   state.counters["allocs/frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
-BENCHMARK(BM_BulletFrame)
+BENCHMARK(BM_BulletPath)
     ->ArgsProduct({{0, 100, 1000, 5000}, {100, 1000, 3000}})
     ->ArgNames({"bullets", "segments"})
-    ->Unit(benchmark::kMillisecond)
+    ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.5);
 
 }  // namespace

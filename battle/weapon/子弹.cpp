@@ -141,7 +141,7 @@ void 子弹::Init() {
 }
 
 void 子弹::子弹运行() {
-  const eng::Vec2 p = transform().position();
+  const eng::Vec2 p = 子弹调度::世界位置(transform());
   if (p.x < -k边界X || p.x > k边界X || p.y < -k边界Y || p.y > k边界Y) 销毁();
   const auto& time = eng::Context::Current().time();
   if (time.timeScale() > 0) {

@@ -247,7 +247,9 @@ class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrig
   static eng::Task<> 延迟分裂(eng::Ref<子弹> self, const 子弹类型* 类型, std::string path, eng::Ref<小怪列车> 怪,
                               eng::Ref<车厢> 车, float 延迟, int n);
 
+  friend class Base武器;
   int 调度位置_ = -1;      // place in the battle's bullet list
+  int 流落在外位置_ = -1;  // place in its weapon's list of live bullets
   uint32_t 扫描号_ = 0;    // the rectangle test's last sweep that saw it
   uint32_t 结束动画代_ = 0;  // flights counted, so a stale end animation stops
 };
