@@ -170,4 +170,14 @@ TEST(BattleRunnerPolicyTest, TheRecordOfOneRunIsWhatTheNextRunFinds) {
   EXPECT_EQ(second.status, 0);
 }
 
+TEST(BattleRunnerPolicyTest, AffixesOnTheCommandLineAreLearnedOnceTheLevelBegins) {
+  test::TempDir dir;
+  RunOut r = Battle(dir, "learn", "--battle 1010 --weapons 1000 --learn 100002,100002,106 --frames 10");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Count(r.events, "\"type\":\"affix\",\"id\":100002,\"learned\":true"), 2);
+  EXPECT_EQ(Count(r.events, "\"type\":\"affix\",\"id\":106,\"learned\":true"), 1);
+  // After the intro, as a chest's choice would be.
+  EXPECT_LT(r.events.find("\"what\":\"intro\""), r.events.find("\"type\":\"affix\""));
+}
+
 }  // namespace
