@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                          Family{"Basketball", 1100, "110009,110017,110018,110019,110020"},
                                          Family{"Ring", 28000,
                                                 "2800000,2800004,2800005,2800006,2800007,2800008,2800009,2800010"},
-                                         Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"}),
+                                         Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
+                                         Family{"IceSword", 3000, "300000,300010,300011,300012,300013"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
