@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                          Family{"Ring", 28000,
                                                 "2800000,2800004,2800005,2800006,2800007,2800008,2800009,2800010"},
                                          Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
-                                         Family{"IceSword", 3000, "300000,300010,300011,300012,300013"}),
+                                         Family{"IceSword", 3000, "300000,300010,300011,300012,300013"},
+                                         Family{"PoisonSword", 5000,
+                                                "500000,500003,500005,500006,500007,500008,500009"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
