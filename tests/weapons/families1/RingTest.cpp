@@ -192,6 +192,25 @@ TEST_F(RingTest, RingsBurnOnlyOnceTheBurnAffixIsLearntAndRefreshTheirBurn) {
   EXPECT_FALSE(other->会灼烧());
 }
 
+TEST_F(RingTest, ACertainHeavyBlowRaisesTheVeryHitThatSetsItUp) {
+  小怪列车* seg = nullptr;
+  车厢* car = Car(&seg);
+  乾坤圈* w = Ring();
+  auto blow = [&] {
+    auto* r = w->创建并初始化子弹<乾坤圈子弹>(乾坤圈::Get子弹路径(), false);
+    r->攻击 = 100;
+    r->暴击 = 0;
+    const int before = car->cur生命;
+    r->子弹打中我(seg, car);
+    return before - car->cur生命;
+  };
+  const int plain = blow();
+  ASSERT_GT(plain, 0);
+  w->添加词条(Affix(2800008, 28000, 400, 100));  // five times, always
+  EXPECT_EQ(blow(), plain * 5);
+  EXPECT_TRUE(car->检查Buff<概率易伤Buff>().empty()) << "the blow used it up";
+}
+
 TEST_F(RingTest, EachAffixChangesWhatItSays) {
   小怪列车* seg = nullptr;
   车厢* car = Car(&seg);
