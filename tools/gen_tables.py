@@ -606,8 +606,11 @@ ENEMY_WEAPON_ROWS = {
 }
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
-# Weapons whose level rows carry a secondary (split) damage in 参数1.
-SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56}
+# Weapons whose level rows carry a secondary (split or sword-qi) damage in 参数1.
+SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000, 18000, 3000, 5000}
+# Weapons whose level rows carry a time in 参数2 (hundredths of a second):
+# the ice sword's hold, the poison's tick.
+HOLD_TIME_WEAPONS = {3000: 100, 5000: 50}
 
 
 def weapon_single_row(wid, name, family, element, activation, condition, reach, player=True):
@@ -633,7 +636,7 @@ def weapon_level_row(rid, wid, level, element, reach, base_attack, cooldown, top
         "所需钻石": (10 * (level - 15)) if level > 15 else 0, "基础速度": 8.0 + level * 0.1,
         # The pistols' split bullets deal 参数1: half a bullet's damage.
         "参数1": max(1, attack // 2) if wid in SPLIT_DAMAGE_WEAPONS else (level * 2 if top else 0),
-        "参数2": 0, "参数3": 0, "属性": element,
+        "参数2": HOLD_TIME_WEAPONS.get(wid, 0), "参数3": 0, "属性": element,
     }
 
 
@@ -775,6 +778,50 @@ PISTOL_AFFIXES = [
 ]
 
 
+# The flying-projectile families' own affixes, read by id or by name, in the
+# same form; they replace the generic row of the same id.
+FLYING_AFFIXES = [
+    (700003, 7000, "专属", "无双重剑剑气增加", "蓝色", 1, 0, 0, "剑气+{0}", 0),
+    (700004, 7000, "专属", "无双重剑挥剑次数", "紫色", 1, 0, 0, "挥剑次数+{0}", 0),
+    (700006, 7000, "专属", "无双重剑剑气体积", "蓝色", 30, 0, 0, "剑气体积+{0}%", 0),
+    (700007, 7000, "专属", "无双重剑剑气大增", "紫色", 2, 0, 0, "剑气+{0}", 0),
+    (700008, 7000, "专属", "无双重剑赤红剑气", "金色", 0, 0, 0, "剑气变红，必定暴击", 0),
+    (700009, 7000, "专属", "无双重剑剑气再增", "蓝色", 1, 0, 0, "剑气+{0}", 0),
+    (700010, 7000, "专属", "无双重剑强化", "金色", 20, 50, 10, "剑气伤害+{0}%，暴击伤害+{1}%，冷却-{2}%", 0),
+    (700011, 7000, "专属", "无双重剑剑气射程", "蓝色", 20, 0, 0, "剑气射程+{0}%", 0),
+    (110009, 1100, "专属", "篮球旋风", "金色", 150, 0, 0, "旋风篮球，伤害{0}%", 0),
+    (110017, 1100, "专属", "篮球天赋1", "金色", 0, 0, 1, "连发+{2}", 1),
+    (110018, 1100, "专属", "篮球天赋2", "金色", 0, 0, 2, "弹射次数+{2}", 1),
+    (110019, 1100, "专属", "篮球天赋3", "金色", 30, 300, 0, "篮球燃烧{1}秒", 1),
+    (110020, 1100, "主动技能", "主动技能", "紫色", 0, 0, 8, "震荡波：剑气{2}道", 1),
+    # The weapons' own rows (…00) keep the weapon's quality; learning the ring
+    # (2800000) also lights its burn.
+    (2800000, 28000, "专属", "乾坤圈", "紫色", 30, 300, 50, "获得乾坤圈", 0),
+    (2800004, 28000, "专属", "乾坤圈范围", "紫色", 20, 20, 0, "飞行距离+{0}%，体积+{1}%", 0),
+    (2800005, 28000, "专属", "乾坤圈暴击", "紫色", 10, 50, 0, "暴击率+{0}%，暴击伤害+{1}%", 0),
+    (2800006, 28000, "专属", "乾坤圈烈焰", "紫色", 50, 100, 0, "灼烧伤害+{0}%，时长+{1}", 0),
+    (2800007, 28000, "专属", "乾坤圈小圈", "紫色", 50, 0, 2, "额外{2}个小乾坤圈", 0),
+    (2800008, 28000, "专属", "乾坤圈重击", "金色", 400, 10, 0, "{1}%概率造成5倍伤害", 0),
+    (2800009, 28000, "专属", "乾坤圈大圈", "金色", 200, 0, 1, "额外{2}个大乾坤圈", 0),
+    (2800010, 28000, "专属", "乾坤圈阵法", "金色", 0, 0, 0, "乾坤圈阵法", 0),
+    (1800009, 18000, "专属", "射日弓疾风", "紫色", 20, 0, 1, "飞行速度+{0}%，反弹+{2}", 0),
+    (1800010, 18000, "专属", "射日弓穿云", "紫色", 20, 0, 1, "伤害+{0}%，穿透+{2}", 0),
+    (1800011, 18000, "专属", "射日弓爆炸", "金色", 80, 0, 0, "命中爆炸，伤害{0}%", 0),
+    (300000, 3000, "专属", "寒冰剑", "蓝色", 10, 0, 0, "获得寒冰剑", 0),
+    (300010, 3000, "专属", "寒冰剑寒意", "紫色", 50, 0, 0, "减速概率+{0}%", 0),
+    (300011, 3000, "专属", "寒冰剑疾飞", "紫色", 20, 1, 0, "飞行速度+{0}%，穿透+{1}", 0),
+    (300012, 3000, "专属", "寒冰剑锋利", "紫色", 20, 1, 0, "伤害+{0}%，穿透+{1}", 0),
+    (300013, 3000, "专属", "寒冰剑冻结", "金色", 10, 10, 300, "{1}%概率冻结{2}", 0),
+    (500000, 5000, "专属", "毒剑", "金色", 0, 300, 0, "获得毒剑", 0),
+    (500003, 5000, "专属", "毒剑剧毒", "紫色", 20, 10, 0, "中毒伤害+{0}%，间隔-{1}%", 0),
+    (500005, 5000, "专属", "毒剑麻痹", "紫色", 30, 200, 2, "中毒减速{0}%", 0),
+    (500006, 5000, "专属", "毒剑叠毒", "紫色", 1, 0, 0, "中毒层数+{0}", 0),
+    (500007, 5000, "专属", "毒剑附骨", "金色", 20, 0, 0, "中毒伤害+{0}%，永久中毒", 0),
+    (500008, 5000, "专属", "毒剑毒池", "金色", 300, 30, 50, "{1}%概率留下毒池", 0),
+    (500009, 5000, "专属", "毒剑连发", "金色", 20, 1, 0, "伤害+{0}%，数量+{1}", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -813,7 +860,7 @@ def build_affixes():
                 rows.append(affix_row(weapon * 100 + offset, weapon, category, hname + category, "金色", p1, text,
                                       locked=1))
     own = {}
-    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES:
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES + FLYING_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     rows = [own.pop(r["Id"], r) for r in rows]
     rows.extend(own.values())
