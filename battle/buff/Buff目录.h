@@ -7,6 +7,7 @@
 #include <vector>
 
 class BaseBuff;
+struct 养成效果;
 
 // Every effect key the game applies, the class it names and who may hold
 // it. Appliers build their effects through 创建 (or the class itself with
@@ -32,4 +33,7 @@ class Buff目录 {
   static const 条目* 查找(const std::string& key);
   // A fresh effect for the key; null for an unknown key.
   static std::shared_ptr<BaseBuff> 创建(const std::string& key);
+  // The growth effect the hero's battle preparation names, with its
+  // settings; null for none.
+  static std::shared_ptr<BaseBuff> 养成(const 养成效果& e);
 };

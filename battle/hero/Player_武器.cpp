@@ -5,6 +5,8 @@
 #include <map>
 
 #include "battle/hero/Player.h"
+#include "battle/buff/Buff目录.h"
+#include "battle/buff/类别Buff.h"
 #include "battle/hero/养成效果.h"
 #include "battle/weapon/Base武器.h"
 #include "battle/weapon/武器工厂.h"
@@ -214,9 +216,14 @@ void Player::处理养成特殊词条(const std::vector<std::shared_ptr<武器�
 
 void Player::加养成效果(养成效果 e) {
   if (auto* log = 战斗日志::当前()) log->记录("growth", {{"name", e.名字}, {"value", 战斗日志::数(e.值)}});
+  // Outside dungeons (the preparation decides) the hero holds the effect
+  // for the whole battle.
+  AddBuff(Buff目录::养成(e));
   养成效果表.push_back(std::move(e));
 }
 
 void Player::养成效果加入武器(Base武器& w) {
-  (void)w;
+  收到的Buff.遍历类型(影响类型::监听武器, [&w](BaseBuff& e) {
+    if (auto* c = dynamic_cast<类别Buff*>(&e)) c->触发效果(&w);
+  });
 }

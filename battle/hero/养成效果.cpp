@@ -56,10 +56,12 @@ bool 养成效果::类别专属(const 武器词条Data& row, 养成效果& e) {
     case 39002:
     case 59002:
       e.种类 = 类::检查数量增加伤害;
-      e.名字 = "养成_数量增伤";
       e.整数 = row.参数1;
       e.值 = p2 / 100.f;
       e.对象 = row.Id == 39002 ? ::套装类型::唤 : ::套装类型::名器;
+      // Each category its own key: under one shared key the second would
+      // replace the first.
+      e.名字 = "养成_数量增伤" + 类别名(e.对象);
       return true;
     case 49002:
       e.种类 = 类::发射触发;

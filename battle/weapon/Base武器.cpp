@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "battle/buff/发射触发Buff.h"
 #include "battle/dragon/车厢.h"
 #include "battle/hero/Player.h"
 #include "battle/hero/小怪.h"
@@ -427,8 +428,10 @@ void Base武器::解除武器() {
 // ---- effects ----
 
 void Base武器::发射子弹触发逻辑() {
-  // The owner's effects of kind 发射触发 run their trigger here once the
-  // hero carries status effects; until then there are none to run.
+  if (!主人) return;
+  主人->收到的Buff.遍历类型(影响类型::发射触发, [this](BaseBuff& e) {
+    if (auto* t = dynamic_cast<发射触发Buff*>(&e)) t->触发逻辑(this);
+  });
 }
 
 void Base武器::Addbuff词条(const std::string& key, 词条枚举 k, float value) {

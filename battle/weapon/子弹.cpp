@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "battle/buff/增加伤害Buff.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/hero/Player.h"
@@ -509,10 +510,15 @@ Player* 子弹::ChangeToPlayer(eng::Collider2D* other) {
   return other && other->gameObject() ? other->gameObject()->GetComponent<Player>() : nullptr;
 }
 
-int 子弹::主人增伤(车厢*) const {
-  // The firing hero's effects of kind 增加伤害 (max(0, each)) are added
-  // here once the hero carries status effects; until then none adds.
-  return 0;
+int 子弹::主人增伤(车厢* 车) {
+  // The firing hero's damage-adding effects, each counted when not negative.
+  Player* hero = 我的武器 ? 我的武器->主人 : nullptr;
+  if (!hero) return 0;
+  int sum = 0;
+  hero->收到的Buff.遍历类型(影响类型::增加伤害, [&](BaseBuff& e) {
+    if (auto* add = dynamic_cast<增加伤害Buff*>(&e)) sum += std::max(0, add->增加伤害(this, 车));
+  });
+  return sum;
 }
 
 eng::Task<> 子弹::延迟分裂(eng::Ref<子弹> self, const 子弹类型* 类型, std::string path, eng::Ref<小怪列车> 怪,

@@ -145,6 +145,10 @@ class 子弹 : public eng::Component, public ITrigger {
   void OnTriggerStay2D(eng::Collider2D* other) final;
   void OnTriggerExit2D(eng::Collider2D* other) final { 触发离开(other); }
 
+  // The sword side of a yin/yang sword bullet (true: yin); none for every
+  // other bullet. The side-specific vulnerability reads it.
+  virtual std::optional<bool> 阴阳剑侧() const { return std::nullopt; }
+
   // ---- virtual operations, in the base's order ----
   // The edge rule 特殊逻辑: true lets the edge destroy the bullet.
   virtual bool 特殊反弹处理(边界* 自己);
@@ -234,7 +238,7 @@ class 子弹 : public eng::Component, public ITrigger {
   friend class 子弹调度;
   friend class 子弹距离判断管理;
   // The hero's damage-adding effects on this blow (never negative each).
-  int 主人增伤(车厢* 车) const;
+  int 主人增伤(车厢* 车);
   // Repeated hit through a period table of the modes 2 to 4.
   template <class Table>
   bool 周期命中(Table& table, const std::string& key);

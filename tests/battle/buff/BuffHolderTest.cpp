@@ -149,17 +149,19 @@ TEST_F(BuffHolderTest, UnitsStackAndTransformBlowsAsFloatsWhileCarriagesTruncate
   car->受伤(nullptr, 1, false, true, false, 0);
   EXPECT_EQ(car->cur生命, 99) << "1.5 truncated to 1";
   Player* hero = battle->主角.Get(battle);
+  hero->Set生命值(1000);
   auto v = std::make_shared<易伤Buff>(0.5f, "v");
   hero->AddBuff(v);
   EXPECT_EQ(v->主角, hero);
-  EXPECT_FLOAT_EQ(hero->处理易伤(1, nullptr), 1.5f);
+  hero->受伤(nullptr, 1, 属性::普, false, false);
+  EXPECT_FLOAT_EQ(hero->cur生命, 998.5f) << "a unit keeps 1.5";
   auto w = std::make_shared<易伤Buff>(1.f, "w");
   hero->AddBuff(w);
-  EXPECT_FLOAT_EQ(hero->处理易伤(10, nullptr), 30.f) << "in the order they were added";
+  EXPECT_EQ(hero->受伤(nullptr, 10, 属性::普, false, false).second, 30) << "both, in the order they were added";
   hero->清除所有buff();
   EXPECT_FALSE(v->激活);
   EXPECT_FALSE(w->激活);
-  EXPECT_FLOAT_EQ(hero->处理易伤(10, nullptr), 10.f);
+  EXPECT_EQ(hero->受伤(nullptr, 10, 属性::普, false, false).second, 10);
 }
 
 TEST_F(BuffHolderTest, EveryCatalogueKeyIsUniqueAndMakesItsClass) {
