@@ -13,6 +13,7 @@
 #include "battle/dragon/龙路径集合.h"
 #include "battle/hero/Player.h"
 #include "battle/weapon/碰撞层.h"
+#include "battle/weapon/边界.h"
 #include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "core/base_window/动态加载Window组件.h"
@@ -115,6 +116,7 @@ template <class T>
   接口_.self = this;
   for (const auto& r : o.大龙节点) 大龙节点.push_back(复制引用(r, o));
   for (const auto& r : o.特效节点) 特效节点.push_back(复制引用(r, o));
+  for (const auto& r : o.All边界) All边界.push_back(复制引用(r, o));
 }
 
 战场管理* 战场管理::GetInstance() {

@@ -43,6 +43,7 @@ class AssetBundle隐藏动效慢慢加载;
 class 动态加载Window组件;
 class Player;
 class Base武器;
+class 边界;
 
 // The one manager of a battle scene: it owns the level being played, the
 // live dragon heads and the battle-wide counters, starts a level
@@ -92,6 +93,8 @@ class 战场管理 : public eng::Component {
   std::vector<场景引用<eng::GameObject>> 特效节点;
   场景引用<eng::Camera> 摄像机;
   场景引用<Player> 主角;
+  // The arena's edges in scene order (top, bottom, left, right).
+  std::vector<场景引用<边界>> All边界;
   bool 禁止获得词条 = false;
   bool 测试必定触发技能 = false;
   eng::Vec2 摄像机环形比例{5, 6};

@@ -18,6 +18,10 @@
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙尾.h"
 #include "battle/hero/Player.h"
+#include "battle/weapon/子弹距离判断管理.h"
+#include "battle/weapon/碰撞层.h"
+#include "battle/weapon/边界.h"
+#include "engine/physics/Collider2D.h"
 #include "battle/战场管理.h"
 #include "config/table_format/sprite_ref.h"
 #include "core/window_manager/Window管理器.h"
@@ -74,6 +78,11 @@ template <class T>
   GameObject* g = 元素(name, parent, {48, 48});
   小怪列车* seg = tail ? g->AddComponent<龙尾>() : g->AddComponent<小怪列车>();
   GameObject* area = 元素("范围", g, {44, 44});
+  // The hit area bullets meet through the trigger step.
+  auto* box = area->AddComponent<eng::BoxCollider2D>();
+  box->isTrigger = true;
+  box->size = {44, 44};
+  area->set_layer(碰撞层::车厢);
   area->SetActive(false);
   GameObject* body = 元素("动画形象", g, {48, 48});
   eng::Image* look = 图片(body, tail ? (visible ? "龙尾" : "") : "龙身/青龙0");
@@ -194,6 +203,37 @@ template <class T>
   return rider;
 }
 
+// The arena's edges on the canvas sides (top, bottom, left, right: the
+// sides are entries 2 and 3), each a long trigger just outside the view.
+std::vector<边界*> 边界们(GameObject* parent) {
+  struct 边 {
+    const char* name;
+    边界类型 side;
+    Vec2 anchor, size, at;
+  };
+  const 边 edges[] = {{"上边界", 边界类型::上, {0.5f, 1}, {4000, 200}, {0, 100}},
+                     {"下边界", 边界类型::下, {0.5f, 0}, {4000, 200}, {0, -100}},
+                     {"左边界", 边界类型::左, {0, 0.5f}, {200, 4000}, {-100, 0}},
+                     {"右边界", 边界类型::右, {1, 0.5f}, {200, 4000}, {100, 0}}};
+  std::vector<边界*> out;
+  for (const 边& e : edges) {
+    GameObject* g = GameObject::Create(e.name, parent);
+    g->AddComponent<eng::RectTransform>()->SetPlacement(e.anchor, e.anchor, e.size, e.at);
+    g->set_layer(碰撞层::边界);
+    auto* box = g->AddComponent<eng::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = e.size;
+    auto* edge = g->AddComponent<边界>();
+    edge->Type = e.side;
+    out.push_back(edge);
+  }
+  out[0]->对面.Set(out[1]);
+  out[1]->对面.Set(out[0]);
+  out[2]->对面.Set(out[3]);
+  out[3]->对面.Set(out[2]);
+  return out;
+}
+
 GameObject* 层(GameObject* canvas, int number) {
   GameObject* g = 铺满("Layer" + std::to_string(number), canvas);
   g->AddComponent<M1::CompLayer>()->Layer = number;
@@ -303,6 +343,8 @@ void 战斗场景::注册() {
   lifeText->raycastTarget = false;
   hero->血量 = 路径引用<eng::Text>("血量");
 
+  std::vector<边界*> edges = 边界们(arenaLayer);
+
   GameObject* rail = 元素("城墙", arena, {720, 40}, {0, -430});
   图片(rail, "城墙");
   if (ring) rail->SetActive(false);
@@ -374,6 +416,8 @@ void 战斗场景::注册() {
   for (GameObject* e : effects) m->特效节点.emplace_back(e);
   m->摄像机.Set(camera);
   m->主角.Set(hero);
+  for (边界* e : edges) m->All边界.emplace_back(e);
+  managerObj->AddComponent<子弹距离判断管理>();
   m->挖洞材质球2 = eng::Material::Create("挖洞材质球2");
   if (type == 战场类型::副本2) {
     m->龙先手出发 = 30;
