@@ -11,8 +11,11 @@
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
+#include "battle/hero/Player.h"
+#include "battle/neighbours/失败界面接口.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/结算界面接口.h"
+#include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
 #include "config/dragon_tables/龙配置.h"
@@ -28,7 +31,9 @@
 #include "engine/core/Seam.h"
 #include "engine/storage/UserDir.h"
 #include "core/object_pool/ResourceHelp.h"
+#include "engine/async/Wait.h"
 #include "engine/log/Log.h"
+#include "engine/util/Random.h"
 #include "player/User.h"
 
 namespace {
@@ -66,6 +71,14 @@ struct 结果 {
   std::map<std::string, long> kinds;
   std::vector<int> learn;
   std::vector<int> weapons;
+  std::string affixPolicy;
+  std::string defeatPolicy;
+  int deaths = 0;
+  int revives = 0;
+  int panels = 0;
+  std::vector<int> chosen;
+  // What the settlement wrote into the player record.
+  eng::Json record;
   eng::Json preview;
 };
 结果 g结果;
@@ -73,22 +86,134 @@ struct 结果 {
 std::unique_ptr<std::ofstream> g日志;
 
 // The headless policy of the battle HUD: there is a HUD, and its intro is
-// over at once.
+// over at once; then the affixes asked for on the command line are learned.
 struct 无界面战场Ui : 战场Ui接口 {
+  std::vector<int> 词条;
   bool 打开() override { return true; }
   void 开始游戏(关卡Data&) override {
     if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "intro"}, {"policy", "done at once"}});
-    if (战场管理* b = 战场管理::GetInstance()) b->动画播放完成();
+    战场管理* b = 战场管理::GetInstance();
+    if (!b) return;
+    b->动画播放完成();
+    auto* affixes = 武器词条配置::Instance();
+    for (int id : 词条)
+      if (auto row = affixes ? affixes->Get词条行(id) : nullptr) b->学习词条(row, false);
   }
 };
 
-// The headless policy of the settlement windows: the result is noted and
-// the run ends.
+// The headless policy of a chest's affix panel: the first candidate, a
+// seeded random one, or none. Like the window, it counts what it offered,
+// learns the choice one frame later (the panel is open meanwhile: the
+// battle is paused), then releases the pause and rolls the speed-up.
+struct 无界面词条面板 : 词条选择界面接口 {
+  std::string 策略;
+  bool 打开 = false;
+  bool 打开词条选择(const 词条面板请求& r) override {
+    ++g结果.panels;
+    std::shared_ptr<武器词条Data> choice;
+    if (!r.随机库.empty()) {
+      if (策略 == "first") {
+        choice = r.随机库.front();
+      } else if (策略 == "random") {
+        const int k = eng::Context::Current().random().Range(0, static_cast<int>(r.随机库.size()));
+        choice = r.随机库[static_cast<size_t>(k)];
+      }
+    }
+    if (auto* log = 战斗日志::当前())
+      log->记录("panel", {{"what", "affix choice"},
+                          {"policy", 策略},
+                          {"candidates", static_cast<int>(r.随机库.size())},
+                          {"choice", choice ? choice->Id : 0}});
+    打开 = true;
+    关闭(this, choice).Forget();
+    return true;
+  }
+  bool 关闭词条选择界面() override {
+    const bool was = 打开;
+    打开 = false;
+    return was;
+  }
+  static eng::Task<> 关闭(无界面词条面板* self, std::shared_ptr<武器词条Data> choice) {
+    eng::Ref<战场管理> b(战场管理::GetInstance());
+    co_await eng::NextFrame();
+    // The installed stand-in lives as long as the world.
+    const bool open = self->打开;
+    self->打开 = false;
+    if (!b || !open) co_return;
+    if (choice) {
+      b->这次随机3条({choice});
+      g结果.chosen.push_back(choice->Id);
+      b->学习词条(choice, false);
+    }
+    M0::Boot::Instance()->SetTime0("普通词条", b->游戏倍数);
+    b->随机加速();
+  }
+};
+
+// The headless policy of the defeat window: revive while the battle offers
+// it (the battle opens the failure settlement after its last revive), or
+// give up, which goes to the failure settlement as the window's button does.
+struct 无界面失败界面 : 失败界面接口 {
+  std::string 策略;
+  bool 打开(int) override {
+    ++g结果.deaths;
+    M0::Boot::Instance()->SetTime0("失败界面", 0);
+    选择(策略 == "revive").Forget();
+    return true;
+  }
+  static eng::Task<> 选择(bool revive) {
+    eng::Ref<战场管理> b(战场管理::GetInstance());
+    // The hero finishes dying before the choice.
+    co_await eng::NextFrame();
+    if (!b) co_return;
+    M0::Boot::Instance()->SetTime0("失败界面", b->游戏倍数);
+    if (revive) {
+      ++g结果.revives;
+      b->复活(true);
+      co_return;
+    }
+    auto& settle = eng::Seam<结算界面接口>::Get();
+    if (b->副本Id < 0) {
+      settle.Set结算(false);
+    } else {
+      settle.副本结算(false, b->副本Id);
+    }
+  }
+};
+
+// The headless policy of the settlement windows: the result is noted, the
+// level's progress goes into the player record as the settlement writes it
+// (a won normal level raises the current chapter; the best progress is kept
+// and saved), and the run ends. No reward is granted.
 struct 无界面结算 : 结算界面接口 {
-  bool Set结算(bool 胜利) override { return 结束(胜利); }
-  bool 副本结算(bool 胜利, int) override { return 结束(胜利); }
-  static bool 结束(bool 胜利) {
+  bool Set结算(bool 胜利) override { return 结束(胜利, false); }
+  bool 副本结算(bool 胜利, int) override { return 结束(胜利, true); }
+  static bool 结束(bool 胜利, bool 副本) {
+    if (g结果.result != "running") return true;
     g结果.result = 胜利 ? "win" : "loss";
+    if (战场管理* b = 战场管理::GetInstance()) {
+      auto [row, progress] = b->get进度();
+      g结果.progress = progress;
+      if (row) {
+        User& u = User::Instance();
+        if (胜利) {
+          b->整局轩辕剑 = false;
+          b->这局加速 = false;
+          if (row->难度 == "普通" && u.Level进度1 <= row->章节) u.Level进度1 = row->章节 + 1;
+        }
+        const int key = 副本 ? row->Id : row->关卡序号;
+        const int l = 胜利 ? 100 : progress;
+        const bool first = u.完成关卡进度(key, l);
+        const eng::Json before = g结果.record.is_object() && g结果.record.contains("progress_before")
+                                     ? g结果.record["progress_before"]
+                                     : eng::Json(0);
+        g结果.record = {{"level_key", key},
+                        {"progress_before", before},
+                        {"progress", u.Get关卡进度(key)},
+                        {"first_clear", first},
+                        {"chapter", u.Level进度1}};
+      }
+    }
     eng::Application::RequestQuit();
     return true;
   }
@@ -98,6 +223,8 @@ struct 无界面结算 : 结算界面接口 {
 struct 运行状态 {
   eng::Seam<战场Ui接口>::Registration ui;
   eng::Seam<结算界面接口>::Registration settlement;
+  eng::Seam<词条选择界面接口>::Registration panel;
+  eng::Seam<失败界面接口>::Registration defeat;
   int hook = 0;
 };
 
@@ -126,8 +253,11 @@ eng::Task<> 运行(战斗运行选项 o) {
     eng::Log::Error("战斗场景没有战场管理: " + row->场景名);
     co_return;
   }
-  if (auto* log = 战斗日志::当前())
-    for (int id : o.词条) log->记录("affix", {{"id", id}, {"learned", false}, {"why", "not yet in battle"}});
+  {
+    // What the record held for this level before the run.
+    const int key = row->Id > 9999 ? row->Id : row->关卡序号;
+    g结果.record = {{"level_key", key}, {"progress_before", User::Instance().Get关卡进度(key)}};
+  }
   b->开始战场(o.关卡).Forget();
 }
 
@@ -169,12 +299,13 @@ eng::Task<> 预览(战斗运行选项 o) {
 
 bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选项& out, std::string& error) {
   std::vector<std::string> rest;
+  bool policies = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string a = args[i];
     std::string value;
     const bool inlineValue = eng::SplitInlineOption(a, value);
     const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
-                      a == "--path-preview" || a == "--dragon";
+                      a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy";
     if (!ours) {
       rest.push_back(args[i]);
       continue;
@@ -202,6 +333,20 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
         error = "--learn needs affix ids separated by commas, got \"" + value + "\"";
         return false;
       }
+    } else if (a == "--affix-policy") {
+      if (value != "first" && value != "random" && value != "none") {
+        error = "--affix-policy needs first, random or none, got \"" + value + "\"";
+        return false;
+      }
+      out.词条策略 = value;
+      policies = true;
+    } else if (a == "--defeat-policy") {
+      if (value != "revive" && value != "giveup") {
+        error = "--defeat-policy needs revive or giveup, got \"" + value + "\"";
+        return false;
+      }
+      out.失败策略 = value;
+      policies = true;
     } else if (a == "--path-preview") {
       out.路径预览 = value;
     } else if (a == "--dragon") {
@@ -220,8 +365,12 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
     }
     out.启用 = true;
   }
-  if (!out.启用 && (!out.武器.empty() || !out.词条.empty() || !out.事件日志.empty())) {
-    error = "--weapons, --learn and --event-log go with --battle";
+  if (!out.启用 && (!out.武器.empty() || !out.词条.empty() || !out.事件日志.empty() || policies)) {
+    error = "--weapons, --learn, --event-log and the policies go with --battle";
+    return false;
+  }
+  if (policies && !out.路径预览.empty()) {
+    error = "the policies go with --battle";
     return false;
   }
   args = std::move(rest);
@@ -234,6 +383,10 @@ const char* 战斗运行选项::帮助() {
          "  --weapons ID,...    deploy these weapons for the run\n"
          "  --learn ID,...      affixes to learn at the start\n"
          "  --event-log FILE    write one JSON line per battle event\n"
+         "  --affix-policy P    a chest's panel takes the first candidate, a seeded random one, or none (default)\n"
+         "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
+         "  (the settlement records the result and progress in the player record and ends the run;\n"
+         "   exit status 3 when the level was lost)\n"
          "  (headless runs step 1/60 s per frame, unpaced; --seed defaults to 1)\n"
          "Path tool:\n"
          "  --path-preview KEY  lay a whole dragon over the path set KEY (\"path/第1章_1\"), waypoints shown;\n"
@@ -316,6 +469,8 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   g结果.seed = app.seed.value_or(0);
   g结果.learn = o.词条;
   g结果.weapons = o.武器;
+  g结果.affixPolicy = o.词条策略;
+  g结果.defeatPolicy = o.失败策略;
   // Headless frames are fixed: no reason to wait for the wall clock.
   if (ctx.time().fixedFrameStep() > 0) ctx.time().set_targetFrameRate(-1);
 
@@ -333,8 +488,16 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   // The layers answer their seams and the tables are loaded before this runs (游戏装配::启动).
   M0::Boot::Instance();
   auto& state = ctx.Service<运行状态>();
-  state.ui = eng::Seam<战场Ui接口>::Install(std::make_unique<无界面战场Ui>());
+  auto ui = std::make_unique<无界面战场Ui>();
+  ui->词条 = o.词条;
+  state.ui = eng::Seam<战场Ui接口>::Install(std::move(ui));
   state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());
+  auto panel = std::make_unique<无界面词条面板>();
+  panel->策略 = o.词条策略;
+  state.panel = eng::Seam<词条选择界面接口>::Install(std::move(panel));
+  auto defeat = std::make_unique<无界面失败界面>();
+  defeat->策略 = o.失败策略;
+  state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
   state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [] {
     ++g结果.frames;
     if (auto* log = 战斗日志::当前()) {
@@ -371,6 +534,13 @@ int 战斗运行::结束(int appStatus) {
   j["event_counts"] = kinds;
   j["weapons"] = g结果.weapons;
   j["learn"] = g结果.learn;
+  j["affix_policy"] = g结果.affixPolicy;
+  j["defeat_policy"] = g结果.defeatPolicy;
+  j["panels"] = g结果.panels;
+  j["chosen"] = g结果.chosen;
+  j["deaths"] = g结果.deaths;
+  j["revives"] = g结果.revives;
+  j["record"] = g结果.record.is_null() ? eng::Json::object() : g结果.record;
   if (g日志) {
     eng::Json end = {{"frame", g结果.frames}, {"type", "end"}, {"result", g结果.result}, {"progress", g结果.progress}};
     *g日志 << eng::DumpJson(end) << '\n';
@@ -378,5 +548,7 @@ int 战斗运行::结束(int appStatus) {
     g日志.reset();
   }
   std::cout << eng::DumpJson(j) << std::endl;
+  // A lost level says so in the exit status too.
+  if (appStatus == 0 && g结果.result == "loss") return 3;
   return appStatus;
 }

@@ -24,6 +24,10 @@ struct 战斗运行选项 {
   std::vector<int> 武器;
   std::vector<int> 词条;
   std::string 事件日志;
+  // "first", "random" or "none".
+  std::string 词条策略 = "none";
+  // "revive" or "giveup".
+  std::string 失败策略 = "giveup";
   // The path tool: lay a full-length dragon over this path set (instead of
   // a battle), shown with its waypoints; its samples go to the user
   // directory as "龙路径坐标信息.json".

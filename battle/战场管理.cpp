@@ -117,6 +117,16 @@ template <class T>
   for (const auto& r : o.大龙节点) 大龙节点.push_back(复制引用(r, o));
   for (const auto& r : o.特效节点) 特效节点.push_back(复制引用(r, o));
   for (const auto& r : o.All边界) All边界.push_back(复制引用(r, o));
+  for (const auto& r : o.龙角标) 龙角标.push_back(复制引用(r, o));
+  count = o.count;
+  startX = o.startX;
+  spacingX = o.spacingX;
+  分 = o.分;
+  不希望绿色 = o.不希望绿色;
+  允许延迟 = o.允许延迟;
+  测试词条 = o.测试词条;
+  测试武器枚举 = o.测试武器枚举;
+  独武器模式 = o.独武器模式;
 }
 
 战场管理* 战场管理::GetInstance() {
@@ -220,11 +230,6 @@ std::vector<龙头接口*> 战场管理::接口实现::all龙头() const {
   return out;
 }
 
-void 战场管理::Show词条面板(宝箱类型 type) {
-  if (auto* log = 战斗日志::当前())
-    log->记录("panel", {{"what", "chest"}, {"chest", std::string(cfg::EnumName(type))}, {"open", !禁止获得词条}});
-}
-
 void 战场管理::添加开局词条(std::shared_ptr<武器词条Data> data) {
   if (data) 学习的开局词条.push_back(std::move(data));
 }
@@ -253,6 +258,9 @@ eng::Task<> 战场管理::开始战场过程(eng::Ref<战场管理> self, int i)
     }
     self->游戏倍数 = 1;
     M0::Boot::Instance()->ClearTime0(self->游戏倍数);
+    for (const auto& m : self->龙角标)
+      if (eng::GameObject* g = m.Get(self.Get())) g->SetActive(false);
+    self->龙角标详情.clear();
     M0::Boot::Instance()->ClearTime0(self->游戏倍数);
     User::Instance().一局广告数量.clear();
     self->学习的开局词条.clear();
@@ -339,7 +347,10 @@ eng::Task<> 战场管理::加载主角形象(eng::Ref<战场管理> self, int id
   keep->动画Idle();
 }
 
-void 战场管理::动画播放完成() { 开始游戏(); }
+void 战场管理::动画播放完成() {
+  开始游戏();
+  if (整局轩辕剑) 学习轩辕剑(整局轩辕剑飞剑次数);
+}
 
 int 战场管理::起始武器() const {
   if (Type == 战场类型::副本1) return 50;
@@ -448,23 +459,6 @@ void 战场管理::开始游戏(int) {
   注册特效.clear();
 }
 
-eng::Task<> 战场管理::游戏胜利() {
-  eng::Ref<战场管理> self(this);
-  eng::Log::Info("游戏胜利");
-  if (auto* log = 战斗日志::当前()) log->记录("win", {{"level", CurLevel}, {"kills", 车厢击杀数量}});
-  eng::Seam<词条选择界面接口>::Get().关闭词条选择界面();
-  eng::Task<> wait = Common::异步等待(延迟结算);
-  co_await wait;
-  if (!self) co_return;
-  auto& settle = eng::Seam<结算界面接口>::Get();
-  const bool opened = 副本Id < 0 ? settle.Set结算(true) : settle.副本结算(true, 副本Id);
-  if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "settlement"}, {"won", true}, {"open", opened}});
-}
-
-void 战场管理::主角死亡(Player*) {
-  if (auto* log = 战斗日志::当前()) log->记录("hero_death", {{"deaths", 当前失败次数}});
-}
-
 // ---- damage range ----
 
 eng::Task<> 战场管理::检查武器的伤害区间() {
@@ -567,19 +561,6 @@ void 战场管理::副本2龙头攻击(std::function<void()> call) {
   if (Type != 战场类型::副本2) return;
   std::vector<龙头*> heads = all龙头;
   for (龙头* h : heads) h->Play动画攻击(call);
-}
-
-void 战场管理::龙头到位(龙头* 龙) {
-  if (!龙) return;
-  if (!龙->不是屎壳郎) {
-    auto it = std::find_if(屎壳郎列表.begin(), 屎壳郎列表.end(), [龙](const auto& e) { return e.t2 == 龙; });
-    if (it != 屎壳郎列表.end()) 屎壳郎列表.erase(it);
-    龙->回收();
-    return;
-  }
-  龙->Play动画攻击(nullptr);
-  if (auto* log = 战斗日志::当前())
-    log->记录("head_strike", {{"dragon", 龙->龙Id}, {"slot", 龙->第n条龙}, {"attack", 战斗日志::数(龙->攻击力())}});
 }
 
 eng::GameObject* 战场管理::龙节点(int k) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <string>
 #include <utility>
@@ -156,6 +157,56 @@ class 战场管理 : public eng::Component {
   // CurUi: the HUD is open.
   bool CurUi = false;
 
+  // ---- targeting and off-screen markers ----
+  struct Point {
+    double X = 0;
+    double Y = 0;
+    // "(X, Y)".
+    std::string ToString() const;
+  };
+  struct Rectangle {
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    Rectangle() = default;
+    Rectangle(double xMin, double xMax, double yMin, double yMax) : XMin(xMin), XMax(xMax), YMin(yMin), YMax(yMax) {}
+    // Edges included.
+    bool Contains(Point p) const { return XMin <= p.X && p.X <= XMax && YMin <= p.Y && p.Y <= YMax; }
+  };
+  // The ring battlefield's marker of one dragon slot: where it points from
+  // and the rectangle it keeps to, both taken once per slot and battle.
+  struct 龙角标信息 {
+    eng::Ref<eng::GameObject> 龙角标;
+    eng::Ref<eng::GameObject> 子节点;  // "Icon", turned toward the dragon
+    Rectangle 子弹层级四角坐标;
+    Point 主角位置不变;
+    eng::Vec2 角标坐标;
+    float Angle = 0;
+    void 处理好坐标(Point p, const eng::GameObject* 龙头形象);
+    void Set形象(const void*) {}
+  };
+  // One marker per dragon slot (scene objects with an "Icon" child).
+  std::vector<场景引用<eng::GameObject>> 龙角标;
+  std::map<int, 龙角标信息> 龙角标详情;
+  // The wave generator's input and output (a developer hook).
+  int count = 5;
+  float startX = 0;
+  float spacingX = 2;
+  float 分 = 2;
+  std::vector<eng::Vec2> 结果;
+
+  // ---- affixes and chests ----
+  组合类<int, int> 喜欢的武器{0, 0};
+  int 不希望绿色 = 2;
+
+  // ---- win, loss and level change ----
+  int 准备资源中 = 0;
+  float 允许延迟 = 5;
+  int 需要背景资源 = 0;
+  int cur背景资源 = 0;
+
+  // ---- developer hooks ----
+  int 测试词条 = 0;
+  武器枚举 测试武器枚举 = 武器枚举::无;
+
   // ---- access ----
   static 战场管理* GetInstance();
   // The battle as the tables see it.
@@ -214,6 +265,9 @@ class 战场管理 : public eng::Component {
   void 龙死亡(龙头* 龙);
   // The level is won (the last dragon died).
   eng::Task<> 游戏胜利();
+  // The hero's death callback: the defeat window while deaths are left,
+  // else the failure settlement.
+  void 主角死亡(Player* obj);
 
   // ---- battle-wide effects ----
   eng::Task<> Set龙减速(bool b);
@@ -230,6 +284,71 @@ class 战场管理 : public eng::Component {
   // The anchor of dragon slot k (the last one when the scene has fewer).
   eng::GameObject* 龙节点(int k) const;
 
+  // ---- targeting (weapons, bullets and companions pick through these) ----
+  // A hittable segment: not a tail, its hit area active.
+  static bool 可打(const 小怪列车* s);
+  龙头* 随机一个头();
+  小怪列车* 找目标();
+  小怪列车* 找目标(const std::function<bool(小怪列车*)>& func);
+  小怪列车* 找最近的目标(const std::function<bool(小怪列车*)>& func, const eng::Transform* tran);
+  // Over every head's carriage segments within the distance of target (the
+  // hero when null).
+  小怪列车* 找目标(float 距离内, const eng::Transform* target);
+  小怪列车* 找目标本地坐标(float 距离内, const eng::Transform* 目标);
+  bool 检测是否还在范围内本地坐标(eng::Vec2 target, eng::Vec2 自己, float 专属攻击范围);
+  std::optional<eng::Vec2> 找随机目标的本地坐标();
+  // The ring battlefield's off-screen marker of slot index.
+  void 告诉我在哪里(Point 龙, 龙头* 龙Tran, int index, bool 域外);
+  // Where the ray from a toward b first leaves rect; throws when it never
+  // meets the edge at a positive distance.
+  static Point FindMarker(Point a, Point b, Rectangle rect);
+  static std::vector<eng::Vec2> GenerateSmoothSWave(int pointCount, float startX, float spacingX, float minHeight,
+                                                    float maxHeight);
+  static float SmoothStep(float t) { return t * t * (3 - 2 * t); }
+  void 测试方法();
+  // The battle canvas's scale (1 without a canvas).
+  float 画布比例();
+
+  // ---- affixes and chests ----
+  void 学习词条(std::shared_ptr<武器词条Data> data, bool 顶级推送 = false);
+  // The candidate test of one affix row for a chest kind.
+  bool 可以出现(const 武器词条Data& w, 宝箱类型 type);
+  void 混沌词条学习加1(int id) { ++混沌词条学习次数[id]; }
+  void 这次随机3条(const std::vector<std::shared_ptr<武器词条Data>>& 加三条);
+  void 刷新开局词条();
+  void 学习轩辕剑(int n);
+  void set整局飞剑(int i);
+
+  // ---- win, loss, revive and level change ----
+  void 控制游戏失败();
+  void 复活(bool 并回血);
+  void 无敌结束();
+  void 重新开始(std::function<void(bool)> call);
+  eng::Task<> 下一关(std::function<void(bool)> call);
+  eng::Task<> 前往下个战场(关卡Data* data);
+  eng::Task<bool> 准备资源(关卡Data* L);
+  void 检查需要下载的资源();
+  eng::Task<> 返回主页();
+  eng::Task<> 网络延迟返回主界面();
+  // The next level of a level: the same difficulty in the next chapter (or
+  // the highest chapter's when that has none); null when none.
+  static 关卡Data* 下一关Of(const 关卡Data* L);
+  static bool is副本(战场类型 type, int id) { return 是副本类型(type) || id > 9999; }
+
+  // ---- developer hooks ----
+  void 全学技能();
+  void 测试武器第一个词条();
+  void Test寒冰();
+  void 取消现有武器();
+  void Test打开词条();
+  void 测试词条概率();
+  void 测试词条概率2();
+  void 测试词条金色词条();
+  void 测试词条概率保底3();
+  void 测试词条混沌宝箱();
+  void 测试停止();
+  void 测试频率();
+
  protected:
   void Awake() override;
   void Update() override;
@@ -242,7 +361,6 @@ class 战场管理 : public eng::Component {
   void 子弹每帧(float dt);
   static eng::Task<> 开始战场过程(eng::Ref<战场管理> self, int i);
   static eng::Task<> 加载主角形象(eng::Ref<战场管理> self, int id);
-  void 主角死亡(Player* obj);
   bool 已订阅 = false;
   eng::Ref<eng::Canvas> canvas_;
 

@@ -349,6 +349,18 @@ void 战斗场景::注册() {
   图片(rail, "城墙");
   if (ring) rail->SetActive(false);
 
+  // The ring battlefield's off-screen markers, one per dragon slot, on the
+  // top layer; each turns its "Icon" toward its dragon.
+  std::vector<GameObject*> markers;
+  if (ring)
+    for (int k = 0; k < 4; ++k) {
+      GameObject* marker = 元素("龙角标" + std::to_string(k), layers[7], {64, 64});
+      图片(marker, "角标");
+      图片(元素("Icon", marker, {40, 40}), "箭头");
+      marker->SetActive(false);
+      markers.push_back(marker);
+    }
+
   std::vector<GameObject*> effects;
   for (int k = 0; k < 3; ++k) effects.push_back(元素("特效" + std::to_string(k), fxLayer));
   GameObject* fieldFlash = 铺满("受伤白光战场", fxLayer);
@@ -414,6 +426,7 @@ void 战斗场景::注册() {
   m->背景Img.Set(bg->GetComponent<eng::Image>());
   m->城墙.Set(rail->GetComponent<eng::Image>());
   for (GameObject* e : effects) m->特效节点.emplace_back(e);
+  for (GameObject* k : markers) m->龙角标.emplace_back(k);
   m->摄像机.Set(camera);
   m->主角.Set(hero);
   for (边界* e : edges) m->All边界.emplace_back(e);

@@ -1,9 +1,11 @@
 #include "startup/startup层.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "battle/neighbours/加载管理接口.h"
 #include "config/config_enums.h"
 #include "config/neighbours/美术资源接口.h"
 #include "core/neighbours/startup/数据包接口.h"
@@ -75,6 +77,22 @@ struct 美术应答 : 美术资源接口 {
   }
 };
 
+// The battle's moves between levels go through the loading controller's
+// level transition.
+struct 关卡转场应答 : 加载管理接口 {
+  static 启动::加载管理* 管理() { return 启动::加载管理::Instance(); }
+  void 转场2(bool b) override { 管理()->转场2(b, 启动::加载管理::转场类型::进入关卡); }
+  eng::Task<bool> 动画2等待完成() override {
+    eng::Task<bool> wait = 管理()->动画2等待完成();
+    co_return co_await wait;
+  }
+  void 检查需要下载ab包(const std::string& bundle) override { 管理()->检查需要下载ab包(bundle); }
+  void 已更新数量jj() override { 管理()->已更新数量jj(); }
+  void 进度更新(int i, int n) override { 管理()->进度更新(i, n); }
+  void Set动态加载失败触发(std::function<void()> call) override { 管理()->动态加载失败触发 = std::move(call); }
+  bool 放弃加载() override { return 管理()->放弃加载; }
+};
+
 struct startup层注册 {
   eng::Seam<构建配置接口>::Registration 构建配置 = 启动::构建配置应答::安装();
   eng::Seam<转场接口>::Registration 转场 = eng::Seam<转场接口>::Install(std::make_unique<转场应答>());
@@ -83,6 +101,7 @@ struct startup层注册 {
   eng::Seam<服务端日志开关接口>::Registration 日志开关 =
       eng::Seam<服务端日志开关接口>::Install(std::make_unique<日志开关应答>());
   eng::Seam<美术资源接口>::Registration 美术 = eng::Seam<美术资源接口>::Install(std::make_unique<美术应答>());
+  eng::Seam<加载管理接口>::Registration 关卡转场 = eng::Seam<加载管理接口>::Install(std::make_unique<关卡转场应答>());
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "battle/dragon/路径.h"
 #include "battle/战场坐标.h"
 #include "battle/战场管理.h"
+#include "core/window_manager/Window管理器.h"
 #include "config/dragon_tables/龙车厢配置.h"
 #include "config/table_format/sprite_ref.h"
 #include "config/dragon_tables/龙配置.h"
@@ -276,6 +277,16 @@ void 龙头::每帧执行() {
       if (冻结保护) Common::冷却触发事件(保护时间, cur保护时间, [this] { 冻结保护 = false; }, true);
     }
     执行Buff();
+    // The ring battlefield marks a head whose picture left the visible
+    // area (interface layer 10) at the edge, pointing toward it.
+    if (b && b->Type == 战场类型::环形)
+      if (eng::Image* look = 龙头形象.Get(this)) {
+        M1::CompLayer* layer = M1::Window管理器::Instance()->GetLayer(10);
+        const auto* area = layer ? layer->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+        const bool inside = area && look->rectTransform() && Common::判断图片有重叠(*look->rectTransform(), *area);
+        const eng::Vec2 p = look->transform().position();
+        b->告诉我在哪里({p.x, p.y}, this, 第n条龙, !inside);
+      }
   }
   for (size_t k = 变身任务.size(); k-- > 0;) 变身任务[k].一口气();
   变身任务.clear();

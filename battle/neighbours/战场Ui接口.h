@@ -26,4 +26,6 @@ class 战场Ui接口 {
   // 更新一次数据 = true: the HUD refreshes its data once.
   virtual void 动画改属性(const std::string& key) { (void)key; }
   virtual void 更新一次数据() {}
+  // The flying-sword icon (n: how it shows).
+  virtual void 显示轩辕剑图标(int n) { (void)n; }
 };

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/neighbours/体力弹窗接口.h"
+#include "battle/neighbours/加载管理接口.h"
+#include "battle/neighbours/失败界面接口.h"
+#include "battle/neighbours/结算界面接口.h"
+#include "battle/neighbours/词条选择界面接口.h"
 #include "app/游戏装配.h"
 #include "config/neighbours/奖励模拟接口.h"
 #include "config/neighbours/引导界面接口.h"
@@ -93,6 +98,14 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          ZanvLocalization::本地化管理器::设置当前语言("English");
          EXPECT_EQ(文本翻译接口::翻译("开始游戏"), "Start");
          EXPECT_EQ(文本翻译接口::当前语言(), "English");
+       }},
+      {"加载管理接口 (startup: 加载管理, the battle's level transition)", Installed<加载管理接口>(),
+       [] {
+         eng::Seam<加载管理接口>::Get().转场2(true);
+         EXPECT_TRUE(启动::加载管理::Instance()->b转场());
+         eng::Seam<加载管理接口>::Get().Set动态加载失败触发([] {});
+         EXPECT_TRUE(static_cast<bool>(启动::加载管理::Instance()->动态加载失败触发));
+         eng::Seam<加载管理接口>::Get().转场2(false);
        }},
       {"转场接口 (startup: 加载管理)", Installed<转场接口>(),
        [] {
@@ -199,6 +212,10 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"Top栏接口 (lobby: Top栏, while it exists)", Installed<Top栏接口>()},
       {"战斗界面接口 (battle_ui: 老虎机变化界面)", Installed<战斗界面接口>()},
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
+      {"失败界面接口 (battle_ui: 失败界面)", Installed<失败界面接口>()},
+      {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
+      {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面)", Installed<词条选择界面接口>()},
+      {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>()},
   };
   for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
   EXPECT_EQ(战场管理接口::临时Instance(), nullptr) << "no battle runs";

@@ -138,7 +138,8 @@ TEST_F(DragonDeathTest, AbsorbedStrikesWaitAndStrikeAgain) {
   战斗日志::监听([&lines](const std::string& l) { lines.push_back(l); });
   head->检查并再次攻击();
   EXPECT_FALSE(head->开始移动);
-  ASSERT_EQ(lines.size(), 1u);
+  // The strike comes first; what it does to the hero follows.
+  ASSERT_GE(lines.size(), 1u);
   EXPECT_NE(lines[0].find("head_strike"), std::string::npos);
   战斗日志::停止();
 }
