@@ -69,6 +69,7 @@ struct 结果 {
   int segments = 0;
   long events = 0;
   std::map<std::string, long> kinds;
+  std::map<std::string, long> effects;
   std::vector<int> learn;
   std::vector<int> weapons;
   std::string affixPolicy;
@@ -86,18 +87,14 @@ struct 结果 {
 std::unique_ptr<std::ofstream> g日志;
 
 // The headless policy of the battle HUD: there is a HUD, and its intro is
-// over at once; then the affixes asked for on the command line are learned.
+// over at once. The affixes asked for on the command line are learned once
+// the hero is ready (in 运行), once each.
 struct 无界面战场Ui : 战场Ui接口 {
   std::vector<int> 词条;
   bool 打开() override { return true; }
   void 开始游戏(关卡Data&) override {
     if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "intro"}, {"policy", "done at once"}});
-    战场管理* b = 战场管理::GetInstance();
-    if (!b) return;
-    b->动画播放完成();
-    auto* affixes = 武器词条配置::Instance();
-    for (int id : 词条)
-      if (auto row = affixes ? affixes->Get词条行(id) : nullptr) b->学习词条(row, false);
+    if (战场管理* b = 战场管理::GetInstance()) b->动画播放完成();
   }
 };
 
@@ -259,6 +256,18 @@ eng::Task<> 运行(战斗运行选项 o) {
     g结果.record = {{"level_key", key}, {"progress_before", User::Instance().Get关卡进度(key)}};
   }
   b->开始战场(o.关卡).Forget();
+  // The headless intro is over at once, so the hero is ready: the affixes
+  // go to its weapons (an affix of a weapon it lacks brings that weapon).
+  Player* hero = b->主角.Get(b);
+  auto* affixes = 武器词条配置::Instance();
+  for (int id : o.词条) {
+    auto row = affixes ? affixes->Get词条行(id) : nullptr;
+    if (hero && row) {
+      hero->学习词条(row);
+    } else if (auto* log = 战斗日志::当前()) {
+      log->记录("affix", {{"id", id}, {"learned", false}, {"why", hero ? "no row" : "no hero"}});
+    }
+  }
 }
 
 eng::Task<> 预览(战斗运行选项 o) {
@@ -503,6 +512,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();
+      g结果.effects = log->效果数量();
     }
     记下(战场管理::GetInstance());
   });
@@ -532,6 +542,11 @@ int 战斗运行::结束(int appStatus) {
   eng::Json kinds = eng::Json::object();
   for (const auto& [k, n] : g结果.kinds) kinds[k] = n;
   j["event_counts"] = kinds;
+  // Status effects by what happened to them (added, refreshed, recycled,
+  // ticked, ended).
+  eng::Json effects = eng::Json::object();
+  for (const auto& [k, n] : g结果.effects) effects[k] = n;
+  j["effect_counts"] = effects;
   j["weapons"] = g结果.weapons;
   j["learn"] = g结果.learn;
   j["affix_policy"] = g结果.affixPolicy;

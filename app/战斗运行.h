@@ -11,8 +11,9 @@
 // [--screenshot FILE]`. After the usual boot it loads the level's scene
 // and starts the level through 战场管理.开始战场, with stand-ins of the
 // battle windows that follow a fixed policy (the intro completes at once).
-// At the end it prints one JSON line of results; with --event-log it writes
-// one JSON line per battle event. Headless runs step 1/60 s per frame and
+// At the end it prints one JSON line of results (with the status effects
+// counted by what happened to them); with --event-log it writes one JSON
+// line per battle event. Headless runs step 1/60 s per frame and
 // are not paced, so a level, a seed and a build give the same event log.
 //
 // `dragon --path-preview PATH_KEY [--dragon ID]` is the level designers'

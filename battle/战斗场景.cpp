@@ -296,6 +296,13 @@ void 战斗场景::注册() {
   const bool ring = type == 战场类型::环形;
   GameObject* heroObj = 元素("主角", arena, {110, 110}, ring ? Vec2{0, 40} : Vec2{0, -545});
   auto* hero = heroObj->AddComponent<Player>();
+  // Enemy bullets find the hero through its own area.
+  heroObj->set_layer(碰撞层::单位);
+  {
+    auto* box = heroObj->AddComponent<eng::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {80, 80};
+  }
   图片(heroObj, "英雄");
   GameObject* heroView = 元素("动画", heroObj, {110, 110});
   auto* heroSkeleton = heroView->AddComponent<eng::SkeletonGraphic>();
@@ -309,7 +316,7 @@ void 战斗场景::注册() {
   图片(heroFlash, "英雄")->set_color({1, 1, 1, 0});
   hero->受伤白光 = 路径引用<eng::Image>("受伤白光");
   // Hit points: the bar and the figure under the hero, the shield bar above it.
-  GameObject* heroBar = 元素("血条", heroObj, {120, 12}, {0, -70});
+  GameObject* heroBar = 元素("血条", heroObj, {120, 12}, {0, 66});
   heroBar->AddComponent<F进度条>();
   GameObject* heroFill = 元素("填充", heroBar, {120, 12});
   auto* heroFillImage = 图片(heroFill, "血条");
@@ -321,7 +328,7 @@ void 战斗场景::注册() {
     bar->进度条Img = 路径引用<eng::Image>("填充");
   }
   hero->血条 = 路径引用<F进度条>("血条");
-  GameObject* heroShield = 元素("护盾", heroObj, {120, 8}, {0, -82});
+  GameObject* heroShield = 元素("护盾", heroObj, {120, 8}, {0, 76});
   heroShield->AddComponent<F进度条>();
   GameObject* shieldFill = 元素("填充", heroShield, {120, 8});
   auto* shieldFillImage = 图片(shieldFill, "血条");
@@ -335,7 +342,7 @@ void 战斗场景::注册() {
   }
   heroShield->SetActive(false);
   hero->护盾 = 路径引用<F进度条>("护盾");
-  GameObject* heroLife = 元素("血量", heroObj, {120, 26}, {0, -96});
+  GameObject* heroLife = 元素("血量", heroObj, {120, 26}, {0, 92});
   auto* lifeText = heroLife->AddComponent<eng::Text>();
   lifeText->fontSize = 20;
   lifeText->alignment = eng::TextAlign::MiddleCenter;

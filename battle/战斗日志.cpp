@@ -1,6 +1,7 @@
 #include "battle/战斗日志.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Context.h"
 
@@ -38,6 +39,7 @@ void 战斗日志::记录(const char* type, eng::Json fields) {
   for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
   ++数量_;
   ++各类_[type];
+  if (line.contains("what") && std::string_view(type) == "effect") ++效果_[line["what"].get<std::string>()];
   if (接收_) 接收_(eng::DumpJson(line));
 }
 

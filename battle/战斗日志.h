@@ -7,7 +7,8 @@
 #include "engine/json/Json.h"
 
 // The battle's event record: one JSON object per event (a spawn, a path
-// event, a hit, a death, a panel, an affix, a head's strike, the end), each
+// event, a hit, a death, a panel, an affix, a head's strike, a status
+// effect added, refreshed, recycled, ticked or ended, the end), each
 // with the frame it happened in and its kind. Off unless someone listens
 // (the headless runner writes it to a file; tests read it), so the battle
 // pays nothing for it in normal play. Numbers are rounded to thousandths,
@@ -28,6 +29,9 @@ class 战斗日志 {
   long 数量() const { return 数量_; }
   // Events recorded per kind.
   const std::map<std::string, long>& 各类数量() const { return 各类_; }
+  // Status-effect events per "what" (added, refreshed, recycled, ticked,
+  // ended).
+  const std::map<std::string, long>& 效果数量() const { return 效果_; }
 
   // A float as the record writes it.
   static double 数(double v);
@@ -36,4 +40,5 @@ class 战斗日志 {
   接收者 接收_;
   long 数量_ = 0;
   std::map<std::string, long> 各类_;
+  std::map<std::string, long> 效果_;
 };

@@ -660,6 +660,7 @@ GENERIC_AFFIXES = [  # (n, category, name, 参数1, description)
     (9, "冷却", "冷却缩减", 10, "冷却-{0}%"),
     (10, "主动技能", "主动技能", 1, "释放主动技能\\n持续{0}秒"),
 ]
+COUNT_CATEGORIES = {"数量", "分裂", "穿透"}
 UNLOCK_LEVEL = {10: 5}  # affix n -> the weapon level that unlocks it
 BATTLE_WIDE = [  # (Id, category, name, 参数1, description)
     (101, "龙彻底禁魔", "禁魔", 1, "龙无法释放技能"),
@@ -830,8 +831,10 @@ def build_affixes():
         quality = weapon_quality(i, wid)
         rows.append(affix_row(wid * 100, wid, "专属", name, quality, desc="获得" + name))
         for n, category, aname, p1, desc in GENERIC_AFFIXES:
+            # Counts (shots, splits, pierce) are read from 参数3 by the weapons.
             rows.append(affix_row(wid * 100 + n, wid, category, name + aname, quality, p1, desc,
-                                  fill=1 if category == "伤害" else 0, push=1 if n == 10 else 0))
+                                  fill=1 if category == "伤害" else 0, push=1 if n == 10 else 0,
+                                  p3=p1 if category in COUNT_CATEGORIES else 0))
     for wid, name in OTHER_WEAPONS:
         rows.append(affix_row(wid * 100, wid, "专属", name, "绿色", locked=1))
     for aid, category, name, p1, desc, quality in CHAOS_ONLY:

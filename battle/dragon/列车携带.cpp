@@ -161,6 +161,9 @@ void 列车携带::设置词条显示内容(const std::string& str, const std::v
 }
 
 void 列车携带::回收() {
+  // The minion goes back with its rider: what it was holding ends now, not
+  // on the next carriage that takes this rider.
+  if (::小怪* m = 小怪.Get(this)) m->清除所有buff();
   if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(池键, gameObject(), true);
 }
 

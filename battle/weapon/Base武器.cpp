@@ -117,19 +117,32 @@ void Base武器::准备子弹(子弹* b, const std::string& path) {
 }
 
 void Base武器::登记流落在外(子弹* b) {
+  b->流落在外位置_ = static_cast<int>(基类流落在外.size());
   基类流落在外.emplace_back(b);
-  // Leaves the list when it goes back to the pool; the list's order is not
-  // kept (the last live entry takes the freed place).
-  b->子弹基类销毁回调 = [this](子弹* gone) {
-    for (size_t i = 0; i < 基类流落在外.size(); ++i) {
-      子弹* x = 基类流落在外[i].Get();
-      if (x != gone && x) continue;
-      基类流落在外[i] = std::move(基类流落在外.back());
-      基类流落在外.pop_back();
-      if (x == gone) return;
-      --i;  // a destroyed entry went; look at what moved in
-    }
-  };
+  // Leaves the list when it goes back to the pool, in constant time: the
+  // last entry takes the freed place (the list's order is not kept).
+  b->子弹基类销毁回调 = [this](子弹* gone) { 移出流落在外(gone); };
+}
+
+void Base武器::移出流落在外(子弹* gone) {
+  const int i = gone->流落在外位置_;
+  gone->流落在外位置_ = -1;
+  size_t at = 基类流落在外.size();
+  if (i >= 0 && static_cast<size_t>(i) < 基类流落在外.size() && 基类流落在外[static_cast<size_t>(i)].Get() == gone) {
+    at = static_cast<size_t>(i);
+  } else {
+    for (size_t k = 0; k < 基类流落在外.size(); ++k)
+      if (基类流落在外[k].Get() == gone) {
+        at = k;
+        break;
+      }
+  }
+  if (at == 基类流落在外.size()) return;
+  if (at + 1 != 基类流落在外.size()) {
+    基类流落在外[at] = std::move(基类流落在外.back());
+    if (子弹* moved = 基类流落在外[at].Get()) moved->流落在外位置_ = static_cast<int>(at);
+  }
+  基类流落在外.pop_back();
 }
 
 子弹* Base武器::创建并初始化子弹(const std::string& path, bool 显示等待, const 子弹类型& 类型) {

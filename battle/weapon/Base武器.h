@@ -142,6 +142,7 @@ class Base武器 {
  protected:
   // Tracks a new bullet in 基类流落在外 until it is destroyed.
   void 登记流落在外(子弹* 子弹);
+  void 移出流落在外(子弹* 子弹);
   // Sets the bullet's weapon, runs its Init and names it after its path.
   void 准备子弹(子弹* 子弹, const std::string& path);
 

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/physics/Collider2D.h"
+namespace eng {
+class Collider2D;
+}
 
-// The trigger interface of the battle's areas and bullets: contact begins,
-// stays and ends, each with the other collider. The engine's 2D trigger
-// step calls it for the object's own collider, and for child colliders
-// that relay to their parent (relayToParent).
-class ITrigger : public eng::TriggerHandler2D {
+// The game's trigger interface: what an object that owns trigger contacts
+// (the bullet base) hears when a contact begins, goes on and ends, each with
+// the other collider. The bullet answers its own collider's contacts
+// through it, and child colliders relay theirs to it (子陷阱触发).
+class ITrigger {
  public:
-  void OnTriggerEnter2D(eng::Collider2D* other) override = 0;
-  void OnTriggerStay2D(eng::Collider2D* other) override = 0;
-  void OnTriggerExit2D(eng::Collider2D* other) override = 0;
+  virtual ~ITrigger() = default;
+  virtual void TriggerEnter(eng::Collider2D* other) = 0;
+  virtual void TriggerStay(eng::Collider2D* other) = 0;
+  virtual void TriggerExit(eng::Collider2D* other) = 0;
 };

@@ -141,7 +141,7 @@ void 子弹::Init() {
 }
 
 void 子弹::子弹运行() {
-  const eng::Vec2 p = transform().position();
+  const eng::Vec2 p = 子弹调度::世界位置(transform());
   if (p.x < -k边界X || p.x > k边界X || p.y < -k边界Y || p.y > k边界Y) 销毁();
   const auto& time = eng::Context::Current().time();
   if (time.timeScale() > 0) {
@@ -311,7 +311,7 @@ void 子弹::命中目标(小怪列车* 怪, 车厢* 车, Player* 单位) {
   }
 }
 
-void 子弹::OnTriggerStay2D(eng::Collider2D* other) {
+void 子弹::TriggerStay(eng::Collider2D* other) {
   if (已经销毁 || !other) return;
   const auto mode = 攻击模式;
   if (mode != 子弹攻击模式::多重攻击 && mode != 子弹攻击模式::车厢多重攻击 && mode != 子弹攻击模式::多重攻击父级限制) return;

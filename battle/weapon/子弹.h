@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/weapon/ITrigger.h"
+#include "engine/physics/Collider2D.h"
 #include "battle/weapon/文本键表.h"
 #include "config/config_enums.h"
 #include "core/object_pool/场景引用.h"
@@ -76,7 +77,7 @@ struct 子弹类型 {
 //
 // Subclasses that override one 子弹打中我 bring the other back with
 // `using 子弹::子弹打中我;`.
-class 子弹 : public eng::Component, public ITrigger {
+class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrigger {
   ENG_COMPONENT(子弹)
 
  public:
@@ -139,15 +140,15 @@ class 子弹 : public eng::Component, public ITrigger {
   bool 骨骼动画销毁 = false;
   文本键表<float> 多重攻击冷却;
 
-  // ---- the trigger interface (the physics step calls these) ----
-  void OnTriggerEnter2D(eng::Collider2D* other) final { 触发进入(other); }
+  // ---- the trigger interface ----
+  void TriggerEnter(eng::Collider2D* other) final { 触发进入(other); }
   // Repeated hits of the modes 2 to 4; not for subclasses to replace.
-  void OnTriggerStay2D(eng::Collider2D* other) final;
-  void OnTriggerExit2D(eng::Collider2D* other) final { 触发离开(other); }
-
-  // The sword side of a yin/yang sword bullet (true: yin); none for every
-  // other bullet. The side-specific vulnerability reads it.
-  virtual std::optional<bool> 阴阳剑侧() const { return std::nullopt; }
+  void TriggerStay(eng::Collider2D* other) final;
+  void TriggerExit(eng::Collider2D* other) final { 触发离开(other); }
+  // The physics step's callbacks for the bullet's own collider.
+  void OnTriggerEnter2D(eng::Collider2D* other) final { TriggerEnter(other); }
+  void OnTriggerStay2D(eng::Collider2D* other) final { TriggerStay(other); }
+  void OnTriggerExit2D(eng::Collider2D* other) final { TriggerExit(other); }
 
   // ---- virtual operations, in the base's order ----
   // The edge rule 特殊逻辑: true lets the edge destroy the bullet.
@@ -242,7 +243,9 @@ class 子弹 : public eng::Component, public ITrigger {
   static eng::Task<> 延迟分裂(eng::Ref<子弹> self, const 子弹类型* 类型, std::string path, eng::Ref<小怪列车> 怪,
                               eng::Ref<车厢> 车, float 延迟, int n);
 
+  friend class Base武器;
   int 调度位置_ = -1;      // place in the battle's bullet list
+  int 流落在外位置_ = -1;  // place in its weapon's list of live bullets
   uint32_t 扫描号_ = 0;    // the rectangle test's last sweep that saw it
   uint32_t 结束动画代_ = 0;  // flights counted, so a stale end animation stops
 };

@@ -1,7 +1,10 @@
 #include "battle/weapon/子弹调度.h"
 
+#include <iterator>
+
 #include "battle/weapon/子弹.h"
 #include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
 
 子弹调度& 子弹调度::当前() { return eng::Context::Current().Service<子弹调度>(); }
 
@@ -26,11 +29,42 @@ void 子弹调度::退出(子弹* b) {
   b->调度位置_ = -1;
 }
 
+子弹调度* 子弹调度::运行中_ = nullptr;
+
 void 子弹调度::每帧(float dt) {
+  for (auto& c : 父缓存_) c.parent = nullptr;
+  子弹调度* outer = 运行中_;
+  运行中_ = this;
   const size_t n = 表_.size();
   for (size_t i = 0; i < n; ++i)
     if (子弹* b = 表_[i]) b->每帧(dt);
+  运行中_ = outer;
   整理();
+}
+
+eng::Vec2 子弹调度::世界位置(const eng::Transform& t) {
+  const eng::GameObject* up = t.gameObject() ? t.gameObject()->parent() : nullptr;
+  const eng::Transform* p = up ? &up->transform() : nullptr;
+  子弹调度* s = 运行中_;
+  if (!s || !p) return t.position();
+  父矩阵* slot = nullptr;
+  for (auto& c : s->父缓存_)
+    if (c.parent == p || !c.parent) {
+      slot = &c;
+      break;
+    }
+  if (!slot) {
+    // More parents than slots: they take turns.
+    slot = &s->父缓存_[s->下一个_];
+    s->下一个_ = (s->下一个_ + 1) % std::size(s->父缓存_);
+    slot->parent = nullptr;
+  }
+  if (slot->parent != p || slot->stamp != p->changeStamp()) {
+    slot->parent = p;
+    slot->stamp = p->changeStamp();
+    slot->m = p->WorldMatrix();
+  }
+  return slot->m.Apply(t.localPosition());
 }
 
 void 子弹调度::整理() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/core/Vec2.h"
 
 class 子弹;
 
@@ -26,8 +30,22 @@ class 子弹调度 {
   // The live bullets in order (for tests and tools).
   std::vector<子弹*> 全部() const;
 
+  // The world position of a bullet's transform. During a run the parent's
+  // world matrix is taken once per parent (bullets share a few layers that
+  // do not move while bullets fly; a parent that moved itself is taken
+  // again); outside a run it is the transform's own reading.
+  static eng::Vec2 世界位置(const eng::Transform& t);
+
  private:
   void 整理();
+  struct 父矩阵 {
+    const eng::Transform* parent = nullptr;
+    uint64_t stamp = 0;
+    eng::Transform::Matrix m;
+  };
+  父矩阵 父缓存_[4];
+  size_t 下一个_ = 0;
+  static 子弹调度* 运行中_;
 
   std::vector<子弹*> 表_;
   size_t 空位_ = 0;

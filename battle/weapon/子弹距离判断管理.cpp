@@ -80,10 +80,18 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
   eng::Ref<eng::RectTransform> keepTran(tran);
   const double y = 战场坐标::位置(tran->gameObject()).y;
   // Heads and carriages may die in the callbacks: snapshots of both.
-  std::vector<eng::Ref<龙头>> heads;
-  heads.reserve(field->all龙头.size());
+  std::vector<eng::Ref<龙头>> ownHeads;
+  std::vector<eng::Ref<车厢>> ownCars;
+  const bool nested = 层数_ > 0;
+  std::vector<eng::Ref<龙头>>& heads = nested ? ownHeads : 头快照_;
+  std::vector<eng::Ref<车厢>>& cars = nested ? ownCars : 车快照_;
+  struct 层 {
+    int& n;
+    explicit 层(int& x) : n(x) { ++n; }
+    ~层() { --n; }
+  } depth(层数_);
+  heads.clear();
   for (龙头* h : field->all龙头) heads.emplace_back(h);
-  std::vector<eng::Ref<车厢>> cars;
   for (const auto& head : heads) {
     龙头* h = head.Get();
     if (!h) continue;
@@ -105,6 +113,8 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
         }
       }
     }
-    if (hit) return;
+    if (hit) break;
   }
+  heads.clear();
+  cars.clear();
 }

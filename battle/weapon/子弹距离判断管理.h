@@ -13,6 +13,7 @@ class RectTransform;
 }
 class 子弹;
 class 车厢;
+class 龙头;
 
 // The rectangle hit test of the few bullets that find carriages by hand
 // rather than by trigger contacts: each frame (driven by the battlefield,
@@ -53,6 +54,11 @@ class 子弹距离判断管理 : public eng::Component {
   template <class F>
   void 判断(eng::RectTransform* tran, bool 相反, F&& 打中做什么);
   uint32_t 扫描号_ = 0;
+  // Snapshots of the heads and carriages, kept between calls so a sweep
+  // allocates nothing; a test started from inside a callback uses its own.
+  std::vector<eng::Ref<龙头>> 头快照_;
+  std::vector<eng::Ref<车厢>> 车快照_;
+  int 层数_ = 0;
 };
 
 ENG_FIELDS(子弹距离判断管理, 限制执行)

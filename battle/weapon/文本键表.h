@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@ class 文本键表 {
   struct 项 {
     std::string 键;
     V 值{};
+    size_t 散列 = 0;  // of the key, compared before the text
   };
 
   size_t 数量() const { return n_; }
@@ -26,8 +28,9 @@ class 文本键表 {
 
   // The value of the key, or null.
   V* 找(std::string_view key) {
+    const size_t h = 散列(key);
     for (size_t i = 0; i < n_; ++i)
-      if (项_[i].键 == key) return &项_[i].值;
+      if (项_[i].散列 == h && 项_[i].键 == key) return &项_[i].值;
     return nullptr;
   }
   const V* 找(std::string_view key) const { return const_cast<文本键表*>(this)->找(key); }
@@ -42,16 +45,18 @@ class 文本键表 {
     if (n_ < 项_.size()) {
       项_[n_].键.assign(key.data(), key.size());
       项_[n_].值 = std::move(v);
+      项_[n_].散列 = 散列(key);
     } else {
-      项_.push_back(项{std::string(key), std::move(v)});
+      项_.push_back(项{std::string(key), std::move(v), 散列(key)});
     }
     return 项_[n_++].值;
   }
 
   // Removes the key; false when absent. Later entries keep their order.
   bool 移除(std::string_view key) {
+    const size_t h = 散列(key);
     for (size_t i = 0; i < n_; ++i)
-      if (项_[i].键 == key) {
+      if (项_[i].散列 == h && 项_[i].键 == key) {
         移除第(i);
         return true;
       }
@@ -75,6 +80,7 @@ class 文本键表 {
   const 项* end() const { return 项_.data() + n_; }
 
  private:
+  static size_t 散列(std::string_view key) { return std::hash<std::string_view>{}(key); }
   void 移除第(size_t i) {
     // The removed entry's text moves behind the live ones, storage kept.
     std::rotate(项_.begin() + static_cast<std::ptrdiff_t>(i), 项_.begin() + static_cast<std::ptrdiff_t>(i) + 1,

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/weapon/ITrigger.h"
+#include "engine/physics/Collider2D.h"
 #include "core/common/Common.h"
 #include "engine/async/Task.h"
 #include "engine/async/Wait.h"
@@ -18,7 +18,7 @@
 // 如果真有人这样处理 hands each to 处理检查到的人 after 0.1 s of game time.
 // 处理检查到的人 also hears every contact that begins.
 template <class T>
-class 确保范围里有人 : public eng::Component, public ITrigger {
+class 确保范围里有人 : public eng::Component, public eng::TriggerHandler2D {
   ENG_COMPONENT(确保范围里有人)
 
  public:

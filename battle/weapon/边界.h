@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "battle/weapon/ITrigger.h"
+#include "engine/physics/Collider2D.h"
 #include "battle/weapon/子弹.h"
 #include "core/object_pool/场景引用.h"
 #include "engine/core/Component.h"
@@ -19,7 +19,7 @@ class 战场管理;
 // a mirror bounce, a turn-back or its class's own rule; its mask
 // (反应边界类型) decides which sides it reacts to at all. Only the two
 // bullet layers count.
-class 边界 : public eng::Component, public ITrigger {
+class 边界 : public eng::Component, public eng::TriggerHandler2D {
   ENG_COMPONENT(边界)
 
  public:

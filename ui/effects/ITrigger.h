@@ -1,16 +1,5 @@
 #pragma once
 
-namespace eng {
-class Collider2D;
-}
-
-// The game's trigger interface: what an object that owns trigger contacts
-// (the bullet base) hears when a contact begins, goes on and ends. Child
-// colliders relay theirs to it (子陷阱触发).
-class ITrigger {
- public:
-  virtual ~ITrigger() = default;
-  virtual void TriggerEnter(eng::Collider2D* other) = 0;
-  virtual void TriggerStay(eng::Collider2D* other) = 0;
-  virtual void TriggerExit(eng::Collider2D* other) = 0;
-};
+// The trigger interface lives with the bullet base that implements it; the
+// relay 子陷阱触发 forwards to it.
+#include "battle/weapon/ITrigger.h"  // IWYU pragma: export

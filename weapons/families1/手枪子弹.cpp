@@ -3,6 +3,7 @@
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
+#include "battle/战斗日志.h"
 #include "core/common/Common.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
@@ -21,6 +22,16 @@ void 手枪子弹::Init() {
   子弹::Init();
   触发寒冰之力 = false;
   手枪 = dynamic_cast<::手枪*>(我的武器);
+}
+
+void 手枪子弹::销毁() {
+  if (!已经销毁)
+    if (auto* log = 战斗日志::当前())
+      log->记录("bullet_end", {{"bullet", gameObject()->name()},
+                               {"range", 战斗日志::数(累计射程)},
+                               {"carriages", static_cast<int>(碰撞冷却.数量())},
+                               {"split", 基类触发分裂}});
+  子弹::销毁();
 }
 
 void 手枪子弹::子弹打中我(小怪列车* 小怪, 车厢* 车) {

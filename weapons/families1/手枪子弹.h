@@ -25,6 +25,8 @@ class 手枪子弹 : public 子弹 {
   float 间隔 = 35;  // editor: spacing of the bullet's own children
 
   void Init() override;
+  // Back to the pool; the battle's record notes how far it flew and what it hit.
+  void 销毁() override;
   using 子弹::子弹打中我;
   void 子弹打中我(小怪列车* 小怪, 车厢* 车厢) override;
   子弹* 执行分裂(const std::string& path, 小怪列车* 小怪, 车厢* 车, const 子弹类型& 类型) override;

@@ -11,7 +11,11 @@
 #include "battle/buff/时间Buff.h"
 #include "battle/buff/紧固Buff.h"
 #include "battle/buff/通用标记Buff.h"
+#include "battle/buff/龙恐惧Buff.h"
+#include "battle/dragon/列车携带.h"
+#include "battle/dragon/小怪列车.h"
 #include "battle/hero/Player.h"
+#include "battle/hero/小怪.h"
 #include "tests/battle/support/BuffFixture.h"
 
 namespace {
@@ -37,6 +41,9 @@ TEST_F(BuffHolderTest, ANewEffectOfAHeldKeyReplacesItUnderAllowanceZero) {
   EXPECT_EQ(car->收到的Buff.大小(), 1u);
   EXPECT_EQ(Effects("added"), 2);
   EXPECT_EQ(Effects("recycled"), 1);
+  const auto& counts = 战斗日志::当前()->效果数量();
+  EXPECT_EQ(counts.at("added"), 2);
+  EXPECT_EQ(counts.at("recycled"), 1);
 }
 
 TEST_F(BuffHolderTest, AllowanceKeepsAtMostAllowancePlusOneAndRecyclesTheOldest) {
@@ -162,6 +169,23 @@ TEST_F(BuffHolderTest, UnitsStackAndTransformBlowsAsFloatsWhileCarriagesTruncate
   EXPECT_FALSE(v->激活);
   EXPECT_FALSE(w->激活);
   EXPECT_EQ(hero->受伤(nullptr, 10, 属性::普, false, false).second, 10);
+}
+
+TEST_F(BuffHolderTest, ARidingMinionLetsGoOfItsEffectsWithItsCarriage) {
+  龙头* head = test::LaidOutHead(battle, {test::CarRow(10, "小怪1000"), test::CarRow(10)}, 4);
+  车厢* car = head->龙龙车厢[0];
+  小怪列车* seat = car->携带车();
+  ASSERT_NE(seat, nullptr);
+  小怪* m = seat->列车携带->小怪.Get(seat->列车携带);
+  ASSERT_NE(m, nullptr);
+  auto fear = std::make_shared<龙恐惧Buff>("万马奔腾的恐惧");
+  fear->SetUp(5, 0);
+  m->AddBuff(fear);
+  EXPECT_TRUE(m->is恐惧);
+  car->受伤(nullptr, 10, false, true, false, 0);
+  EXPECT_FALSE(fear->激活);
+  EXPECT_TRUE(m->收到的Buff.空());
+  EXPECT_EQ(Effects("recycled"), 1) << "once";
 }
 
 TEST_F(BuffHolderTest, EveryCatalogueKeyIsUniqueAndMakesItsClass) {

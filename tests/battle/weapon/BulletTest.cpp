@@ -12,6 +12,8 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/util/Random.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/battle/weapon/support/WeaponTest.h"
 
 namespace {
@@ -407,6 +409,103 @@ TEST_F(BulletTest, TheBattlefieldRunsBulletsInTheOrderTheyCameIntoPlay) {
   EXPECT_EQ(d, b) << "the pool hands the same bullet out again";
   Frames(1);
   EXPECT_EQ(order(), (std::vector<子弹*>{a, c, d}));
+}
+
+TEST_F(BulletTest, AUsedUpBulletWithAnEndAnimationEndsWhenItHasPlayed) {
+  子弹* b = Still(子弹::子弹攻击模式::单次攻击_一次销毁, 0);
+  eng::GameObject* look = eng::GameObject::Create("骨骼", b->gameObject());
+  auto* anim = look->AddComponent<eng::SkeletonAnimation>();
+  anim->skeletonDataAsset = eng::SkeletonDataAsset::Load("示例");
+  anim->Initialize(true);
+  b->骨骼动画.Set(anim);
+  b->当前动画名字 = "die";  // 0.8 s
+  b->OnTriggerEnter2D(Area(Car(0)));
+  EXPECT_EQ(Hp(0), 90);
+  EXPECT_TRUE(b->开始处理播放结束动画了);
+  Frames(30);
+  EXPECT_FALSE(Pooled(b)) << "still playing, still hitting";
+  b->OnTriggerEnter2D(Area(Car(1)));
+  EXPECT_EQ(Hp(1), 90);
+  EXPECT_TRUE(Pooled(b)) << "used up again during the end animation: at once";
+
+  子弹* c = Still(子弹::子弹攻击模式::单次攻击_一次销毁, 0);
+  look = eng::GameObject::Create("骨骼", c->gameObject());
+  anim = look->AddComponent<eng::SkeletonAnimation>();
+  anim->skeletonDataAsset = eng::SkeletonDataAsset::Load("示例");
+  anim->Initialize(true);
+  c->骨骼动画.Set(anim);
+  c->当前动画名字 = "die";
+  c->OnTriggerEnter2D(Area(Car(2)));
+  Frames(40);
+  EXPECT_FALSE(Pooled(c));
+  Frames(15);
+  EXPECT_TRUE(Pooled(c)) << "gone once the 0.8 s animation played through";
+  EXPECT_FALSE(c->开始处理播放结束动画了);
+}
+
+TEST_F(BulletTest, EndingThroughTheAnimationWithoutOneIsImmediate) {
+  子弹* b = Still(子弹::子弹攻击模式::单次攻击_一次销毁);
+  b->有骨骼动画时销毁();
+  EXPECT_TRUE(Pooled(b));
+}
+
+TEST_F(BulletTest, TheElementCounterOfSecondaryDamage) {
+  子弹* b = Still(子弹::子弹攻击模式::单次攻击_一次销毁);
+  int k = 9;
+  weapon->属性 = 属性::普;
+  EXPECT_EQ(b->检查属性克制(55.9f, Car(0), k), 55);
+  EXPECT_EQ(k, 0);
+  weapon->属性 = 属性::木;  // counters the dragons' earth
+  hero->属性攻击力加成 = {{属性::木, 100}};
+  EXPECT_EQ(b->检查属性克制(100, Car(0), k), 120);
+  EXPECT_EQ(k, 1);
+  weapon->属性 = 属性::水;  // countered by earth: 30 %, or a miss
+  hero->属性攻击力加成.clear();
+  int misses = 0;
+  for (int i = 0; i < 200; ++i) {
+    const int d = b->检查属性克制(100, Car(0), k);
+    EXPECT_TRUE(d == 0 || d == 30) << d;
+    misses += d == 0;
+  }
+  EXPECT_EQ(k, -1);
+  EXPECT_GT(misses, 20);
+  EXPECT_LT(misses, 120);
+}
+
+TEST_F(BulletTest, TheHitFlashGoesBackToThePoolAfterItsTime) {
+  子弹* b = Still(子弹::子弹攻击模式::单次攻击_一次销毁);
+  小怪列车* seg = Car(0)->All小怪[0];
+  b->播放受击光效(seg, "特效/Hit", 0.5f).Forget();
+  ResourceHelp* pool = ResourceHelp::Instance();
+  EXPECT_EQ(pool->在外数量("特效/Hit"), 1);
+  Frames(20);
+  EXPECT_EQ(pool->在外数量("特效/Hit"), 1);
+  Frames(15);
+  EXPECT_EQ(pool->在外数量("特效/Hit"), 0);
+  ASSERT_EQ(pool->加载缓存["特效/Hit"].size(), 1u);
+  EXPECT_FALSE(pool->加载缓存["特效/Hit"][0]->activeSelf());
+}
+
+TEST_F(BulletTest, TheTrailFollowsTheBulletsSizeAndSkipsOneFrameOnReuse) {
+  子弹* b = Still(子弹::子弹攻击模式::单次攻击_一次销毁);
+  auto* trail = b->gameObject()->AddComponent<eng::TrailRenderer>();
+  trail->startWidth = 0.2f;
+  trail->time = 0.4f;
+  b->拖尾.Set(trail);
+  EXPECT_FLOAT_EQ(b->Get拖尾大小(), 0.2f);
+  weapon->词条效果[词条枚举::真气体积] = 50;
+  weapon->简单处理子弹词条(b);
+  EXPECT_FLOAT_EQ(trail->startWidth, 0.3f);
+  weapon->简单处理子弹词条(b);
+  EXPECT_FLOAT_EQ(trail->startWidth, 0.3f) << "from the cached size, not the last width";
+  b->延迟Show拖尾().Forget();
+  EXPECT_FLOAT_EQ(trail->time, 0);
+  Frames(2);
+  EXPECT_FLOAT_EQ(trail->time, 0.4f);
+  // Going back to the pool puts the bullet at the hero and clears the trail.
+  b->销毁();
+  EXPECT_NEAR(b->transform().position().x, hero->transform().position().x, 1e-4);
+  EXPECT_EQ(trail->positionCount(), 0);
 }
 
 }  // namespace

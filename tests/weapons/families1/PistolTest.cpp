@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
 #include "battle/weapon/子弹.h"
 #include "battle/weapon/武器工厂.h"
@@ -15,6 +18,10 @@
 #include "config/weapon_tables/武器配置.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Canvas.h"
 #include "tests/battle/support/BattleTest.h"
 #include "tests/battle/support/HudStandIn.h"
 #include "weapons/families1/副本2手枪.h"

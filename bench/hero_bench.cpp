@@ -1,0 +1,199 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/路径.h"
+#include "battle/dragon/龙头.h"
+#include "battle/dragon/龙路径集合.h"
+#include "battle/hero/Player.h"
+#include "battle/weapon/子弹调度.h"
+#include "battle/战场管理.h"
+#include "battle/战斗场景.h"
+#include "config/dragon_tables/龙车厢配置.h"
+#include "config/dragon_tables/龙配置.h"
+#include "config/table_format/全部表格.h"
+#include "core/object_pool/ResourceHelp.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "weapons/families1/手枪.h"
+
+namespace {
+
+// A road across the top of the arena, where the pistol's bullets fly
+// through the trains: legs of 500 units zig-zagging between x = ±250.
+龙路径集合* TopRoad(int legs, eng::GameObject* parent) {
+  eng::GameObject* g = eng::GameObject::Create("路", parent);
+  auto* set = g->AddComponent<龙路径集合>();
+  for (int k = 0; k <= legs; ++k) {
+    eng::GameObject* w = eng::GameObject::Create("w", g);
+    w->transform().set_localPosition({k % 2 ? 250.f : -250.f, 500.f - 0.01f * static_cast<float>(k)});
+    auto* p = w->AddComponent<路径>();
+    p->路径Index = k;
+    p->偏移 = k % 2 ? 40.f : -40.f;
+    if (k == legs) p->事件 = 路径事件::全终点;
+    set->坐标集合.emplace_back(p);
+  }
+  return set;
+}
+
+// A whole battle with the hero's pistol: 4 dragons whose carriages of 10
+// segments never die, and the pistol's rows (volleys, splits, pierce)
+// keeping about `bullets` bullets alive. The interface pass is switched off
+// (the battle's canvas is disabled), so a frame measures the battle's own
+// work: the trigger step, the heads and their trains, the hero and its
+// weapon, the carriages, the bullets, the rectangle test and the tasks.
+struct HeroBattle {
+  战场管理* battle = nullptr;
+  Player* hero = nullptr;
+  手枪* pistol = nullptr;
+  int target = 0;
+  double start = 0;
+  std::vector<double> frameUs;
+
+  HeroBattle(int bullets, int segments) : target(bullets) {
+    eng::Log::SetLevel(eng::LogLevel::Off);
+    eng::Context& ctx = eng::Context::Reset();
+    ctx.time().set_fixedFrameStep(1.f / 60.f);
+    eng::Resources::SetDataDir(DRAGON_SOURCE_DATA_DIR);
+    ctx.Service<eng::RenderSystem>().UseNoDraw();
+    cfg::加载全部表格();
+    ctx.scenes().Register("b", [](eng::Scene&) { 战斗场景::构建(战场类型::测试); });
+    ctx.scenes().LoadSceneAsync("b");
+    ctx.RunFrame();
+    battle = 战场管理::GetInstance();
+    ResourceHelp* pool = ResourceHelp::Instance();
+    // Warm the pool quickly: no throttle on template copies.
+    pool->限制同一时刻的加载 = 1 << 20;
+    const int perDragon = segments / 4;
+    for (int h = 0; h < 4; ++h) {
+      龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(h), false);
+      head->设定目的地(TopRoad(200, battle->路径节点.Get(battle)));
+      head->第一帧移动 = 1;
+      head->出发();
+      head->龙配置 = 龙配置::Instance()->GetOneData(11)->手动Copy();
+      head->龙配置->小怪容量 = 10;
+      head->龙Id = 11 + h;
+      head->龙头携带列车 = 0;
+      head->列车隔几帧 = 10;
+      for (int c = 0; c < (perDragon + 9) / 10; ++c) {
+        auto row = std::make_shared<龙车厢Data>();
+        row->龙ID = 11;
+        row->生命值 = 1000000000;
+        head->龙头配置.push_back(row);
+      }
+      battle->cur车厢数据index[head->龙Id] = 0;
+      battle->all龙头.push_back(head);
+      for (int k = 0; k < perDragon; ++k) {
+        小怪列车* s = battle->Get小怪列车(head, h, false);
+        if (!head->all列车s.empty()) {
+          head->all列车s.back()->下辆车 = s;
+          s->上辆车 = head->all列车s.back();
+        }
+        head->all列车s.push_back(s);
+      }
+      head->全部生成 = true;
+      head->龙头Index = head->cur龙头Index = 20000 + 3000 * h;
+      head->立即同步();
+    }
+    hero = battle->主角.Get(battle);
+    hero->延迟开枪 = 0;
+    hero->动画延迟 = 0;
+    hero->开枪(1000);
+    pistol = static_cast<手枪*>(hero->装备的武器.back());
+    pistol->Self冷却 = 0;  // the shortest cooldown: 0.1 s
+    pistol->词条效果[词条枚举::真气分裂] = 2;
+    pistol->词条效果[词条枚举::真气穿透] = 100000;
+    pistol->固定一次发射数量 = std::max(1, bullets / 60);
+    if (eng::Canvas* c = battle->GetCanvas()) c->set_enabled(false);
+    ctx.AddFrameHook(eng::FramePhase::Input, [this] { start = Now(); });
+    ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [this] { frameUs.push_back(Now() - start); });
+    // Until the pools are warm and the bullets have come to their count.
+    for (int k = 0; k < 900; ++k) Frame();
+    frameUs.clear();
+  }
+  ~HeroBattle() {
+    eng::Context::Shutdown();
+    eng::Log::SetLevel(eng::LogLevel::Info);
+  }
+  static double Now() {
+    using namespace std::chrono;
+    return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
+  }
+  int Live() const { return static_cast<int>(子弹调度::当前().数量()); }
+  // One frame; between frames the volley size follows the bullet count.
+  void Frame() {
+    eng::Context::Current().RunFrame();
+    const int live = Live();
+    int& n = pistol->固定一次发射数量;
+    if (live < target * 95 / 100) n = std::min(n + 1, 400);
+    if (live > target * 105 / 100) n = std::max(n - 1, 1);
+  }
+  static double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+  }
+};
+
+void Report(benchmark::State& state, HeroBattle& w, double liveSum, double n) {
+  state.counters["p50_ms"] = HeroBattle::Percentile(w.frameUs, 0.50) / 1000.0;
+  state.counters["p99_ms"] = HeroBattle::Percentile(w.frameUs, 0.99) / 1000.0;
+  state.counters["bullets"] = n > 0 ? liveSum / n : 0;
+}
+
+// The headline figure: 4 dragons × 150 carriages of 10 segments, about
+// 5,000 live bullets, 10,000 frames.
+void BM_HeroBattleFrame(benchmark::State& state) {
+  HeroBattle w(5000, 6000);
+  double live = 0, n = 0;
+  for (auto _ : state) {
+    w.Frame();
+    state.SetIterationTime(w.frameUs.back() / 1e6);
+    live += w.Live();
+    ++n;
+  }
+  Report(state, w, live, n);
+  state.counters["segments"] = 6000;
+}
+BENCHMARK(BM_HeroBattleFrame)->UseManualTime()->Iterations(10000)->Unit(benchmark::kMillisecond);
+
+// How the frame grows with the live bullets (6,000 segments) ...
+void BM_HeroBattleBullets(benchmark::State& state) {
+  HeroBattle w(static_cast<int>(state.range(0)), 6000);
+  double live = 0, n = 0;
+  for (auto _ : state) {
+    w.Frame();
+    state.SetIterationTime(w.frameUs.back() / 1e6);
+    live += w.Live();
+    ++n;
+  }
+  Report(state, w, live, n);
+}
+BENCHMARK(BM_HeroBattleBullets)->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(2000)->Unit(
+    benchmark::kMillisecond);
+
+// ... and with the segments (about 5,000 bullets).
+void BM_HeroBattleSegments(benchmark::State& state) {
+  HeroBattle w(5000, static_cast<int>(state.range(0)));
+  double live = 0, n = 0;
+  for (auto _ : state) {
+    w.Frame();
+    state.SetIterationTime(w.frameUs.back() / 1e6);
+    live += w.Live();
+    ++n;
+  }
+  Report(state, w, live, n);
+  state.counters["segments"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_HeroBattleSegments)->Arg(100)->Arg(1000)->Arg(3000)->UseManualTime()->Iterations(2000)->Unit(
+    benchmark::kMillisecond);
+
+}  // namespace
