@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "battle/dragon/小怪列车.h"
@@ -74,8 +75,8 @@ namespace {
 // A battle with `segments` carriage segments (10 a carriage, on up to four
 // dragons whose trains are laid out on their roads and crawl on) and the
 // hero's plain weapon keeping `bullets` bullets in flight from the bottom
-// of the arena upward; bullets pass through carriages (they pierce) and
-// end at the top edge.
+// of the arena upward; a bullet is used up at its third carriage and
+// otherwise ends at the top edge.
 struct 子弹战场 {
   战场管理* battle = nullptr;
   std::unique_ptr<Base武器> weapon;
@@ -93,8 +94,8 @@ struct 子弹战场 {
     ctx.RunFrame();
     battle = 战场管理::GetInstance();
     ResourceHelp* pool = ResourceHelp::Instance();
-    const int heads = segments >= 1000 ? 4 : 1;
-    const int per = segments / heads;
+    const int heads = segments >= 1000 ? 4 : segments > 0 ? 1 : 0;
+    const int per = heads ? segments / heads : 0;
     for (int h = 0; h < heads; ++h) {
       龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(h), false);
       head->设定目的地(路(60, 560.f - 30.f * static_cast<float>(h), battle->路径节点.Get(battle)));
@@ -155,11 +156,12 @@ struct 子弹战场 {
     eng::Physics2D::world().Step();
     子弹调度::当前().每帧(1.f / 60.f);
     if (子弹距离判断管理* rect = 子弹距离判断管理::GetInstance()) rect->每帧();
+    static const std::string path = "武器/基础子弹";
     eng::Random& rng = eng::Context::Current().random();
     for (int live = weapon->Get流落在外(); live < bullets; ++live) {
-      子弹* b = weapon->创建并初始化子弹<子弹>("武器/基础子弹");
+      子弹* b = weapon->创建并初始化子弹<子弹>(path);
       if (!b) return;
-      b->穿透 = 1000000;
+      b->穿透 = 2;  // used up at its third carriage, as a pistol bullet with pierce
       b->transform().set_localPosition({rng.Range(-340.f, 340.f), rng.Range(-640.f, -200.f)});
       b->transform().set_localRotation(rng.Range(-20.f, 20.f));
     }
@@ -171,7 +173,9 @@ struct 子弹战场 {
 // areas, edges), the hits on the carriages, the bullets' own motion and the
 // refills from the pool. The trains' own movement is left out of the time
 // (it is measured by the dragon benchmarks); with 0 bullets the row shows
-// what the moving hit areas alone cost the trigger step.
+// what the moving hit areas alone cost the trigger step, with 0 segments
+// what the bullets cost without hits (their allocations: none once warm;
+// the allocations of the other rows are the carriages' damage entry).
 void BM_BulletPath(benchmark::State& state) {
   子弹战场 w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   long long allocs = 0, frames = 0;
@@ -190,7 +194,7 @@ void BM_BulletPath(benchmark::State& state) {
   state.counters["allocs/frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_BulletPath)
-    ->ArgsProduct({{0, 100, 1000, 5000}, {100, 1000, 3000}})
+    ->ArgsProduct({{0, 100, 1000, 5000}, {0, 100, 1000, 3000}})
     ->ArgNames({"bullets", "segments"})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.5);

@@ -113,7 +113,8 @@ void Base武器::发射子弹() {
 void Base武器::准备子弹(子弹* b, const std::string& path) {
   b->我的武器 = this;
   b->Init();
-  b->gameObject()->set_name(path);
+  // Pooled under its path already: renaming would copy the text again.
+  if (b->gameObject()->name() != path) b->gameObject()->set_name(path);
 }
 
 void Base武器::登记流落在外(子弹* b) {

@@ -54,7 +54,8 @@ eng::GameObject* ResourceHelp::取出(const std::string& key, eng::GameObject* t
 
 void ResourceHelp::Show(const std::string& key, eng::GameObject* o, eng::GameObject* tran, bool 等待显示) {
   if (!o) return;
-  o->set_name(key);
+  // A pooled object keeps its key as its name: no copy of the text.
+  if (o->name() != key) o->set_name(key);
   if (tran && o->parent() != tran) o->SetParent(tran, false);
   if (!等待显示) o->SetActive(true);
 }
