@@ -189,27 +189,12 @@ struct 无界面结算 : 结算界面接口 {
     if (g结果.result != "running") return true;
     g结果.result = 胜利 ? "win" : "loss";
     if (战场管理* b = 战场管理::GetInstance()) {
-      auto [row, progress] = b->get进度();
-      g结果.progress = progress;
-      if (row) {
-        User& u = User::Instance();
-        if (胜利) {
-          b->整局轩辕剑 = false;
-          b->这局加速 = false;
-          if (row->难度 == "普通" && u.Level进度1 <= row->章节) u.Level进度1 = row->章节 + 1;
-        }
-        const int key = 副本 ? row->Id : row->关卡序号;
-        const int l = 胜利 ? 100 : progress;
-        const bool first = u.完成关卡进度(key, l);
-        const eng::Json before = g结果.record.is_object() && g结果.record.contains("progress_before")
-                                     ? g结果.record["progress_before"]
-                                     : eng::Json(0);
-        g结果.record = {{"level_key", key},
-                        {"progress_before", before},
-                        {"progress", u.Get关卡进度(key)},
-                        {"first_clear", first},
-                        {"chapter", u.Level进度1}};
-      }
+      g结果.progress = b->get进度().second;
+      const eng::Json before = g结果.record.is_object() && g结果.record.contains("progress_before")
+                                   ? g结果.record["progress_before"]
+                                   : eng::Json(0);
+      g结果.record = 战斗运行::记录结算(*b, 胜利, 副本);
+      if (g结果.record.is_object()) g结果.record["progress_before"] = before;
     }
     eng::Application::RequestQuit();
     return true;
@@ -468,6 +453,21 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
     return 2;
   }
   return 0;
+}
+
+eng::Json 战斗运行::记录结算(战场管理& b, bool 胜利, bool 副本) {
+  auto [row, progress] = b.get进度();
+  if (!row) return eng::Json::object();
+  User& u = User::Instance();
+  if (胜利) {
+    b.整局轩辕剑 = false;
+    b.这局加速 = false;
+    if (row->难度 == "普通" && u.Level进度1 <= row->章节) u.Level进度1 = row->章节 + 1;
+  }
+  // Dungeons are kept by their id, normal levels by their key.
+  const int key = 副本 ? row->Id : row->关卡序号;
+  const bool first = u.完成关卡进度(key, 胜利 ? 100 : progress);
+  return {{"level_key", key}, {"progress", u.Get关卡进度(key)}, {"first_clear", first}, {"chapter", u.Level进度1}};
 }
 
 void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& app) {

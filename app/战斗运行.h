@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/AppOptions.h"
+#include "engine/json/Json.h"
+
+class 战场管理;
 
 // The battle runner: `dragon --battle LEVEL_ID [--headless] [--seed N]
 // [--frames N] [--weapons ID,…] [--learn AFFIX_ID,…] [--event-log FILE]
@@ -52,4 +55,9 @@ class 战斗运行 {
   static void 开始(const 战斗运行选项& o, const eng::AppOptions& app);
   // After the application ended: prints the result line; the exit status.
   static int 结束(int appStatus);
+  // What the settlement writes into the player record for the level the
+  // battlefield plays: on a won normal level the current chapter moves on;
+  // the level's best progress (100 for a win) is kept and the record saved.
+  // The fields written, for the result line.
+  static eng::Json 记录结算(战场管理& b, bool 胜利, bool 副本);
 };

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "tests/support/EngineFixture.h"
+
+// Whole levels through the headless runner: the hero with the pistol, the
+// chests' panels taking their first candidate, the defeat window reviving
+// while it may. Every level ends in the settlement, won or lost.
+namespace {
+
+std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+struct Whole {
+  int status = -1;
+  std::string err, events;
+  eng::Json result;
+};
+
+// A whole level: 20 minutes of game time at most.
+constexpr int kFrameLimit = 72000;
+
+struct Job {
+  int level;
+  int seed;
+  std::string name;
+};
+
+// Whole levels, run side by side.
+std::vector<Whole> Play(const test::TempDir& dir, const std::vector<std::pair<int, int>>& runs) {
+  std::vector<Job> jobs;
+  std::string cmd;
+  for (size_t k = 0; k < runs.size(); ++k) {
+    Job j{runs[k].first, runs[k].second, std::to_string(runs[k].first) + "-" + std::to_string(runs[k].second) + "-" +
+                                              std::to_string(k)};
+    cmd += "( " + Quote(DRAGON_GAME_EXE) + " --battle " + std::to_string(j.level) + " --seed " + std::to_string(j.seed) +
+           " --frames " + std::to_string(kFrameLimit) +
+           " --weapons 1000 --affix-policy first --defeat-policy revive --headless --log-level error --user-dir " +
+           Quote(dir / (j.name + "-user")) + " --event-log " + Quote(dir / (j.name + ".jsonl")) + " > " +
+           Quote(dir / (j.name + ".out")) + " 2> " + Quote(dir / (j.name + ".err")) + "; echo $? > " +
+           Quote(dir / (j.name + ".rc")) + " ) & ";
+    jobs.push_back(j);
+  }
+  cmd += "wait";
+  std::system(cmd.c_str());
+  std::vector<Whole> out;
+  for (const Job& j : jobs) {
+    Whole w;
+    w.status = std::atoi(test::ReadFile(dir / (j.name + ".rc")).c_str());
+    w.err = test::ReadFile(dir / (j.name + ".err"));
+    w.events = test::ReadFile(dir / (j.name + ".jsonl"));
+    if (auto r = eng::ParseJson(test::ReadFile(dir / (j.name + ".out")))) w.result = *r;
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+// Error lines other than the ones the design writes as errors on the way
+// (a gold or chaos chest generated; a head at the end of its path) and the
+// offline art loader's missing content server.
+std::vector<std::string> UnexpectedErrors(const std::string& err) {
+  std::vector<std::string> out;
+  std::istringstream in(err);
+  std::string line;
+  std::string last;
+  while (std::getline(in, line)) {
+    if (line.rfind("[E] ", 0) != 0) continue;
+    const std::string text = line.substr(4);
+    const bool designed = text.rfind("生成金色宝箱", 0) == 0 || text == "====================游戏应该输了";
+    const bool offline = text == "下载失败: 没有配置内容服务器" || text == "StreamingAssets" ||
+                         text == "加载不到主包=StreamingAssets" ||
+                         (last == "下载失败: 没有配置内容服务器" && text.find(' ') == std::string::npos);
+    if (!designed && !offline) out.push_back(text);
+    last = text;
+  }
+  return out;
+}
+
+// FNV-1a, 64 bits, as lower-case hex.
+std::string Digest(const std::string& bytes) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+TEST(BattleEndToEndTest, ChaptersFirstLevelsEndInTheSettlementWithinTheirTime) {
+  test::TempDir dir;
+  // One dragon, two on the ring, three; each difficulty.
+  const std::vector<int> levels = {1010, 1052, 1111};
+  std::vector<std::pair<int, int>> runs;
+  for (int level : levels) runs.push_back({level, 1});
+  const std::vector<Whole> played = Play(dir, runs);
+  for (size_t k = 0; k < levels.size(); ++k) {
+    SCOPED_TRACE(levels[k]);
+    const Whole& w = played[k];
+    ASSERT_FALSE(w.result.is_null()) << w.err;
+    const std::string result = w.result["result"];
+    EXPECT_TRUE(result == "win" || result == "loss") << result;
+    EXPECT_LT(w.result["frames"].get<int>(), kFrameLimit);
+    EXPECT_EQ(w.status, result == "loss" ? 3 : 0);
+    EXPECT_EQ(UnexpectedErrors(w.err), std::vector<std::string>{});
+    // The log ends with the settlement and the end of the run.
+    EXPECT_NE(w.events.find("\"what\":\"settlement\",\"won\":" + std::string(result == "win" ? "true" : "false")),
+              std::string::npos);
+    EXPECT_NE(w.events.find("\"type\":\"end\",\"result\":\"" + result + "\""), std::string::npos);
+    EXPECT_EQ(w.result["record"]["progress"].get<int>(), result == "win" ? 100 : w.result["progress"].get<int>());
+  }
+}
+
+// The checked-in digest of one whole level's event log. When battle
+// behaviour changes on purpose, write the digest the failure prints into
+// tests/battle/golden/ and say why in the commit.
+TEST(BattleEndToEndTest, AWholeLevelGivesTheCheckedInEventLog) {
+  test::TempDir dir;
+  const std::vector<Whole> twice = Play(dir, {{1010, 7}, {1010, 7}});
+  const Whole& a = twice[0];
+  const Whole& b = twice[1];
+  ASSERT_FALSE(a.result.is_null()) << a.err;
+  ASSERT_NE(a.result["result"], "running");
+  EXPECT_EQ(a.events, b.events);
+  const auto golden = std::filesystem::path(DRAGON_TEST_SOURCE_DIR) / "battle" / "golden" / "battle_1010_seed7_whole.fnv1a";
+  ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
+  std::string want = test::ReadFile(golden);
+  while (!want.empty() && (want.back() == '\n' || want.back() == ' ')) want.pop_back();
+  EXPECT_EQ(Digest(a.events), want) << "the whole level 1010 (seed 7, pistol, first affix, revive) changed; it ended in "
+                                    << a.result["result"];
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/战斗运行.h"
+#include "battle/战场管理.h"
+#include "battle/战斗场景.h"
+#include "config/level_tables/关卡配置.h"
+#include "config/table_format/全部表格.h"
+#include "engine/json/Json.h"
+#include "engine/render/RenderSystem.h"
+#include "player/User.h"
+#include "tests/app/support/AppTest.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// ---- the settlement's record, in the game's own world ----
+
+class SettlementRecordTest : public test::整机<> {
+ protected:
+  void SetUp() override {
+    整机::SetUp();
+    ctx().Service<eng::RenderSystem>().UseNoDraw();
+    ASSERT_TRUE(cfg::加载全部表格());
+  }
+  战场管理* Battle(int level) {
+    战场管理* b = 战斗场景::构建(战场类型::测试);
+    b->Cur关卡Data = 关卡配置::Instance()->FindId(level);
+    return b;
+  }
+};
+
+TEST_F(SettlementRecordTest, AWonLevelMovesTheChapterOnAndIsSaved) {
+  User::Instance().Level进度1 = 1;
+  战场管理* b = Battle(1010);
+  b->all车厢总数 = 40;
+  b->车厢击杀数量 = 15;
+  eng::Json lost = 战斗运行::记录结算(*b, false, false);
+  EXPECT_EQ(lost["level_key"], 10);
+  EXPECT_EQ(lost["progress"], 37);
+  EXPECT_EQ(lost["first_clear"], false);
+  EXPECT_EQ(lost["chapter"], 1) << "a loss leaves the chapter";
+
+  b->整局轩辕剑 = true;
+  eng::Json won = 战斗运行::记录结算(*b, true, false);
+  EXPECT_EQ(won["progress"], 100);
+  EXPECT_EQ(won["first_clear"], true);
+  EXPECT_EQ(won["chapter"], 2);
+  EXPECT_FALSE(b->整局轩辕剑) << "the win clears the whole-battle sword";
+
+  // A later loss keeps the best progress; a second win is no first clear.
+  EXPECT_EQ(战斗运行::记录结算(*b, false, false)["progress"], 100);
+  EXPECT_EQ(战斗运行::记录结算(*b, true, false)["first_clear"], false);
+
+  // What was written is what the next start of the game reads.
+  Restart();
+  EXPECT_EQ(User::Instance().Get关卡进度(10), 100);
+  EXPECT_EQ(User::Instance().Level进度1, 2);
+}
+
+TEST_F(SettlementRecordTest, HardLevelsAndDungeonsKeepTheirOwnKeys) {
+  User::Instance().Level进度1 = 1;
+  战场管理* hard = Battle(1011);
+  EXPECT_EQ(战斗运行::记录结算(*hard, true, false)["level_key"], 11);
+  EXPECT_EQ(User::Instance().Level进度1, 1) << "only the normal difficulty moves the chapter on";
+  战场管理* dungeon = Battle(10000);
+  EXPECT_EQ(战斗运行::记录结算(*dungeon, true, true)["level_key"], 10000);
+  EXPECT_EQ(User::Instance().Get关卡进度(10000), 100);
+  // The chapter never goes back: a won earlier chapter leaves it.
+  User::Instance().Level进度1 = 5;
+  EXPECT_EQ(战斗运行::记录结算(*Battle(1010), true, false)["chapter"], 5);
+}
+
+// ---- the runner's policies, through the executable ----
+
+std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+struct RunOut {
+  int status = -1;
+  std::string out, err, events;
+  eng::Json result;
+};
+
+RunOut Battle(const test::TempDir& dir, const std::string& name, const std::string& args, const std::string& user = "") {
+  RunOut r;
+  const auto events = dir / (name + ".jsonl");
+  const auto out = dir / (name + ".out");
+  const auto err = dir / (name + ".err");
+  const std::string cmd = Quote(DRAGON_GAME_EXE) + " " + args + " --headless --log-level error --user-dir " +
+                          Quote(dir / ((user.empty() ? name : user) + "-user")) + " --event-log " + Quote(events) +
+                          " > " + Quote(out) + " 2> " + Quote(err);
+  const int rc = std::system(cmd.c_str());
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.out = test::ReadFile(out);
+  r.err = test::ReadFile(err);
+  r.events = test::ReadFile(events);
+  if (auto j = eng::ParseJson(r.out)) r.result = *j;
+  return r;
+}
+
+long Count(const std::string& text, const std::string& part) {
+  long n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(BattleRunnerPolicyTest, UnknownPoliciesAreRefusedBeforeAnythingRuns) {
+  test::TempDir dir;
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--battle 1010 --affix-policy best", "--affix-policy needs first, random or none"},
+      {"--battle 1010 --defeat-policy maybe", "--defeat-policy needs revive or giveup"},
+      {"--affix-policy first", "go with --battle"},
+      {"--path-preview path/第1章_1 --defeat-policy revive", "the policies go with --battle"},
+  };
+  for (const Case& c : cases) {
+    RunOut r = Battle(dir, "bad", c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+}
+
+TEST(BattleRunnerPolicyTest, GivingUpLosesAtTheFirstDeathAndTheStatusSaysSo) {
+  test::TempDir dir;
+  RunOut r = Battle(dir, "giveup", "--battle 1010 --weapons 1000 --defeat-policy giveup --frames 30000");
+  ASSERT_FALSE(r.result.is_null()) << r.out << r.err;
+  ASSERT_EQ(r.result["result"], "loss") << r.out;
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.result["defeat_policy"], "giveup");
+  EXPECT_EQ(r.result["deaths"], 1);
+  EXPECT_EQ(r.result["revives"], 0);
+  EXPECT_EQ(Count(r.events, "\"type\":\"hero_death\""), 1);
+  EXPECT_EQ(r.result["record"]["level_key"], 10);
+  EXPECT_EQ(r.result["record"]["progress"], r.result["progress"]);
+  EXPECT_NE(r.events.find("\"type\":\"end\",\"result\":\"loss\""), std::string::npos);
+}
+
+TEST(BattleRunnerPolicyTest, RevivingUsesTheThreeRevivesThenTheFourthDeathLoses) {
+  test::TempDir dir;
+  RunOut r = Battle(dir, "revive", "--battle 1010 --weapons 1000 --defeat-policy revive --frames 40000");
+  ASSERT_FALSE(r.result.is_null()) << r.out << r.err;
+  ASSERT_EQ(r.result["result"], "loss") << r.out;
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.result["deaths"], 3) << "three defeat windows";
+  EXPECT_EQ(r.result["revives"], 3);
+  EXPECT_EQ(Count(r.events, "\"type\":\"hero_death\""), 4);
+  EXPECT_EQ(Count(r.events, "\"type\":\"revive\""), 3);
+  // Each revive pushes the dragon back.
+  EXPECT_GE(Count(r.events, "\"reason\":\"龙攻击死亡\""), 3);
+}
+
+TEST(BattleRunnerPolicyTest, TheRecordOfOneRunIsWhatTheNextRunFinds) {
+  test::TempDir dir;
+  RunOut first = Battle(dir, "one", "--battle 1010 --weapons 1000 --affix-policy first --frames 40000", "shared");
+  ASSERT_FALSE(first.result.is_null()) << first.out << first.err;
+  ASSERT_NE(first.result["result"], "running") << first.out;
+  RunOut second = Battle(dir, "two", "--battle 1010 --weapons 1000 --frames 10", "shared");
+  ASSERT_FALSE(second.result.is_null()) << second.out << second.err;
+  EXPECT_EQ(second.result["record"]["progress_before"], first.result["record"]["progress"]);
+  EXPECT_EQ(second.result["result"], "running");
+  EXPECT_EQ(second.status, 0);
+}
+
+TEST(BattleRunnerPolicyTest, AffixesOnTheCommandLineAreLearnedOnceTheLevelBegins) {
+  test::TempDir dir;
+  RunOut r = Battle(dir, "learn", "--battle 1010 --weapons 1000 --learn 100002,100002,106 --frames 10");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Count(r.events, "\"type\":\"affix\",\"id\":100002,\"learned\":true"), 2);
+  EXPECT_EQ(Count(r.events, "\"type\":\"affix\",\"id\":106,\"learned\":true"), 1);
+  // After the intro, as a chest's choice would be.
+  EXPECT_LT(r.events.find("\"what\":\"intro\""), r.events.find("\"type\":\"affix\""));
+}
+
+}  // namespace
