@@ -87,14 +87,18 @@ struct 结果 {
 std::unique_ptr<std::ofstream> g日志;
 
 // The headless policy of the battle HUD: there is a HUD, and its intro is
-// over at once. The affixes asked for on the command line are learned once
-// the hero is ready (in 运行), once each.
+// over at once; then the affixes asked for on the command line are learned.
 struct 无界面战场Ui : 战场Ui接口 {
   std::vector<int> 词条;
   bool 打开() override { return true; }
   void 开始游戏(关卡Data&) override {
     if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "intro"}, {"policy", "done at once"}});
-    if (战场管理* b = 战场管理::GetInstance()) b->动画播放完成();
+    战场管理* b = 战场管理::GetInstance();
+    if (!b) return;
+    b->动画播放完成();
+    auto* affixes = 武器词条配置::Instance();
+    for (int id : 词条)
+      if (auto row = affixes ? affixes->Get词条行(id) : nullptr) b->学习词条(row, false);
   }
 };
 
@@ -240,19 +244,8 @@ eng::Task<> 运行(战斗运行选项 o) {
     const int key = row->Id > 9999 ? row->Id : row->关卡序号;
     g结果.record = {{"level_key", key}, {"progress_before", User::Instance().Get关卡进度(key)}};
   }
+  // The affixes are learnt by the headless HUD once the intro is over.
   b->开始战场(o.关卡).Forget();
-  // The headless intro is over at once, so the hero is ready: the affixes
-  // go to its weapons (an affix of a weapon it lacks brings that weapon).
-  Player* hero = b->主角.Get(b);
-  auto* affixes = 武器词条配置::Instance();
-  for (int id : o.词条) {
-    auto row = affixes ? affixes->Get词条行(id) : nullptr;
-    if (hero && row) {
-      hero->学习词条(row);
-    } else if (auto* log = 战斗日志::当前()) {
-      log->记录("affix", {{"id", id}, {"learned", false}, {"why", hero ? "no row" : "no hero"}});
-    }
-  }
 }
 
 eng::Task<> 预览(战斗运行选项 o) {

@@ -598,8 +598,8 @@ OTHER_WEAPONS = [
 ]
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
-# Weapons whose level rows carry a secondary (split) damage in 参数1.
-SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56}
+# Weapons whose level rows carry a secondary (split or sword-qi) damage in 参数1.
+SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000}
 
 
 def weapon_single_row(wid, name, family, element, activation, condition, reach, player=True):
@@ -819,6 +819,34 @@ BLADE_AFFIXES = [
 ]
 
 
+# The flying-projectile families' own affixes, read by id or by name, in the
+# same form; they replace the generic row of the same id.
+FLYING_AFFIXES = [
+    (700003, 7000, "专属", "无双重剑剑气增加", "蓝色", 1, 0, 0, "剑气+{0}", 0),
+    (700004, 7000, "专属", "无双重剑挥剑次数", "紫色", 1, 0, 0, "挥剑次数+{0}", 0),
+    (700006, 7000, "专属", "无双重剑剑气体积", "蓝色", 30, 0, 0, "剑气体积+{0}%", 0),
+    (700007, 7000, "专属", "无双重剑剑气大增", "紫色", 2, 0, 0, "剑气+{0}", 0),
+    (700008, 7000, "专属", "无双重剑赤红剑气", "金色", 0, 0, 0, "剑气变红，必定暴击", 0),
+    (700009, 7000, "专属", "无双重剑剑气再增", "蓝色", 1, 0, 0, "剑气+{0}", 0),
+    (700010, 7000, "专属", "无双重剑强化", "金色", 20, 50, 10, "剑气伤害+{0}%，暴击伤害+{1}%，冷却-{2}%", 0),
+    (700011, 7000, "专属", "无双重剑剑气射程", "蓝色", 20, 0, 0, "剑气射程+{0}%", 0),
+    (110009, 1100, "专属", "篮球旋风", "金色", 150, 0, 0, "旋风篮球，伤害{0}%", 0),
+    (110017, 1100, "专属", "篮球天赋1", "金色", 0, 0, 1, "连发+{2}", 1),
+    (110018, 1100, "专属", "篮球天赋2", "金色", 0, 0, 2, "弹射次数+{2}", 1),
+    (110019, 1100, "专属", "篮球天赋3", "金色", 30, 300, 0, "篮球燃烧{1}秒", 1),
+    (110020, 1100, "主动技能", "主动技能", "紫色", 0, 0, 8, "震荡波：剑气{2}道", 1),
+    # Learning the ring (2800000) also lights its burn.
+    (2800000, 28000, "专属", "乾坤圈", "紫色", 30, 300, 50, "获得乾坤圈", 0),
+    (2800004, 28000, "专属", "乾坤圈范围", "紫色", 20, 20, 0, "飞行距离+{0}%，体积+{1}%", 0),
+    (2800005, 28000, "专属", "乾坤圈暴击", "紫色", 10, 50, 0, "暴击率+{0}%，暴击伤害+{1}%", 0),
+    (2800006, 28000, "专属", "乾坤圈烈焰", "紫色", 50, 100, 0, "灼烧伤害+{0}%，时长+{1}", 0),
+    (2800007, 28000, "专属", "乾坤圈小圈", "紫色", 50, 0, 2, "额外{2}个小乾坤圈", 0),
+    (2800008, 28000, "专属", "乾坤圈重击", "金色", 400, 10, 0, "{1}%概率造成5倍伤害", 0),
+    (2800009, 28000, "专属", "乾坤圈大圈", "金色", 200, 0, 1, "额外{2}个大乾坤圈", 0),
+    (2800010, 28000, "专属", "乾坤圈阵法", "金色", 0, 0, 0, "乾坤圈阵法", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -857,7 +885,7 @@ def build_affixes():
                 rows.append(affix_row(weapon * 100 + offset, weapon, category, hname + category, "金色", p1, text,
                                       locked=1))
     own = {}
-    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES:
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES + FLYING_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)

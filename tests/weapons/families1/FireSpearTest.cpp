@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/weapons/families1/support/FamilyTest.h"
+#include "tests/weapons/families1/support/StrikeFamilyTest.h"
 #include "weapons/families1/火尖枪.h"
 #include "weapons/families1/火尖枪子弹.h"
 #include "weapons/families1/火尖枪枪出如龙.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class FireSpearTest : public test::FamilyTest {};
+class FireSpearTest : public test::StrikeFamilyTest {};
 
 TEST_F(FireSpearTest, AThrustBringsTheLearntPartsAfterTheirDelays) {
   struct Case {
@@ -60,7 +60,7 @@ TEST_F(FireSpearTest, ABurstWaitsForTheBulletsThenTheIntervalThenTheFullCooldown
   ASSERT_GE(f.size(), 4u);
   // A spear lives 本体延迟 + 呆多久; the next thrust of the burst comes
   // max(0, 发射间隔 − 呆多久) after it is gone, the fourth a cooldown later.
-  const long life = test::FamilyTest::Sec(0.05f) + test::FamilyTest::Sec(w->呆多久);
+  const long life = test::StrikeFamilyTest::Sec(0.05f) + test::StrikeFamilyTest::Sec(w->呆多久);
   const long gap = std::max(0L, static_cast<long>(Sec(w->发射间隔 - w->呆多久)));
   EXPECT_NEAR(f[1] - f[0], life + gap, 3);
   EXPECT_NEAR(f[2] - f[1], life + gap, 3);

@@ -6,7 +6,7 @@
 #include "battle/buff/火焰Buff.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/weapons/families1/support/FamilyTest.h"
+#include "tests/weapons/families1/support/StrikeFamilyTest.h"
 #include "weapons/families1/来回伸缩剑.h"
 #include "weapons/families1/来回伸缩剑子弹.h"
 #include "weapons/families1/来回火剑.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class FireSwordTest : public test::FamilyTest {};
+class FireSwordTest : public test::StrikeFamilyTest {};
 
 TEST_F(FireSwordTest, TheFireSwordsAffixesChangeWhatTheySay) {
   auto* fire = Weapon<来回火剑>(6000, false);

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/window_manager/Window管理器.h"
-#include "tests/weapons/families1/support/FamilyTest.h"
+#include "tests/weapons/families1/support/StrikeFamilyTest.h"
 #include "weapons/families1/副本地雷陷阱.h"
 #include "weapons/families1/地雷爆炸.h"
 #include "weapons/families1/地雷陷阱.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class MineTrapTest : public test::FamilyTest {
+class MineTrapTest : public test::StrikeFamilyTest {
  protected:
   static int Named(Base武器* w, const std::string& path) {
     int n = 0;

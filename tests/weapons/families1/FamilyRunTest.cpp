@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/json/Json.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// A weapon family deployed headless with every affix its weapon reads.
+struct Family {
+  const char* name;
+  int weapon;
+  const char* learn;
+};
+
+std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+struct RunResult {
+  int status = -1;
+  std::string out, err, events;
+};
+
+RunResult Battle(const test::TempDir& dir, const std::string& name, const std::string& args) {
+  const auto out = dir / (name + ".out"), err = dir / (name + ".err"), events = dir / (name + ".jsonl");
+  const std::string cmd = Quote(DRAGON_GAME_EXE) + " " + args + " --headless --log-level error --user-dir " +
+                          Quote(dir / (name + "-user")) + " --event-log " + Quote(events) + " > " + Quote(out) +
+                          " 2> " + Quote(err);
+  const int rc = std::system(cmd.c_str());
+  RunResult r;
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.out = test::ReadFile(out);
+  r.err = test::ReadFile(err);
+  r.events = test::ReadFile(events);
+  return r;
+}
+
+// The error lines with their numbers blanked (a chest's roll differs by run).
+std::set<std::string> Errors(const std::string& err) {
+  std::set<std::string> out;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);) {
+    std::string s;
+    for (char c : line)
+      if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') s += c;
+    out.insert(s);
+  }
+  return out;
+}
+
+constexpr const char* kRun = "--battle 1010 --seed 5 --frames 3600";
+
+class FamilyRunTest : public testing::TestWithParam<Family> {};
+
+TEST_P(FamilyRunTest, RunsAMinuteOfBattleWithEveryAffixAndLogsNoNewError) {
+  const Family& f = GetParam();
+  test::TempDir dir;
+  // The same level with the starting pistol alone: the errors of the boot
+  // and the level (no content server, no bundles) that every run logs.
+  const RunResult base = Battle(dir, "base", kRun);
+  ASSERT_EQ(base.status, 0) << base.err;
+  const RunResult r = Battle(dir, f.name,
+                       std::string(kRun) + " --weapons " + std::to_string(f.weapon) + " --learn " + f.learn);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = eng::ParseJson(r.out);
+  ASSERT_TRUE(j) << r.out;
+  EXPECT_EQ((*j)["frames"], 3600);
+  EXPECT_EQ((*j)["weapons"][0], f.weapon);
+  // Every affix reached the weapon.
+  std::istringstream ids(f.learn);
+  for (std::string id; std::getline(ids, id, ',');)
+    EXPECT_NE(r.events.find("\"id\":" + id + ",\"weapon\":" + std::to_string(f.weapon) + ",\"learned\":true"),
+              std::string::npos)
+        << id;
+  // It fired.
+  EXPECT_NE(r.events.find("\"type\":\"shot\",\"weapon\":" + std::to_string(f.weapon)), std::string::npos);
+  const std::set<std::string> known = Errors(base.err);
+  for (const std::string& e : Errors(r.err)) EXPECT_TRUE(known.count(e)) << "new error: " << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
+                         testing::Values(Family{"PeerlessSword", 7000,
+                                                "700003,700004,700006,700007,700008,700009,700010,700011"},
+                                         Family{"Basketball", 1100, "110009,110017,110018,110019,110020"},
+                                         Family{"Ring", 28000,
+                                                "2800000,2800004,2800005,2800006,2800007,2800008,2800009,2800010"}),
+                         [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
+
+}  // namespace
