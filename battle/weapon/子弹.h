@@ -179,6 +179,10 @@ class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrig
   // where other bullets pass the edges; no in the base.
   virtual bool 环形边界销毁() const { return false; }
 
+  // The sword side of a yin/yang sword bullet (true: yin); none for every
+  // other bullet. The side-specific vulnerability reads it.
+  virtual std::optional<bool> 阴阳剑侧() const { return std::nullopt; }
+
   // ---- other operations ----
   // Splits on a hit into 分裂数量 bullets of class T (once per bullet; with
   // a delay the bullets come 延迟 seconds of game time apart).
