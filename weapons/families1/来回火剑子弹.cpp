@@ -22,7 +22,10 @@ void 来回火剑子弹::Init() {
   穿透 = 9999;
 }
 
-void 来回火剑子弹::Rotate() { Common::简单旋转找目标换方向(阶段 == 0 ? 目标1 : 目标2, transform(), 转弯速度, 0); }
+void 来回火剑子弹::Rotate() {
+  // Mode 2: the shorter way round (0 and 1 turn one way only).
+  Common::简单旋转找目标换方向(阶段 == 0 ? 目标1 : 目标2, transform(), 转弯速度, 2);
+}
 
 void 来回火剑子弹::子弹运行() {
   Rotate();

@@ -96,6 +96,25 @@ TEST_F(FireSwordTest, ASwordFliesOutTowardItsPointAheadOfTheHero) {
   EXPECT_LT((s->目标1 - s->transform().position()).Length(), before - 1);
 }
 
+TEST_F(FireSwordTest, ASwordTurnsBackAtItsPointAndIsRemovedAtTheReturnPoint) {
+  auto* w = Weapon<来回火剑>(6000);
+  w->连击次数 = 1;
+  Frames(Sec(w->冷却()) + 1);
+  w->Self冷却 = 100;  // the sword is not handed out again meanwhile
+  auto swords = Live<来回火剑子弹>(w);
+  ASSERT_EQ(swords.size(), 1u);
+  来回火剑子弹* s = swords[0];
+  bool turned = false;
+  int frames = 0;
+  for (; frames < 600 && !s->已经销毁; ++frames) {
+    Frames(1);
+    turned = turned || s->阶段 == 1;
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_TRUE(s->已经销毁);
+  EXPECT_LT(frames, Sec(s->最长销毁时间)) << "removed at its return point, not by the lifetime rule";
+}
+
 TEST_F(FireSwordTest, AHitBurnsOnceRefreshingAndStacksTheVulnerabilityUpToItsLimit) {
   龙头* head = Dragon({100000});
   车厢* car = head->龙龙车厢.at(0);
