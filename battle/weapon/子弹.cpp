@@ -92,6 +92,17 @@ void 子弹::OnDisable() {
   if (子弹调度* s = 子弹调度::查找()) s->退出(this);
 }
 
+eng::Vec2 子弹::向上() {
+  // Most bullets keep their heading: the turn is worked out when it changes.
+  const float r = transform().localRotation();
+  if (r != 朝向角_) {
+    const float a = r * static_cast<float>(M_PI) / 180.f;
+    朝向角_ = r;
+    朝向_ = {-std::sin(a), std::cos(a)};
+  }
+  return 朝向_;
+}
+
 eng::RectTransform* 子弹::矩形() const {
   if (eng::RectTransform* r = rect.Get(this)) return r;
   return GetComponent<eng::RectTransform>();
@@ -146,8 +157,7 @@ void 子弹::子弹运行() {
   const auto& time = eng::Context::Current().time();
   if (time.timeScale() > 0) {
     const float step = 速度 * time.deltaTime() / 标准帧率;
-    const float a = transform().localRotation() * static_cast<float>(M_PI) / 180.f;
-    transform().set_localPosition(transform().localPosition() + eng::Vec2{-std::sin(a), std::cos(a)} * step);
+    transform().set_localPosition(transform().localPosition() + 向上() * step);
     累计射程 += step;
   }
   if (已经销毁 && gameObject()->activeSelf()) gameObject()->SetActive(false);
@@ -485,8 +495,7 @@ eng::Task<> 子弹::延迟Show拖尾() {
 
 float 子弹::子弹前进() {
   const float step = 速度 * eng::Context::Current().time().timeScale();
-  const float a = transform().localRotation() * static_cast<float>(M_PI) / 180.f;
-  transform().set_localPosition(transform().localPosition() + eng::Vec2{-std::sin(a), std::cos(a)} * step);
+  transform().set_localPosition(transform().localPosition() + 向上() * step);
   return step;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "engine/json/FieldTable.h"
 
 namespace eng {
@@ -248,6 +249,10 @@ class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrig
                               eng::Ref<车厢> 车, float 延迟, int n);
 
   friend class Base武器;
+  // Its own up axis in its parent's space, for the heading it was taken at.
+  eng::Vec2 向上();
+  float 朝向角_ = 1e30f;
+  eng::Vec2 朝向_{0, 1};
   int 调度位置_ = -1;      // place in the battle's bullet list
   int 流落在外位置_ = -1;  // place in its weapon's list of live bullets
   uint32_t 扫描号_ = 0;    // the rectangle test's last sweep that saw it
