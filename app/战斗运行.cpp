@@ -244,7 +244,8 @@ eng::Task<> 运行(战斗运行选项 o) {
     const int key = row->Id > 9999 ? row->Id : row->关卡序号;
     g结果.record = {{"level_key", key}, {"progress_before", User::Instance().Get关卡进度(key)}};
   }
-  // The affixes are learnt by the headless HUD once the intro is over.
+  // The affixes of the command line are learned by the HUD stand-in once
+  // the intro is over, through the battlefield as a chest's choice is.
   b->开始战场(o.关卡).Forget();
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/buff/Buff特效.h"
 #include "battle/hero/Player.h"
+#include "battle/战场管理.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/core/GameObject.h"
 
@@ -28,4 +29,5 @@ void 无敌buff::回收buff(bool 并移除) {
   BaseBuff::回收buff(并移除);
   if (copy动画) Buff特效::还(特效名字, copy动画.Get(), true);
   copy动画 = nullptr;
+  if (战场管理* b = 战场管理::GetInstance()) b->无敌结束();
 }

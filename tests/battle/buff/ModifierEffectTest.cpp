@@ -98,12 +98,15 @@ TEST_F(ModifierEffectTest, ProtectionCancelsBulletBlowsAndInvulnerabilityEveryBl
   hero->受伤(&shot, 1e6f, 属性::普, false, false);
   hero->受伤(nullptr, 1e6f, 属性::普, false, false);
   EXPECT_FLOAT_EQ(hero->cur生命, 70);
+  // A strike absorbed meanwhile waits for the end of the invulnerability.
+  battle->等待无敌结束 = true;
   for (int k = 0; k < 61; ++k) {
     Frames(1);
     hero->收到的Buff.每帧执行(true);
   }
   EXPECT_FALSE(shield->激活);
   EXPECT_EQ(ResourceHelp::Instance()->在外数量("灵蝶回血无敌特效"), 0);
+  EXPECT_FALSE(battle->等待无敌结束) << "the battlefield heard the end";
   hero->受伤(nullptr, 10, 属性::普, false, false);
   EXPECT_FLOAT_EQ(hero->cur生命, 60);
 }
