@@ -30,23 +30,22 @@ constexpr int kFrameLimit = 72000;
 struct Job {
   int level;
   int seed;
+  std::string extra;  // more runner arguments
   std::string name;
 };
 
 // Whole levels, run side by side.
-std::vector<Whole> Play(const test::TempDir& dir, const std::vector<std::pair<int, int>>& runs) {
-  std::vector<Job> jobs;
+std::vector<Whole> Play(const test::TempDir& dir, std::vector<Job> jobs) {
   std::string cmd;
-  for (size_t k = 0; k < runs.size(); ++k) {
-    Job j{runs[k].first, runs[k].second, std::to_string(runs[k].first) + "-" + std::to_string(runs[k].second) + "-" +
-                                              std::to_string(k)};
+  for (size_t k = 0; k < jobs.size(); ++k) {
+    Job& j = jobs[k];
+    j.name = std::to_string(j.level) + "-" + std::to_string(j.seed) + "-" + std::to_string(k);
     cmd += "( " + Quote(DRAGON_GAME_EXE) + " --battle " + std::to_string(j.level) + " --seed " + std::to_string(j.seed) +
-           " --frames " + std::to_string(kFrameLimit) +
+           " " + j.extra + " --frames " + std::to_string(kFrameLimit) +
            " --weapons 1000 --affix-policy first --defeat-policy revive --headless --log-level error --user-dir " +
            Quote(dir / (j.name + "-user")) + " --event-log " + Quote(dir / (j.name + ".jsonl")) + " > " +
            Quote(dir / (j.name + ".out")) + " 2> " + Quote(dir / (j.name + ".err")) + "; echo $? > " +
            Quote(dir / (j.name + ".rc")) + " ) & ";
-    jobs.push_back(j);
   }
   cmd += "wait";
   std::system(cmd.c_str());
@@ -99,8 +98,8 @@ TEST(BattleEndToEndTest, ChaptersFirstLevelsEndInTheSettlementWithinTheirTime) {
   test::TempDir dir;
   // One dragon, two on the ring, three; each difficulty.
   const std::vector<int> levels = {1010, 1052, 1111};
-  std::vector<std::pair<int, int>> runs;
-  for (int level : levels) runs.push_back({level, 1});
+  std::vector<Job> runs;
+  for (int level : levels) runs.push_back({level, 1, "", ""});
   const std::vector<Whole> played = Play(dir, runs);
   for (size_t k = 0; k < levels.size(); ++k) {
     SCOPED_TRACE(levels[k]);
@@ -119,23 +118,35 @@ TEST(BattleEndToEndTest, ChaptersFirstLevelsEndInTheSettlementWithinTheirTime) {
   }
 }
 
-// The checked-in digest of one whole level's event log. When battle
+// The checked-in digest of one whole won level: the pistol with the
+// affixes of the command line, then the chests' first candidates, up to the
+// settlement, the record and the next level's preparation. When battle
 // behaviour changes on purpose, write the digest the failure prints into
 // tests/battle/golden/ and say why in the commit.
-TEST(BattleEndToEndTest, AWholeLevelGivesTheCheckedInEventLog) {
+constexpr const char* kWonArgs = "--learn 100003,100003,100003,100003,100004,100005,100008,100002,100002";
+
+TEST(BattleEndToEndTest, AWholeWonLevelGivesTheCheckedInEventLog) {
   test::TempDir dir;
-  const std::vector<Whole> twice = Play(dir, {{1010, 7}, {1010, 7}});
+  const std::vector<Whole> twice = Play(dir, {{1010, 7, kWonArgs, ""}, {1010, 7, kWonArgs, ""}});
   const Whole& a = twice[0];
   const Whole& b = twice[1];
   ASSERT_FALSE(a.result.is_null()) << a.err;
-  ASSERT_NE(a.result["result"], "running");
+  ASSERT_EQ(a.result["result"], "win") << a.err;
+  EXPECT_EQ(a.status, 0);
   EXPECT_EQ(a.events, b.events);
-  const auto golden = std::filesystem::path(DRAGON_TEST_SOURCE_DIR) / "battle" / "golden" / "battle_1010_seed7_whole.fnv1a";
+  EXPECT_EQ(UnexpectedErrors(a.err), std::vector<std::string>{});
+  // The chests opened panels and their first candidates were learned.
+  EXPECT_GT(a.result["panels"].get<int>(), 0);
+  EXPECT_EQ(a.result["chosen"].size(), static_cast<size_t>(a.result["panels"].get<int>()));
+  // The record: first clear of key 10, the current chapter moves to 2.
+  EXPECT_EQ(a.result["record"]["progress"], 100);
+  EXPECT_EQ(a.result["record"]["first_clear"], true);
+  EXPECT_EQ(a.result["record"]["chapter"], 2);
+  const auto golden = std::filesystem::path(DRAGON_TEST_SOURCE_DIR) / "battle" / "golden" / "battle_1010_seed7_won.fnv1a";
   ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
   std::string want = test::ReadFile(golden);
   while (!want.empty() && (want.back() == '\n' || want.back() == ' ')) want.pop_back();
-  EXPECT_EQ(Digest(a.events), want) << "the whole level 1010 (seed 7, pistol, first affix, revive) changed; it ended in "
-                                    << a.result["result"];
+  EXPECT_EQ(Digest(a.events), want) << "the won level 1010 (seed 7, pistol, " << kWonArgs << ", first affix) changed";
 }
 
 }  // namespace
