@@ -599,7 +599,9 @@ OTHER_WEAPONS = [
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
 # Weapons whose level rows carry a secondary (split or sword-qi) damage in 参数1.
-SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000}
+SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000, 18000, 3000}
+# Weapons whose level rows carry a hold time in 参数2 (hundredths of a second).
+HOLD_TIME_WEAPONS = {3000: 100}
 
 
 def weapon_single_row(wid, name, family, element, activation, condition, reach, player=True):
@@ -625,7 +627,7 @@ def weapon_level_row(rid, wid, level, element, reach, base_attack, cooldown, top
         "所需钻石": (10 * (level - 15)) if level > 15 else 0, "基础速度": 8.0 + level * 0.1,
         # The pistols' split bullets deal 参数1: half a bullet's damage.
         "参数1": max(1, attack // 2) if wid in SPLIT_DAMAGE_WEAPONS else (level * 2 if top else 0),
-        "参数2": 0, "参数3": 0, "属性": element,
+        "参数2": HOLD_TIME_WEAPONS.get(wid, 0), "参数3": 0, "属性": element,
     } | family_level_values(wid, attack)
 
 
@@ -844,6 +846,14 @@ FLYING_AFFIXES = [
     (2800008, 28000, "专属", "乾坤圈重击", "金色", 400, 10, 0, "{1}%概率造成5倍伤害", 0),
     (2800009, 28000, "专属", "乾坤圈大圈", "金色", 200, 0, 1, "额外{2}个大乾坤圈", 0),
     (2800010, 28000, "专属", "乾坤圈阵法", "金色", 0, 0, 0, "乾坤圈阵法", 0),
+    (1800009, 18000, "专属", "射日弓疾风", "紫色", 20, 0, 1, "飞行速度+{0}%，反弹+{2}", 0),
+    (1800010, 18000, "专属", "射日弓穿云", "紫色", 20, 0, 1, "伤害+{0}%，穿透+{2}", 0),
+    (1800011, 18000, "专属", "射日弓爆炸", "金色", 80, 0, 0, "命中爆炸，伤害{0}%", 0),
+    (300000, 3000, "专属", "寒冰剑", "绿色", 10, 0, 0, "获得寒冰剑", 0),
+    (300010, 3000, "专属", "寒冰剑寒意", "紫色", 50, 0, 0, "减速概率+{0}%", 0),
+    (300011, 3000, "专属", "寒冰剑疾飞", "紫色", 20, 1, 0, "飞行速度+{0}%，穿透+{1}", 0),
+    (300012, 3000, "专属", "寒冰剑锋利", "紫色", 20, 1, 0, "伤害+{0}%，穿透+{1}", 0),
+    (300013, 3000, "专属", "寒冰剑冻结", "金色", 10, 10, 300, "{1}%概率冻结{2}", 0),
 ]
 
 

@@ -1,5 +1,5 @@
 #pragma once
 
-// The relay of child colliders (子陷阱触发) hands contacts to the battle's
-// trigger interface: one interface for the bullets and their relays.
+// The trigger interface lives with the bullet base that implements it; the
+// relay 子陷阱触发 forwards to it.
 #include "battle/weapon/ITrigger.h"  // IWYU pragma: export

@@ -69,7 +69,10 @@ TEST_P(FamilyRunTest, RunsAMinuteOfBattleWithEveryAffixAndLogsNoNewError) {
   ASSERT_EQ(r.status, 0) << r.err;
   auto j = eng::ParseJson(r.out);
   ASSERT_TRUE(j) << r.out;
-  EXPECT_EQ((*j)["frames"], 3600);
+  // A minute of battle, or less when the level is won first.
+  EXPECT_LE((*j)["frames"].get<int>(), 3600);
+  const std::string result = (*j)["result"];
+  EXPECT_TRUE(result == "running" || result == "win") << result;
   EXPECT_EQ((*j)["weapons"][0], f.weapon);
   // Every affix reached the weapon.
   std::istringstream ids(f.learn);
@@ -88,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                                 "700003,700004,700006,700007,700008,700009,700010,700011"},
                                          Family{"Basketball", 1100, "110009,110017,110018,110019,110020"},
                                          Family{"Ring", 28000,
-                                                "2800000,2800004,2800005,2800006,2800007,2800008,2800009,2800010"}),
+                                                "2800000,2800004,2800005,2800006,2800007,2800008,2800009,2800010"},
+                                         Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
+                                         Family{"IceSword", 3000, "300000,300010,300011,300012,300013"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
