@@ -899,6 +899,11 @@ def build_affixes():
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
+    # shop and the panels read the weapon's colour from it.
+    for r in rows:
+        if r["Id"] in own and r["Id"] == r["专属武器ID"] * 100:
+            own[r["Id"]]["品质"] = r["品质"]
     rows = [own.pop(r["Id"], r) for r in rows]
     rows.extend(own.values())
     return rows
