@@ -637,7 +637,22 @@ def weapon_level_row(rid, wid, level, element, reach, base_attack, cooldown, top
         # The pistols' split bullets deal 参数1: half a bullet's damage.
         "参数1": max(1, attack // 2) if wid in SPLIT_DAMAGE_WEAPONS else (level * 2 if top else 0),
         "参数2": HOLD_TIME_WEAPONS.get(wid, 0), "参数3": 0, "属性": element,
-    }
+    } | family_level_values(wid, attack)
+
+
+# Level-row values some families read (参数1..3 as the family's Part reads
+# them, and 基础速度 where the family uses a bullet's speed as a duration in
+# seconds): the mines rest 3 s and throw in 0.3 s, their thunder and split
+# bullets deal half the attack and fly 12 a frame; the spear stays 0.4 s;
+# the extending sword's blades grow in 0.15 s.
+def family_level_values(wid, attack):
+    if wid in (19000, 54):
+        return {"参数1": max(1, attack // 2), "参数2": 300, "参数3": 1200, "基础速度": 0.3}
+    if wid == 30000:
+        return {"参数2": 40}
+    if wid == 34000:
+        return {"基础速度": 0.15}
+    return {}
 
 
 # Affixes: every weapon's base row (Id weapon × 100, its 品质 is the weapon's
@@ -778,6 +793,43 @@ PISTOL_AFFIXES = [
 ]
 
 
+# The blade and strike families' own affixes, in the same form (the bagua
+# formation, the mine trap, the divine whip, the extending sword, the
+# back-and-forth fire sword and the fire-tipped spear).
+BLADE_AFFIXES = [
+    (3500005, 35000, "专属", "八卦阵急速", "蓝色", 20, 0, 0, "攻击频率+{0}%", 0),
+    (3500006, 35000, "专属", "八卦阵持久", "蓝色", 100, 0, 0, "标记持续+{0}/100秒", 0),
+    (3500007, 35000, "专属", "八卦阵噬血", "紫色", 2, 0, 0, "每击附加目标当前生命{0}%", 0),
+    (3500008, 35000, "专属", "八卦阵叠伤", "紫色", 10, 0, 5, "每击增伤{0}%，最多{2}层", 0),
+    (3500009, 35000, "专属", "八卦阵噬血强化", "金色", 3, 0, 0, "每击附加目标当前生命{0}%", 0),
+    (3500010, 35000, "专属", "八卦阵巨大伤害", "金色", 150, 0, 0, "八卦大阵击打全部车厢，伤害{0}%", 0),
+    (3500012, 35000, "专属", "八卦阵急速强化", "金色", 15, 0, 0, "攻击频率+{0}%", 0),
+    (1900000, 19000, "专属", "地雷陷阱", "蓝色", 2, 0, 0, "获得地雷陷阱，每次布雷+{0}", 0),
+    (1900002, 19000, "专属", "地雷陷阱持久", "蓝色", 0, 100, 0, "地雷停留+{1}/100秒", 0),
+    (1900006, 19000, "专属", "地雷雷电", "紫色", 0, 0, 3, "引爆时降下{2}道雷霆", 0),
+    (1900008, 19000, "专属", "地雷弹射", "紫色", 0, 0, 2, "分裂雷电弹射{2}次", 0),
+    (1900009, 19000, "专属", "地雷大爆炸", "金色", 150, 0, 0, "地雷大爆炸，伤害{0}%", 0),
+    (1900010, 19000, "专属", "地雷大量分裂", "金色", 0, 0, 0, "分裂雷电依次射出", 0),
+    (3600008, 36000, "专属", "打神鞭一圈", "紫色", 0, 0, 0, "打神鞭横扫一圈", 0),
+    (3600009, 36000, "专属", "打神鞭大量", "金色", 80, 500, 3, "每{1}/100秒落下{2}根大鞭，伤害{0}%", 0),
+    (3400000, 34000, "专属", "来回伸缩剑", "蓝色", 0, 0, 1, "获得来回伸缩剑", 0),
+    (3400004, 34000, "专属", "伸缩剑加长", "蓝色", 30, 0, 0, "剑长+{0}%", 0),
+    (3400005, 34000, "专属", "伸缩剑火焰", "紫色", 20, 300, 50, "命中灼烧，每{2}/100秒{0}%伤害", 0),
+    (3400006, 34000, "专属", "伸缩剑重伤", "紫色", 20, 300, 3, "命中易伤{0}%，最多{2}层", 0),
+    (3400007, 34000, "专属", "伸缩剑数量", "紫色", 1, 0, 0, "剑数+{0}", 0),
+    (3400008, 34000, "专属", "伸缩剑刀刀暴击", "金色", 0, 0, 0, "每剑必暴击", 0),
+    (600003, 6000, "专属", "火剑连击", "蓝色", 0, 0, 1, "连击+{2}", 0),
+    (600004, 6000, "专属", "火剑范围", "蓝色", 30, 0, 0, "飞出距离+{0}%", 0),
+    (600005, 6000, "专属", "火剑火焰", "紫色", 20, 300, 50, "命中灼烧，每{2}/100秒{0}%伤害", 0),
+    (600006, 6000, "专属", "火剑重伤", "紫色", 20, 300, 3, "命中易伤{0}%，最多{2}层", 0),
+    (600007, 6000, "专属", "火剑连击强化", "紫色", 1, 0, 0, "连击+{0}", 0),
+    (600008, 6000, "专属", "火剑刀刀暴击", "金色", 0, 0, 0, "每剑必暴击", 0),
+    (3000006, 30000, "专属", "红色火尖枪", "紫色", 150, 0, 0, "红色火尖枪，伤害{0}%", 0),
+    (3000007, 30000, "专属", "枪出如龙", "金色", 120, 0, 0, "枪出如龙，伤害{0}%", 0),
+    (3000008, 30000, "专属", "火尖枪横扫", "紫色", 80, 0, 0, "横扫，伤害{0}%", 0),
+]
+
+
 # The flying-projectile families' own affixes, read by id or by name, in the
 # same form; they replace the generic row of the same id.
 FLYING_AFFIXES = [
@@ -862,6 +914,13 @@ def build_affixes():
     own = {}
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES + FLYING_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
+    # shop and the panels read the weapon's colour from it.
+    for r in rows:
+        if r["Id"] in own and r["Id"] == r["专属武器ID"] * 100:
+            own[r["Id"]]["品质"] = r["品质"]
     rows = [own.pop(r["Id"], r) for r in rows]
     rows.extend(own.values())
     return rows
