@@ -42,7 +42,6 @@ TEST(StrikeFamiliesRunTest, EachWeaponWithEveryAffixLearnedRunsHeadlessToItsEnd)
                             " 2> " + Quote(err);
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc)) << name;
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << name;
     const std::string text = test::ReadFile(out), log = test::ReadFile(err);
     // The result line is the last line of the output.
     std::string last, line;
@@ -51,7 +50,14 @@ TEST(StrikeFamiliesRunTest, EachWeaponWithEveryAffixLearnedRunsHeadlessToItsEnd)
       if (!line.empty() && line[0] == '{') last = line;
     auto j = eng::ParseJson(last);
     ASSERT_TRUE(j) << name << ": " << text;
-    EXPECT_EQ((*j)["frames"], 900) << name;
+    // The dragons fire back, so a run may also end early in a loss (exit 3).
+    if ((*j)["result"] == "loss") {
+      EXPECT_EQ(WEXITSTATUS(rc), 3) << name;
+      EXPECT_LE((*j)["frames"].get<int>(), 900) << name;
+    } else {
+      EXPECT_EQ(WEXITSTATUS(rc), 0) << name;
+      EXPECT_EQ((*j)["frames"], 900) << name;
+    }
     EXPECT_EQ((*j)["weapons"], eng::Json::array({c.weapon})) << name;
     EXPECT_GT((*j)["event_counts"].value("shot", 0), 0) << name;
     for (const char* e : kFamilyErrors) {
