@@ -161,6 +161,10 @@ void 子弹::子弹运行() {
     累计射程 += step;
   }
   if (已经销毁 && gameObject()->activeSelf()) gameObject()->SetActive(false);
+  最长时间检查();
+}
+
+void 子弹::最长时间检查() {
   if (我需要最长时间销毁)
     Common::冷却触发事件(
         最长销毁时间, cur最长销毁时间,

@@ -235,6 +235,9 @@ class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrig
   static eng::Task<> 等待结束动画播放完成(eng::Ref<子弹> self);
   // Mode 0 used up: the end animation, else destroyed at once.
   void 用完();
+  // The long-life end: a bullet that asks for it is destroyed, with an
+  // error, once it has flown 最长销毁时间.
+  void 最长时间检查();
 
  private:
   friend class 子弹调度;

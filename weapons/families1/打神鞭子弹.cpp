@@ -123,14 +123,7 @@ void 打神鞭子弹::出生() {
 }
 
 void 打神鞭子弹::子弹运行() {
-  if (我需要最长时间销毁)
-    Common::冷却触发事件(
-        最长销毁时间, cur最长销毁时间,
-        [this] {
-          eng::Log::Error("由最长时间删除！！！！！！！");
-          销毁();
-        },
-        true);
+  最长时间检查();
   if (已经销毁) return;
   if (监听结束帧 && 结束帧 > 0 && trackEntry && trackEntry->trackTime() >= 结束帧) {
     监听结束帧 = false;
