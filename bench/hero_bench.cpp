@@ -53,7 +53,7 @@ namespace {
 struct HeroBattle {
   战场管理* battle = nullptr;
   Player* hero = nullptr;
-  手枪* pistol = nullptr;
+  std::vector<手枪*> pistols;
   int target = 0;
   double start = 0;
   std::vector<double> frameUs;
@@ -107,11 +107,21 @@ struct HeroBattle {
     hero->延迟开枪 = 0;
     hero->动画延迟 = 0;
     hero->开枪(1000);
-    pistol = static_cast<手枪*>(hero->装备的武器.back());
-    pistol->Self冷却 = 0;  // the shortest cooldown: 0.1 s
-    pistol->词条效果[词条枚举::真气分裂] = 2;
-    pistol->词条效果[词条枚举::真气穿透] = 100000;
-    pistol->固定一次发射数量 = std::max(1, bullets / 60);
+    // A volley is one row centred on the hero, and the bullets of a row
+    // past the arena's sides go on their first frame: one pistol at its
+    // shortest cooldown keeps only about 1,200 alive however large its
+    // volleys. More live bullets take more pistols, as a hero carrying
+    // several weapons has.
+    const int pistols = std::max(1, (bullets + 999) / 1000);
+    for (int k = 1; k < pistols; ++k) hero->加武器(1000, nullptr);
+    for (Base武器* w : hero->装备的武器) {
+      auto* p = static_cast<手枪*>(w);
+      p->Self冷却 = 0;  // the shortest cooldown: 0.1 s
+      p->词条效果[词条枚举::真气分裂] = 2;
+      p->词条效果[词条枚举::真气穿透] = 100000;
+      p->固定一次发射数量 = std::max(1, bullets / 60 / pistols);
+      this->pistols.push_back(p);
+    }
     if (eng::Canvas* c = battle->GetCanvas()) c->set_enabled(false);
     ctx.AddFrameHook(eng::FramePhase::Input, [this] { start = Now(); });
     ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [this] { frameUs.push_back(Now() - start); });
@@ -123,6 +133,8 @@ struct HeroBattle {
     eng::Context::Shutdown();
     eng::Log::SetLevel(eng::LogLevel::Info);
   }
+  // More than a row that fits the arena is spent on bullets that go at once.
+  static constexpr int kRow = 80;
   static double Now() {
     using namespace std::chrono;
     return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
@@ -132,9 +144,11 @@ struct HeroBattle {
   void Frame() {
     eng::Context::Current().RunFrame();
     const int live = Live();
-    int& n = pistol->固定一次发射数量;
-    if (live < target * 95 / 100) n = std::min(n + 1, 400);
-    if (live > target * 105 / 100) n = std::max(n - 1, 1);
+    for (手枪* p : pistols) {
+      int& n = p->固定一次发射数量;
+      if (live < target * 95 / 100) n = std::min(n + 1, kRow);
+      if (live > target * 105 / 100) n = std::max(n - 1, 1);
+    }
   }
   static double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
