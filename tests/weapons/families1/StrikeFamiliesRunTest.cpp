@@ -18,22 +18,29 @@ const char* const kFamilyErrors[] = {"由最长时间删除", "=null return", "�
 
 // A headless run of a level with one weapon deployed and every affix of its
 // family learned runs to its end, fires, and logs none of those errors.
-TEST(StrikeFamiliesRunTest, EachWeaponWithEveryAffixLearnedRunsHeadlessToItsEnd) {
-  struct Case {
-    int weapon;
-    const char* learn;
-  };
-  const Case cases[] = {
-      {35000, "3500005,3500006,3500007,3500008,3500009,3500010,3500012"},
-      {19000, "1900002,1900004,1900006,1900008,1900009,1900010"},
-      {54, "5400"},
-      {36000, "3600008,3600009"},
-      {34000, "3400004,3400005,3400006,3400007,3400008"},
-      {6000, "600003,600004,600005,600006,600007,600008"},
-      {30000, "3000006,3000007,3000008"},
-  };
+struct StrikeCase {
+  int weapon;
+  const char* learn;
+};
+
+const StrikeCase kStrikeCases[] = {
+    {35000, "3500005,3500006,3500007,3500008,3500009,3500010,3500012"},
+    {19000, "1900002,1900004,1900006,1900008,1900009,1900010"},
+    {54, "5400"},
+    {36000, "3600008,3600009"},
+    {34000, "3400004,3400005,3400006,3400007,3400008"},
+    {6000, "600003,600004,600005,600006,600007,600008"},
+    {30000, "3000006,3000007,3000008"},
+};
+
+// One run a weapon, so the runs go side by side and each keeps well inside
+// the per-test time limit of the slower builds.
+class StrikeFamiliesRunTest : public testing::TestWithParam<StrikeCase> {};
+
+TEST_P(StrikeFamiliesRunTest, EachWeaponWithEveryAffixLearnedRunsHeadlessToItsEnd) {
+  const StrikeCase& c = GetParam();
   test::TempDir dir;
-  for (const Case& c : cases) {
+  {
     const std::string name = std::to_string(c.weapon);
     const auto out = dir / (name + ".out"), err = dir / (name + ".err"), events = dir / (name + ".jsonl");
     const std::string cmd = Quote(DRAGON_GAME_EXE) + " --battle 1040 --headless --seed 5 --frames 900 --weapons " +
@@ -68,5 +75,10 @@ TEST(StrikeFamiliesRunTest, EachWeaponWithEveryAffixLearnedRunsHeadlessToItsEnd)
     EXPECT_NE(ev.find("\"type\":\"end\""), std::string::npos) << name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Weapons, StrikeFamiliesRunTest, testing::ValuesIn(kStrikeCases),
+                         [](const testing::TestParamInfo<StrikeCase>& info) {
+                           return "W" + std::to_string(info.param.weapon);
+                         });
 
 }  // namespace
