@@ -24,22 +24,11 @@
 #include "engine/core/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "bench/support/测试战场.h"
 
 namespace {
 
-龙路径集合* 长路(int legs, eng::GameObject* parent) {
-  eng::GameObject* g = eng::GameObject::Create("路", parent);
-  auto* set = g->AddComponent<龙路径集合>();
-  for (int k = 0; k <= legs; ++k) {
-    eng::GameObject* w = eng::GameObject::Create("w", g);
-    w->transform().set_localPosition({k % 2 ? 250.f : -250.f, 600.f - 0.01f * static_cast<float>(k)});
-    auto* p = w->AddComponent<路径>();
-    p->路径Index = k;
-    if (k == legs) p->事件 = 路径事件::全终点;
-    set->坐标集合.emplace_back(p);
-  }
-  return set;
-}
+龙路径集合* 长路(int legs, eng::GameObject* parent) { return bench::锯齿路(legs, parent, 250.f, 600.f, 0.01f, 0.f); }
 
 // Four dragons of 150 carriages (600 in all), 10 segments each, every
 // carriage holding a burn, a poison, a bleed, a slow and a vulnerability;
@@ -48,16 +37,7 @@ struct 五种效果战场 {
   std::vector<龙头*> heads;
 
   五种效果战场() {
-    eng::Log::SetLevel(eng::LogLevel::Off);
-    eng::Context& ctx = eng::Context::Reset();
-    ctx.time().set_fixedFrameStep(1.f / 60.f);
-    eng::Resources::SetDataDir(DRAGON_SOURCE_DATA_DIR);
-    ctx.Service<eng::RenderSystem>().UseNoDraw();
-    cfg::加载全部表格();
-    ctx.scenes().Register("b", [](eng::Scene&) { 战斗场景::构建(战场类型::测试); });
-    ctx.scenes().LoadSceneAsync("b");
-    ctx.RunFrame();
-    战场管理* battle = 战场管理::GetInstance();
+    战场管理* battle = bench::打开测试战场();
     ResourceHelp* pool = ResourceHelp::Instance();
     for (int h = 0; h < 4; ++h) {
       龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(h), false);

@@ -35,6 +35,8 @@
 
 // Every allocation of the process is counted, so the bullet benchmark can
 // report what a warm frame allocates.
+#include "bench/support/测试战场.h"
+
 namespace {
 std::atomic<long long> g分配{0};
 }  // namespace
@@ -58,19 +60,7 @@ namespace {
 
 // A road zig-zagging across the arena's upper half, `legs` legs of about
 // 500 samples at spacing 1.
-龙路径集合* 路(int legs, float y, eng::GameObject* parent) {
-  eng::GameObject* g = eng::GameObject::Create("路", parent);
-  auto* set = g->AddComponent<龙路径集合>();
-  for (int k = 0; k <= legs; ++k) {
-    eng::GameObject* w = eng::GameObject::Create("w", g);
-    w->transform().set_localPosition({k % 2 ? 300.f : -300.f, y - 20.f * static_cast<float>(k)});
-    auto* p = w->AddComponent<路径>();
-    p->路径Index = k;
-    if (k == legs) p->事件 = 路径事件::全终点;
-    set->坐标集合.emplace_back(p);
-  }
-  return set;
-}
+龙路径集合* 路(int legs, float y, eng::GameObject* parent) { return bench::锯齿路(legs, parent, 300.f, y, 20.f, 0.f); }
 
 // A battle with `segments` carriage segments (10 a carriage, on up to four
 // dragons whose trains are laid out on their roads and crawl on) and the
@@ -83,16 +73,7 @@ struct 子弹战场 {
   int bullets = 0;
 
   子弹战场(int n, int segments) : bullets(n) {
-    eng::Log::SetLevel(eng::LogLevel::Off);
-    eng::Context& ctx = eng::Context::Reset();
-    ctx.time().set_fixedFrameStep(1.f / 60.f);
-    eng::Resources::SetDataDir(DRAGON_SOURCE_DATA_DIR);
-    ctx.Service<eng::RenderSystem>().UseNoDraw();
-    cfg::加载全部表格();
-    ctx.scenes().Register("b", [](eng::Scene&) { 战斗场景::构建(战场类型::测试); });
-    ctx.scenes().LoadSceneAsync("b");
-    ctx.RunFrame();
-    battle = 战场管理::GetInstance();
+    battle = bench::打开测试战场();
     ResourceHelp* pool = ResourceHelp::Instance();
     const int heads = segments >= 1000 ? 4 : segments > 0 ? 1 : 0;
     const int per = heads ? segments / heads : 0;

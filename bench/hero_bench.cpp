@@ -24,25 +24,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "weapons/families1/手枪.h"
+#include "bench/support/测试战场.h"
 
 namespace {
 
 // A road across the top of the arena, where the pistol's bullets fly
 // through the trains: legs of 500 units zig-zagging between x = ±250.
-龙路径集合* TopRoad(int legs, eng::GameObject* parent) {
-  eng::GameObject* g = eng::GameObject::Create("路", parent);
-  auto* set = g->AddComponent<龙路径集合>();
-  for (int k = 0; k <= legs; ++k) {
-    eng::GameObject* w = eng::GameObject::Create("w", g);
-    w->transform().set_localPosition({k % 2 ? 250.f : -250.f, 500.f - 0.01f * static_cast<float>(k)});
-    auto* p = w->AddComponent<路径>();
-    p->路径Index = k;
-    p->偏移 = k % 2 ? 40.f : -40.f;
-    if (k == legs) p->事件 = 路径事件::全终点;
-    set->坐标集合.emplace_back(p);
-  }
-  return set;
-}
+龙路径集合* TopRoad(int legs, eng::GameObject* parent) { return bench::锯齿路(legs, parent, 250.f, 500.f, 0.01f, 40.f); }
 
 // A whole battle with the hero's pistol: 4 dragons whose carriages of 10
 // segments never die, and the pistol's rows (volleys, splits, pierce)
@@ -59,16 +47,8 @@ struct HeroBattle {
   std::vector<double> frameUs;
 
   HeroBattle(int bullets, int segments) : target(bullets) {
-    eng::Log::SetLevel(eng::LogLevel::Off);
-    eng::Context& ctx = eng::Context::Reset();
-    ctx.time().set_fixedFrameStep(1.f / 60.f);
-    eng::Resources::SetDataDir(DRAGON_SOURCE_DATA_DIR);
-    ctx.Service<eng::RenderSystem>().UseNoDraw();
-    cfg::加载全部表格();
-    ctx.scenes().Register("b", [](eng::Scene&) { 战斗场景::构建(战场类型::测试); });
-    ctx.scenes().LoadSceneAsync("b");
-    ctx.RunFrame();
-    battle = 战场管理::GetInstance();
+    battle = bench::打开测试战场();
+    eng::Context& ctx = eng::Context::Current();
     ResourceHelp* pool = ResourceHelp::Instance();
     // Warm the pool quickly: no throttle on template copies.
     pool->限制同一时刻的加载 = 1 << 20;
