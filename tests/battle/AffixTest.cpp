@@ -347,20 +347,24 @@ TEST_F(AffixTest, DeveloperHooksLearnAndOpen) {
   EXPECT_EQ(panels->empty, 1);
   b->测试词条混沌宝箱();
   EXPECT_EQ(panels->chaos, 1);
-  const struct {
-    void (战场管理::*hook)();
-    宝箱类型 kind;
-  } chests[] = {{&战场管理::测试词条概率, 宝箱类型::初级宝箱},
-                {&战场管理::测试词条概率2, 宝箱类型::高级宝箱},
-                {&战场管理::测试词条金色词条, 宝箱类型::金色宝箱},
-                {&战场管理::测试词条概率保底3, 宝箱类型::保底宝箱}};
-  for (const auto& c : chests) {
+  // Each chest hook opens one panel of its chest kind.
+  const auto opened = [&](宝箱类型 kind, const char* hook) {
+    EXPECT_EQ(panels->asked.size(), 1u) << hook;
+    if (!panels->asked.empty()) {
+      EXPECT_EQ(panels->asked.front().宝箱, kind) << hook;
+    }
     panels->asked.clear();
-    (b->*c.hook)();
-    ASSERT_EQ(panels->asked.size(), 1u);
-    EXPECT_EQ(panels->asked.front().宝箱, c.kind);
     M0::Boot::Instance()->SetTime0("普通词条", 1);
-  }
+  };
+  panels->asked.clear();
+  b->测试词条概率();
+  opened(宝箱类型::初级宝箱, "测试词条概率");
+  b->测试词条概率2();
+  opened(宝箱类型::高级宝箱, "测试词条概率2");
+  b->测试词条金色词条();
+  opened(宝箱类型::金色宝箱, "测试词条金色词条");
+  b->测试词条概率保底3();
+  opened(宝箱类型::保底宝箱, "测试词条概率保底3");
   eng::LogCapture log;
   b->测试频率();
   EXPECT_TRUE(log.ContainsSubstring("帧+"));
