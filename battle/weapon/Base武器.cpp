@@ -456,3 +456,18 @@ void Base武器::Addbuff词条(const std::string& key, 词条枚举 k, float val
     }
   Buff词条.emplace_back(key, std::map<词条枚举, float>{{k, value}});
 }
+
+void Base武器::排成一排(const std::vector<eng::Transform*>& 子弹集合, float 间距) const {
+  if (!主人) return;
+  eng::GameObject* hero = 主人->gameObject();
+  eng::GameObject* layer = 子弹层级 ? 子弹层级->gameObject() : nullptr;
+  const float n = static_cast<float>(子弹集合.size());
+  for (size_t i = 0; i < 子弹集合.size(); ++i) {
+    eng::Transform* t = 子弹集合[i];
+    if (!t) continue;
+    t->gameObject()->SetParent(hero, false);
+    t->set_localRotation(0);
+    t->set_localPosition({static_cast<float>(i) * 间距 - (n - 1) * 间距 / 2, 0});
+    if (layer) t->gameObject()->SetParent(layer, true);
+  }
+}

@@ -140,6 +140,9 @@ class Base武器 {
   int 词条(词条枚举 k) const;
 
  protected:
+  // A volley in one row across the owner, `间距` apart (layer units), then
+  // handed to the bullet layer keeping where it stands.
+  void 排成一排(const std::vector<eng::Transform*>& 子弹集合, float 间距) const;
   // Tracks a new bullet in 基类流落在外 until it is destroyed.
   void 登记流落在外(子弹* 子弹);
   void 移出流落在外(子弹* 子弹);

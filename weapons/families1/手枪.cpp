@@ -52,20 +52,7 @@ std::string 手枪::Get子弹路径() const {
   return 发动金色寒冰之力 ? "武器/多颗子弹/手枪子弹加寒冰" : "武器/多颗子弹/手枪子弹";
 }
 
-void 手枪::整理子弹(const std::vector<eng::Transform*>& 子弹集合, float 间距) {
-  if (!主人) return;
-  eng::GameObject* hero = 主人->gameObject();
-  eng::GameObject* layer = 子弹层级 ? 子弹层级->gameObject() : nullptr;
-  const float n = static_cast<float>(子弹集合.size());
-  for (size_t i = 0; i < 子弹集合.size(); ++i) {
-    eng::Transform* t = 子弹集合[i];
-    if (!t) continue;
-    t->gameObject()->SetParent(hero, false);
-    t->set_localRotation(0);
-    t->set_localPosition({static_cast<float>(i) * 间距 - (n - 1) * 间距 / 2, 0});
-    if (layer) t->gameObject()->SetParent(layer, true);
-  }
-}
+void 手枪::整理子弹(const std::vector<eng::Transform*>& 子弹集合, float 间距) { 排成一排(子弹集合, 间距); }
 
 eng::Task<> 手枪::主角发射子弹(bool b, std::function<void(子弹*)> 额外操作) {
   发射子弹中 = true;

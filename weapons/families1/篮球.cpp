@@ -83,20 +83,7 @@ eng::Task<> 篮球::发射过程(篮球* self, eng::Ref<Player> hero, bool b) {
   self->连发(self->词条(词条枚举::真气连发数量));
 }
 
-void 篮球::整理子弹(const std::vector<eng::Transform*>& 子弹集合) {
-  if (!主人) return;
-  eng::GameObject* hero = 主人->gameObject();
-  eng::GameObject* layer = 子弹层级 ? 子弹层级->gameObject() : nullptr;
-  const float n = static_cast<float>(子弹集合.size());
-  for (size_t i = 0; i < 子弹集合.size(); ++i) {
-    eng::Transform* t = 子弹集合[i];
-    if (!t) continue;
-    t->gameObject()->SetParent(hero, false);
-    t->set_localRotation(0);
-    t->set_localPosition({(static_cast<float>(i) - (n - 1) / 2) * 间距 * 100, 0});
-    if (layer) t->gameObject()->SetParent(layer, true);
-  }
-}
+void 篮球::整理子弹(const std::vector<eng::Transform*>& 子弹集合) { 排成一排(子弹集合, 间距 * 100); }
 
 void 篮球::连发(int time) {
   if (time <= 0) return;
