@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                          Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
                                          Family{"IceSword", 3000, "300000,300010,300011,300012,300013"},
                                          Family{"PoisonSword", 5000,
-                                                "500000,500003,500005,500006,500007,500008,500009"}),
+                                                "500000,500003,500005,500006,500007,500008,500009"},
+                                         Family{"FormationStakes", 20000, "2000003,2000006,2000007,2000009,2000010"},
+                                         Family{"FireSnake", 27000,
+                                                "2700000,2700001,2700005,2700006,2700007,2700008,2700009"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
