@@ -183,8 +183,14 @@ void 法阵线子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   const 法阵* w = 专属武器<法阵>();
   if (!w || !w->地网缠绕 || !车) return;
   if (eng::Context::Current().random().Range(0.f, 1.f) >= w->地网缠绕概率) return;
-  // One hold a dragon at a time: none while any of its carriages has one.
-  if (龙头* head = 车->龙头老大; head && !head->检查Buff(k地网紧固).empty()) return;
+  // One hold a dragon at a time: none while any of its carriages has one
+  // (asked without gathering the effects: a line hits often).
+  if (龙头* head = 车->龙头老大) {
+    for (const 车厢* c : head->龙龙车厢)
+      if (c && c->收到的Buff.有(k地网紧固)) return;
+  } else if (车->收到的Buff.有(k地网紧固)) {
+    return;
+  }
   auto hold = std::make_shared<紧固Buff>(k地网紧固);
   hold->击退时间 = w->地网缠绕时间;
   hold->紧固冷却时间 = 地网缠绕冷却时间;
