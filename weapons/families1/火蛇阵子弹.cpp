@@ -106,6 +106,8 @@ eng::Task<> 火蛇阵子弹::一次发射(eng::Ref<火蛇阵子弹> self) {
   co_await wait;
   if (!self || self->唯一ID != flight) co_return;
   self->发射火球中 = false;
+  // A formation back in the pool no longer knows whether its weapon lives.
+  if (self->已经销毁) co_return;
   auto* w = self->专属武器<火蛇阵>();
   if (!w || !场地守护::武器在场(w)) co_return;
   火蛇火球子弹* ball = w->发射火蛇火球();
