@@ -169,6 +169,8 @@ TEST_F(FireSnakeTest, AFormationLobsAFireballEveryIntervalPlusWindUpWhereItsTarg
   EXPECT_EQ(aimed->车厢归属 ? aimed->车厢归属->龙头老大 : nullptr, head);
   const eng::Vec2 stood = aimed->transform().position();
   for (小怪列车* s : head->all列车s) s->transform().set_position(s->transform().position() + eng::Vec2{0, 1.5f});
+  车厢* car = aimed->车厢归属;
+  const int hp = car->cur生命;
   火蛇火球子弹* ball = nullptr;
   for (int i = 0; i < Sec(1) && !ball; ++i) {
     Frames(1);
@@ -184,6 +186,7 @@ TEST_F(FireSnakeTest, AFormationLobsAFireballEveryIntervalPlusWindUpWhereItsTarg
   EXPECT_NEAR(ball->transform().position().y, stood.y, 0.05f);
   Frames(Sec(0.5f) + 1);
   EXPECT_TRUE(ball->已经销毁) << "harmful for half a second only";
+  EXPECT_EQ(car->cur生命, hp) << "the train had moved on";
 }
 
 TEST_F(FireSnakeTest, ATargetLeavingTheRangeIsDroppedWithIdle) {
