@@ -330,6 +330,11 @@ TEST_F(FormationStakesTest, StakesAndLinesGoWhenTheirWeaponLeavesPlay) {
       {"its hero fell", [](战场管理*, Player* h, 法阵*) { h->主角死亡(); }},
       {"the level changed", [](战场管理*, Player* h, 法阵*) { h->重生(); }},
   };
+  // The hero holds the battle's seals once it has fired a frame.
+  hero->发射子弹 = true;
+  Frames(1);
+  hero->发射子弹 = false;
+  ASSERT_EQ(hero->封印武器, &battle->封印武器);
   for (const Case& c : cases) {
     hero->死亡状态 = false;
     battle->封印武器.clear();
