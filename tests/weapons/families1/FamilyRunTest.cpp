@@ -114,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                                 "3100010"},
                                          Family{"FallingStar", 33000,
                                                 "3300000,3300003,3300004,3300005,3300006,3300007,3300008"},
-                                         Family{"DungeonFallingStar", 52, "5205"}),
+                                         Family{"DungeonFallingStar", 52, "5205"},
+                                         Family{"FormationStakes", 20000, "2000003,2000006,2000007,2000009,2000010"},
+                                         Family{"FireSnake", 27000,
+                                                "2700000,2700001,2700005,2700006,2700007,2700008,2700009"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
