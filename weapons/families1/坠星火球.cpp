@@ -2,7 +2,7 @@
 
 #include "core/common/Common.h"
 #include "engine/core/ComponentRegistry.h"
-#include "weapons/families1/武器离场.h"
+#include "weapons/families1/场地守护.h"
 
 ENG_REGISTER_COMPONENT(坠星火球)
 
@@ -14,7 +14,7 @@ void 坠星火球::Init() {
 
 void 坠星火球::子弹运行() {
   if (已经销毁) return;
-  if (武器离场::已离场(*this)) {
+  if (!场地守护::武器在场(我的武器)) {
     销毁();
     return;
   }
@@ -22,7 +22,7 @@ void 坠星火球::子弹运行() {
 }
 
 void 坠星火球::子弹打中我(小怪列车* 怪, 车厢* 车) {
-  if (武器离场::已离场(*this)) {
+  if (!场地守护::武器在场(我的武器)) {
     销毁();
     return;
   }

@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "weapons/families1/安魂法阵.h"
-#include "weapons/families1/武器离场.h"
+#include "weapons/families1/场地守护.h"
 
 ENG_REGISTER_COMPONENT(安魂法阵子弹)
 
@@ -81,7 +81,7 @@ bool 安魂法阵子弹::在范围内(const 车厢* 车) const {
 
 void 安魂法阵子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (!车 || 已经销毁) return;
-  if (武器离场::已离场(*this)) {
+  if (!场地守护::武器在场(我的武器)) {
     销毁();
     return;
   }
@@ -150,7 +150,7 @@ void 解除龙头(std::vector<Entry>& list, Keep&& keep, Allowed&& allowed) {
 
 void 安魂法阵子弹::子弹运行() {
   if (已经销毁) return;
-  if (武器离场::已离场(*this)) {
+  if (!场地守护::武器在场(我的武器)) {
     if (!我的武器) 专属 = nullptr;
     销毁();
     return;
