@@ -18,6 +18,7 @@ class 毒液池 : public 子弹 {
 
   void Init() override;
   void 子弹运行() override;
+  void 子弹打中我(小怪列车* 怪, 车厢* 车) override;
 };
 
 template <class V>

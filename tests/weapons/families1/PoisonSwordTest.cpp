@@ -162,6 +162,32 @@ TEST_F(PoisonSwordTest, ASwordLeavesAtMostOnePoolPerFlight) {
   EXPECT_TRUE(pools[0]->已经销毁);
 }
 
+// A pool outlives no weapon: once its sword is sealed or disarmed it goes
+// back to the pool on its next frame and hurts nothing more.
+TEST_F(PoisonSwordTest, APoolWhoseWeaponLeftPlayGoesAndHurtsNothing) {
+  for (const char* how : {"sealed", "disarmed"}) {
+    SCOPED_TRACE(how);
+    龙头* h = Head(1);
+    毒剑* w = Poison();
+    w->添加词条(Affix(500008, 5000, 300, 100, 50));
+    毒剑子弹* s = w->发射一把剑();
+    车厢* c = h->龙龙车厢.at(0);
+    s->子弹打中我(c->All小怪.at(0), c);
+    auto pools = Live<毒液池>(w);
+    ASSERT_EQ(pools.size(), 1u);
+    if (std::string(how) == "sealed")
+      b->封印武器[w] = 3;
+    else
+      w->解除武器();
+    Frames(1);
+    EXPECT_TRUE(pools[0]->已经销毁);
+    const int before = w->累计伤害;
+    pools[0]->子弹打中我(c->All小怪.at(0), c);
+    EXPECT_EQ(w->累计伤害, before);
+    b->封印武器.clear();
+  }
+}
+
 TEST_F(PoisonSwordTest, EachAffixChangesWhatItSays) {
   毒剑* w = Poison();
   w->添加词条(Affix(500000, 5000, 0, 400));
