@@ -95,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                          Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
                                          Family{"IceSword", 3000, "300000,300010,300011,300012,300013"},
                                          Family{"PoisonSword", 5000,
-                                                "500000,500003,500005,500006,500007,500008,500009"}),
+                                                "500000,500003,500005,500006,500007,500008,500009"},
+                                         Family{"SpiritLight", 29000,
+                                                "2900000,2900002,2900005,2900006,2900007,2900008,2900009"},
+                                         Family{"SpiritButterflies", 13000,
+                                                "1300000,1300007,1300008,1300009,1300010"},
+                                         Family{"DungeonButterflies", 51, "5100"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
