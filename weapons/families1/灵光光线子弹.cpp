@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "battle/buff/BaseBuff.h"
 #include "battle/buff/紧固Buff.h"
@@ -23,9 +24,11 @@
 ENG_REGISTER_COMPONENT(灵光光线子弹)
 
 namespace {
-constexpr const char* k眩晕 = "灵光眩晕";
-constexpr const char* k合击眩晕 = "合击灵光眩晕";
-constexpr const char* k标记 = "灵光标记";
+// Kept as strings: the effect queries take keys by reference, and a key
+// made for each strike would be allocated each time.
+const std::string k眩晕 = "灵光眩晕";
+const std::string k合击眩晕 = "合击灵光眩晕";
+const std::string k标记 = "灵光标记";
 
 eng::GameObject* 形象Of(龙头* h) {
   if (!h || !h->gameObject() || !h->gameObject()->activeInHierarchy()) return nullptr;
@@ -35,13 +38,13 @@ eng::GameObject* 形象Of(龙头* h) {
 }
 
 // Whether any carriage of the dragon holds an active effect of the key.
-bool 任一车厢有(const 龙头* h, const char* key) {
+bool 任一车厢有(const 龙头* h, const std::string& key) {
   for (const 车厢* car : h->龙龙车厢)
     if (car && car->收到的Buff.有(key)) return true;
   return false;
 }
 
-int 激活数量(const 车厢* car, const char* key) {
+int 激活数量(const 车厢* car, const std::string& key) {
   int n = 0;
   for (size_t k = 0; k < car->收到的Buff.大小(); ++k) {
     const BaseBuff* e = car->收到的Buff.第(k);
@@ -50,7 +53,7 @@ int 激活数量(const 车厢* car, const char* key) {
   return n;
 }
 
-std::shared_ptr<紧固Buff> 眩晕(const char* key, float hold, float guard) {
+std::shared_ptr<紧固Buff> 眩晕(const std::string& key, float hold, float guard) {
   auto b = std::make_shared<紧固Buff>(key);
   b->击退时间 = hold;
   b->紧固冷却时间 = guard;

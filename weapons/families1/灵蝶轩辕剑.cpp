@@ -1,6 +1,7 @@
 #include "weapons/families1/灵蝶轩辕剑.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/buff/击退Buff.h"
@@ -23,7 +24,7 @@
 ENG_REGISTER_COMPONENT(灵蝶轩辕剑)
 
 namespace {
-constexpr const char* k击退 = "灵蝶击退";
+const std::string k击退 = "灵蝶击退";
 }  // namespace
 
 灵蝶轩辕剑::灵蝶轩辕剑(const 灵蝶轩辕剑& o)

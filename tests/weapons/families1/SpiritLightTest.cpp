@@ -11,6 +11,7 @@
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
+#include "battle/weapon/武器工厂.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "tests/battle/support/TrainBuild.h"
@@ -276,6 +277,28 @@ TEST_F(SpiritLightTest, OrbsGoWithTheirWeaponDisarmedOrSealedAndTakeTheirMarks) 
     w->解除武器();
     std::erase(b->all龙头, h);
   }
+}
+
+TEST_F(SpiritLightTest, OrbsOfAWeaponThatIsGoneGoBackToThePoolAndStrikeNoMore) {
+  std::unique_ptr<Base武器> own = 武器工厂::创建(29000);
+  auto* w = dynamic_cast<灵光阵*>(own.get());
+  ASSERT_NE(w, nullptr);
+  w->Init(hero, 29000);
+  龙头* h = Head(w, 200);
+  车厢* car = h->龙龙车厢.at(0);
+  灵光阵子弹* orb = Orb(w);
+  Frames(3);
+  ASSERT_EQ(Live<灵光光线子弹>(w).size(), 1u);
+  eng::Ref<灵光阵子弹> orbRef(orb);
+  eng::Ref<灵光光线子弹> beamRef(Live<灵光光线子弹>(w)[0]);
+  own.reset();
+  Frames(1);
+  ASSERT_TRUE(orbRef && beamRef);
+  EXPECT_TRUE(orbRef->已经销毁);
+  EXPECT_TRUE(beamRef->已经销毁);
+  const int hp = car->cur生命;
+  Frames(90);
+  EXPECT_EQ(car->cur生命, hp);
 }
 
 TEST_F(SpiritLightTest, EachAffixChangesWhatItSays) {
