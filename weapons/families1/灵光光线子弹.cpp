@@ -98,7 +98,11 @@ void 灵光光线子弹::Set目标(eng::GameObject* muzzle, 龙头* head) {
 
 void 灵光光线子弹::绑定激光(eng::Vec2 from, eng::Vec2 to) {
   transform().set_position(from);
-  transform().set_rotation(Common::朝向目标的角度(to, from));
+  // Turned in its parent's space (the world angle walks the whole chain).
+  eng::GameObject* parent = gameObject()->parent();
+  const eng::Vec2 a = parent ? parent->transform().InverseTransformPoint(from) : from;
+  const eng::Vec2 b = parent ? parent->transform().InverseTransformPoint(to) : to;
+  transform().set_localRotation(Common::朝向目标的角度(b, a));
   if (eng::RectTransform* line = 光线.Get(this)) {
     const eng::Vec2 local = transform().InverseTransformPoint(to);
     line->set_sizeDelta({line->sizeDelta().x, std::sqrt(local.x * local.x + local.y * local.y)});
