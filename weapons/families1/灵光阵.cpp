@@ -96,15 +96,6 @@ void 灵光阵::整理子弹(const std::vector<灵光阵子弹*>& 子弹集合, 
   return beam;
 }
 
-bool 灵光阵::被封印() const {
-  战场管理* field = 战场管理::GetInstance();
-  if (!field || field->封印武器.empty()) return false;
-  auto it = field->封印武器.find(const_cast<灵光阵*>(this));
-  if (it == field->封印武器.end()) return false;
-  // Counting down, or sealed for good (−1); a seal that ran out lets it fire.
-  return it->second > 0 || it->second <= -1;
-}
-
 float 灵光阵::层距离(eng::Vec2 a, eng::Vec2 b) const {
   if (M1::CompLayer* layer = 子弹层级.Get()) {
     a = layer->transform().InverseTransformPoint(a);

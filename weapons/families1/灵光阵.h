@@ -46,9 +46,6 @@ class 灵光阵 : public Base武器 {
   // Its live orbs (kept in a list of its own so arranging allocates nothing
   // once warm).
   const std::vector<灵光阵子弹*>& 活着的光球();
-  // Sealed by a battle effect: the hero does not tick it, and its orbs must
-  // not strike meanwhile.
-  bool 被封印() const;
   // The distance of two world points in the bullet layer's units, the units
   // of its ranges.
   float 层距离(eng::Vec2 a, eng::Vec2 b) const;

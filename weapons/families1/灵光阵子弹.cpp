@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
+#include "weapons/families1/场地守护.h"
 #include "weapons/families1/灵光光线子弹.h"
 #include "weapons/families1/灵光阵.h"
 
@@ -71,7 +72,7 @@ void 灵光阵子弹::set位移目标(eng::Vec2 newPosition, float angle) {
 }
 
 bool 灵光阵子弹::武器失效() const {
-  return !专属 || 我的武器 != 专属 || !专属->武器状态 || 专属->被封印();
+  return !专属 || 我的武器 != 专属 || !场地守护::武器在场(专属);
 }
 
 int 灵光阵子弹::有效龙头() {

@@ -55,7 +55,8 @@ class 灵光阵子弹 : public 子弹 {
   eng::GameObject* 枪口(int k) const;
 
  private:
-  // The weapon is gone, disarmed or sealed: the orb must not stay.
+  // The weapon is gone, disarmed or sealed, or its hero left the level:
+  // the orb must not stay.
   bool 武器失效() const;
   bool 浮动_ = false;
   float 浮动计时_ = 0;
