@@ -664,6 +664,8 @@ def family_level_values(wid, attack):
     if wid == 27000:
         # A fireball's flight takes 0.6 s.
         return {"基础速度": 0.6}
+    if wid in (13000, 51):  # the butterflies' swords a cycle
+        return {"参数3": 3}
     return {}
 
 
@@ -927,6 +929,25 @@ FORMATION_AFFIXES = [
 ]
 
 
+# The spirit families' own affixes, in the same form: the spirit-light
+# formation (its stun, beams, split balls and combined stun) and the spirit
+# butterflies (knockback, heal, invincibility, stun).
+SPIRIT_AFFIXES = [
+    (2900000, 29000, "专属", "灵光阵", "紫色", 20, 100, 1, "获得灵光阵，{0}%概率眩晕{1}/100秒", 0),
+    (2900002, 29000, "专属", "灵光阵眩晕", "蓝色", 10, 0, 0, "眩晕概率+{0}%", 0),
+    (2900005, 29000, "专属", "灵光阵眩晕持久", "蓝色", 50, 0, 0, "眩晕时间+{0}/100秒", 0),
+    (2900006, 29000, "专属", "灵光阵多光线", "紫色", 0, 0, 1, "每个光球光线+{2}", 0),
+    (2900007, 29000, "专属", "灵光阵眩晕强化", "紫色", 15, 0, 0, "眩晕概率+{0}%", 0),
+    (2900008, 29000, "专属", "灵光阵分裂", "金色", 50, 0, 2, "命中分裂{2}个光球，伤害{0}%", 0),
+    (2900009, 29000, "专属", "合击灵光眩晕", "金色", 3, 100, 200, "{0}层标记合击眩晕，时间+{1}/100秒", 0),
+    (1300000, 13000, "专属", "灵蝶", "紫色", 10, 50, 0, "获得灵蝶，回血{0}%，击退{1}/100秒", 0),
+    (1300007, 13000, "专属", "灵蝶击退强化", "蓝色", 50, 0, 0, "击退时间+{0}%", 0),
+    (1300008, 13000, "专属", "灵蝶回血强化", "紫色", 50, 0, 0, "回血+{0}%", 0),
+    (1300009, 13000, "专属", "灵蝶无敌", "金色", 0, 150, 0, "回血后无敌{1}/100秒", 0),
+    (1300010, 13000, "专属", "灵蝶眩晕", "金色", 100, 0, 0, "击退后眩晕{0}/100秒", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -970,6 +991,8 @@ def build_affixes():
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES + FIELD_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in FORMATION_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in SPIRIT_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
     # shop and the panels read the weapon's colour from it.

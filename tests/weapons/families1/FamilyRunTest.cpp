@@ -117,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                          Family{"DungeonFallingStar", 52, "5205"},
                                          Family{"FormationStakes", 20000, "2000003,2000006,2000007,2000009,2000010"},
                                          Family{"FireSnake", 27000,
-                                                "2700000,2700001,2700005,2700006,2700007,2700008,2700009"}),
+                                                "2700000,2700001,2700005,2700006,2700007,2700008,2700009"},
+                                         Family{"SpiritLight", 29000,
+                                                "2900000,2900002,2900005,2900006,2900007,2900008,2900009"},
+                                         Family{"SpiritButterflies", 13000,
+                                                "1300000,1300007,1300008,1300009,1300010"},
+                                         Family{"DungeonButterflies", 51, "5100"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
