@@ -72,7 +72,9 @@ void 词条子弹::显示() {
   const 多语言文本 line = cur词条 ? cur词条->Get详情多语言() : 多语言文本{};
   if (text) {
     text->Set词条ID(line.first);
-    for (const auto& p : line.second) text->Add参数(p, true);
+    // The parameters are the row's numbers: shown as they are, never
+    // looked up as text ids.
+    for (const auto& p : line.second) text->Add参数(p, false);
     text->刷新();
   }
   if (!cur词条) return;
