@@ -168,8 +168,8 @@ template <class T>
     skeleton->raycastTarget = false;
     skeleton->set_color({1, 1, 1, 0});
     auto* loader = look->AddComponent<AssetBundle隐藏动效慢慢加载>();
-    loader->bundleName = "xiaoguai";
-    loader->assetName = "小怪" + std::to_string(k) + "_SkeletonData";
+    loader->bundlename = "xiaoguai";
+    loader->assetname = "小怪" + std::to_string(k) + "_SkeletonData";
     loader->动画2d = 路径引用<eng::SkeletonGraphic>(".");
     图片(元素("形象", look, {44, 44}), "小怪/形象" + std::to_string(k));
     look->SetActive(false);
@@ -399,8 +399,8 @@ void 战斗场景::注册() {
   // is the template of every explosion.
   GameObject* bigObj = 元素("大爆炸", fxLayer, {260, 260});
   auto* big = bigObj->AddComponent<AssetBundle隐藏动效慢慢加载>();
-  big->bundleName = "dabaozha";
-  big->assetName = "大爆炸";
+  big->bundlename = "dabaozha";
+  big->assetname = "大爆炸";
   GameObject* bigView = 元素("骨骼", bigObj, {260, 260});
   auto* bigSkeleton = bigView->AddComponent<eng::SkeletonGraphic>();
   bigSkeleton->raycastTarget = false;

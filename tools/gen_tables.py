@@ -652,6 +652,10 @@ def family_level_values(wid, attack):
         return {"参数2": 40}
     if wid == 34000:
         return {"基础速度": 0.15}
+    if wid == 31000:
+        # The requiem field lies 4 s; its damage is read as the slow's
+        # strength in percent, so it stays a fraction of the dragon's speed.
+        return {"攻击": max(1, attack // 4), "参数2": 400}
     return {}
 
 
@@ -884,6 +888,29 @@ FLYING_AFFIXES = [
 ]
 
 
+# The field and falling-star families' own affixes (the requiem formation,
+# the falling-star pestle and its dungeon variant), in the same form.
+FIELD_AFFIXES = [
+    (3100000, 31000, "专属", "安魂法阵", "蓝色", 0, 200, 30, "{2}%概率减速，持续{1}/100秒", 0),
+    (3100001, 31000, "专属", "安魂法阵重压", "蓝色", 10, 0, 0, "减速幅度+{0}%", 0),
+    (3100002, 31000, "专属", "安魂法阵持久", "蓝色", 0, 100, 0, "法阵持续+{1}/100秒", 0),
+    (3100004, 31000, "专属", "安魂法阵束缚", "紫色", 20, 0, 0, "减速概率+{0}%", 0),
+    (3100006, 31000, "专属", "安魂法阵迟滞", "紫色", 50, 0, 0, "减速时间+{0}%", 0),
+    (3100007, 31000, "专属", "安魂法阵束缚强化", "紫色", 30, 0, 0, "减速概率+{0}%", 0),
+    (3100008, 31000, "专属", "安魂法阵镇定", "金色", 0, 0, 0, "阵内龙头无法狂暴", 0),
+    (3100009, 31000, "专属", "安魂法阵削弱", "金色", 30, 300, 0, "阵内敌人攻击-{0}%，持续{1}/100秒", 0),
+    (3100010, 31000, "专属", "安魂法阵禁锢", "金色", 0, 0, 0, "阵内敌人无法攻击", 0),
+    (3300000, 33000, "专属", "坠星杵", "金色", 150, 0, 0, "获得坠星杵，蓝星伤害{0}%", 0),
+    (3300003, 33000, "专属", "坠星杵暴击", "蓝色", 10, 50, 0, "暴击率+{0}%，暴击伤害+{1}%", 0),
+    (3300004, 33000, "专属", "坠星杵蓝星", "紫色", 30, 300, 30, "蓝星：{2}%概率冷却-{0}%，持续{1}/100秒", 0),
+    (3300005, 33000, "专属", "坠星杵紫星", "紫色", 200, 0, 0, "紫星必定暴击，伤害{0}%", 0),
+    (3300006, 33000, "专属", "坠星杵黑星", "紫色", 120, 30, 50, "黑星灼烧，每{2}/100秒{1}%伤害", 0),
+    (3300007, 33000, "专属", "坠星杵火柱", "金色", 50, 200, 0, "落地留下火柱{1}/100秒，伤害{0}%", 0),
+    (3300008, 33000, "专属", "坠星杵火球", "金色", 60, 300, 0, "落地留下火球{1}/100秒，伤害{0}%", 0),
+    (5205, 52, "专属", "副本轰炸灼烧", "紫色", 0, 30, 50, "轰炸灼烧，每{2}/100秒{1}%伤害", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -926,7 +953,7 @@ def build_affixes():
     own = {}
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES + FLYING_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
-    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES:
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES + FIELD_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
     # shop and the panels read the weapon's colour from it.

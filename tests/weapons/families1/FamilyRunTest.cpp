@@ -95,7 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                          Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
                                          Family{"IceSword", 3000, "300000,300010,300011,300012,300013"},
                                          Family{"PoisonSword", 5000,
-                                                "500000,500003,500005,500006,500007,500008,500009"}),
+                                                "500000,500003,500005,500006,500007,500008,500009"},
+                                         Family{"Requiem", 31000,
+                                                "3100000,3100001,3100002,3100004,3100006,3100007,3100008,3100009,"
+                                                "3100010"},
+                                         Family{"FallingStar", 33000,
+                                                "3300000,3300003,3300004,3300005,3300006,3300007,3300008"},
+                                         Family{"DungeonFallingStar", 52, "5205"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
