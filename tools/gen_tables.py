@@ -656,6 +656,14 @@ def family_level_values(wid, attack):
         # The requiem field lies 4 s; its damage is read as the slow's
         # strength in percent, so it stays a fraction of the dragon's speed.
         return {"攻击": max(1, attack // 4), "参数2": 400}
+    if wid == 20000:
+        # Lines stretch in 0.3 s, stakes stay 5 s and fly 0.4 s; 参数3
+        # packs the entangle affix's stay and cooldown in tenths of a
+        # second (stay × 1000 + cooldown): 8.0 s and 6.0 s.
+        return {"参数1": 30, "参数2": 500, "参数3": 80060, "基础速度": 0.4}
+    if wid == 27000:
+        # A fireball's flight takes 0.6 s.
+        return {"基础速度": 0.6}
     return {}
 
 
@@ -911,6 +919,24 @@ FIELD_AFFIXES = [
 ]
 
 
+# The formation stakes' and the fire-snake formation's own affixes, in the
+# same form (the entangle affix's 参数1 is a chance in ten-thousandths).
+FORMATION_AFFIXES = [
+    (2000003, 20000, "专属", "法阵持久", "蓝色", 0, 100, 0, "法阵桩停留+{1}/100秒", 0),
+    (2000006, 20000, "专属", "法阵红线", "金色", 50, 0, 3, "激光变红，每次命中伤害+{0}%，最多{2}层", 0),
+    (2000007, 20000, "专属", "法阵久驻", "紫色", 0, 150, 0, "法阵桩停留+{1}/100秒", 0),
+    (2000009, 20000, "专属", "法阵长存", "紫色", 0, 200, 0, "法阵桩停留+{1}/100秒", 0),
+    (2000010, 20000, "专属", "法阵地网", "金色", 3000, 150, 2, "激光{0}/100%概率缠住龙，法阵桩+{2}", 0),
+    (2700000, 27000, "专属", "火蛇阵", "金色", 0, 500, 0, "获得火蛇阵", 0),
+    (2700001, 27000, "专属", "火蛇阵持久", "蓝色", 0, 200, 0, "火蛇阵停留+{1}/100秒", 0),
+    (2700005, 27000, "专属", "火蛇阵扩张", "紫色", 30, 0, 0, "火蛇阵范围+{0}%", 0),
+    (2700006, 27000, "专属", "火蛇火焰", "紫色", 20, 300, 50, "火球灼烧，每跳伤害{0}%", 0),
+    (2700007, 27000, "专属", "火蛇重伤", "紫色", 20, 300, 0, "命中后受到伤害+{0}%", 0),
+    (2700008, 27000, "专属", "火蛇烈焰", "金色", 10, 0, 5, "灼烧伤害递增{0}%，最多{2}层", 0),
+    (2700009, 27000, "专属", "火蛇焚天", "金色", 0, 0, 0, "灼烧时间翻倍", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -954,6 +980,8 @@ def build_affixes():
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES + FLYING_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES + FIELD_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in FORMATION_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
     # shop and the panels read the weapon's colour from it.

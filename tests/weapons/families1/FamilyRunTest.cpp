@@ -44,7 +44,20 @@ RunResult Battle(const test::TempDir& dir, const std::string& name, const std::s
 std::set<std::string> Errors(const std::string& err) {
   std::set<std::string> out;
   std::istringstream in(err);
+  std::string last;
+  bool bundleMissed = false;
   for (std::string line; std::getline(in, line);) {
+    // With no content server the art loader names each bundle it could not
+    // fetch on the line after, and a lazily loaded skeleton then says it got
+    // no data: a weapon's own art bundle missing offline is not a fault.
+    const bool missingBundle = last == "[E] 下载失败: 没有配置内容服务器" && line.rfind("[E] ", 0) == 0 &&
+                               line.find(' ', 4) == std::string::npos;
+    last = line;
+    if (missingBundle) {
+      bundleMissed = true;
+      continue;
+    }
+    if (bundleMissed && line == "[E] 骨骼数据资源未赋值 (SkeletonDataAsset)") continue;
     std::string s;
     for (char c : line)
       if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') s += c;
@@ -101,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                                 "3100010"},
                                          Family{"FallingStar", 33000,
                                                 "3300000,3300003,3300004,3300005,3300006,3300007,3300008"},
-                                         Family{"DungeonFallingStar", 52, "5205"}),
+                                         Family{"DungeonFallingStar", 52, "5205"},
+                                         Family{"FormationStakes", 20000, "2000003,2000006,2000007,2000009,2000010"},
+                                         Family{"FireSnake", 27000,
+                                                "2700000,2700001,2700005,2700006,2700007,2700008,2700009"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
