@@ -2,7 +2,9 @@
 // the learn statistics, the whole-battle flying sword.
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
@@ -99,9 +101,12 @@ void 战场管理::Show词条面板(宝箱类型 type) {
     log->记录("panel", {{"what", "chest"}, {"chest", std::string(cfg::EnumName(type))}, {"open", !禁止获得词条}});
   if (禁止获得词条) return;
   if (Type == 战场类型::副本1) {
-    // The first dungeon has no panel: its chests fire the heads' good
-    // bullet, which comes with the dragons' own skills.
+    // The first dungeon has no panel: its chests make every head send down
+    // its good bullet, whose affix bullets the hero picks by touching.
     if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "dungeon chest"}, {"open", false}});
+    const std::vector<龙头*> heads = all龙头;
+    for (龙头* h : heads)
+      if (h) h->直接触发执行武器(武器枚举::副本好子弹, type);
     return;
   }
   auto& panels = eng::Seam<词条选择界面接口>::Get();

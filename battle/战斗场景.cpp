@@ -1,5 +1,6 @@
 #include "battle/战斗场景.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -155,8 +156,26 @@ template <class T>
   GameObject* chest = 元素("宝箱", g, {40, 40});
   图片(chest, "宝箱/初级")->set_color({1, 1, 1, 0});
   GameObject* minion = 元素("小怪", g, {44, 44});
-  minion->AddComponent<小怪>();
+  auto* figure = minion->AddComponent<小怪>();
   图片(minion, "小怪");
+  // The two looks: a skeleton each, loaded by its own loader when a minion
+  // of that kind rides; the stand-in skeleton draws nothing, so the
+  // picture under it shows which look is on.
+  for (int k : {1, 2}) {
+    const std::string name = "小怪形象" + std::to_string(k);
+    GameObject* look = 元素(name, minion, {44, 44});
+    auto* skeleton = look->AddComponent<eng::SkeletonGraphic>();
+    skeleton->raycastTarget = false;
+    skeleton->set_color({1, 1, 1, 0});
+    auto* loader = look->AddComponent<AssetBundle隐藏动效慢慢加载>();
+    loader->bundlename = "xiaoguai";
+    loader->assetname = "小怪" + std::to_string(k) + "_SkeletonData";
+    loader->动画2d = 路径引用<eng::SkeletonGraphic>(".");
+    图片(元素("形象", look, {44, 44}), "小怪/形象" + std::to_string(k));
+    look->SetActive(false);
+    (k == 1 ? figure->小怪形象1 : figure->小怪形象2) = 路径引用<eng::SkeletonGraphic>(name);
+    (k == 1 ? figure->小怪1热更 : figure->小怪2热更) = 路径引用<AssetBundle隐藏动效慢慢加载>(name);
+  }
   minion->SetActive(false);
   GameObject* life = 元素("生命", g, {80, 26}, {0, 34});
   life->AddComponent<Comp暴血>();

@@ -807,6 +807,16 @@ PISTOL_AFFIXES = [
 ]
 
 
+# The first dungeon's good bullet keeps offering the dungeon pistol these
+# fillers once its one-time affixes are learned: (Id, category, name,
+# 参数1, description).
+DUNGEON_FILLER_AFFIXES = [
+    (5001, "飞行速度", "副本子弹加速", 20, "子弹飞行速度+{0}%"),
+    (5002, "伤害", "副本子弹强化", 10, "伤害+{0}"),
+    (5006, "暴击率", "副本子弹暴击", 10, "暴击率+{0}%"),
+]
+
+
 # The blade and strike families' own affixes, in the same form (the bagua
 # formation, the mine trap, the divine whip, the extending sword, the
 # back-and-forth fire sword and the fire-tipped spear).
@@ -968,6 +978,8 @@ def build_affixes():
         rows.append(affix_row(wid * 100, wid, "专属", name, "绿色", locked=1))
     for aid, category, name, p1, desc, quality in CHAOS_ONLY:
         rows.append(affix_row(aid, 1, category, name, quality, p1, desc, locked=1))
+    for aid, category, name, p1, desc in DUNGEON_FILLER_AFFIXES:
+        rows.append(affix_row(aid, 50, category, name, "蓝色", p1, desc, fill=1))
     # Growth affixes of the equipment lines: granted by level, never drawn.
     for family, fname, _set, prefix, element, _q in EQUIP_SETS:
         for slot in range(len(SLOTS)):

@@ -8,6 +8,7 @@
 #include "battle/dragon/龙尾.h"
 #include "battle/dragon/龙路径集合.h"
 #include "battle/dragon/路径.h"
+#include "battle/enemy/龙头武器.h"
 #include "battle/战场坐标.h"
 #include "battle/战场管理.h"
 #include "core/window_manager/Window管理器.h"
@@ -137,6 +138,7 @@ void 龙头::SetUp(const 龙Data& 龙data, int) {
   if (eng::GameObject* stun = 眩晕动画.Get(this)) stun->SetActive(false);
   if (view) view->transform().set_localScale({1, 1});
 
+  武器 = std::make_shared<龙头武器>();
   第一帧移动 = 龙data.龙移速;
   Cur血量 = 总血量;
   列车隔几帧 = 龙data.龙间隔几帧;

@@ -40,6 +40,7 @@ class 龙配置;
 class 龙车厢配置;
 class AssetBundle隐藏动效慢慢加载;
 class Base武器;
+class 龙头武器;
 class 车厢接口;
 struct 龙Data;
 struct 龙车厢Data;
@@ -103,6 +104,9 @@ class 龙头 : public eng::Component {
   int 总箱子 = 0;
   int 总血量 = 0;
   int Cur血量 = 0;
+  // The head's own homing weapon, made anew at every set-up; nothing fires
+  // it (its skills are the weapons of 装备的武器).
+  std::shared_ptr<龙头武器> 武器;
   std::vector<龙技能随机参数> 技能参数;
   // The dragon's skills (weapons with their id in ID).
   std::vector<Base武器*> 装备的武器;

@@ -38,7 +38,7 @@ void 小怪跟踪子弹::Init() {
   寻找目标();
   专属 = dynamic_cast<龙跟踪多个*>(我的武器);
   移动车厢* car = 车厢.Get(this);
-  if (car) car->携带子弹.Reset(this);
+  if (car) car->挂上(this);
   if (专属) {
     龙头* head = 专属->龙.Get();
     if (!head || head->龙龙车厢.empty()) {

@@ -1,5 +1,8 @@
 #include "battle/enemy/移动车厢.h"
 
+#include <string>
+
+#include "battle/dragon/小怪列车.h"
 #include "battle/weapon/子弹.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
@@ -8,6 +11,16 @@ ENG_REGISTER_COMPONENT(移动车厢)
 
 移动车厢::移动车厢(const 移动车厢& o)
     : 车厢(o), 血量(场景引用<eng::Slider>::ForCopy(o.血量, o)), 初始生命(o.初始生命) {}
+
+void 移动车厢::挂上(子弹* b) {
+  携带子弹.Reset(b);
+  // A new id every flight, so a bullet that hit it in an earlier flight
+  // may hit it again; not drawn from the shared generator, so shooting
+  // homing bullets changes nothing the battle rolls elsewhere.
+  static unsigned long long next = 0;
+  唯一ID = "移动车厢" + std::to_string(++next);
+  if (小怪列车* seg = GetComponent<小怪列车>()) seg->车厢归属 = this;
+}
 
 void 移动车厢::set生命(int i) {
   生命 = i;

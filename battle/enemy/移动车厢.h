@@ -23,6 +23,9 @@ class 移动车厢 : public 车厢 {
   // The template's hit points: every flight starts from them again.
   int 初始生命 = 1;
 
+  // Rides bullet b for one flight: its hit-area segment (the template's
+  // collider under a 小怪列车) answers hero bullets for this carriage.
+  void 挂上(子弹* b);
   void set生命(int i);
   void 移动车厢受伤(int i);
   void 通知死亡() {}

@@ -1,5 +1,6 @@
 #include "battle/enemy/龙技能工厂.h"
 
+#include "battle/enemy/副本1好子弹.h"
 #include "battle/enemy/龙小角度跟踪.h"
 #include "battle/enemy/龙散射.h"
 #include "battle/enemy/龙流星群.h"
@@ -17,6 +18,7 @@ std::unique_ptr<龙主动触发武器> 龙技能工厂::创建(武器枚举 id) 
     case 武器枚举::龙小角度跟踪: return std::make_unique<龙小角度跟踪>();
     case 武器枚举::龙散射: return std::make_unique<龙散射>();
     case 武器枚举::龙跟踪多个: return std::make_unique<龙跟踪多个>();
+    case 武器枚举::副本好子弹: return std::make_unique<副本1好子弹>();
     default: return nullptr;
   }
 }

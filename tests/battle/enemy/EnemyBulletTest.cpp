@@ -149,4 +149,38 @@ TEST_F(EnemyBulletTest, AnEnemyBulletHurtsTheHeroByItsDamage) {
   EXPECT_FLOAT_EQ(hero->cur生命, 93);
 }
 
+TEST_F(EnemyBulletTest, AHeroBulletMeetsTheCarriedCarriageInTheTriggerStep) {
+  struct Case {
+    int damage;
+    bool shotDown;
+  } cases[] = {{5, false}, {1000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    龙头* h = StillDragon();
+    auto w = SkillOf<龙跟踪>(h, 武器枚举::龙跟踪);
+    auto* b = w->创建并初始化子弹<小怪跟踪子弹>("武器/小怪子弹/跟踪子弹", false);
+    ASSERT_NE(b, nullptr);
+    b->transform().set_position({0, 3});
+    b->速度 = 0;  // it only turns: the hero's bullet comes to it
+    b->预警Obj.Set(龙主动触发武器::取预警(false));
+    移动车厢* car = b->车厢.Get(b);
+    const int whole = car->cur生命;
+    ASSERT_EQ(whole > c.damage, !c.shotDown);
+    auto gun = Weapon();
+    子弹* shot = Shot(*gun, {0, 2.6f});
+    ASSERT_NE(shot, nullptr);
+    shot->攻击 = c.damage;
+    for (int k = 0; k < 30 && shot->gameObject()->activeSelf() && !shot->已经销毁; ++k) Frames(1);
+    if (c.shotDown) {
+      EXPECT_TRUE(b->已经销毁);
+      EXPECT_EQ(b->预警Obj.Get(b), nullptr) << "its marker went back";
+    } else {
+      EXPECT_FALSE(b->已经销毁);
+      EXPECT_EQ(car->cur生命, whole - c.damage);
+    }
+    EXPECT_TRUE(shot->已经销毁) << "used up on the carriage";
+    if (!b->已经销毁) b->销毁();
+  }
+}
+
 }  // namespace

@@ -9,8 +9,10 @@
 #include "battle/enemy/小怪脉冲.h"
 #include "battle/enemy/小怪脉冲子弹.h"
 #include "battle/enemy/小怪跟踪.h"
+#include "battle/enemy/龙头武器.h"
 #include "battle/enemy/龙直线子弹.h"
 #include "battle/hero/小怪.h"
+#include "config/dragon_tables/龙配置.h"
 #include "config/misc_tables/小怪配置.h"
 #include "engine/core/GameObject.h"
 #include "tests/battle/weapon/support/WeaponTest.h"
@@ -128,6 +130,20 @@ TEST_F(EnemyFireTest, AHomingWeaponRestartsItsCooldownAsEachBulletLeaves) {
   Tick(*w, 30);
   EXPECT_EQ(w->Get流落在外(), 2);
   EXPECT_LT(w->cur冷却, 0.05f + 0.3f) << "restarted again by the second";
+}
+
+TEST_F(EnemyFireTest, EverySetUpGivesTheHeadAFreshWeaponOfItsOwnThatNeverFires) {
+  const 龙Data* row = 龙配置::Instance()->GetOneData(11);
+  ASSERT_NE(row, nullptr);
+  head->SetUp(*row, 0);
+  std::shared_ptr<龙头武器> first = head->武器;
+  ASSERT_NE(first, nullptr);
+  for (Base武器* w : head->装备的武器) EXPECT_NE(w, first.get()) << "not one of its skills";
+  head->SetUp(*row, 0);
+  ASSERT_NE(head->武器, nullptr);
+  EXPECT_NE(head->武器, first) << "the next dragon's head weapon is new";
+  Frames(120);
+  EXPECT_EQ(head->武器->Get流落在外(), 0);
 }
 
 }  // namespace
