@@ -12,6 +12,7 @@
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
+#include "battle/weapon/Base武器.h"
 #include "battle/neighbours/失败界面接口.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/结算界面接口.h"
@@ -38,6 +39,7 @@
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
 #include "player/User.h"
+#include "weapons/families1/副本2手枪.h"
 
 namespace {
 
@@ -102,6 +104,33 @@ struct 无界面战场Ui : 战场Ui接口 {
     auto* affixes = 武器词条配置::Instance();
     for (int id : 词条)
       if (auto row = affixes ? affixes->Get词条行(id) : nullptr) b->学习词条(row, false);
+  }
+  // The second dungeon's turn: the heads made their steps, so the bullet
+  // wheel is spun (a seeded draw among the wheel's levels) and its result
+  // fired from the hero's dungeon-2 pistol; after the last volley the heads
+  // are ordered on, as the move button does.
+  void 继续副本2游戏() override { 转轮盘().Forget(); }
+  static eng::Task<> 转轮盘() {
+    eng::Ref<战场管理> b(战场管理::GetInstance());
+    co_await eng::NextFrame();
+    if (!b) co_return;
+    static constexpr int k轮盘[] = {5, 10, 15, 25};
+    const int level = k轮盘[eng::Context::Current().random().Range(0, 4)];
+    副本2手枪* pistol = nullptr;
+    if (Player* hero = b->主角.Get(b.Get()))
+      for (Base武器* w : hero->装备的武器)
+        if (auto* p = dynamic_cast<副本2手枪*>(w)) pistol = p;
+    if (auto* log = 战斗日志::当前())
+      log->记录("panel", {{"what", "wheel"}, {"level", level}, {"pistol", pistol != nullptr}});
+    auto move = [b] {
+      if (b) b->移动一次();
+    };
+    if (!pistol) {
+      move();
+      co_return;
+    }
+    eng::Task<> fire = pistol->发射副本2子弹(level, move);
+    co_await fire;
   }
 };
 
