@@ -196,7 +196,7 @@ template <class T>
     hp->进度条Img = 路径引用<eng::Image>("填充");
   }
   bar->SetActive(false);
-  GameObject* affix = 元素("词条", g, {200, 24}, beetle ? Vec2{0, -44} : Vec2{0, 56});
+  GameObject* affix = 元素("词条", g, {200, 24}, beetle ? Vec2{0, 90} : Vec2{0, 56});
   affix->AddComponent<eng::Text>()->fontSize = 16;
   affix->AddComponent<ZanvLocalization::本地化组件txt>();
   rider->宝箱图片 = 路径引用<eng::Image>("宝箱");
