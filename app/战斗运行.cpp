@@ -12,6 +12,7 @@
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
+#include "battle/weapon/Base武器.h"
 #include "battle/neighbours/失败界面接口.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/结算界面接口.h"
@@ -19,6 +20,8 @@
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
 #include "config/dragon_tables/龙配置.h"
+#include "config/misc_tables/引导配置.h"
+#include "config/neighbours/引导界面接口.h"
 #include "config/level_tables/关卡配置.h"
 #include "config/table_format/全部表格.h"
 #include "config/weapon_tables/武器配置.h"
@@ -29,12 +32,14 @@
 #include "engine/core/Context.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Seam.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/storage/UserDir.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/async/Wait.h"
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
 #include "player/User.h"
+#include "weapons/families1/副本2手枪.h"
 
 namespace {
 
@@ -99,6 +104,33 @@ struct 无界面战场Ui : 战场Ui接口 {
     auto* affixes = 武器词条配置::Instance();
     for (int id : 词条)
       if (auto row = affixes ? affixes->Get词条行(id) : nullptr) b->学习词条(row, false);
+  }
+  // The second dungeon's turn: the heads made their steps, so the bullet
+  // wheel is spun (a seeded draw among the wheel's levels) and its result
+  // fired from the hero's dungeon-2 pistol; after the last volley the heads
+  // are ordered on, as the move button does.
+  void 继续副本2游戏() override { 转轮盘().Forget(); }
+  static eng::Task<> 转轮盘() {
+    eng::Ref<战场管理> b(战场管理::GetInstance());
+    co_await eng::NextFrame();
+    if (!b) co_return;
+    static constexpr int k轮盘[] = {5, 10, 15, 25};
+    const int level = k轮盘[eng::Context::Current().random().Range(0, 4)];
+    副本2手枪* pistol = nullptr;
+    if (Player* hero = b->主角.Get(b.Get()))
+      for (Base武器* w : hero->装备的武器)
+        if (auto* p = dynamic_cast<副本2手枪*>(w)) pistol = p;
+    if (auto* log = 战斗日志::当前())
+      log->记录("panel", {{"what", "wheel"}, {"level", level}, {"pistol", pistol != nullptr}});
+    auto move = [b] {
+      if (b) b->移动一次();
+    };
+    if (!pistol) {
+      move();
+      co_return;
+    }
+    eng::Task<> fire = pistol->发射副本2子弹(level, move);
+    co_await fire;
   }
 };
 
@@ -205,8 +237,60 @@ struct 无界面结算 : 结算界面接口 {
   }
 };
 
+// The headless policy of the tutorial window: the eye-opening intro is over
+// at once; a dialogue runs its immediate action at once and closes itself
+// after its close time of real time unless its mask is 2 (as the window
+// does); the one dialogue the player must close ("轩辕剑") is closed a second
+// after it shows. A newer dialogue replaces the pending close of an older one.
+struct 无界面引导窗口 : 引导界面接口, 引导窗口接口 {
+  bool 显示 = false;
+  int 代 = 0;
+  引导界面接口* GetWindow() override { return this; }
+  引导界面接口* OpenWindow() override {
+    显示 = true;
+    return this;
+  }
+  void SetUp(const std::string& 标题, const std::string&, const std::string&, int 蒙版, int 关闭时间,
+             std::function<void()> 关闭后, std::function<void()> 同时) override {
+    显示 = true;
+    const int mine = ++代;
+    if (auto* log = 战斗日志::当前())
+      log->记录("panel", {{"what", "tutorial dialogue"}, {"step", 标题}, {"mask", 蒙版}, {"close", 关闭时间}});
+    if (同时) 同时();
+    double after = -1;
+    if (蒙版 != 2 && 关闭时间 > 0) after = 关闭时间;
+    if (蒙版 == 2 && 标题 == "轩辕剑") after = 1;
+    if (after >= 0) 关闭(this, mine, after, std::move(关闭后)).Forget();
+  }
+  static eng::Task<> 关闭(无界面引导窗口* self, int mine, double seconds, std::function<void()> 关闭后) {
+    // The installed stand-in lives as long as the world.
+    co_await eng::WaitSecondsRealtime(seconds);
+    if (self->代 != mine) co_return;
+    if (关闭后) 关闭后();
+  }
+  void 设置蒙版状态(int) override {}
+  void 播放睁眼(std::function<void()> action) override {
+    if (action) action();
+  }
+  void 设置角色系统弱引导状态(bool) override {}
+  void 设置角色装备弱引导手指状态(bool) override {}
+  void 设置角色穿上装备弱引导手指状态(bool) override {}
+  void 设置武器升级引导手指状态(bool) override {}
+  void 设置主线任务引导手指状态(bool) override {}
+  void 设置角色升级天赋引导手指状态(bool) override {}
+  void 设置战场五行克制弱引导状态(bool) override {}
+  void 设置太难了连续失败弱引导状态(bool, bool) override {}
+  bool 角色系统弱引导显示中() const override { return false; }
+  bool 显示中() const override { return 显示; }
+  void 关闭窗口() override {
+    显示 = false;
+    ++代;
+  }
+};
+
 // Lives in the world: the installed stand-ins and the frame count.
 struct 运行状态 {
+  eng::Seam<引导窗口接口>::Registration tutorial;
   eng::Seam<战场Ui接口>::Registration ui;
   eng::Seam<结算界面接口>::Registration settlement;
   eng::Seam<词条选择界面接口>::Registration panel;
@@ -246,6 +330,15 @@ eng::Task<> 运行(战斗运行选项 o) {
   }
   // The affixes of the command line are learned by the HUD stand-in once
   // the intro is over, through the battlefield as a chest's choice is.
+  if (row->Id == 0) {
+    // The first run's tutorial battle, as the launch starts it: the stage
+    // "during the tutorial", then the scripted steps, which start the level.
+    if (eng::SettingsStore* store = eng::Context::Current().settings()) store->SetInt("是否引导过", 1);
+    b->执行首次引导();
+    co_return;
+  }
+  // A dungeon is entered through its challenge, which names it first.
+  if (row->Id > 9999) b->副本Id = row->Id;
   b->开始战场(o.关卡).Forget();
 }
 
@@ -491,6 +584,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   // The layers answer their seams and the tables are loaded before this runs (游戏装配::启动).
   M0::Boot::Instance();
   auto& state = ctx.Service<运行状态>();
+  state.tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<无界面引导窗口>());
   auto ui = std::make_unique<无界面战场Ui>();
   ui->词条 = o.词条;
   state.ui = eng::Seam<战场Ui接口>::Install(std::move(ui));

@@ -113,6 +113,8 @@ template <class T>
       免费词条刷新(o.免费词条刷新),
       延迟结算(o.延迟结算),
       大爆炸间隔(o.大爆炸间隔) {
+  引导加速时间 = o.引导加速时间;
+  引导加速时间延迟引导 = o.引导加速时间延迟引导;
   接口_.self = this;
   for (const auto& r : o.大龙节点) 大龙节点.push_back(复制引用(r, o));
   for (const auto& r : o.特效节点) 特效节点.push_back(复制引用(r, o));
@@ -194,6 +196,7 @@ void 战场管理::每帧() {
     }
   }
   累计时长 += eng::Context::Current().time().deltaTime();
+  屎壳郎每帧(eng::Context::Current().time().deltaTime());
 
   // The heads, in the order of the dragon list; a head may leave the list
   // while it runs (death, arrival), so the walk is over a copy.
@@ -202,6 +205,8 @@ void 战场管理::每帧() {
     if (h->isActiveAndEnabled()) h->每帧执行();
   std::vector<eng::Ref<龙头>> beetles;
   for (const auto& e : 屎壳郎列表) beetles.emplace_back(e.t2);
+  std::erase_if(离场屎壳郎, [](const eng::Ref<龙头>& h) { return !h; });
+  beetles.insert(beetles.end(), 离场屎壳郎.begin(), 离场屎壳郎.end());
   for (const auto& h : beetles)
     if (h && h->isActiveAndEnabled()) h->每帧执行();
   // The units (hero, minions), then the carriages.
@@ -349,7 +354,9 @@ eng::Task<> 战场管理::加载主角形象(eng::Ref<战场管理> self, int id
 
 void 战场管理::动画播放完成() {
   开始游戏();
+  if (引导第一关 && Cur关卡Data && Cur关卡Data->Id == 0) 延迟播放引导().Forget();
   if (整局轩辕剑) 学习轩辕剑(整局轩辕剑飞剑次数);
+  if (User::Instance().Level进度1 == 5 && Cur关卡Data && Cur关卡Data->关卡序号 == 50) 等待资源加载播放引导().Forget();
 }
 
 int 战场管理::起始武器() const {
@@ -551,8 +558,15 @@ void 战场管理::龙头清除() {
 void 战场管理::屎壳郎清除() {
   auto list = std::move(屎壳郎列表);
   屎壳郎列表.clear();
+  屎壳郎携带词条.clear();
+  屎壳郎打爆数量 = 0;
+  初始刷新时间 = 0;
   for (auto& e : list)
     if (e.t2) e.t2->回收();
+  auto leaving = std::move(离场屎壳郎);
+  离场屎壳郎.clear();
+  for (auto& h : leaving)
+    if (h) h->回收();
 }
 
 void 战场管理::移动一次() { cur手动移动 = 龙每次移动; }

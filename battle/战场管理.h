@@ -109,13 +109,25 @@ class 战场管理 : public eng::Component {
   int 免费词条刷新加成 = 0;
   float 护卫动画攻速 = 1.5f;
   float 裂空杵动画攻速 = 1;
+  // Tutorial: the first head's speed burst lasts this long; step five comes
+  // this long after the tutorial level's start.
+  float 引导加速时间 = 3;
+  float 引导加速时间延迟引导 = 3.5f;
+  int 执行开启加速 = 0;
   std::vector<std::string> 注册特效;
   std::vector<std::shared_ptr<武器词条Data>> 学习的开局词条;
   std::map<int, int> 混沌词条学习次数;
   std::vector<std::shared_ptr<果实配置Data>> 学习的开局果实buff;
   std::vector<组合类<int, eng::Ref<龙头>>> 屎壳郎列表;
   std::vector<int> 位置列表{1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<int> 可随机位置;
   int 屎壳郎打爆数量 = 0;
+  // The affix each live beetle carries, kept until the beetle dies: its
+  // carriage is gone by the time the beetle's death is known.
+  std::map<const 龙头*, std::shared_ptr<武器词条Data>> 屎壳郎携带词条;
+  // Destroyed beetles running off to the end of their path, still driven
+  // each frame until they arrive.
+  std::vector<eng::Ref<龙头>> 离场屎壳郎;
   关卡Data* Cur关卡Data = nullptr;
   std::vector<龙头*> all龙头;
   float 累计时长 = 0;
@@ -248,6 +260,15 @@ class 战场管理 : public eng::Component {
   // ---- heads ----
   void 龙头清除();
   void 屎壳郎清除();
+  // ---- the dung-beetle mode (battle/战场管理_屎壳郎.cpp) ----
+  // A beetle on a free lane's path; nothing when every lane is taken.
+  void 生成屎壳郎龙头();
+  // A random affix of the mode's pool (null when the pool's id has no row).
+  std::shared_ptr<武器词条Data> 随机屎壳郎词条() const;
+  // The lane of a beetle position (1 and 5 share one, …, 4 and 8 lane 0).
+  static int 屎壳郎车道(int 位置) { return 位置 % 4; }
+  // The path set of a beetle position.
+  static std::string 屎壳郎路径(int 位置) { return "path/Skl" + std::to_string(位置); }
   void 移动一次();
   void 副本2龙头攻击(std::function<void()> call);
   void 继续移动() {}
@@ -321,6 +342,21 @@ class 战场管理 : public eng::Component {
   void 学习轩辕剑(int n);
   void set整局飞剑(int i);
 
+  // ---- tutorial hooks (battle/战场管理_引导.cpp) ----
+  // The first run's tutorial battle, once the battle scene is loaded.
+  void 执行首次引导();
+  void 引导第三步();
+  void 移除蒙版主角可以移动();
+  void 引导步骤第五步();
+  eng::Task<> 延迟播放引导();
+  // Listens to the first head's state: its first speed-up gets a burst.
+  void 暴怒后暂停游戏(int type, float 速度);
+  // The first head has backed off: the tutorial is done.
+  void 新手回退完成引导();
+  // The hero's first hurt on the tutorial level: the flying-sword rescue.
+  void 触发引导云霄飞剑();
+  eng::Task<> 等待资源加载播放引导();
+
   // ---- win, loss, revive and level change ----
   void 控制游戏失败();
   void 复活(bool 并回血);
@@ -358,6 +394,8 @@ class 战场管理 : public eng::Component {
 
  private:
   void 每帧();
+  // The dung-beetle mode's spawn timer.
+  void 屎壳郎每帧(float dt);
   // The bullets in the order they came into play, then the rectangle hit
   // test (battle/战场管理_子弹.cpp).
   void 子弹每帧(float dt);
@@ -386,4 +424,4 @@ ENG_FIELDS(战场管理, 副本Id, 龙先手出发, 龙每次移动, Type, 列�
            屎壳郎节点, 屎壳郎列车模版, base屎壳郎车尾, base屎壳郎透明车尾, base屎壳郎车头, 屎壳郎车厢模版, 屎壳郎携带模版,
            路径节点, 大爆炸, 冰冻特效, 龙冰冻特效资源,
            背景Img, 城墙, 特效节点, 摄像机, 主角, 禁止获得词条, 测试必定触发技能, 摄像机环形比例, 摄像机环形Height,
-           游戏倍数, 失败限制次数, 免费词条刷新, 延迟结算, 大爆炸间隔)
+           游戏倍数, 失败限制次数, 免费词条刷新, 延迟结算, 大爆炸间隔, 引导加速时间, 引导加速时间延迟引导)

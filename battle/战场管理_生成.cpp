@@ -18,6 +18,7 @@
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/localization/本地化组件txt.h"
 #include "core/common/Common.h"
+#include "core/dialogs/通用提示.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,10 @@ float 升级门槛(float g, int lo, int hi, int N) {
   const float t = std::clamp((g - static_cast<float>(lo) / 100.f) / span, 0.f, 1.f);
   return 1.f / n + t * (1.f - 1.f / n);
 }
+
+// An affix text's parameters: its three numbers, as numbers (a text
+// parameter would be looked up as a text id of its own).
+std::vector<ZanvLocalization::参数值> 词条参数(const 武器词条Data& a) { return {a.参数1, a.参数2, a.参数3}; }
 
 }  // namespace
 
@@ -65,6 +70,8 @@ float 升级门槛(float g, int lo, int hi, int N) {
     车厢* car = dragon ? 创建车厢(头, index, "车厢", anchor) : 创建车厢(头, index, "屎壳郎车厢", 屎壳郎节点.Get(this));
     if (!car) return nullptr;
     头->cur车厢 = car;
+    car->车厢词条 = dragon ? nullptr : 随机屎壳郎词条();
+    if (!dragon) 屎壳郎携带词条[头] = car->车厢词条;
     std::shared_ptr<龙车厢Data> row = 头->龙头配置[static_cast<size_t>(e)];
     const bool chest = !row->宝箱ID.empty();
     if (!chest) {
@@ -163,11 +170,7 @@ float 升级门槛(float g, int lo, int hi, int N) {
           car->cur生命 = hp;
           rider->血量SetUp(hp);
           rider->重置显示(true);
-          if (car->车厢词条) {
-            const 多语言文本 text = car->车厢词条->Get详情多语言();
-            std::vector<ZanvLocalization::参数值> params(text.second.begin(), text.second.end());
-            rider->设置词条显示内容(text.first, params);
-          }
+          if (const auto& a = car->车厢词条) rider->设置词条显示内容(a->Get详情多语言().first, 词条参数(*a));
           rider->列车携带血条跟随(头->龙头方向);
         }
         car->gameObject()->SetAsFirstSibling();
@@ -218,6 +221,18 @@ void 战场管理::龙死亡(龙头* 龙) {
     if (it != 屎壳郎列表.end()) {
       屎壳郎列表.erase(it);
       ++屎壳郎打爆数量;
+      // It frees its lane at once but still runs off to the end of its path.
+      离场屎壳郎.emplace_back(龙);
+      auto carried = 屎壳郎携带词条.find(龙);
+      std::shared_ptr<武器词条Data> affix = carried == 屎壳郎携带词条.end() ? nullptr : carried->second;
+      if (carried != 屎壳郎携带词条.end()) 屎壳郎携带词条.erase(carried);
+      if (auto* log = 战斗日志::当前())
+        log->记录("death", {{"what", "beetle"}, {"destroyed", 屎壳郎打爆数量}, {"affix", affix ? affix->Id : 0}});
+      if (affix) {
+        学习词条(affix, false);
+        通用提示::Play(affix->Get详情多语言().first, 词条参数(*affix),
+                       affix->Get详情().find(">-") != std::string::npos ? 提示类型::失败 : 提示类型::成功);
+      }
     }
     eng::Ref<龙头> beetle(龙);
     auto blown = [beetle] {

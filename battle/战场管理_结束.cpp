@@ -125,6 +125,8 @@ void 战场管理::龙头到位(龙头* 龙) {
   if (!龙->不是屎壳郎) {
     auto it = std::find_if(屎壳郎列表.begin(), 屎壳郎列表.end(), [龙](const auto& e) { return e.t2 == 龙; });
     if (it != 屎壳郎列表.end()) 屎壳郎列表.erase(it);
+    std::erase_if(离场屎壳郎, [龙](const eng::Ref<龙头>& h) { return h.Get() == 龙; });
+    屎壳郎携带词条.erase(龙);
     龙->回收();
     return;
   }

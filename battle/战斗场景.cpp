@@ -150,8 +150,8 @@ template <class T>
 }
 
 // The rider: chest picture, minion figure, hit-point number and bar.
-列车携带* 携带模版(GameObject* parent) {
-  GameObject* g = 元素("小怪携带", parent, {60, 60});
+列车携带* 携带模版(GameObject* parent, const std::string& name = "小怪携带") {
+  GameObject* g = 元素(name, parent, {60, 60});
   auto* rider = g->AddComponent<列车携带>();
   GameObject* chest = 元素("宝箱", g, {40, 40});
   图片(chest, "宝箱/初级")->set_color({1, 1, 1, 0});
@@ -194,9 +194,18 @@ template <class T>
   GameObject* weak = 元素("易伤", g, {18, 18}, {24, 24});
   图片(weak, "易伤");
   weak->SetActive(false);
-  GameObject* bar = 元素("血条", g, {100, 12}, {0, -34});
+  // A beetle's bar is put 220 units to the side its beetle faces: drawn at
+  // 0.35 of that, it sits over the beetle pushing this ball.
+  const bool beetle = name == "屎壳郎携带";
+  GameObject* barParent = g;
+  if (beetle) {
+    barParent = 元素("血条节点", g);
+    barParent->transform().set_localScale({0.35f, 0.35f});
+  }
+  const Vec2 barSize = beetle ? Vec2{286, 34} : Vec2{100, 12};
+  GameObject* bar = 元素("血条", barParent, barSize, beetle ? Vec2{220, 190} : Vec2{0, -34});
   bar->AddComponent<F进度条>();
-  GameObject* fill = 元素("填充", bar, {100, 12});
+  GameObject* fill = 元素("填充", bar, barSize);
   auto* fillImage = 图片(fill, "血条");
   fillImage->type = eng::Image::Type::Filled;
   fillImage->fillMethod = eng::Image::FillMethod::Horizontal;
@@ -206,7 +215,7 @@ template <class T>
     hp->进度条Img = 路径引用<eng::Image>("填充");
   }
   bar->SetActive(false);
-  GameObject* affix = 元素("词条", g, {200, 24}, {0, 56});
+  GameObject* affix = 元素("词条", g, {200, 24}, beetle ? Vec2{0, 90} : Vec2{0, 56});
   affix->AddComponent<eng::Text>()->fontSize = 16;
   affix->AddComponent<ZanvLocalization::本地化组件txt>();
   rider->宝箱图片 = 路径引用<eng::Image>("宝箱");
@@ -214,7 +223,7 @@ template <class T>
   rider->生命显示点 = 路径引用<GameObject>("生命");
   rider->生命显示 = 路径引用<Comp暴血>("生命");
   rider->易伤 = 路径引用<GameObject>("易伤");
-  rider->血条 = 路径引用<F进度条>("血条");
+  rider->血条 = 路径引用<F进度条>(beetle ? "血条节点/血条" : "血条");
   rider->显示词条 = 路径引用<ZanvLocalization::本地化组件txt>("词条");
   rider->各种宝箱 = {{{"初级宝箱"}, "宝箱/初级"}, {{"保底宝箱"}, "宝箱/保底"}, {{"高级宝箱"}, "宝箱/高级"},
                      {{"金色宝箱"}, "宝箱/金色"}, {{"混沌宝箱"}, "宝箱/混沌"}, {{"同色宝箱"}, "宝箱/同色"},
@@ -394,6 +403,12 @@ void 战斗场景::注册() {
   hero->受伤白光战场.Set(fieldFlash->GetComponent<eng::Image>());
   hero->受伤透明 = {1, 0.3f, 0.3f, 0};
   hero->幅度 = 0.35f;
+  // The tutorial's help bubble over the hero at its first hurt.
+  GameObject* help = 元素("受伤求助", fxLayer, {120, 80});
+  图片(help, "求助");
+  help->SetActive(false);
+  hero->受伤求助.Set(help);
+  hero->冒泡偏移 = {0.9f, 1.1f};
 
   // The big explosion of the same-colour chain; its skeleton, once loaded,
   // is the template of every explosion.
@@ -442,6 +457,15 @@ void 战斗场景::注册() {
   auto* hiddenTail = static_cast<龙尾*>(段模版(templates, "透明龙尾", true, false));
   车厢* car = 车厢模版(templates, "车厢");
   列车携带* rider = 携带模版(templates);
+  // The dung beetles' own: a hidden body behind the pushed ball (the rider,
+  // with its hit-point bar and the affix it carries).
+  龙头* beetle = 头模版(templates);
+  beetle->gameObject()->set_name("屎壳郎");
+  小怪列车* beetleSeg = 段模版(templates, "屎壳郎列车", false, false);
+  auto* beetleTail = static_cast<龙尾*>(段模版(templates, "屎壳郎尾", true, false));
+  auto* beetleHiddenTail = static_cast<龙尾*>(段模版(templates, "屎壳郎透明尾", true, false));
+  车厢* beetleCar = 车厢模版(templates, "屎壳郎车厢");
+  列车携带* beetleRider = 携带模版(templates, "屎壳郎携带");
 
   GameObject* managerObj = GameObject::Create("战场管理");
   managerObj->SetActive(false);
@@ -453,6 +477,12 @@ void 战斗场景::注册() {
   m->base透明车尾.Set(hiddenTail);
   m->车厢模版.Set(car);
   m->携带模版.Set(rider);
+  m->base屎壳郎车头.Set(beetle);
+  m->屎壳郎列车模版.Set(beetleSeg);
+  m->base屎壳郎车尾.Set(beetleTail);
+  m->base屎壳郎透明车尾.Set(beetleHiddenTail);
+  m->屎壳郎车厢模版.Set(beetleCar);
+  m->屎壳郎携带模版.Set(beetleRider);
   m->大爆炸.Set(big);
   m->冰冻特效.Set(frost);
   for (GameObject* a : anchors) m->大龙节点.emplace_back(a);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/neighbours/加载管理接口.h"
+#include "battle/neighbours/startup/美术包接口.h"
 #include "config/config_enums.h"
 #include "config/neighbours/美术资源接口.h"
 #include "core/neighbours/startup/数据包接口.h"
@@ -93,6 +94,15 @@ struct 关卡转场应答 : 加载管理接口 {
   bool 放弃加载() override { return 管理()->放弃加载; }
 };
 
+// A whole bundle ahead of use: loaded, then its assets preloaded and recorded.
+struct 美术包应答 : 美术包接口 {
+  eng::Task<> 加载并预加载(std::string bundleName) override {
+    启动::AssetBundle管理器* m = 启动::AssetBundle管理器::Instance();
+    eng::BundlePtr bundle = co_await m->加载Bundle(bundleName, "");
+    if (bundle) co_await m->预加载并记录(bundle, bundleName);
+  }
+};
+
 struct startup层注册 {
   eng::Seam<构建配置接口>::Registration 构建配置 = 启动::构建配置应答::安装();
   eng::Seam<转场接口>::Registration 转场 = eng::Seam<转场接口>::Install(std::make_unique<转场应答>());
@@ -102,6 +112,7 @@ struct startup层注册 {
       eng::Seam<服务端日志开关接口>::Install(std::make_unique<日志开关应答>());
   eng::Seam<美术资源接口>::Registration 美术 = eng::Seam<美术资源接口>::Install(std::make_unique<美术应答>());
   eng::Seam<加载管理接口>::Registration 关卡转场 = eng::Seam<加载管理接口>::Install(std::make_unique<关卡转场应答>());
+  eng::Seam<美术包接口>::Registration 美术包 = eng::Seam<美术包接口>::Install(std::make_unique<美术包应答>());
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the dragon path sets (data/templates/path/*.json): one road per
 dragon slot of every chapter, the tutorial's, the dungeons' and the dung
-beetle's.
+beetles' eight.
 
 A road is authored as a chain of straight runs and circular arcs (or as a
 spiral), and written as the waypoints the game samples: each curve between
@@ -374,7 +374,9 @@ def tutorial_road():
     road.start((-250.0, TOP))
     fillet(road, serpentine(road, -250, 250, 480, -200, 4, 90) + [(250, BOTTOM)], 90)
     finish(road)
-    return [road], []
+    # The dragon rushes in: this first speed-up is the one the tutorial turns
+    # into its burst.
+    return [road], [(0, "加速", 1.0, 2.0)]
 
 
 def dungeon_road(k):
@@ -397,10 +399,27 @@ def dungeon_road(k):
     return [road], [(0, "加速", 1.0, 2.0)]
 
 
-def beetle_road():
+# The dung beetles' four lanes across the arena, top to bottom: position p
+# (1 to 8) runs on lane row (p - 1) % 4, positions 1 to 4 from the left edge
+# to the right one, 5 to 8 back from right to left, so p and p + 4 share a
+# lane (the game's lane number is p % 4). Each lane swings up and down six
+# times on its way, which keeps a beetle in the hero's fire for a while.
+BEETLE_LANES = [330.0, 140.0, -50.0, -240.0]
+BEETLE_EDGE = 350.0  # the arena's side edges, inside its 720 width
+BEETLE_SWINGS = 6
+BEETLE_SWING = 140.0  # the control point's distance from the lane: ±70 at the crests
+
+
+def beetle_road(p):
+    y = BEETLE_LANES[(p - 1) % 4]
+    sign = 1.0 if p <= 4 else -1.0
     road = Road()
-    road.start((-200.0, TOP))
-    fillet(road, [(-200, 200), (200, 0), (200, BOTTOM)], 120)
+    road.start((-sign * BEETLE_EDGE, y))
+    for i in range(1, BEETLE_SWINGS + 1):
+        x = -sign * BEETLE_EDGE + sign * 2 * BEETLE_EDGE * i / BEETLE_SWINGS
+        prev = road.last()
+        up = BEETLE_SWING if i % 2 else -BEETLE_SWING
+        road.curve_to((x, y), ((prev[0] + x) / 2, y + up))
     finish(road)
     return [road], []
 
@@ -419,7 +438,8 @@ def all_paths():
             out[key] = chapter_road(c, slot, n)
     for k in (1, 2, 3, 4):
         out["path/副本%d" % k] = dungeon_road(k)
-    out["path/Skl1"] = beetle_road()
+    for p in range(1, 9):
+        out["path/Skl%d" % p] = beetle_road(p)
     return out
 
 

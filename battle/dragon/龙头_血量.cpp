@@ -230,11 +230,15 @@ void 龙头::回收() {
   cur保护时间 = 0;
   正在被回退 = false;
   回退完成 = nullptr;
+  // Listeners and the beetle's blown state belong to this life only.
+  龙头状态改变 = nullptr;
+  屎爆炸了 = false;
   龙头速度计算.clear();
   // The dragon's anchor is seen again by the next dragon of its slot.
   if (eng::GameObject* parent = gameObject()->parent())
     if (auto* group = parent->GetComponent<eng::CanvasGroup>()) group->set_alpha(1);
-  if (!测试龙行为) pool->F回收("龙头", gameObject(), true);
+  // A beetle goes back to the pool it came from, never to the dragons'.
+  if (!测试龙行为) pool->F回收(不是屎壳郎 ? "龙头" : "屎壳郎", gameObject(), true);
   if (跟着龙尾) {
     跟着龙尾->回收();
     跟着龙尾 = nullptr;

@@ -260,7 +260,9 @@ int 龙头::龙头缓慢同步() {
       b -= 10;
     } else {
       if (正在被回退 && 回退完成) {
-        回退完成();
+        // The callback may clear itself.
+        std::function<void()> call = 回退完成;
+        call();
         a = 龙头Index;
       }
       b = a;

@@ -8,6 +8,7 @@
 #include "battle/weapon/Base武器.h"
 #include "battle/weapon/子弹.h"
 #include "battle/战场管理.h"
+#include "player/UserHelp.h"
 #include "battle/战斗日志.h"
 #include "config/misc_tables/果实配置.h"
 #include "config/weapon_tables/武器词条配置.h"
@@ -442,8 +443,9 @@ void Player::主角移动范围() {
 
 void Player::播放受伤动画() {
   战场管理* b = 战场管理::GetInstance();
-  if (b && b->CurLevel == 0 && !冒泡过_ && 受伤求助.Get(this)) {
-    冒泡过_ = true;
+  // The tutorial's first hurt: once per battle (the per-battle count).
+  if (b && b->CurLevel == 0 && UserHelp::Instance().Get每局限次("引导云霄飞剑") == 0 && 受伤求助.Get(this)) {
+    UserHelp::Instance().每局保存限次("引导云霄飞剑");
     求助冒泡(eng::Ref<Player>(this)).Forget();
   }
   受伤动画.Kill();
@@ -477,5 +479,7 @@ eng::Task<> Player::求助冒泡(eng::Ref<Player> self) {
   s.Append(eng::DOScale(bubble->transform(), 0.f, 0.5f));
   eng::Task<> wait = Common::异步等待(2.5f);
   co_await wait;
+  if (!self) co_return;
+  if (战场管理* b = 战场管理::GetInstance()) b->触发引导云霄飞剑();
   if (keep) keep->SetActive(false);
 }

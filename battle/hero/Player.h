@@ -232,7 +232,6 @@ class Player : public eng::Component {
   // Every weapon the factory made for this hero, disarmed or not: a volley
   // that is still waiting must never outlive its weapon.
   std::vector<std::unique_ptr<Base武器>> 武器存放_;
-  bool 冒泡过_ = false;
   int 起始武器_ = 0;
 };
 

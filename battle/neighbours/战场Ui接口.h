@@ -28,4 +28,7 @@ class 战场Ui接口 {
   virtual void 更新一次数据() {}
   // The flying-sword icon (n: how it shows).
   virtual void 显示轩辕剑图标(int n) { (void)n; }
+  // The tutorial's flying-sword icon and its highlight.
+  virtual void 显示引导轩辕飞剑图标() {}
+  virtual void 显示引导轩辕飞剑图标高亮() {}
 };

@@ -25,6 +25,11 @@ class 引导界面接口 {
   virtual bool 角色系统弱引导显示中() const = 0;
   // Whether the window's object is active.
   virtual bool 显示中() const = 0;
+  // Shows or hides the swipe hint 左右滑动引导动画 (the battle tutorial's
+  // fifth step); a window without it does nothing.
+  virtual void 设置左右滑动引导(bool 显示) { (void)显示; }
+  // Closes the window (CloseWindow); the dialogue's close action does not run.
+  virtual void 关闭窗口() {}
 };
 
 // How the tutorial table reaches that window and the top bar. Filled by the

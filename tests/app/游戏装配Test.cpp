@@ -9,6 +9,7 @@
 #include "battle/neighbours/体力弹窗接口.h"
 #include "battle/neighbours/加载管理接口.h"
 #include "battle/neighbours/失败界面接口.h"
+#include "battle/neighbours/startup/美术包接口.h"
 #include "battle/neighbours/结算界面接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "app/游戏装配.h"
@@ -186,6 +187,16 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          ASSERT_TRUE(t.IsDone());
          EXPECT_EQ(t.Result(), nullptr);
          EXPECT_TRUE(cap.Contains("加载AB包zhuanbei")) << "the art manager was asked";
+       }},
+      {"美术包接口 (startup: AssetBundle管理器.加载Bundle, 预加载并记录)", Installed<美术包接口>(),
+       [] {
+         eng::LogCapture cap;
+         // No content server: the bundle cannot be had and the wait ends.
+         启动::AssetBundle管理器::Instance()->请求超时 = 0.5f;
+         auto t = eng::Seam<美术包接口>::Get().加载并预加载("wuXing");
+         for (int i = 0; i < 600 && !t.IsDone(); ++i) eng::Context::Current().RunFrames(1);
+         EXPECT_TRUE(t.IsDone());
+         EXPECT_TRUE(cap.Contains("加载AB包wuxing")) << "the art manager was asked (bundle names in lower case)";
        }},
       {"错误报告接口 (net: Server)", Installed<错误报告接口>(),
        [] {
