@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "tests/app/support/RunnerLog.h"
 #include "tests/support/EngineFixture.h"
 
 // Whole levels through the headless runner: the hero with the pistol, the
@@ -61,27 +62,6 @@ std::vector<Whole> Play(const test::TempDir& dir, std::vector<Job> jobs) {
   return out;
 }
 
-// Error lines other than the ones the design writes as errors on the way
-// (a gold or chaos chest generated; a head at the end of its path) and the
-// offline art loader's missing content server.
-std::vector<std::string> UnexpectedErrors(const std::string& err) {
-  std::vector<std::string> out;
-  std::istringstream in(err);
-  std::string line;
-  std::string last;
-  while (std::getline(in, line)) {
-    if (line.rfind("[E] ", 0) != 0) continue;
-    const std::string text = line.substr(4);
-    const bool designed = text.rfind("生成金色宝箱", 0) == 0 || text == "====================游戏应该输了";
-    const bool offline = text == "下载失败: 没有配置内容服务器" || text == "StreamingAssets" ||
-                         text == "加载不到主包=StreamingAssets" ||
-                         (last == "下载失败: 没有配置内容服务器" && text.find(' ') == std::string::npos);
-    if (!designed && !offline) out.push_back(text);
-    last = text;
-  }
-  return out;
-}
-
 // FNV-1a, 64 bits, as lower-case hex.
 std::string Digest(const std::string& bytes) {
   uint64_t h = 1469598103934665603ull;
@@ -109,7 +89,7 @@ TEST(BattleEndToEndTest, ChaptersFirstLevelsEndInTheSettlementWithinTheirTime) {
     EXPECT_TRUE(result == "win" || result == "loss") << result;
     EXPECT_LT(w.result["frames"].get<int>(), kFrameLimit);
     EXPECT_EQ(w.status, result == "loss" ? 3 : 0);
-    EXPECT_EQ(UnexpectedErrors(w.err), std::vector<std::string>{});
+    EXPECT_EQ(test::UnexpectedRunnerErrors(w.err), std::vector<std::string>{});
     // The log ends with the settlement and the end of the run.
     EXPECT_NE(w.events.find("\"what\":\"settlement\",\"won\":" + std::string(result == "win" ? "true" : "false")),
               std::string::npos);
@@ -134,7 +114,7 @@ TEST(BattleEndToEndTest, AWholeWonLevelGivesTheCheckedInEventLog) {
   ASSERT_EQ(a.result["result"], "win") << a.err;
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(a.events, b.events);
-  EXPECT_EQ(UnexpectedErrors(a.err), std::vector<std::string>{});
+  EXPECT_EQ(test::UnexpectedRunnerErrors(a.err), std::vector<std::string>{});
   // The chests opened panels and their first candidates were learned.
   EXPECT_GT(a.result["panels"].get<int>(), 0);
   EXPECT_EQ(a.result["chosen"].size(), static_cast<size_t>(a.result["panels"].get<int>()));

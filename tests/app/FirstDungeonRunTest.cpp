@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "tests/app/support/RunnerLog.h"
 #include "tests/support/EngineFixture.h"
 
 // The first dungeon played whole through the headless runner: its chests
@@ -16,25 +17,6 @@
 namespace {
 
 std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-// Error lines other than those the design writes on the way (a head at
-// the end of its path) and the offline art loader's missing content server.
-std::vector<std::string> UnexpectedErrors(const std::string& err) {
-  std::vector<std::string> out;
-  std::istringstream in(err);
-  std::string line, last;
-  while (std::getline(in, line)) {
-    if (line.rfind("[E] ", 0) != 0) continue;
-    const std::string text = line.substr(4);
-    const bool designed = text == "====================游戏应该输了";
-    const bool offline = text == "下载失败: 没有配置内容服务器" || text == "StreamingAssets" ||
-                         text == "加载不到主包=StreamingAssets" ||
-                         (last == "下载失败: 没有配置内容服务器" && text.find(' ') == std::string::npos);
-    if (!designed && !offline) out.push_back(text);
-    last = text;
-  }
-  return out;
-}
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;
@@ -61,7 +43,7 @@ TEST(FirstDungeonRunTest, TheFirstDungeonEndsWithItsChestsGoodBulletsTaken) {
   const std::string outcome = result["result"];
   ASSERT_TRUE(outcome == "win" || outcome == "loss") << outcome;
   EXPECT_EQ(WEXITSTATUS(status), outcome == "loss" ? 3 : 0);
-  EXPECT_EQ(UnexpectedErrors(err), std::vector<std::string>{});
+  EXPECT_EQ(test::UnexpectedRunnerErrors(err), std::vector<std::string>{});
   EXPECT_NE(events.find("\"type\":\"end\",\"result\":\"" + outcome + "\""), std::string::npos);
   // No panel ever opens; every chest fired the good bullet.
   EXPECT_EQ(result["panels"].get<int>(), 0);
