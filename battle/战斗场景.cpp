@@ -380,8 +380,8 @@ void 战斗场景::注册() {
   // is the template of every explosion.
   GameObject* bigObj = 元素("大爆炸", fxLayer, {260, 260});
   auto* big = bigObj->AddComponent<AssetBundle隐藏动效慢慢加载>();
-  big->bundleName = "dabaozha";
-  big->assetName = "大爆炸";
+  big->bundlename = "dabaozha";
+  big->assetname = "大爆炸";
   GameObject* bigView = 元素("骨骼", bigObj, {260, 260});
   auto* bigSkeleton = bigView->AddComponent<eng::SkeletonGraphic>();
   bigSkeleton->raycastTarget = false;

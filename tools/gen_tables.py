@@ -652,6 +652,20 @@ def family_level_values(wid, attack):
         return {"参数2": 40}
     if wid == 34000:
         return {"基础速度": 0.15}
+    if wid == 31000:
+        # The requiem field lies 4 s; its damage is read as the slow's
+        # strength in percent, so it stays a fraction of the dragon's speed.
+        return {"攻击": max(1, attack // 4), "参数2": 400}
+    if wid == 20000:
+        # Lines stretch in 0.3 s, stakes stay 5 s and fly 0.4 s; 参数3
+        # packs the entangle affix's stay and cooldown in tenths of a
+        # second (stay × 1000 + cooldown): 8.0 s and 6.0 s.
+        return {"参数1": 30, "参数2": 500, "参数3": 80060, "基础速度": 0.4}
+    if wid == 27000:
+        # A fireball's flight takes 0.6 s.
+        return {"基础速度": 0.6}
+    if wid in (13000, 51):  # the butterflies' swords a cycle
+        return {"参数3": 3}
     return {}
 
 
@@ -874,6 +888,66 @@ FLYING_AFFIXES = [
 ]
 
 
+# The field and falling-star families' own affixes (the requiem formation,
+# the falling-star pestle and its dungeon variant), in the same form.
+FIELD_AFFIXES = [
+    (3100000, 31000, "专属", "安魂法阵", "蓝色", 0, 200, 30, "{2}%概率减速，持续{1}/100秒", 0),
+    (3100001, 31000, "专属", "安魂法阵重压", "蓝色", 10, 0, 0, "减速幅度+{0}%", 0),
+    (3100002, 31000, "专属", "安魂法阵持久", "蓝色", 0, 100, 0, "法阵持续+{1}/100秒", 0),
+    (3100004, 31000, "专属", "安魂法阵束缚", "紫色", 20, 0, 0, "减速概率+{0}%", 0),
+    (3100006, 31000, "专属", "安魂法阵迟滞", "紫色", 50, 0, 0, "减速时间+{0}%", 0),
+    (3100007, 31000, "专属", "安魂法阵束缚强化", "紫色", 30, 0, 0, "减速概率+{0}%", 0),
+    (3100008, 31000, "专属", "安魂法阵镇定", "金色", 0, 0, 0, "阵内龙头无法狂暴", 0),
+    (3100009, 31000, "专属", "安魂法阵削弱", "金色", 30, 300, 0, "阵内敌人攻击-{0}%，持续{1}/100秒", 0),
+    (3100010, 31000, "专属", "安魂法阵禁锢", "金色", 0, 0, 0, "阵内敌人无法攻击", 0),
+    (3300000, 33000, "专属", "坠星杵", "金色", 150, 0, 0, "获得坠星杵，蓝星伤害{0}%", 0),
+    (3300003, 33000, "专属", "坠星杵暴击", "蓝色", 10, 50, 0, "暴击率+{0}%，暴击伤害+{1}%", 0),
+    (3300004, 33000, "专属", "坠星杵蓝星", "紫色", 30, 300, 30, "蓝星：{2}%概率冷却-{0}%，持续{1}/100秒", 0),
+    (3300005, 33000, "专属", "坠星杵紫星", "紫色", 200, 0, 0, "紫星必定暴击，伤害{0}%", 0),
+    (3300006, 33000, "专属", "坠星杵黑星", "紫色", 120, 30, 50, "黑星灼烧，每{2}/100秒{1}%伤害", 0),
+    (3300007, 33000, "专属", "坠星杵火柱", "金色", 50, 200, 0, "落地留下火柱{1}/100秒，伤害{0}%", 0),
+    (3300008, 33000, "专属", "坠星杵火球", "金色", 60, 300, 0, "落地留下火球{1}/100秒，伤害{0}%", 0),
+    (5205, 52, "专属", "副本轰炸灼烧", "紫色", 0, 30, 50, "轰炸灼烧，每{2}/100秒{1}%伤害", 0),
+]
+
+
+# The formation stakes' and the fire-snake formation's own affixes, in the
+# same form (the entangle affix's 参数1 is a chance in ten-thousandths).
+FORMATION_AFFIXES = [
+    (2000003, 20000, "专属", "法阵持久", "蓝色", 0, 100, 0, "法阵桩停留+{1}/100秒", 0),
+    (2000006, 20000, "专属", "法阵红线", "金色", 50, 0, 3, "激光变红，每次命中伤害+{0}%，最多{2}层", 0),
+    (2000007, 20000, "专属", "法阵久驻", "紫色", 0, 150, 0, "法阵桩停留+{1}/100秒", 0),
+    (2000009, 20000, "专属", "法阵长存", "紫色", 0, 200, 0, "法阵桩停留+{1}/100秒", 0),
+    (2000010, 20000, "专属", "法阵地网", "金色", 3000, 150, 2, "激光{0}/100%概率缠住龙，法阵桩+{2}", 0),
+    (2700000, 27000, "专属", "火蛇阵", "金色", 0, 500, 0, "获得火蛇阵", 0),
+    (2700001, 27000, "专属", "火蛇阵持久", "蓝色", 0, 200, 0, "火蛇阵停留+{1}/100秒", 0),
+    (2700005, 27000, "专属", "火蛇阵扩张", "紫色", 30, 0, 0, "火蛇阵范围+{0}%", 0),
+    (2700006, 27000, "专属", "火蛇火焰", "紫色", 20, 300, 50, "火球灼烧，每跳伤害{0}%", 0),
+    (2700007, 27000, "专属", "火蛇重伤", "紫色", 20, 300, 0, "命中后受到伤害+{0}%", 0),
+    (2700008, 27000, "专属", "火蛇烈焰", "金色", 10, 0, 5, "灼烧伤害递增{0}%，最多{2}层", 0),
+    (2700009, 27000, "专属", "火蛇焚天", "金色", 0, 0, 0, "灼烧时间翻倍", 0),
+]
+
+
+# The spirit families' own affixes, in the same form: the spirit-light
+# formation (its stun, beams, split balls and combined stun) and the spirit
+# butterflies (knockback, heal, invincibility, stun).
+SPIRIT_AFFIXES = [
+    (2900000, 29000, "专属", "灵光阵", "紫色", 20, 100, 1, "获得灵光阵，{0}%概率眩晕{1}/100秒", 0),
+    (2900002, 29000, "专属", "灵光阵眩晕", "蓝色", 10, 0, 0, "眩晕概率+{0}%", 0),
+    (2900005, 29000, "专属", "灵光阵眩晕持久", "蓝色", 50, 0, 0, "眩晕时间+{0}/100秒", 0),
+    (2900006, 29000, "专属", "灵光阵多光线", "紫色", 0, 0, 1, "每个光球光线+{2}", 0),
+    (2900007, 29000, "专属", "灵光阵眩晕强化", "紫色", 15, 0, 0, "眩晕概率+{0}%", 0),
+    (2900008, 29000, "专属", "灵光阵分裂", "金色", 50, 0, 2, "命中分裂{2}个光球，伤害{0}%", 0),
+    (2900009, 29000, "专属", "合击灵光眩晕", "金色", 3, 100, 200, "{0}层标记合击眩晕，时间+{1}/100秒", 0),
+    (1300000, 13000, "专属", "灵蝶", "紫色", 10, 50, 0, "获得灵蝶，回血{0}%，击退{1}/100秒", 0),
+    (1300007, 13000, "专属", "灵蝶击退强化", "蓝色", 50, 0, 0, "击退时间+{0}%", 0),
+    (1300008, 13000, "专属", "灵蝶回血强化", "紫色", 50, 0, 0, "回血+{0}%", 0),
+    (1300009, 13000, "专属", "灵蝶无敌", "金色", 0, 150, 0, "回血后无敌{1}/100秒", 0),
+    (1300010, 13000, "专属", "灵蝶眩晕", "金色", 100, 0, 0, "击退后眩晕{0}/100秒", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -914,7 +988,11 @@ def build_affixes():
     own = {}
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PISTOL_AFFIXES + FLYING_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
-    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES:
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in BLADE_AFFIXES + FIELD_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in FORMATION_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in SPIRIT_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
     # shop and the panels read the weapon's colour from it.

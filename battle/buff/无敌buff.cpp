@@ -12,6 +12,12 @@ void 无敌buff::SetUp(float t, const eng::GameObject* 动画) {
   加载中毒特效(动画, buff名 + "特效");
 }
 
+void 无敌buff::智能补充时间(float t) {
+  if (!激活 || 持续几秒 <= 0) return;
+  if (持续几秒 - cur计时 >= t) return;
+  持续几秒 = cur计时 + t;
+}
+
 void 无敌buff::加载中毒特效(const eng::GameObject* 模型, const std::string& name) {
   特效名字 = name;
   ResourceHelp* pool = ResourceHelp::Instance();

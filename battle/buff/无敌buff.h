@@ -24,6 +24,7 @@ class 无敌buff : public 时间Buff {
   float 处理属性(float, 子弹*) override { return 0; }
   void 处理特效() override;
   void 回收buff(bool 并移除) override;
-  // Does not lengthen the invulnerability.
-  void 智能补充时间(float) {}
+  // Lengthens the running invulnerability so that at least t seconds are
+  // left; never shortens it. (The base's form only records the wish.)
+  void 智能补充时间(float t);
 };

@@ -10,18 +10,16 @@ namespace 启动 {
 ENG_REGISTER_COMPONENT_REPLACING(AssetBundle隐藏动效慢慢加载)
 
 AssetBundle隐藏动效慢慢加载::AssetBundle隐藏动效慢慢加载(const AssetBundle隐藏动效慢慢加载& o)
-    : eng::Component(o),
+    : ::AssetBundle隐藏动效慢慢加载(o),
       动画3d(场景引用<eng::SkeletonAnimation>::ForCopy(o.动画3d, o)),
-      动画2d(场景引用<eng::SkeletonGraphic>::ForCopy(o.动画2d, o)),
       动画替代品(场景引用<eng::GameObject>::ForCopy(o.动画替代品, o)),
-      bundlename(o.bundlename),
-      assetname(o.assetname),
       启动动画名(o.启动动画名),
       动画循环(o.动画循环),
       动画名字(o.动画名字),
-      有资源前隐藏(o.有资源前隐藏),
-      有资源(o.有资源),
-      检查资源后(o.检查资源后) {}
+      有资源前隐藏(o.有资源前隐藏) {
+  有资源 = o.有资源;
+  检查资源后 = o.检查资源后;
+}
 
 void AssetBundle隐藏动效慢慢加载::替代品显示(bool on) {
   if (eng::GameObject* p = 动画替代品.Get(this)) p->SetActive(on);

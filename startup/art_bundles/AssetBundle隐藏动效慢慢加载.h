@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "core/object_pool/场景引用.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -16,8 +17,9 @@ namespace 启动 {
 // the data comes from an art bundle the first time the resource check runs
 // and is put into the skeleton in place; until then the object may hide
 // behind a placeholder. A complete component never loads again; a check
-// while a load runs starts a second load (both swaps run).
-class AssetBundle隐藏动效慢慢加载 : public eng::Component {
+// while a load runs starts a second load (both swaps run). It stands where
+// the battle's own version stood, so it is one.
+class AssetBundle隐藏动效慢慢加载 : public ::AssetBundle隐藏动效慢慢加载 {
   ENG_COMPONENT(AssetBundle隐藏动效慢慢加载)
 
  public:
@@ -25,29 +27,24 @@ class AssetBundle隐藏动效慢慢加载 : public eng::Component {
   AssetBundle隐藏动效慢慢加载(const AssetBundle隐藏动效慢慢加载& o);
 
   场景引用<eng::SkeletonAnimation> 动画3d;
-  场景引用<eng::SkeletonGraphic> 动画2d;
   场景引用<eng::GameObject> 动画替代品;
-  std::string bundlename;
-  std::string assetname;
   bool 启动动画名 = false;
   bool 动画循环 = false;
   std::string 动画名字;
   bool 有资源前隐藏 = false;
-  bool 有资源 = false;
-  std::function<void()> 检查资源后;
 
   // Ensures the skeleton data is in place; runs by itself.
-  void 检查资源();
+  void 检查资源() override;
   // The skeleton data from the bundle (none when it cannot be had); nothing
   // else changes.
-  eng::Task<eng::SkeletonDataAsset> 加载资源();
+  eng::Task<eng::SkeletonDataAsset> 加载资源() override;
 
  private:
   static eng::Task<> 检查过程(eng::Ref<AssetBundle隐藏动效慢慢加载> self);
   void 替代品显示(bool on);
 };
 
-ENG_FIELDS(AssetBundle隐藏动效慢慢加载, 动画3d, 动画2d, 动画替代品, bundlename, assetname, 启动动画名, 动画循环, 动画名字,
-           有资源前隐藏, 有资源)
+ENG_FIELDS_DERIVED(AssetBundle隐藏动效慢慢加载, ::AssetBundle隐藏动效慢慢加载, 动画3d, 动画替代品, 启动动画名, 动画循环,
+                   动画名字, 有资源前隐藏, 有资源)
 
 }  // namespace 启动

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "battle/neighbours/体力弹窗接口.h"
 #include "battle/neighbours/加载管理接口.h"
 #include "battle/neighbours/失败界面接口.h"
@@ -12,6 +13,7 @@
 #include "battle/neighbours/词条选择界面接口.h"
 #include "app/游戏装配.h"
 #include "config/neighbours/奖励模拟接口.h"
+#include "core/base_window/动态加载Window组件.h"
 #include "config/neighbours/引导界面接口.h"
 #include "config/neighbours/战场管理接口.h"
 #include "config/neighbours/战斗界面接口.h"
@@ -230,6 +232,25 @@ TEST_F(游戏装配Test, NoTwoComponentsShareATemplateName) {
       << testing::PrintToString(eng::ComponentRegistry::Global().clashes());
   for (const char* name : {"AssetBundle隐藏动效慢慢加载", "动态加载Window组件"})
     EXPECT_TRUE(eng::ComponentRegistry::Global().Find(name)->replaces) << name;
+}
+
+// Lower layers look the stand-ins up by their own class: what a template
+// makes under the replaced name must still be one, with the fields the
+// templates name.
+TEST_F(游戏装配Test, ARealComponentIsTheStandInItReplaces) {
+  const auto* lazy = eng::ComponentRegistry::Global().Find("AssetBundle隐藏动效慢慢加载");
+  ASSERT_NE(lazy, nullptr);
+  std::unique_ptr<eng::Component> made = lazy->create();
+  auto* asStandIn = dynamic_cast<::AssetBundle隐藏动效慢慢加载*>(made.get());
+  ASSERT_NE(asStandIn, nullptr);
+  std::string err;
+  ASSERT_TRUE(lazy->configure(*made, eng::Json{{"bundlename", "liefeng"}, {"assetname", "裂缝"}}, err)) << err;
+  EXPECT_EQ(asStandIn->bundlename, "liefeng");
+  EXPECT_EQ(asStandIn->assetname, "裂缝");
+
+  const auto* window = eng::ComponentRegistry::Global().Find("动态加载Window组件");
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(dynamic_cast<::动态加载Window组件*>(window->create().get()), nullptr);
 }
 
 // The locked button's "通关" toast names the level from the shipped level

@@ -51,18 +51,18 @@ void 寒冰剑子弹::销毁() {
     return;
   }
   if (auto* audio = 音效管理器::Instance()) audio->PlayAudio("寒冰剑爆裂");
-  st->SetAnimation(0, "shouji", false);
-  碎裂(eng::Ref<寒冰剑子弹>(this), 飞行代_).Forget();
-}
-
-eng::Task<> 寒冰剑子弹::碎裂(eng::Ref<寒冰剑子弹> self, uint32_t flight) {
-  eng::SkeletonGraphic* sk = self ? self->骨骼动画2D.Get(self.Get()) : nullptr;
-  eng::AnimationState* st = sk ? sk->AnimationState() : nullptr;
-  eng::TrackEntry* e = st ? st->GetCurrent(0).get() : nullptr;
-  const float t = e ? e->duration() : 0.f;
-  eng::Task<> w = Common::异步等待(t);
-  co_await w;
-  if (self && self->飞行代_ == flight) self->直接销毁();
+  eng::TrackEntryPtr e = st->SetAnimation(0, "shouji", false);
+  if (!e) {
+    子弹::销毁();
+    return;
+  }
+  // Back to the pool when the shatter has played through; a later flight of
+  // this pooled sword is not ended by an old shatter.
+  eng::Ref<寒冰剑子弹> self(this);
+  const uint32_t flight = 飞行代_;
+  e->Complete += [self, flight](eng::TrackEntry*) {
+    if (self && self->飞行代_ == flight && !self->已经销毁) self->直接销毁();
+  };
 }
 
 void 寒冰剑子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
@@ -105,5 +105,7 @@ void 寒冰剑子弹::寒冰之力触发(车厢* 车) {
   s->开始发射 = true;
   s->触发寒冰之力 = true;
   s->触发了冻结之力 = true;
+  if (eng::SkeletonGraphic* sk = s->骨骼动画2D.Get(s))
+    if (eng::AnimationState* st = sk->AnimationState()) st->SetAnimation(0, "attack", true);
   return b;
 }

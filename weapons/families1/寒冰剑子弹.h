@@ -45,7 +45,6 @@ class 寒冰剑子弹 : public 子弹 {
   void 开关触发范围(bool on);
 
  private:
-  static eng::Task<> 碎裂(eng::Ref<寒冰剑子弹> self, uint32_t flight);
   uint32_t 飞行代_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "weapons/families1/旋风篮球.h"
 
 #include "battle/hero/Player.h"
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "core/common/Common.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -9,12 +10,19 @@
 ENG_REGISTER_COMPONENT(旋风篮球)
 
 旋风篮球::旋风篮球(const 旋风篮球& o)
-    : 子弹(o), 持续时间(o.持续时间), 冷却时间(o.冷却时间), 火焰特效(o.火焰特效), 火焰伤害间隔(o.火焰伤害间隔) {}
+    : 子弹(o),
+      持续时间(o.持续时间),
+      冷却时间(o.冷却时间),
+      火焰特效(场景引用<eng::GameObject>::ForCopy(o.火焰特效, o)),
+      火焰伤害间隔(o.火焰伤害间隔),
+      all篮球(eng::CopyRefs(o.all篮球, o)) {}
 
 void 旋风篮球::Init() {
   子弹::Init();
   球 = dynamic_cast<篮球*>(我的武器);
   cur允许 = 0;
+  for (auto& r : all篮球)
+    if (AssetBundle隐藏动效慢慢加载* art = r.Get(this); art && !art->有资源) art->检查资源();
 }
 
 void 旋风篮球::子弹运行() {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/weapon/子弹.h"
 #include "core/object_pool/场景引用.h"
 
+class AssetBundle隐藏动效慢慢加载;
 class 篮球;
 
 // The whirlwind ball: stays on the hero for 持续时间 seconds hitting what it
 // overlaps (as often as its hit mode lets it), then ends; the weapon sends
-// the next one 冷却时间 seconds later.
+// the next one 冷却时间 seconds later. Its balls' skeletons come from an art
+// bundle the first time a whirlwind ball is thrown.
 class 旋风篮球 : public 子弹 {
   ENG_COMPONENT(旋风篮球)
 
@@ -21,6 +25,8 @@ class 旋风篮球 : public 子弹 {
   场景引用<eng::GameObject> 火焰特效;  // editor
   float 火焰伤害间隔 = 0.5f;           // editor
   float cur允许 = 0;
+  // editor: the visuals whose art loads when first needed.
+  std::vector<场景引用<AssetBundle隐藏动效慢慢加载>> all篮球;
 
   bool Is销毁() const { return 已经销毁; }
 
@@ -30,4 +36,4 @@ class 旋风篮球 : public 子弹 {
   void 子弹打中我(小怪列车* 怪, 车厢* 车) override;
 };
 
-ENG_FIELDS_DERIVED(旋风篮球, 子弹, 持续时间, 冷却时间, 火焰特效, 火焰伤害间隔)
+ENG_FIELDS_DERIVED(旋风篮球, 子弹, 持续时间, 冷却时间, 火焰特效, 火焰伤害间隔, all篮球)

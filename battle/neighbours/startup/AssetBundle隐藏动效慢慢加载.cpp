@@ -11,12 +11,12 @@ ENG_REGISTER_COMPONENT(AssetBundle隐藏动效慢慢加载)
 
 AssetBundle隐藏动效慢慢加载::AssetBundle隐藏动效慢慢加载(const AssetBundle隐藏动效慢慢加载& o)
     : eng::Component(o),
-      bundleName(o.bundleName),
-      assetName(o.assetName),
+      bundlename(o.bundlename),
+      assetname(o.assetname),
       动画2d(场景引用<eng::SkeletonGraphic>::ForCopy(o.动画2d, o)) {}
 
 eng::Task<eng::SkeletonDataAsset> AssetBundle隐藏动效慢慢加载::加载资源() {
-  return eng::Seam<美术资源接口>::Get().加载骨骼(bundleName, assetName);
+  return eng::Seam<美术资源接口>::Get().加载骨骼(bundlename, assetname);
 }
 
 void AssetBundle隐藏动效慢慢加载::检查资源() {
@@ -35,7 +35,7 @@ eng::Task<> AssetBundle隐藏动效慢慢加载::后台加载(eng::Ref<AssetBund
   if (!self) co_return;
   self->加载中 = false;
   if (!asset) {
-    eng::Log::Error("动效资源加载失败: " + self->bundleName + "/" + self->assetName);
+    eng::Log::Error("动效资源加载失败: " + self->bundlename + "/" + self->assetname);
     co_return;
   }
   self->显示(asset);

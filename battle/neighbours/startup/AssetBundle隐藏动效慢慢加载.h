@@ -23,8 +23,8 @@ class AssetBundle隐藏动效慢慢加载 : public eng::Component {
   AssetBundle隐藏动效慢慢加载(const AssetBundle隐藏动效慢慢加载& o);
 
   // Where the art lives.
-  std::string bundleName;
-  std::string assetName;
+  std::string bundlename;
+  std::string assetname;
   // The interface skeleton that shows the art.
   场景引用<eng::SkeletonGraphic> 动画2d;
 
@@ -35,9 +35,9 @@ class AssetBundle隐藏动效慢慢加载 : public eng::Component {
 
   // Shows the art when it is there, otherwise loads it in the background
   // and swaps it in, then runs 检查资源后.
-  void 检查资源();
+  virtual void 检查资源();
   // Loads the skeleton the component names; none when it cannot be had.
-  eng::Task<eng::SkeletonDataAsset> 加载资源();
+  virtual eng::Task<eng::SkeletonDataAsset> 加载资源();
 
   eng::SkeletonGraphic* 骨骼() const { return 动画2d.Get(this); }
 
@@ -47,4 +47,4 @@ class AssetBundle隐藏动效慢慢加载 : public eng::Component {
   bool 加载中 = false;
 };
 
-ENG_FIELDS(AssetBundle隐藏动效慢慢加载, bundleName, assetName, 动画2d)
+ENG_FIELDS(AssetBundle隐藏动效慢慢加载, bundlename, assetname, 动画2d)

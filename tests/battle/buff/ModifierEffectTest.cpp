@@ -111,6 +111,25 @@ TEST_F(ModifierEffectTest, ProtectionCancelsBulletBlowsAndInvulnerabilityEveryBl
   EXPECT_FLOAT_EQ(hero->cur生命, 60);
 }
 
+TEST_F(ModifierEffectTest, AHeldInvulnerabilityIsLengthenedToTheAskedTimeLeftAndNeverShortened) {
+  struct Case {
+    float life, elapsed, asked, expected;  // 持续几秒 after the call
+  };
+  const Case cases[] = {
+      {1, 0.7f, 1, 1.7f},       // 0.3 s left: 1 s left from now
+      {2, 0.5f, 1, 2},          // 1.5 s left already
+      {1, 0.5f, 0.5f, 1},       // exactly as much left
+      {0, 3, 5, 0},             // never ends: nothing to lengthen
+  };
+  for (const Case& c : cases) {
+    auto shield = std::make_shared<无敌buff>("灵蝶回血无敌");
+    shield->持续几秒 = c.life;
+    shield->cur计时 = c.elapsed;
+    shield->智能补充时间(c.asked);
+    EXPECT_FLOAT_EQ(shield->持续几秒, c.expected) << c.life << " " << c.elapsed << " " << c.asked;
+  }
+}
+
 TEST_F(ModifierEffectTest, YinAndYangMarksLiveSideBySideAndASecondOfOneSideRestarts) {
   龙头* head = Dragon({1000});
   车厢* car = head->龙龙车厢[0];

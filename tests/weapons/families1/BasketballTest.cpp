@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "battle/buff/火焰Buff.h"
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
+#include "config/neighbours/美术资源接口.h"
 #include "core/common/Common.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Seam.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "tests/battle/support/TrainBuild.h"
@@ -20,6 +24,15 @@
 #include "weapons/families1/篮球子弹.h"
 
 namespace {
+
+// The built-in art, counting the skeleton loads asked of it.
+struct CountingArt : 美术资源接口 {
+  std::vector<std::string> asked;
+  eng::Task<eng::SkeletonDataAsset> 加载骨骼(std::string bundleName, std::string assetName) override {
+    asked.push_back(bundleName + "/" + assetName);
+    co_return 内置骨骼(assetName);
+  }
+};
 
 class BasketballTest : public test::FamilyTest {
  protected:
@@ -268,6 +281,58 @@ TEST_F(BasketballTest, WhirlwindBallsStayOnTheHeroAndComeBackAfterTheirPause) {
     ++back;
   }
   EXPECT_NEAR(back, pause * 60, 2);
+}
+
+TEST_F(BasketballTest, AWhirlwindBallLoadsTheArtOfItsVisualsOnceAndShowsThemSpinning) {
+  CountingArt art;
+  auto reg = eng::Seam<美术资源接口>::Install(art);
+  篮球* w = Ball();
+  hero->发射子弹 = true;
+  w->cur冷却 = -1000;  // no ordinary volleys
+  auto row = Row(110009);
+  ASSERT_NE(row, nullptr);
+  w->添加词条(*row);
+  auto balls = Live<旋风篮球>(w);
+  ASSERT_EQ(balls.size(), 1u);
+  旋风篮球* ball = balls[0];
+  ASSERT_EQ(ball->all篮球.size(), 3u);
+  EXPECT_EQ(art.asked.size(), 3u) << "each visual without art asks for it at Init";
+  Frames(2);
+  auto shown = [&](旋风篮球* x) {
+    for (auto& r : x->all篮球) {
+      AssetBundle隐藏动效慢慢加载* v = r.Get(x);
+      ASSERT_NE(v, nullptr);
+      EXPECT_TRUE(v->有资源);
+      eng::SkeletonGraphic* sk = v->骨骼();
+      ASSERT_NE(sk, nullptr);
+      EXPECT_TRUE(sk->gameObject()->activeSelf());
+      EXPECT_EQ(sk->skeletonDataAsset.name(), "篮球旋转");
+      eng::AnimationState* st = sk->AnimationState();
+      ASSERT_NE(st, nullptr);
+      ASSERT_NE(st->GetCurrent(0), nullptr);
+      EXPECT_EQ(st->GetCurrent(0)->animationName(), "xuanzhuan");
+      EXPECT_TRUE(st->GetCurrent(0)->loop());
+      eng::GameObject* placeholder = v->gameObject()->FindChild("占位");
+      ASSERT_NE(placeholder, nullptr);
+      EXPECT_FALSE(placeholder->activeSelf()) << "the placeholder gives way to the art";
+    }
+  };
+  shown(ball);
+  for (const std::string& a : art.asked) EXPECT_EQ(a, "lanqiu/篮球旋转");
+  // The next whirlwind ball comes from the pool with its art in place.
+  eng::Ref<旋风篮球> first(ball);
+  int frames = 0;
+  while (frames < 1200) {
+    Frames(1);
+    ++frames;
+    auto now = Live<旋风篮球>(w);
+    if (!now.empty() && !ball->已经销毁 && frames > ball->持续时间 * 60 + 10) break;
+  }
+  auto again = Live<旋风篮球>(w);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0], first.Get()) << "the pooled ball again";
+  EXPECT_EQ(art.asked.size(), 3u) << "no second load";
+  shown(again[0]);
 }
 
 }  // namespace

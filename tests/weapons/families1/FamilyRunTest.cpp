@@ -44,7 +44,20 @@ RunResult Battle(const test::TempDir& dir, const std::string& name, const std::s
 std::set<std::string> Errors(const std::string& err) {
   std::set<std::string> out;
   std::istringstream in(err);
+  std::string last;
+  bool bundleMissed = false;
   for (std::string line; std::getline(in, line);) {
+    // With no content server the art loader names each bundle it could not
+    // fetch on the line after, and a lazily loaded skeleton then says it got
+    // no data: a weapon's own art bundle missing offline is not a fault.
+    const bool missingBundle = last == "[E] 下载失败: 没有配置内容服务器" && line.rfind("[E] ", 0) == 0 &&
+                               line.find(' ', 4) == std::string::npos;
+    last = line;
+    if (missingBundle) {
+      bundleMissed = true;
+      continue;
+    }
+    if (bundleMissed && line == "[E] 骨骼数据资源未赋值 (SkeletonDataAsset)") continue;
     std::string s;
     for (char c : line)
       if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') s += c;
@@ -95,7 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
                                          Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
                                          Family{"IceSword", 3000, "300000,300010,300011,300012,300013"},
                                          Family{"PoisonSword", 5000,
-                                                "500000,500003,500005,500006,500007,500008,500009"}),
+                                                "500000,500003,500005,500006,500007,500008,500009"},
+                                         Family{"Requiem", 31000,
+                                                "3100000,3100001,3100002,3100004,3100006,3100007,3100008,3100009,"
+                                                "3100010"},
+                                         Family{"FallingStar", 33000,
+                                                "3300000,3300003,3300004,3300005,3300006,3300007,3300008"},
+                                         Family{"DungeonFallingStar", 52, "5205"},
+                                         Family{"FormationStakes", 20000, "2000003,2000006,2000007,2000009,2000010"},
+                                         Family{"FireSnake", 27000,
+                                                "2700000,2700001,2700005,2700006,2700007,2700008,2700009"},
+                                         Family{"SpiritLight", 29000,
+                                                "2900000,2900002,2900005,2900006,2900007,2900008,2900009"},
+                                         Family{"SpiritButterflies", 13000,
+                                                "1300000,1300007,1300008,1300009,1300010"},
+                                         Family{"DungeonButterflies", 51, "5100"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace

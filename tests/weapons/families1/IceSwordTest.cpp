@@ -8,6 +8,7 @@
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "tests/battle/support/TrainBuild.h"
 #include "tests/weapons/families1/support/FamilyTest.h"
@@ -22,6 +23,20 @@ class IceSwordTest : public test::FamilyTest {
     auto* w = Weapon<寒冰剑>(3000);
     EXPECT_NE(w, nullptr);
     return w;
+  }
+  static eng::TrackEntry* Clip(寒冰剑子弹* s) {
+    eng::SkeletonGraphic* sk = s->骨骼动画2D.Get(s);
+    eng::AnimationState* st = sk ? sk->AnimationState() : nullptr;
+    return st ? st->GetCurrent(0).get() : nullptr;
+  }
+  // Frames until the sword is back in the pool.
+  int FramesUntilGone(寒冰剑子弹* s, int limit = 300) {
+    int n = 0;
+    while (!s->已经销毁 && n < limit) {
+      Frames(1);
+      ++n;
+    }
+    return n;
   }
   static bool Slowed(龙头* h) {
     return std::any_of(h->龙头速度计算.begin(), h->龙头速度计算.end(),
@@ -64,6 +79,68 @@ TEST_F(IceSwordTest, AVolleyFormsAFanHoldsItThenReleasesEverySword) {
     EXPECT_TRUE(w->发射完毕);
     EXPECT_NE(swords[0]->gameObject()->parent(), hero->gameObject()) << "released to the bullet layer";
   }
+}
+
+TEST_F(IceSwordTest, ASwordFormsFliesAndShattersOnItsClipsAndGoesWhenTheShatterEnds) {
+  struct Case {
+    float clipSpeed;  // of the shatter
+    int frames;       // its 0.3 s at that speed
+  };
+  for (const Case& c : {Case{1, 18}, Case{0.5f, 36}}) {
+    hero->移除全部武器();
+    寒冰剑* w = Ice();
+    w->固定一次发射数量 = 1;
+    w->cur冷却 = w->冷却();
+    Frames(1);
+    auto swords = Live<寒冰剑子弹>(w);
+    ASSERT_EQ(swords.size(), 1u);
+    寒冰剑子弹* s = swords[0];
+    eng::TrackEntry* e = Clip(s);
+    ASSERT_NE(e, nullptr) << "the sword's template carries its skeleton";
+    EXPECT_EQ(e->animationName(), "xingcheng");
+    EXPECT_FALSE(e->loop());
+    EXPECT_LE(e->duration(), w->基础发射速度) << "formed before the shortest hold of one sword ends";
+    while (!s->开始发射) Frames(1);
+    e = Clip(s);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->animationName(), "attack");
+    EXPECT_TRUE(e->loop());
+    // A destroy request shatters it; the pool takes it back when the clip ends.
+    s->销毁();
+    e = Clip(s);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->animationName(), "shouji");
+    EXPECT_FALSE(s->开始发射) << "it stops where it shatters";
+    e->set_timeScale(c.clipSpeed);
+    const int gone = FramesUntilGone(s);
+    EXPECT_TRUE(s->已经销毁);
+    EXPECT_NEAR(gone, c.frames, 1) << "at clip speed " << c.clipSpeed;
+  }
+}
+
+TEST_F(IceSwordTest, ASmallSwordFliesOnItsClipAndShattersLikeASword) {
+  龙头* h = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+  寒冰剑* w = Ice();
+  w->寒冰概率 = 0;
+  auto* s = w->发射一把剑();
+  ASSERT_NE(s, nullptr);
+  s->开始发射 = true;
+  s->分裂数量 = 1;
+  车厢* car = h->龙龙车厢.at(0);
+  s->子弹打中我(car->All小怪.at(0), car);
+  寒冰剑子弹* small = nullptr;
+  for (auto* x : Live<寒冰剑子弹>(w))
+    if (x != s) small = x;
+  ASSERT_NE(small, nullptr);
+  eng::TrackEntry* e = Clip(small);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->animationName(), "attack");
+  EXPECT_TRUE(e->loop());
+  small->销毁();
+  ASSERT_NE(Clip(small), nullptr);
+  EXPECT_EQ(Clip(small)->animationName(), "shouji");
+  EXPECT_FALSE(small->已经销毁);
+  EXPECT_NEAR(FramesUntilGone(small), 18, 1);
 }
 
 TEST_F(IceSwordTest, AHitFreezesOrSlowsAndASwordThatFrozeNeverSlows) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "tests/weapons/families1/support/FamilyTest.h"
 #include "weapons/families1/无双剑.h"
@@ -206,6 +207,93 @@ TEST_F(PeerlessSwordTest, TheSwordHoldsOnTheHeroWithTheWeaponsDamageTimesItsFact
   // Removing the weapon takes its sword.
   w->解除武器();
   EXPECT_TRUE(swords[0]->已经销毁);
+}
+
+TEST_F(PeerlessSwordTest, EachSwingPlaysItsClipAndTheClipEndsWithTheSwing) {
+  auto* w = Weapon<无双剑>(7000);
+  w->攻击次数 = 3;
+  w->剑刃数量 = 3;
+  w->cur冷却 = w->冷却();
+  Frames(1);
+  auto swords = Live<无双剑子弹>(w);
+  ASSERT_EQ(swords.size(), 1u);
+  无双剑子弹* sword = swords[0];
+  eng::SkeletonGraphic* sk = sword->骨骼动画2D.Get(sword);
+  ASSERT_NE(sk, nullptr) << "the blade carries its skeleton";
+  ASSERT_NE(sk->AnimationState(), nullptr);
+  EXPECT_EQ(sk->gameObject()->parent(), sword->碰撞器.Get(sword)) << "it swings with the blade";
+  struct Seen {
+    std::string clip;
+    int frame;
+  };
+  std::vector<Seen> started, completed;
+  std::vector<int> swingEnds;
+  int frame = 0;
+  const int startHandler = sk->AnimationState()->Start += [&](eng::TrackEntry* e) {
+    started.push_back({e->animationName(), frame});
+    EXPECT_FLOAT_EQ(e->duration(), sword->攻击速度) << "the clip lasts the swing";
+  };
+  const int completeHandler = sk->AnimationState()->Complete += [&](eng::TrackEntry* e) {
+    completed.push_back({e->animationName(), frame});
+  };
+  // The first swing may have begun in the sword's own frame.
+  if (sword->已挥剑 > 0) started.push_back({sk->AnimationState()->GetCurrent(0)->animationName(), 0});
+  int swingsLeft = sword->攻击次数;
+  for (; frame < 400 && !sword->已经销毁; ++frame) {
+    Frames(1);
+    if (sword->攻击次数 < swingsLeft) {
+      swingsLeft = sword->攻击次数;
+      swingEnds.push_back(frame);
+    }
+  }
+  ASSERT_TRUE(sword->已经销毁);
+  ASSERT_EQ(swingEnds.size(), 3u);
+  ASSERT_EQ(started.size(), 3u);
+  EXPECT_EQ(started[0].clip, "animation2");
+  EXPECT_EQ(started[1].clip, "animation3") << "the swing back";
+  EXPECT_EQ(started[2].clip, "animation2");
+  // The last swing's clip may be cut short when the sword goes with it.
+  ASSERT_GE(completed.size(), 2u);
+  for (size_t i = 0; i < completed.size(); ++i) {
+    EXPECT_EQ(completed[i].clip, started[i].clip);
+    EXPECT_NEAR(completed[i].frame, swingEnds[i], 1) << "swing " << i;
+  }
+  if (eng::AnimationState* st = sk->AnimationState()) {
+    st->Start.Remove(startHandler);
+    st->Complete.Remove(completeHandler);
+  }
+}
+
+TEST_F(PeerlessSwordTest, ASwordQiPlaysItsClipAndFreezesItAfterItsStopTime) {
+  auto* w = Weapon<无双剑>(7000);
+  hero->发射子弹 = false;
+  struct Case {
+    bool red;
+    const char* skin;
+  };
+  for (const Case& c : {Case{false, "default"}, Case{true, "红"}}) {
+    无双剑气* qi = w->产生剑气(c.red, true);
+    ASSERT_NE(qi, nullptr);
+    qi->剑气攻击射程 = 1e6f;
+    qi->transform().set_localRotation(0);
+    qi->transform().set_position({0, -6});
+    eng::SkeletonGraphic* sk = qi->骨骼动画2D.Get(qi);
+    ASSERT_NE(sk, nullptr);
+    EXPECT_EQ(sk->skinName(), c.skin);
+    eng::TrackEntry* e = sk->AnimationState()->GetCurrent(0).get();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->animationName(), "animation");
+    EXPECT_GT(e->duration(), qi->时间停止) << "the freeze holds a pose of the clip";
+    const int stop = static_cast<int>(std::lround(qi->时间停止 * 60));
+    Frames(stop + 2);
+    ASSERT_FALSE(qi->已经销毁);
+    const float held = e->trackTime();
+    EXPECT_NEAR(held, qi->时间停止, 2.f / 60);
+    Frames(20);
+    EXPECT_FLOAT_EQ(e->trackTime(), held) << "frozen";
+    EXPECT_FALSE(e->IsComplete());
+    qi->销毁();
+  }
 }
 
 class PeerlessSwordRingTest : public PeerlessSwordTest {

@@ -7,6 +7,8 @@
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "tests/battle/support/TrainBuild.h"
 #include "tests/weapons/families1/support/FamilyTest.h"
@@ -108,6 +110,80 @@ TEST_F(SunBowTest, TheFirstHitSplitsOnceAndExplodesOnce) {
   EXPECT_FALSE(booms[0]->已经销毁);
   Frames(6);
   EXPECT_TRUE(booms[0]->已经销毁);
+}
+
+TEST_F(SunBowTest, ReflectedArrowsAnimateUnlessTooManyBulletsAreOut) {
+  struct Case {
+    int limit;  // 特效上限 of the arrow
+    bool frozen;
+  };
+  for (const Case& c : {Case{10, false}, Case{0, true}}) {
+    龙头* h = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+    hero->移除全部武器();
+    射日弓* w = Bow();
+    hero->发射子弹 = false;
+    w->词条效果[词条枚举::真气分裂] = 2;
+    w->固定一次发射数量 = 1;
+    w->主角发射子弹();
+    射日弓子弹* a = Live<射日弓子弹>(w).at(0);
+    a->特效上限 = c.limit;
+    车厢* car = h->龙龙车厢.at(0);
+    a->子弹打中我(car->All小怪.at(0), car);
+    auto reflected = Live<射日弓反射>(w);
+    ASSERT_EQ(reflected.size(), 2u);
+    for (射日弓反射* r : reflected) {
+      eng::SkeletonAnimation* sk = r->骨骼动画.Get(r);
+      ASSERT_NE(sk, nullptr) << "the reflected arrow carries a world skeleton";
+      eng::TrackEntry* e = sk->AnimationState()->GetCurrent(0).get();
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->animationName(), "animation");
+      EXPECT_TRUE(e->loop());
+      EXPECT_FLOAT_EQ(sk->timeScale, c.frozen ? 0.f : 1.f) << c.limit;
+    }
+    eng::SkeletonAnimation* sk = reflected[0]->骨骼动画.Get(reflected[0]);
+    const float before = sk->AnimationState()->GetCurrent(0)->trackTime();
+    Frames(3);
+    const float after = sk->AnimationState()->GetCurrent(0)->trackTime();
+    if (c.frozen) {
+      EXPECT_FLOAT_EQ(after, before) << "a frozen pose";
+    } else {
+      EXPECT_GT(after, before);
+    }
+    for (auto* r : Live<射日弓反射>(w)) r->销毁();
+  }
+}
+
+TEST_F(SunBowTest, TheExplosionPlaysItsBlastStateWhoseEventsFlashTheBurst) {
+  射日弓* w = Bow();
+  hero->发射子弹 = false;
+  w->添加词条(Affix(1800011, 18000, 80, 100));
+  w->固定一次发射数量 = 1;
+  for (int round = 0; round < 2; ++round) {
+    w->主角发射子弹();
+    射日弓子弹* arrow = Live<射日弓子弹>(w).at(0);
+    arrow->大爆炸(w, {1, 2});
+    arrow->销毁();
+    auto booms = Live<射日箭爆炸>(w);
+    ASSERT_EQ(booms.size(), 1u);
+    射日箭爆炸* boom = booms[0];
+    eng::Animator* a = boom->动画.Get(boom);
+    ASSERT_NE(a, nullptr) << "the template carries the animator";
+    EXPECT_TRUE(a->IsInState("射日弓")) << "round " << round;
+    EXPECT_NEAR(a->normalizedTime(), 0, 1e-4) << "from its start, a pooled explosion too";
+    eng::GameObject* flash = boom->闪光.Get(boom);
+    ASSERT_NE(flash, nullptr);
+    // The blast's events: the flash at each cycle's start, gone 0.15 s later.
+    Frames(1);
+    EXPECT_TRUE(flash->activeSelf());
+    Frames(10);
+    EXPECT_FALSE(flash->activeSelf());
+    Frames(20);
+    EXPECT_TRUE(flash->activeSelf()) << "again half a second in";
+    EXPECT_TRUE(a->IsInState("射日弓"));
+    // It ends after its life; the next one comes from the pool.
+    Frames(static_cast<int>(std::lround(w->爆炸持续时间 * 60)));
+    EXPECT_TRUE(boom->已经销毁);
+  }
 }
 
 TEST_F(SunBowTest, EachAffixChangesWhatItSays) {
