@@ -101,6 +101,15 @@ void 小怪列车::列车跟上(eng::Vec2 p, int, eng::Vec2 last, 战场放置�
   if (形象变换_ && 形象变换_->localRotation() != 0) 形象变换_->set_localRotation(0);
 }
 
+void 小怪列车::预取() const {
+  if (const eng::GameObject* g = gameObject()) {
+    const char* t = reinterpret_cast<const char*>(&g->transform());
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+  }
+  if (形象变换_) __builtin_prefetch(形象变换_);
+}
+
 bool 小怪列车::是否有携带() const { return 列车携带 && 列车携带->是否有携带(); }
 
 void 小怪列车::更新血量(int cur生命, bool 暴击) {

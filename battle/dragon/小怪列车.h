@@ -70,6 +70,9 @@ class 小怪列车 : public eng::Component {
   // ahead (at last).
   void 列车跟上(eng::Vec2 p, int 列车序号, eng::Vec2 last);
   void 列车跟上(eng::Vec2 p, int 列车序号, eng::Vec2 last, 战场放置器& 放置);
+  // Asks the memory for what 列车跟上 reads (its object's transform and the
+  // picture's), so a loop over many segments can ask a few ahead.
+  void 预取() const;
   // Moves the rider (shown once the segment is on the path) and the effect
   // objects along.
   void 列车携带跟随();

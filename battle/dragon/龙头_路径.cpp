@@ -296,7 +296,13 @@ void 龙头::更新坐标(bool) {
   const float c = 龙的初速度 * Get龙头加速().second * 1.5f;
   const int n = static_cast<int>(丧心病狂所有坐标.size());
   战场放置器 placer, riders;
+  // The segments and their objects lie anywhere in memory: asked for a few
+  // places ahead, so the loads overlap.
+  constexpr size_t kFar = 8, kNear = 4;
   for (size_t i = 0; i < all列车s.size(); ++i) {
+    const size_t count = all列车s.size();
+    if (i + kFar < count) __builtin_prefetch(all列车s[i + kFar]);
+    if (i + kNear < count) all列车s[i + kNear]->预取();
     小怪列车* seg = all列车s[i];
     const float a = seg->Index;
     float b = seg->curIndex;

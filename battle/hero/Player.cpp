@@ -354,9 +354,21 @@ void Player::射击与效果() {
       战场管理* b = 战场管理::GetInstance();
       if (!封印武器 && b) 封印武器 = &b->封印武器;
       const float dt = 帧时间();
-      // A weapon may add weapons while it fires (companions): walk a copy.
-      std::vector<Base武器*> weapons = 装备的武器;
-      for (Base武器* w : weapons) {
+      // A weapon may add weapons while it fires (companions): walk a copy,
+      // on the stack for the few weapons a unit holds.
+      constexpr size_t kFew = 8;
+      Base武器* few[kFew];
+      std::vector<Base武器*> many;
+      const size_t n = 装备的武器.size();
+      Base武器* const* weapons = few;
+      if (n <= kFew) {
+        std::copy(装备的武器.begin(), 装备的武器.end(), few);
+      } else {
+        many = 装备的武器;
+        weapons = many.data();
+      }
+      for (size_t k = 0; k < n; ++k) {
+        Base武器* w = weapons[k];
         auto it = 封印武器 ? 封印武器->find(w) : decltype(封印武器->end()){};
         if (!封印武器 || it == 封印武器->end()) {
           w->发射子弹();

@@ -36,8 +36,22 @@ void 子弹调度::每帧(float dt) {
   子弹调度* outer = 运行中_;
   运行中_ = this;
   const size_t n = 表_.size();
-  for (size_t i = 0; i < n; ++i)
+  // Each bullet, its object and its transform lie anywhere in memory: the
+  // bullets a few places ahead are asked for early, their objects once the
+  // bullet itself has arrived, so the loads overlap.
+  constexpr size_t kFar = 8, kNear = 4;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kFar < n)
+      if (const 子弹* ahead = 表_[i + kFar]) __builtin_prefetch(ahead);
+    if (i + kNear < n)
+      if (const 子弹* near = 表_[i + kNear])
+        if (const eng::GameObject* g = near->gameObject()) {
+          const char* t = reinterpret_cast<const char*>(&g->transform());
+          __builtin_prefetch(t);
+          __builtin_prefetch(t + 64);
+        }
     if (子弹* b = 表_[i]) b->每帧(dt);
+  }
   运行中_ = outer;
   整理();
 }

@@ -7,7 +7,42 @@ namespace eng {
 
 Component::~Component() {
   // Safety net for objects freed without going through Destroy.
-  if (Context::Exists() && (update_slot_ >= 0 || in_start_queue_)) Context::Current().ForgetComponent(this);
+  if (Context::Exists() && (registered_ || in_start_queue_)) Context::Current().ForgetComponent(this);
+}
+
+namespace {
+
+// GCC resolves a bound pointer to a virtual member to the function the
+// object's class really runs; comparing that with the base's empty body
+// tells whether the class (or one between) overrides the phase.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using PhaseFn = void (*)(Component*);
+PhaseFn Resolve(Component* c, void (Component::*m)()) {
+  return (PhaseFn)(c->*m);
+}
+#pragma GCC diagnostic pop
+
+class PlainComponent final : public Component {};
+
+}  // namespace
+
+uint8_t Component::PhaseMask() {
+  if (phase_mask_ != 0xFF) return phase_mask_;
+  struct Base {
+    PhaseFn fixed, update, late;
+  };
+  static const Base base = [] {
+    PlainComponent plain;
+    return Base{Resolve(&plain, &Component::FixedUpdate), Resolve(&plain, &Component::Update),
+                Resolve(&plain, &Component::LateUpdate)};
+  }();
+  uint8_t m = 0;
+  if (Resolve(this, &Component::FixedUpdate) != base.fixed) m |= 1;
+  if (Resolve(this, &Component::Update) != base.update) m |= 2;
+  if (Resolve(this, &Component::LateUpdate) != base.late) m |= 4;
+  phase_mask_ = m;
+  return m;
 }
 
 Transform& Component::transform() const { return game_object_->transform(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ class Component : public Object {
   // Called when the owner becomes active in the hierarchy or the component is enabled.
   void Activate();
   void Deactivate();
+  // Which of FixedUpdate / Update / LateUpdate (bits 0, 1, 2) this object's
+  // class overrides; worked out once, on first registration.
+  uint8_t PhaseMask();
 
   GameObject* game_object_ = nullptr;
   bool enabled_ = true;
@@ -64,7 +68,9 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;        // OnEnable has run and OnDisable not yet
   bool destroyed_ = false;   // OnDestroy has run
-  int update_slot_ = -1;     // index in the context's behaviour list
+  bool registered_ = false;  // in the context's phase lists
+  uint8_t phase_mask_ = 0xFF;  // 0xFF until worked out
+  int phase_slot_[3] = {-1, -1, -1};  // index in each phase list, -1 outside
   bool in_start_queue_ = false;
   int start_slot_ = -1;
 };

@@ -98,16 +98,27 @@ void Context::DrainMainThread() {
 }
 
 void Context::RegisterBehaviour(Component* c) {
-  if (c->update_slot_ >= 0) return;
-  c->update_slot_ = static_cast<int>(behaviours_.size());
-  behaviours_.push_back(c);
+  if (c->registered_) return;
+  c->registered_ = true;
+  ++registered_count_;
+  const uint8_t mask = c->PhaseMask();
+  for (int p = 0; p < 3; ++p)
+    if (mask & (1u << p)) {
+      c->phase_slot_[p] = static_cast<int>(phases_[p].items.size());
+      phases_[p].items.push_back(c);
+    }
 }
 
 void Context::UnregisterBehaviour(Component* c) {
-  if (c->update_slot_ < 0) return;
-  behaviours_[c->update_slot_] = nullptr;
-  c->update_slot_ = -1;
-  ++free_slots_;
+  if (!c->registered_) return;
+  c->registered_ = false;
+  --registered_count_;
+  for (int p = 0; p < 3; ++p)
+    if (c->phase_slot_[p] >= 0) {
+      phases_[p].items[static_cast<size_t>(c->phase_slot_[p])] = nullptr;
+      c->phase_slot_[p] = -1;
+      ++phases_[p].free_slots;
+    }
 }
 
 void Context::QueueStart(Component* c) {
@@ -146,27 +157,32 @@ void Context::RunStarts() {
 }
 
 template <class Fn>
-void Context::ForEachBehaviour(Fn&& fn) {
+void Context::ForEachBehaviour(int phase, Fn&& fn) {
   ++iterating_;
   // Components enabled during the loop are appended and wait for their Start.
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    Component* c = behaviours_[i];
+  std::vector<Component*>& items = phases_[phase].items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Component* c = items[i];
     if (c && c->started_) fn(c);
   }
   --iterating_;
-  if (iterating_ == 0 && free_slots_ > 64 && free_slots_ * 2 > behaviours_.size()) CompactBehaviours();
+  if (iterating_ == 0)
+    for (int p = 0; p < 3; ++p) {
+      PhaseList& list = phases_[p];
+      if (list.free_slots > 64 && list.free_slots * 2 > list.items.size()) CompactBehaviours(list, p);
+    }
 }
 
-void Context::CompactBehaviours() {
+void Context::CompactBehaviours(PhaseList& list, int phase) {
   size_t w = 0;
-  for (size_t r = 0; r < behaviours_.size(); ++r) {
-    if (Component* c = behaviours_[r]) {
-      c->update_slot_ = static_cast<int>(w);
-      behaviours_[w++] = c;
+  for (size_t r = 0; r < list.items.size(); ++r) {
+    if (Component* c = list.items[r]) {
+      c->phase_slot_[phase] = static_cast<int>(w);
+      list.items[w++] = c;
     }
   }
-  behaviours_.resize(w);
-  free_slots_ = 0;
+  list.items.resize(w);
+  list.free_slots = 0;
 }
 
 void Context::QueueDestroy(GameObject* g) {
@@ -271,20 +287,20 @@ void Context::RunFrame(float measuredUnscaledDelta) {
     ++steps;
     RunStarts();
     t.in_fixed_step_ = true;
-    ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+    ForEachBehaviour(0, [](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::FixedStep);
     t.in_fixed_step_ = false;
   }
   if (steps == kMaxFixedStepsPerFrame && t.fixed_accumulator_ > t.fixed_delta_) t.fixed_accumulator_ = 0;
 
   RunStarts();
-  ForEachBehaviour([](Component* c) { c->Update(); });
+  ForEachBehaviour(1, [](Component* c) { c->Update(); });
   RunHooks(FramePhase::Update);
 
   scheduler_.Tick(t);
   RunHooks(FramePhase::Coroutines);
 
-  ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+  ForEachBehaviour(2, [](Component* c) { c->LateUpdate(); });
   RunHooks(FramePhase::LateUpdate);
 
   scheduler_.TickEndOfFrame();

@@ -112,7 +112,7 @@ class Context {
   void DestroyNow(Component* c);
   void QueueDestroy(GameObject* g);
   void QueueDestroy(Component* c);
-  size_t behaviourCount() const { return behaviours_.size() - free_slots_; }
+  size_t behaviourCount() const { return registered_count_; }
 
  private:
   struct ServiceEntry {
@@ -127,9 +127,16 @@ class Context {
 
   void RunHooks(FramePhase phase);
   void RunStarts();
+  // The components whose class overrides one phase (FixedUpdate, Update,
+  // LateUpdate), in the order they registered: a phase calls only these, in
+  // the order one list of every live component would have called them.
+  struct PhaseList {
+    std::vector<Component*> items;
+    size_t free_slots = 0;
+  };
   template <class Fn>
-  void ForEachBehaviour(Fn&& fn);
-  void CompactBehaviours();
+  void ForEachBehaviour(int phase, Fn&& fn);
+  void CompactBehaviours(PhaseList& list, int phase);
   void FlushDestroyed();
   // OnDestroy (once, if it ever woke), then the component reads as absent.
   void EndComponent(Component* c);
@@ -144,8 +151,8 @@ class Context {
   std::unique_ptr<SettingsStore> settings_;
   std::vector<ServiceEntry> services_;
 
-  std::vector<Component*> behaviours_;
-  size_t free_slots_ = 0;
+  PhaseList phases_[3];
+  size_t registered_count_ = 0;
   int iterating_ = 0;
   std::vector<Component*> pending_start_;
   std::vector<Ref<GameObject>> destroy_objects_;

@@ -404,7 +404,24 @@ void PhysicsWorld::Rebuild(bool step) {
   const bool reach_holds = reach_clock_ == Object::StructureClock();
   // Neighbouring slots mostly share a parent (a bullet layer, a dragon).
   ParentMemo parent;
+  // The loop reads every live collider and its object, which lie anywhere
+  // in memory; asking for those a few slots ahead lets the loads overlap
+  // instead of each waiting for the last.
+  constexpr uint32_t kAhead = 8;
+  auto prefetch = [this](uint32_t k) {
+    if (k >= slots_.size()) return;
+    const Slot& n = slots_[k];
+    if (!n.collider || !n.live || !n.object) return;
+    const char* c = reinterpret_cast<const char*>(n.collider);
+    __builtin_prefetch(c);
+    __builtin_prefetch(c + 64);
+    const char* t = reinterpret_cast<const char*>(&n.object->transform());
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+  };
+  for (uint32_t k = 0; k < kAhead; ++k) prefetch(k);
   for (uint32_t i = 0; i < slots_.size(); ++i) {
+    prefetch(i + kAhead);
     Slot& s = slots_[i];
     const bool fresh = s.fresh;
     s.fresh = false;

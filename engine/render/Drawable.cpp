@@ -12,7 +12,8 @@ Drawable::~Drawable() {
 }
 
 void Drawable::OnEnable() {
-  Context::Current().Service<RenderSystem>().Register(this);
+  render_system_ = &Context::Current().Service<RenderSystem>();
+  render_system_->Register(this);
   OnDrawableEnable();
 }
 
@@ -20,6 +21,7 @@ void Drawable::OnDisable() {
   OnDrawableDisable();
   // During teardown the render system may already be gone.
   if (auto* rs = Context::Current().FindService<RenderSystem>()) rs->Unregister(this);
+  render_system_ = nullptr;
   draw_slot_ = -1;
 }
 

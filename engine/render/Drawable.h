@@ -6,6 +6,7 @@ namespace eng {
 
 class DrawList;
 class Camera;
+class RenderSystem;
 
 // A component that puts something on screen. The render system asks every
 // active, enabled drawable once per frame (in the Draw phase) to add its
@@ -26,6 +27,9 @@ class Drawable : public Component {
   virtual void CollectDraw(DrawList& out, const Camera* worldCamera) = 0;
 
  protected:
+  // The render system whose list it is in while enabled (null otherwise).
+  RenderSystem* renderSystem() const { return render_system_; }
+
   void OnEnable() final;
   void OnDisable() final;
   virtual void OnDrawableEnable() {}
@@ -34,6 +38,7 @@ class Drawable : public Component {
  private:
   friend class RenderSystem;
   int draw_slot_ = -1;  // index in the render system's list
+  RenderSystem* render_system_ = nullptr;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorUtil.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/StripMesh.h"
 
 namespace eng {
@@ -28,6 +29,13 @@ void TrailRenderer::Age(double now) {
 }
 
 void TrailRenderer::LateUpdate() {
+  // On the no-draw backend no picture is ever made, and the points are for
+  // the picture only: none are kept (what the game reads, the widths and
+  // colours, stays as set).
+  if (const RenderSystem* rs = renderSystem(); rs && rs->backend() == RenderBackend::NoDraw) {
+    points_.clear();
+    return;
+  }
   double now = Context::Current().time().time();
   Age(now);
   if (!emitting || time <= 0) return;

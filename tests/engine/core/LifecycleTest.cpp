@@ -189,4 +189,130 @@ TEST_F(LifecycleTest, InstantiateCopiesTreeAndAwakesClones) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
 }
 
+// Classes that take part in some phases only: the loop calls only the
+// phases a class (or a base between) overrides, yet in the order one list
+// of every live component gives.
+class OnlyUpdate : public eng::Component {
+ public:
+  explicit OnlyUpdate(std::string tag = "u") : tag_(std::move(tag)) {}
+  ENG_COMPONENT(OnlyUpdate)
+  std::string tag_;
+  // Switched off and on again from its Update: it goes to the end of the list.
+  eng::Component* cycle = nullptr;
+  // Switched on from its Update (it was off): it waits for its Start.
+  eng::Component* wake = nullptr;
+  // Switched off from its Update: not called later in the same pass.
+  eng::Component* stop = nullptr;
+
+ protected:
+  void Update() override {
+    g_calls.push_back(tag_ + ".Update");
+    if (cycle) {
+      cycle->set_enabled(false);
+      cycle->set_enabled(true);
+      cycle = nullptr;
+    }
+    if (wake) {
+      wake->set_enabled(true);
+      wake = nullptr;
+    }
+    if (stop) {
+      stop->set_enabled(false);
+      stop = nullptr;
+    }
+  }
+};
+class OnlyLate : public eng::Component {
+ public:
+  explicit OnlyLate(std::string tag = "l") : tag_(std::move(tag)) {}
+  ENG_COMPONENT(OnlyLate)
+  std::string tag_;
+
+ protected:
+  void LateUpdate() override { g_calls.push_back(tag_ + ".LateUpdate"); }
+  void FixedUpdate() override { g_calls.push_back(tag_ + ".FixedUpdate"); }
+};
+// Overrides nothing itself: its base's Update is the one called.
+class InheritsUpdate : public OnlyUpdate {
+ public:
+  using OnlyUpdate::OnlyUpdate;
+  ENG_COMPONENT(InheritsUpdate)
+};
+class NoPhase : public eng::Component {
+ public:
+  ENG_COMPONENT(NoPhase)
+};
+
+TEST_F(LifecycleTest, PhasesCallOnlyTheirOverridersInRegistrationOrder) {
+  ctx().time().set_fixedDeltaTime(1.f / 60.f);
+  auto* go = eng::GameObject::Create("a");
+  go->AddComponent<NoPhase>();
+  auto* u1 = go->AddComponent<OnlyUpdate>("u1");
+  go->AddComponent<OnlyLate>("l1");
+  go->AddComponent<InheritsUpdate>("i1");
+  go->AddComponent<Probe>("p");
+  go->AddComponent<NoPhase>();
+  go->AddComponent<OnlyLate>("l2");
+  EXPECT_EQ(ctx().behaviourCount(), 7u) << "every live component counts, called or not";
+  g_calls.clear();
+  Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Start", "l1.FixedUpdate", "l2.FixedUpdate", "u1.Update",
+                                               "i1.Update", "p.Update", "l1.LateUpdate", "p.LateUpdate",
+                                               "l2.LateUpdate"}));
+  // u1 cycles l1 during Update: l1 now comes after l2 in every phase.
+  u1->cycle = go->GetComponent<OnlyLate>();
+  g_calls.clear();
+  Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"l1.FixedUpdate", "l2.FixedUpdate", "u1.Update", "i1.Update",
+                                               "p.Update", "p.LateUpdate", "l2.LateUpdate", "l1.LateUpdate"}))
+      << "cycled in Update: its LateUpdate comes after l2's";
+  g_calls.clear();
+  Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"l2.FixedUpdate", "l1.FixedUpdate", "u1.Update", "i1.Update",
+                                               "p.Update", "p.LateUpdate", "l2.LateUpdate", "l1.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentsSwitchedDuringAPhaseAreCalledAsOneListWouldCallThem) {
+  auto* go = eng::GameObject::Create("a");
+  auto* early = go->AddComponent<OnlyUpdate>("early");
+  auto* first = go->AddComponent<OnlyUpdate>("first");
+  auto* late = go->AddComponent<OnlyUpdate>("late");
+  late->set_enabled(false);
+  auto* victim = go->AddComponent<OnlyUpdate>("victim");
+  go->AddComponent<OnlyUpdate>("again");
+  Frames(1);
+  g_calls.clear();
+  first->cycle = early;   // started: appended and called again in this pass
+  first->wake = late;     // never started: appended, waits for the next frame's Start
+  first->stop = victim;   // later in the list: skipped this pass
+  Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Update", "first.Update", "again.Update", "early.Update"}));
+  g_calls.clear();
+  Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Update", "again.Update", "early.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, PhaseListsKeepTheirOrderThroughCompaction) {
+  // Many leave and come back: the lists are compacted between passes and
+  // the order of those still live holds.
+  std::vector<eng::GameObject*> objs;
+  for (int k = 0; k < 300; ++k) {
+    auto* g = eng::GameObject::Create("o");
+    g->AddComponent<OnlyUpdate>(std::to_string(k));
+    objs.push_back(g);
+  }
+  Frames(1);
+  for (int k = 0; k < 300; ++k)
+    if (k % 3) objs[static_cast<size_t>(k)]->SetActive(false);
+  Frames(1);
+  for (int k = 0; k < 300; k += 2) objs[static_cast<size_t>(k)]->SetActive(true);
+  g_calls.clear();
+  Frames(1);
+  std::vector<std::string> want;
+  for (int k = 0; k < 300; k += 3) want.push_back(std::to_string(k) + ".Update");
+  for (int k = 0; k < 300; k += 2)
+    if (k % 3) want.push_back(std::to_string(k) + ".Update");
+  EXPECT_EQ(g_calls, want);
+}
+
 }  // namespace

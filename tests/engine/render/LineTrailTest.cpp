@@ -166,4 +166,22 @@ TEST_F(LineTrailTest, TrailAgesInGameTime) {
   EXPECT_EQ(trail->positionCount(), before) << "paused: nothing moves, nothing expires";
 }
 
+TEST_F(LineTrailTest, TrailKeepsNoPointsWhereNoPictureIsEverMade) {
+  auto* g = eng::GameObject::Create("bullet");
+  g->AddComponent<Mover>()->velocity = {3, 0};
+  auto* trail = g->AddComponent<eng::TrailRenderer>();
+  trail->time = 0.5f;
+  Frames(10);
+  ASSERT_GT(trail->positionCount(), 5);
+  rs().UseNoDraw();
+  Frames(10);
+  EXPECT_EQ(trail->positionCount(), 0) << "nothing to draw them: the points go";
+  EXPECT_EQ(OnlyMesh(), nullptr);
+  // Back on a backend that draws, the trail starts afresh from where it is.
+  rs().UseOffscreen({720, 1280});
+  Frames(10);
+  EXPECT_GE(trail->positionCount(), 5);
+  EXPECT_GT(trail->GetPosition(0).x, 1.f) << "no point from before";
+}
+
 }  // namespace

@@ -1,0 +1,247 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "battle/buff/Buff容器.h"
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
+#include "battle/dragon/龙路径集合.h"
+#include "battle/hero/Player.h"
+#include "battle/neighbours/爆血管理器接口.h"
+#include "battle/weapon/Base武器.h"
+#include "battle/weapon/子弹调度.h"
+#include "battle/战场管理.h"
+#include "config/dragon_tables/龙技能.h"
+#include "config/dragon_tables/龙车厢配置.h"
+#include "config/dragon_tables/龙配置.h"
+#include "config/weapon_tables/武器词条配置.h"
+#include "core/object_pool/ResourceHelp.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/util/Random.h"
+#include "bench/support/测试战场.h"
+
+namespace {
+
+// The six families the hero holds, each with the affixes that multiply its
+// work: the pistol's bursts and splits, the basketball's bounces, the bow's
+// splits, the poison sword's pools, the formation stakes and the spirit
+// light. A family whose weapon the factory does not make is left out (and
+// counted out in the figures).
+struct Family {
+  const char* name;
+  int weapon;
+  std::vector<int> affixes;
+};
+const std::vector<Family>& Families() {
+  static const std::vector<Family> families = {
+      {"pistol", 1000, {100003, 100004, 100005, 100008, 100017, 100019}},
+      {"basketball", 1100, {110003, 110004, 110008, 110009, 110017, 110018, 110019}},
+      {"bow", 18000, {1800003, 1800004, 1800009, 1800010, 1800011}},
+      {"poison", 5000, {500000, 500003, 500004, 500005, 500006, 500007, 500008, 500009}},
+      {"stakes", 20000, {2000003, 2000006, 2000007, 2000009, 2000010}},
+      {"spirit light", 29000, {2900000, 2900002, 2900005, 2900006, 2900007, 2900008, 2900009}},
+  };
+  return families;
+}
+
+// The damage numbers as the battle screens would show them, kept as
+// records: where, how much, which style.
+struct 伤害数字记录 : 爆血管理器接口 {
+  struct 记录 {
+    eng::Vec2 at;
+    int amount;
+    bool critical;
+  };
+  std::vector<记录> 记录表;
+  size_t total = 0;
+  void GetOne爆血(eng::Transform* where, int amount, const std::string&, bool critical, int, bool, int) override {
+    ++total;
+    // The screens hold a bounded pool of numbers; so do the records.
+    if (记录表.size() >= 4096) 记录表.clear();
+    记录表.push_back({where ? where->position() : eng::Vec2{}, amount, critical});
+  }
+};
+
+// A dragon skill that may fire on every hit (the skills keep their own
+// cooldowns).
+龙技能随机参数 Skill(武器枚举 w, const char* res) {
+  auto row = std::make_shared<龙技能Data>();
+  row->武器名 = w;
+  row->触发血量min = -1;
+  row->触发血量 = 100;
+  row->触发概率 = 300;
+  row->技能资源 = res;
+  龙技能随机参数 t;
+  t.Set武器(row);
+  t.触发概率 = row->触发概率;
+  return t;
+}
+
+// The worst case the battle asks for: 4 dragons of 150 carriages of 10
+// segments on long roads (carriages that never die, every fifth carrying
+// a firing minion, the heads' skills on), the hero holding the six
+// families with their high affixes, every system on: status effects,
+// damage numbers (as records), skills, minion fire. Seeded, headless, one
+// core; the interface pass is off as in the hero battle, so a frame is the
+// battle's own work.
+struct WorstBattle {
+  战场管理* battle = nullptr;
+  Player* hero = nullptr;
+  伤害数字记录* numbers = nullptr;
+  eng::Seam<爆血管理器接口>::Registration numbersSeam;
+  std::vector<龙头*> heads;
+  int families = 0;
+  double start = 0;
+  std::vector<double> frameUs;
+  // Peaks, sampled after every frame.
+  size_t peakBullets = 0, peakSegments = 0, peakEffects = 0, peakContacts = 0;
+
+  WorstBattle() {
+    battle = bench::打开测试战场();
+    eng::Context& ctx = eng::Context::Current();
+    ctx.random().InitState(20240601);
+    auto rec = std::make_unique<伤害数字记录>();
+    numbers = rec.get();
+    numbersSeam = eng::Seam<爆血管理器接口>::Install(std::move(rec));
+    ResourceHelp* pool = ResourceHelp::Instance();
+    pool->限制同一时刻的加载 = 1 << 20;
+    for (int h = 0; h < 4; ++h) {
+      龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(h), false);
+      // Roads in the arena's own units, across its upper half where the
+      // hero's fire goes: legs 7 wide, 0.4 apart, sampled every 0.01, so
+      // the trains (a segment every 10 samples) fill the rows.
+      head->设定目的地(bench::锯齿路(400, battle->路径节点.Get(battle), 3.5f, 11.f - 0.2f * static_cast<float>(h), 0.4f, 0.3f));
+      head->第一帧移动 = 0.01f;
+      head->出发();
+      head->龙配置 = 龙配置::Instance()->GetOneData(11)->手动Copy();
+      head->龙配置->小怪容量 = 10;
+      head->龙Id = 11 + h;
+      head->龙头携带列车 = 0;
+      head->列车隔几帧 = 10;
+      head->总血量 = head->Cur血量 = 2000000000;
+      head->发射子弹 = true;
+      head->技能参数 = {Skill(武器枚举::龙直线, "武器/龙/龙直线子弹"), Skill(武器枚举::龙散射, "武器/龙/龙散射子弹"),
+                        Skill(武器枚举::龙跟踪多个, "武器/龙/龙跟踪多个子弹")};
+      for (int c = 0; c < 150; ++c) {
+        auto row = std::make_shared<龙车厢Data>();
+        row->龙ID = 11;
+        row->生命值 = 1000000000;
+        if (c % 5 == 2) row->宝箱ID = "小怪" + std::to_string(1000 * (1 + c % 3));
+        head->龙头配置.push_back(row);
+      }
+      battle->cur车厢数据index[head->龙Id] = 0;
+      battle->all龙头.push_back(head);
+      for (int k = 0; k < 1500; ++k) {
+        小怪列车* s = battle->Get小怪列车(head, h, false);
+        if (!head->all列车s.empty()) {
+          head->all列车s.back()->下辆车 = s;
+          s->上辆车 = head->all列车s.back();
+        }
+        head->all列车s.push_back(s);
+      }
+      head->全部生成 = true;
+      head->龙头Index = head->cur龙头Index = 16000 + 2000 * h;
+      head->立即同步();
+      heads.push_back(head);
+    }
+    hero = battle->主角.Get(battle);
+    hero->延迟开枪 = 0;
+    hero->动画延迟 = 0;
+    // The hero outlives the dragons' fire: the run measures a full battle.
+    hero->总血量 = hero->cur生命 = 1e12f;
+    auto* table = 武器词条配置::Instance();
+    for (const Family& f : Families()) {
+      // The first is the hero's own weapon; the others join it.
+      Base武器* w = nullptr;
+      if (families == 0) {
+        hero->开枪(f.weapon);
+        if (!hero->装备的武器.empty()) w = hero->装备的武器.back();
+      } else {
+        w = hero->加武器(f.weapon, nullptr);
+      }
+      if (!w) continue;
+      ++families;
+      for (int id : f.affixes)
+        if (auto row = table->Get词条行(id)) battle->学习词条(row, false);
+    }
+    if (eng::Canvas* c = battle->GetCanvas()) c->set_enabled(false);
+    ctx.AddFrameHook(eng::FramePhase::Input, [this] { start = Now(); });
+    ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [this] { frameUs.push_back(Now() - start); });
+    // Until the pools are warm and every weapon has fired a few volleys.
+    for (int k = 0; k < 600; ++k) Frame();
+    frameUs.clear();
+    peakBullets = peakSegments = peakEffects = peakContacts = 0;
+  }
+  ~WorstBattle() {
+    numbersSeam = {};
+    eng::Context::Shutdown();
+    eng::Log::SetLevel(eng::LogLevel::Info);
+  }
+  static double Now() {
+    using namespace std::chrono;
+    return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
+  }
+  void Frame() {
+    eng::Context::Current().RunFrame();
+    peakBullets = std::max(peakBullets, 子弹调度::当前().数量());
+    peakContacts = std::max(peakContacts, eng::Physics2D::world().contactCount());
+  }
+  // The segments and the live effects on the carriages and heads (counted
+  // every 100th frame: a walk over 600 carriages).
+  void Census() {
+    size_t segs = 0, effects = 0;
+    for (龙头* h : heads) {
+      segs += h->all列车s.size();
+      effects += h->收到的Buff.激活数量();
+      for (车厢* c : h->龙龙车厢) effects += c->收到的Buff.激活数量();
+    }
+    peakSegments = std::max(peakSegments, segs);
+    peakEffects = std::max(peakEffects, effects);
+  }
+  static double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+  }
+};
+
+// 10,000 frames; WORST_FRAMES asks for fewer (a profile of the first ones).
+int Frames() {
+  const char* n = std::getenv("WORST_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 10000;
+}
+
+// The worst-case battle.
+void BM_WorstCaseBattle(benchmark::State& state) {
+  WorstBattle w;
+  int n = 0;
+  for (auto _ : state) {
+    w.Frame();
+    state.SetIterationTime(w.frameUs.back() / 1e6);
+    if (++n % 100 == 0) w.Census();
+  }
+  state.counters["p50_ms"] = WorstBattle::Percentile(w.frameUs, 0.50) / 1000.0;
+  state.counters["p99_ms"] = WorstBattle::Percentile(w.frameUs, 0.99) / 1000.0;
+  state.counters["max_ms"] = WorstBattle::Percentile(w.frameUs, 1.0) / 1000.0;
+  state.counters["families"] = w.families;
+  state.counters["peak_bullets"] = static_cast<double>(w.peakBullets);
+  state.counters["peak_segments"] = static_cast<double>(w.peakSegments);
+  state.counters["peak_effects"] = static_cast<double>(w.peakEffects);
+  state.counters["peak_pairs"] = static_cast<double>(w.peakContacts);
+  state.counters["numbers"] = static_cast<double>(w.numbers->total);
+  for (Base武器* weapon : w.hero->装备的武器)
+    state.counters["live_" + std::to_string(static_cast<int>(weapon->ID))] = static_cast<double>(weapon->基类流落在外.size());
+}
+BENCHMARK(BM_WorstCaseBattle)->UseManualTime()->Iterations(Frames())->Unit(benchmark::kMillisecond);
+
+}  // namespace
