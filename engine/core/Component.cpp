@@ -10,6 +10,7 @@ Component::~Component() {
   if (Context::Exists() && (registered_ || in_start_queue_)) Context::Current().ForgetComponent(this);
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
 namespace {
 
 // GCC resolves a bound pointer to a virtual member to the function the
@@ -44,6 +45,11 @@ uint8_t Component::PhaseMask() {
   phase_mask_ = m;
   return m;
 }
+#else
+// Other compilers cannot tell an override from a bound pointer: every
+// component is called in every phase, as correct and only slower.
+uint8_t Component::PhaseMask() { return phase_mask_ = 7; }
+#endif
 
 Transform& Component::transform() const { return game_object_->transform(); }
 
