@@ -28,9 +28,12 @@
 
 namespace {
 
-// A road across the top of the arena, where the pistol's bullets fly
-// through the trains: legs of 500 units zig-zagging between x = ±250.
-龙路径集合* TopRoad(int legs, eng::GameObject* parent) { return bench::锯齿路(legs, parent, 250.f, 500.f, 0.01f, 40.f); }
+// A road across the arena's upper half in its own units, where the pistol's
+// bullets fly through the trains: legs 7 wide, 0.4 apart, each dragon's a
+// little lower, sampled every 0.01 so the trains fill the rows.
+龙路径集合* TopRoad(int legs, int dragon, eng::GameObject* parent) {
+  return bench::锯齿路(legs, parent, 3.5f, 11.f - 0.2f * static_cast<float>(dragon), 0.4f, 0.3f);
+}
 
 // A whole battle with the hero's pistol: 4 dragons whose carriages of 10
 // segments never die, and the pistol's rows (volleys, splits, pierce)
@@ -55,8 +58,8 @@ struct HeroBattle {
     const int perDragon = segments / 4;
     for (int h = 0; h < 4; ++h) {
       龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(h), false);
-      head->设定目的地(TopRoad(200, battle->路径节点.Get(battle)));
-      head->第一帧移动 = 1;
+      head->设定目的地(TopRoad(400, h, battle->路径节点.Get(battle)));
+      head->第一帧移动 = 0.01f;
       head->出发();
       head->龙配置 = 龙配置::Instance()->GetOneData(11)->手动Copy();
       head->龙配置->小怪容量 = 10;
@@ -108,6 +111,7 @@ struct HeroBattle {
     // Until the pools are warm and the bullets have come to their count.
     for (int k = 0; k < 900; ++k) Frame();
     frameUs.clear();
+    damageAtStart = Damage();
   }
   ~HeroBattle() {
     eng::Context::Shutdown();
@@ -120,6 +124,13 @@ struct HeroBattle {
     return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
   }
   int Live() const { return static_cast<int>(子弹调度::当前().数量()); }
+  // What the pistols have dealt: shows the bullets really hit the trains.
+  double Damage() const {
+    double sum = 0;
+    for (const 手枪* p : pistols) sum += static_cast<double>(p->累计伤害);
+    return sum;
+  }
+  double damageAtStart = 0;
   // One frame; between frames the volley size follows the bullet count.
   void Frame() {
     eng::Context::Current().RunFrame();
@@ -141,6 +152,7 @@ void Report(benchmark::State& state, HeroBattle& w, double liveSum, double n) {
   state.counters["p50_ms"] = HeroBattle::Percentile(w.frameUs, 0.50) / 1000.0;
   state.counters["p99_ms"] = HeroBattle::Percentile(w.frameUs, 0.99) / 1000.0;
   state.counters["bullets"] = n > 0 ? liveSum / n : 0;
+  state.counters["damage_per_frame"] = n > 0 ? (w.Damage() - w.damageAtStart) / n : 0;
 }
 
 // The headline figure: 4 dragons × 150 carriages of 10 segments, about
