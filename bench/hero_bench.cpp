@@ -28,13 +28,6 @@
 
 namespace {
 
-// A road across the arena's upper half in its own units, where the pistol's
-// bullets fly through the trains: legs 7 wide, 0.4 apart, each dragon's a
-// little lower, sampled every 0.01 so the trains fill the rows.
-龙路径集合* TopRoad(int legs, int dragon, eng::GameObject* parent) {
-  return bench::锯齿路(legs, parent, 3.5f, 11.f - 0.2f * static_cast<float>(dragon), 0.4f, 0.3f);
-}
-
 // A whole battle with the hero's pistol: 4 dragons whose carriages of 10
 // segments never die, and the pistol's rows (volleys, splits, pierce)
 // keeping about `bullets` bullets alive. The interface pass is switched off
@@ -55,37 +48,7 @@ struct HeroBattle {
     ResourceHelp* pool = ResourceHelp::Instance();
     // Warm the pool quickly: no throttle on template copies.
     pool->限制同一时刻的加载 = 1 << 20;
-    const int perDragon = segments / 4;
-    for (int h = 0; h < 4; ++h) {
-      龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(h), false);
-      head->设定目的地(TopRoad(400, h, battle->路径节点.Get(battle)));
-      head->第一帧移动 = 0.01f;
-      head->出发();
-      head->龙配置 = 龙配置::Instance()->GetOneData(11)->手动Copy();
-      head->龙配置->小怪容量 = 10;
-      head->龙Id = 11 + h;
-      head->龙头携带列车 = 0;
-      head->列车隔几帧 = 10;
-      for (int c = 0; c < (perDragon + 9) / 10; ++c) {
-        auto row = std::make_shared<龙车厢Data>();
-        row->龙ID = 11;
-        row->生命值 = 1000000000;
-        head->龙头配置.push_back(row);
-      }
-      battle->cur车厢数据index[head->龙Id] = 0;
-      battle->all龙头.push_back(head);
-      for (int k = 0; k < perDragon; ++k) {
-        小怪列车* s = battle->Get小怪列车(head, h, false);
-        if (!head->all列车s.empty()) {
-          head->all列车s.back()->下辆车 = s;
-          s->上辆车 = head->all列车s.back();
-        }
-        head->all列车s.push_back(s);
-      }
-      head->全部生成 = true;
-      head->龙头Index = head->cur龙头Index = 20000 + 3000 * h;
-      head->立即同步();
-    }
+    for (int h = 0; h < 4; ++h) bench::满身长龙(battle, h, segments / 4, 20000 + 3000 * h);
     hero = battle->主角.Get(battle);
     hero->延迟开枪 = 0;
     hero->动画延迟 = 0;

@@ -116,42 +116,13 @@ struct WorstBattle {
     ResourceHelp* pool = ResourceHelp::Instance();
     pool->限制同一时刻的加载 = 1 << 20;
     for (int h = 0; h < 4; ++h) {
-      龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(h), false);
-      // Roads in the arena's own units, across its upper half where the
-      // hero's fire goes: legs 7 wide, 0.4 apart, sampled every 0.01, so
-      // the trains (a segment every 10 samples) fill the rows.
-      head->设定目的地(bench::锯齿路(400, battle->路径节点.Get(battle), 3.5f, 11.f - 0.2f * static_cast<float>(h), 0.4f, 0.3f));
-      head->第一帧移动 = 0.01f;
-      head->出发();
-      head->龙配置 = 龙配置::Instance()->GetOneData(11)->手动Copy();
-      head->龙配置->小怪容量 = 10;
-      head->龙Id = 11 + h;
-      head->龙头携带列车 = 0;
-      head->列车隔几帧 = 10;
+      龙头* head = bench::满身长龙(battle, h, 1500, 16000 + 2000 * h, [](int c, 龙车厢Data& row) {
+        if (c % 5 == 2) row.宝箱ID = "小怪" + std::to_string(1000 * (1 + c % 3));
+      });
       head->总血量 = head->Cur血量 = 2000000000;
       head->发射子弹 = true;
       head->技能参数 = {Skill(武器枚举::龙直线, "武器/龙/龙直线子弹"), Skill(武器枚举::龙散射, "武器/龙/龙散射子弹"),
                         Skill(武器枚举::龙跟踪多个, "武器/龙/龙跟踪多个子弹")};
-      for (int c = 0; c < 150; ++c) {
-        auto row = std::make_shared<龙车厢Data>();
-        row->龙ID = 11;
-        row->生命值 = 1000000000;
-        if (c % 5 == 2) row->宝箱ID = "小怪" + std::to_string(1000 * (1 + c % 3));
-        head->龙头配置.push_back(row);
-      }
-      battle->cur车厢数据index[head->龙Id] = 0;
-      battle->all龙头.push_back(head);
-      for (int k = 0; k < 1500; ++k) {
-        小怪列车* s = battle->Get小怪列车(head, h, false);
-        if (!head->all列车s.empty()) {
-          head->all列车s.back()->下辆车 = s;
-          s->上辆车 = head->all列车s.back();
-        }
-        head->all列车s.push_back(s);
-      }
-      head->全部生成 = true;
-      head->龙头Index = head->cur龙头Index = 16000 + 2000 * h;
-      head->立即同步();
       heads.push_back(head);
     }
     hero = battle->主角.Get(battle);

@@ -1,5 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/龙头.h"
+#include "config/dragon_tables/龙车厢配置.h"
+#include "config/dragon_tables/龙配置.h"
+#include "core/object_pool/ResourceHelp.h"
 #include "battle/dragon/路径.h"
 #include "battle/dragon/路径事件.h"
 #include "battle/dragon/龙路径集合.h"
@@ -44,6 +52,52 @@ inline 战场管理* 打开测试战场() {
   ctx.scenes().LoadSceneAsync("b");
   ctx.RunFrame();
   return 战场管理::GetInstance();
+}
+
+// A road across the arena's upper half in its own units, where the hero's
+// fire goes: legs 7 wide, 0.4 apart, each dragon's a little lower, sampled
+// every 0.01 so the trains (a segment every 10 samples) fill the rows.
+inline 龙路径集合* 场内长路(战场管理* battle, int dragon) {
+  return 锯齿路(400, battle->路径节点.Get(battle), 3.5f, 11.f - 0.2f * static_cast<float>(dragon), 0.4f, 0.3f);
+}
+
+// Dragon `dragon` (0..3) of design row 11 on its road, with `segments`
+// segments laid out at once, 10 to a carriage whose hit points never run
+// out, its head `index` samples down the road; `row` may change each
+// carriage's row (by its number) before the train is laid.
+inline 龙头* 满身长龙(战场管理* battle, int dragon, int segments, int index,
+                      const std::function<void(int, 龙车厢Data&)>& row = {}) {
+  ResourceHelp* pool = ResourceHelp::Instance();
+  龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(dragon), false);
+  head->设定目的地(场内长路(battle, dragon));
+  head->第一帧移动 = 0.01f;
+  head->出发();
+  head->龙配置 = 龙配置::Instance()->GetOneData(11)->手动Copy();
+  head->龙配置->小怪容量 = 10;
+  head->龙Id = 11 + dragon;
+  head->龙头携带列车 = 0;
+  head->列车隔几帧 = 10;
+  for (int c = 0; c < (segments + 9) / 10; ++c) {
+    auto r = std::make_shared<龙车厢Data>();
+    r->龙ID = 11;
+    r->生命值 = 1000000000;
+    if (row) row(c, *r);
+    head->龙头配置.push_back(r);
+  }
+  battle->cur车厢数据index[head->龙Id] = 0;
+  battle->all龙头.push_back(head);
+  for (int k = 0; k < segments; ++k) {
+    小怪列车* s = battle->Get小怪列车(head, dragon, false);
+    if (!head->all列车s.empty()) {
+      head->all列车s.back()->下辆车 = s;
+      s->上辆车 = head->all列车s.back();
+    }
+    head->all列车s.push_back(s);
+  }
+  head->全部生成 = true;
+  head->龙头Index = head->cur龙头Index = index;
+  head->立即同步();
+  return head;
 }
 
 }  // namespace bench
