@@ -368,6 +368,9 @@ class 战场管理 : public eng::Component {
   void 检查需要下载的资源();
   eng::Task<> 返回主页();
   eng::Task<> 网络延迟返回主界面();
+  // To the main screen on the level's chapter (the newest one after a
+  // dungeon or without a level).
+  static eng::Task<> 切回主界面(关卡Data* row);
   // The next level of a level: the same difficulty in the next chapter (or
   // the highest chapter's when that has none); null when none.
   static 关卡Data* 下一关Of(const 关卡Data* L);

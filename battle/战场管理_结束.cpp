@@ -392,22 +392,28 @@ eng::Task<bool> 战场管理::准备资源(关卡Data* L) {
 
 // ---- back to the main screen ----
 
+// The switch destroys this battlefield, so only the level row (design
+// data, which outlives it) is used after it.
+eng::Task<> 战场管理::切回主界面(关卡Data* row) {
+  const bool dungeon = row && row->Id > 9999;
+  eng::Task<> sw = Common::切换场景("主界面");
+  co_await sw;
+  auto& main = eng::Seam<主界面接口>::Get();
+  if (dungeon || !row) {
+    main.最新章节();
+  } else {
+    main.跳转章节(*row);
+  }
+}
+
 eng::Task<> 战场管理::返回主页() {
   try {
     Common::控制时间倍数(1);
-    const bool dungeon = Cur关卡Data && Cur关卡Data->Id > 9999;
     关卡Data* row = Cur关卡Data;
     eng::Task<bool> opening = eng::Seam<加载管理接口>::Get().动画2等待完成();
     co_await opening;
-    // The switch destroys this battlefield: only the values taken above are used after.
-    eng::Task<> sw = Common::切换场景("主界面");
-    co_await sw;
-    auto& main = eng::Seam<主界面接口>::Get();
-    if (dungeon || !row) {
-      main.最新章节();
-    } else {
-      main.跳转章节(*row);
-    }
+    eng::Task<> back = 切回主界面(row);
+    co_await back;
   } catch (const eng::TaskCancelled&) {
     throw;
   } catch (const std::exception& e) {
@@ -422,16 +428,8 @@ eng::Task<> 战场管理::网络延迟返回主界面() {
     co_await wait;
     if (!self || cur背景资源 >= 需要背景资源) co_return;
     Common::控制时间倍数(1);
-    const bool dungeon = Cur关卡Data && Cur关卡Data->Id > 9999;
-    关卡Data* row = Cur关卡Data;
-    eng::Task<> sw = Common::切换场景("主界面");
-    co_await sw;
-    auto& main = eng::Seam<主界面接口>::Get();
-    if (dungeon || !row) {
-      main.最新章节();
-    } else {
-      main.跳转章节(*row);
-    }
+    eng::Task<> back = 切回主界面(Cur关卡Data);
+    co_await back;
   } catch (const eng::TaskCancelled&) {
     throw;
   } catch (const std::exception& e) {

@@ -111,7 +111,16 @@ struct HeroBattle {
   }
 };
 
-void Report(benchmark::State& state, HeroBattle& w, double liveSum, double n) {
+// Times each frame of the battle and reports its percentiles, the live
+// bullets and the damage dealt.
+void Run(benchmark::State& state, HeroBattle& w) {
+  double liveSum = 0, n = 0;
+  for (auto _ : state) {
+    w.Frame();
+    state.SetIterationTime(w.frameUs.back() / 1e6);
+    liveSum += w.Live();
+    ++n;
+  }
   state.counters["p50_ms"] = HeroBattle::Percentile(w.frameUs, 0.50) / 1000.0;
   state.counters["p99_ms"] = HeroBattle::Percentile(w.frameUs, 0.99) / 1000.0;
   state.counters["bullets"] = n > 0 ? liveSum / n : 0;
@@ -122,14 +131,7 @@ void Report(benchmark::State& state, HeroBattle& w, double liveSum, double n) {
 // 5,000 live bullets, 10,000 frames.
 void BM_HeroBattleFrame(benchmark::State& state) {
   HeroBattle w(5000, 6000);
-  double live = 0, n = 0;
-  for (auto _ : state) {
-    w.Frame();
-    state.SetIterationTime(w.frameUs.back() / 1e6);
-    live += w.Live();
-    ++n;
-  }
-  Report(state, w, live, n);
+  Run(state, w);
   state.counters["segments"] = 6000;
 }
 BENCHMARK(BM_HeroBattleFrame)->UseManualTime()->Iterations(10000)->Unit(benchmark::kMillisecond);
@@ -137,14 +139,7 @@ BENCHMARK(BM_HeroBattleFrame)->UseManualTime()->Iterations(10000)->Unit(benchmar
 // How the frame grows with the live bullets (6,000 segments) ...
 void BM_HeroBattleBullets(benchmark::State& state) {
   HeroBattle w(static_cast<int>(state.range(0)), 6000);
-  double live = 0, n = 0;
-  for (auto _ : state) {
-    w.Frame();
-    state.SetIterationTime(w.frameUs.back() / 1e6);
-    live += w.Live();
-    ++n;
-  }
-  Report(state, w, live, n);
+  Run(state, w);
 }
 BENCHMARK(BM_HeroBattleBullets)->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(2000)->Unit(
     benchmark::kMillisecond);
@@ -152,14 +147,7 @@ BENCHMARK(BM_HeroBattleBullets)->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()
 // ... and with the segments (about 5,000 bullets).
 void BM_HeroBattleSegments(benchmark::State& state) {
   HeroBattle w(5000, static_cast<int>(state.range(0)));
-  double live = 0, n = 0;
-  for (auto _ : state) {
-    w.Frame();
-    state.SetIterationTime(w.frameUs.back() / 1e6);
-    live += w.Live();
-    ++n;
-  }
-  Report(state, w, live, n);
+  Run(state, w);
   state.counters["segments"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_HeroBattleSegments)->Arg(100)->Arg(1000)->Arg(3000)->UseManualTime()->Iterations(2000)->Unit(

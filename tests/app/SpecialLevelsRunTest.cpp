@@ -66,7 +66,7 @@ Played Play(const test::TempDir& dir, int level) {
   return r;
 }
 
-// The tutorial: every scripted step in its order and at its time; the
+// The tutorial: every dialogue and event in its order and at its time; the
 // rescue at the hero's first hurt teaches the flying sword, which the
 // weapon factory builds.
 void CheckTutorial(const Played& r) {
@@ -78,8 +78,9 @@ void CheckTutorial(const Played& r) {
     last = f;
   }
   // Each dialogue closes by itself after 6 s; the burst comes as the first
-  // dragon rushes in; step five 3.5 s after the level started, and the
-  // hero fires when it closes 6 s later (time stands still meanwhile).
+  // dragon rushes in; the fifth dialogue ("步骤五") opens 3.5 s after the
+  // level started, and the hero fires when it closes 6 s later (time
+  // stands still meanwhile).
   EXPECT_EQ(r.TutorialFrame("步骤三") - r.TutorialFrame("步骤二"), 360);
   EXPECT_EQ(r.TutorialFrame("出龙") - r.TutorialFrame("步骤三"), 360);
   EXPECT_LE(r.TutorialFrame("加速") - r.TutorialFrame("出龙"), 2);
