@@ -3,7 +3,7 @@
 # when something is missing, and `apt-get update` only then.
 set -euo pipefail
 PKGS=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libimgui-dev libbox2d-dev
   nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libssl-dev
