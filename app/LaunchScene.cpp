@@ -75,10 +75,12 @@ void BuildLaunchScene(eng::Scene&) {
   AddSprite("背景", "背景", {0, 0}, -100);
 
   eng::GameObject* title = eng::GameObject::Create("标题");
-  title->transform().set_position({0, 4.2f});
+  // Between the language button and the band where the toasts show (365 to
+  // 475 above the centre), so a toast never hides it.
+  title->transform().set_position({0, 5.1f});
   auto* text = title->AddComponent<eng::TextMesh>();
   text->text = "屠龙 <color=#F2C230>测试画面</color>";
-  text->fontSize = 64;
+  text->fontSize = 60;
   text->outline = true;
   text->outlineWidth = 3;
   text->set_sortingOrder(10);

@@ -11,11 +11,13 @@
 #include "config/table_format/data_check.h"
 #include "core/boot/Boot.h"
 #include "core/localization/本地化组件txt.h"
+#include "core/neighbours/player/玩家存档接口.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -174,6 +176,8 @@ int main(int argc, char** argv) {
     if (battle.启用 && app) 战斗运行::开始(battle, *app);
   };
   setup.beforeExit = [] { startup::GameApp::应用退出(); };
+  // The display went: the player record is written before the game ends.
+  setup.displayLost = [] { eng::Seam<玩家存档接口>::Get().及时保存数据(false); };
   std::vector<char*> argvRest{argv[0]};
   for (auto& a : args) argvRest.push_back(a.data());
   const int rc = eng::Application::Run(static_cast<int>(argvRest.size()), argvRest.data(), setup);

@@ -13,6 +13,7 @@
 #include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
 #include "battle/weapon/Base武器.h"
+#include "battle/weapon/武器工厂.h"
 #include "battle/neighbours/失败界面接口.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/结算界面接口.h"
@@ -91,9 +92,37 @@ struct 结果 {
 
 std::unique_ptr<std::ofstream> g日志;
 
+// The weapons of --weapons join the hero as a chest's new-weapon affix
+// brings one: the weapon's own affix row (专属武器ID the weapon, an id
+// ending in 00) learned through the battlefield, which adds the weapon and
+// counts the affix; a weapon the hero already holds is left as it is.
+void 装备命令行武器(战场管理& b, const std::vector<int>& ids) {
+  Player* hero = b.主角.Get(&b);
+  auto* affixes = 武器词条配置::Instance();
+  if (!hero || !affixes) return;
+  for (int id : ids) {
+    bool held = false;
+    for (Base武器* w : hero->装备的武器) held = held || static_cast<int>(w->ID) == id;
+    if (held) continue;
+    std::shared_ptr<武器词条Data> own;
+    for (const auto& r : affixes->GetData())
+      if (r && r->专属武器ID == id && r->Id % 100 == 0) {
+        own = r;
+        break;
+      }
+    if (own) {
+      b.学习词条(own, false);
+    } else {
+      hero->加武器(id, nullptr);
+    }
+  }
+}
+
 // The headless policy of the battle HUD: there is a HUD, and its intro is
-// over at once; then the affixes asked for on the command line are learned.
+// over at once; then the weapons and the affixes asked for on the command
+// line join the hero.
 struct 无界面战场Ui : 战场Ui接口 {
+  std::vector<int> 武器;
   std::vector<int> 词条;
   bool 打开() override { return true; }
   void 开始游戏(关卡Data&) override {
@@ -101,6 +130,7 @@ struct 无界面战场Ui : 战场Ui接口 {
     战场管理* b = 战场管理::GetInstance();
     if (!b) return;
     b->动画播放完成();
+    装备命令行武器(*b, 武器);
     auto* affixes = 武器词条配置::Instance();
     for (int id : 词条)
       if (auto row = affixes ? affixes->Get词条行(id) : nullptr) b->学习词条(row, false);
@@ -164,6 +194,8 @@ struct 无界面词条面板 : 词条选择界面接口 {
   bool 关闭词条选择界面() override {
     const bool was = 打开;
     打开 = false;
+    // Closed before its choice was made: the pause it took goes with it.
+    if (战场管理* b = was ? 战场管理::GetInstance() : nullptr) M0::Boot::Instance()->SetTime0("普通词条", b->游戏倍数);
     return was;
   }
   static eng::Task<> 关闭(无界面词条面板* self, std::shared_ptr<武器词条Data> choice) {
@@ -436,6 +468,10 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
         return false;
       }
     } else {
+      if (value.empty()) {
+        error = "--event-log needs a file, got an empty value";
+        return false;
+      }
       out.事件日志 = value;
     }
   }
@@ -461,14 +497,16 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
 const char* 战斗运行选项::帮助() {
   return "Battle runner:\n"
          "  --battle LEVEL_ID   start that level (after the usual boot) and print one JSON line of results\n"
-         "  --weapons ID,...    deploy these weapons for the run\n"
+         "  --weapons ID,...    deploy these weapons for the run and equip them on the hero at the start,\n"
+         "                      as a chest's new-weapon affix would (one already held stays as it is)\n"
          "  --learn ID,...      affixes to learn at the start\n"
          "  --event-log FILE    write one JSON line per battle event\n"
          "  --affix-policy P    a chest's panel takes the first candidate, a seeded random one, or none (default)\n"
          "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
          "  (the settlement records the result and progress in the player record and ends the run;\n"
          "   exit status 3 when the level was lost)\n"
-         "  (headless runs step 1/60 s per frame, unpaced; --seed defaults to 1)\n"
+         "  (headless runs step 1/60 s per frame: with --frames as fast as the machine goes, without it\n"
+         "   at 60 frames a second; --seed defaults to 1)\n"
          "Path tool:\n"
          "  --path-preview KEY  lay a whole dragon over the path set KEY (\"path/第1章_1\"), waypoints shown;\n"
          "                      the samples go to 龙路径坐标信息.json in the user directory\n"
@@ -479,6 +517,10 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   auto exeDir = !ec ? exe.parent_path() : std::filesystem::absolute(argv0, ec).parent_path();
+  if (std::string why = app.DataDirProblem(); !why.empty()) {
+    std::cerr << "dragon: " << why << "\n";
+    return 2;
+  }
   auto dataDir = eng::Resources::Locate(app.dataDir, exeDir);
   if (!dataDir) {
     std::cerr << "dragon: data directory not found\n";
@@ -489,22 +531,23 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
   eng::Context::Reset();
   eng::Resources::SetDataDir(*dataDir);
   cfg::加载全部表格();
+  // The message names the flag whose value is wrong.
   std::string problem;
   关卡配置* levels = 关卡配置::Instance();
   关卡Data* row = levels ? levels->FindId(o.关卡) : nullptr;
   if (!o.路径预览.empty()) {
-    if (!eng::Resources::LoadTemplate(o.路径预览)) problem = "no path set " + o.路径预览;
+    if (!eng::Resources::LoadTemplate(o.路径预览)) problem = "--path-preview: no path set " + o.路径预览;
     龙配置* dragons = 龙配置::Instance();
     if (problem.empty() && o.预览龙 != 0 && (!dragons || !dragons->GetOneData(o.预览龙)))
-      problem = "no dragon " + std::to_string(o.预览龙) + " in 龙配置";
+      problem = "--dragon: no dragon " + std::to_string(o.预览龙) + " in 龙配置";
   } else if (!row) {
-    problem = "no level " + std::to_string(o.关卡) + " in 关卡配置";
+    problem = "--battle: no level " + std::to_string(o.关卡) + " in 关卡配置";
   } else {
     龙配置* dragons = 龙配置::Instance();
     for (int id : row->龙Ids) {
       const 龙Data* d = dragons ? dragons->GetOneData(id) : nullptr;
       if (!d) {
-        problem = "level " + std::to_string(o.关卡) + ": no dragon " + std::to_string(id) + " in 龙配置";
+        problem = "--battle: level " + std::to_string(o.关卡) + ": no dragon " + std::to_string(id) + " in 龙配置";
         break;
       }
     }
@@ -516,7 +559,12 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
       if (singles)
         for (const auto& r : singles->GetData()) found = found || r->武器ID == id;
       if (!found) {
-        problem = "no weapon " + std::to_string(id) + " in 武器单独配置";
+        problem = "--weapons: no weapon " + std::to_string(id) + " in 武器单独配置";
+        break;
+      }
+      // A weapon of the table the hero cannot hold yet would be left out.
+      if (!武器工厂::已注册(id)) {
+        problem = "--weapons: weapon " + std::to_string(id) + " has no class in this build";
         break;
       }
     }
@@ -528,7 +576,7 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
       if (affixes)
         for (const auto& r : affixes->GetData()) found = found || r->Id == id;
       if (!found) {
-        problem = "no affix " + std::to_string(id) + " in 武器词条配置";
+        problem = "--learn: no affix " + std::to_string(id) + " in 武器词条配置";
         break;
       }
     }
@@ -536,8 +584,20 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
   eng::Context::Shutdown();
   eng::Log::SetLevel(was);
   if (!problem.empty()) {
-    std::cerr << "dragon: --battle: " << problem << "\n";
+    std::cerr << "dragon: " << problem << "\n";
     return 2;
+  }
+  // The event log is opened now, its folder made as --screenshot's is: a
+  // run that cannot write it must not pass for one that logged nothing.
+  if (!o.事件日志.empty()) {
+    const std::filesystem::path file(o.事件日志);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    g日志 = std::make_unique<std::ofstream>(file, std::ios::binary | std::ios::trunc);
+    if (!*g日志) {
+      g日志.reset();
+      std::cerr << "dragon: --event-log: cannot write " << o.事件日志 << "\n";
+      return 1;
+    }
   }
   return 0;
 }
@@ -570,7 +630,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   // Headless frames are fixed: no reason to wait for the wall clock.
   if (ctx.time().fixedFrameStep() > 0) ctx.time().set_targetFrameRate(-1);
 
-  if (!o.事件日志.empty()) {
+  if (!o.事件日志.empty() && !g日志) {
     g日志 = std::make_unique<std::ofstream>(o.事件日志, std::ios::binary | std::ios::trunc);
     if (!*g日志) {
       eng::Log::Error("无法写入事件日志: " + o.事件日志);
@@ -586,6 +646,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   auto& state = ctx.Service<运行状态>();
   state.tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<无界面引导窗口>());
   auto ui = std::make_unique<无界面战场Ui>();
+  ui->武器 = o.武器;
   ui->词条 = o.词条;
   state.ui = eng::Seam<战场Ui接口>::Install(std::move(ui));
   state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());

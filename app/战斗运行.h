@@ -16,8 +16,8 @@ class 战场管理;
 // battle windows that follow a fixed policy (the intro completes at once).
 // At the end it prints one JSON line of results (with the status effects
 // counted by what happened to them); with --event-log it writes one JSON
-// line per battle event. Headless runs step 1/60 s per frame and
-// are not paced, so a level, a seed and a build give the same event log.
+// line per battle event. Headless runs step 1/60 s per frame (unpaced
+// with --frames), so a level, a seed and a build give the same event log.
 //
 // `dragon --path-preview PATH_KEY [--dragon ID]` is the level designers'
 // path tool: the whole dragon laid over the path at once, the waypoints

@@ -68,7 +68,14 @@ eng::Task<> 战场管理::游戏胜利() {
   try {
     eng::Log::Info("游戏胜利");
     记录("win", {{"level", CurLevel}, {"kills", 车厢击杀数量}});
+    // The level is won whatever panel is open: a chest's panel closes, and the
+    // pause the battle took for it goes too, or the settlement's delay (game
+    // time) would never run out.
     eng::Seam<词条选择界面接口>::Get().关闭词条选择界面();
+    if (M0::Boot* boot = M0::Boot::Instance()) {
+      const auto& held = boot->time0YuanYin;
+      if (std::find(held.begin(), held.end(), "普通词条") != held.end()) boot->SetTime0("普通词条", 游戏倍数);
+    }
     eng::Task<> wait = Common::异步等待(延迟结算);
     co_await wait;
     if (!self) co_return;

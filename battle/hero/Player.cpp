@@ -445,7 +445,10 @@ void Player::主角移动范围() {
   if (!r || !c || !c->rectTransform()) return;
   const eng::Vec2 size = c->rectTransform()->sizeDelta();
   eng::Vec2 p = r->anchoredPosition();
-  const float w = size.x / 2 + 20, h = size.y / 2;
+  // The whole hero stays on the canvas: its centre keeps half its own size
+  // from each edge.
+  const eng::Vec2 own = r->sizeDelta();
+  const float w = std::max(0.f, (size.x - own.x) / 2), h = std::max(0.f, (size.y - own.y) / 2);
   p.x = std::clamp(p.x, -w, w);
   p.y = std::clamp(p.y, -h, h);
   r->set_anchoredPosition(p);

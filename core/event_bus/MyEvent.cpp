@@ -11,4 +11,8 @@ void MyEvent::警告替换(const std::string& key) { eng::Log::Warning("事件�
 
 void MyEvent::警告缺少(const std::string& key) { eng::Log::Warning("请添加此事件~~" + key); }
 
+void MyEvent::无人接收(const std::string& key) {
+  if (无人接收过_.insert(key).second) eng::Log::Info("请添加此事件~~" + key);
+}
+
 }  // namespace M0

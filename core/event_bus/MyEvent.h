@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -236,7 +237,7 @@ class MyEvent {
       list->清理失效();
     }
     if (!list || list->Empty()) {
-      警告缺少(key);
+      无人接收(key);
       return;
     }
     // The list is kept alive here: a subscriber may drop or replace the key.
@@ -256,8 +257,12 @@ class MyEvent {
 
   static void 警告替换(const std::string& key);
   static void 警告缺少(const std::string& key);
+  // A raise nobody listens to is normal (the screen that listens is not
+  // open): noted at info, once per key.
+  void 无人接收(const std::string& key);
 
   std::map<std::string, 条目> 储存_;
+  std::set<std::string> 无人接收过_;
 };
 
 }  // namespace M0

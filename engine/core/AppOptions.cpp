@@ -1,14 +1,32 @@
 #include "engine/core/AppOptions.h"
 
 #include <charconv>
+#include <filesystem>
+#include <limits>
+#include <utility>
 
 namespace eng {
 
 namespace {
+// A whole number of the flag's range, or the message naming what is wrong
+// with it: not a number, or one beyond the range.
 template <class T>
-bool ParseNumber(const std::string& s, T& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+bool ReadNumber(const std::string& flag, const std::string& v, T least, T& out, std::string& error) {
+  T n{};
+  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  const bool whole = !v.empty() && p == v.data() + v.size();
+  if (whole && ec == std::errc() && !std::cmp_less(n, least)) {
+    out = n;
+    return true;
+  }
+  const std::string range =
+      std::to_string(least) + " to " + std::to_string(std::numeric_limits<T>::max());
+  if (whole && (ec == std::errc::result_out_of_range || std::cmp_less(n, least))) {
+    error = flag + " " + v + " is out of range (" + range + ")";
+  } else {
+    error = flag + " needs a whole number from " + range + ", got \"" + v + "\"";
+  }
+  return false;
 }
 }  // namespace
 
@@ -49,30 +67,25 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       o.checkData = true;
     } else if (a == "--frames") {
       if (!needValue(v)) return std::nullopt;
-      if (!ParseNumber(v, o.frames) || o.frames < 0) {
-        error = "--frames needs a whole number >= 0, got \"" + v + "\"";
-        return std::nullopt;
-      }
+      if (!ReadNumber(a, v, 0, o.frames, error)) return std::nullopt;
     } else if (a == "--seed") {
       if (!needValue(v)) return std::nullopt;
       uint64_t s = 0;
-      if (!ParseNumber(v, s)) {
-        error = "--seed needs a whole number >= 0, got \"" + v + "\"";
+      if (!ReadNumber<uint64_t>(a, v, 0, s, error)) return std::nullopt;
+      o.seed = s;
+    } else if (a == "--user-dir" || a == "--data-dir") {
+      std::string& dir = a == "--user-dir" ? o.userDir : o.dataDir;
+      if (!needValue(dir)) return std::nullopt;
+      // An empty value would quietly fall back to the default folder.
+      if (dir.empty()) {
+        error = a + " needs a folder, got an empty value";
         return std::nullopt;
       }
-      o.seed = s;
-    } else if (a == "--user-dir") {
-      if (!needValue(o.userDir)) return std::nullopt;
-    } else if (a == "--data-dir") {
-      if (!needValue(o.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!needValue(o.screenshot)) return std::nullopt;
     } else if (a == "--screenshot-frame") {
       if (!needValue(v)) return std::nullopt;
-      if (!ParseNumber(v, o.screenshotFrame) || o.screenshotFrame < 1) {
-        error = "--screenshot-frame needs a whole number >= 1, got \"" + v + "\"";
-        return std::nullopt;
-      }
+      if (!ReadNumber(a, v, 1, o.screenshotFrame, error)) return std::nullopt;
     } else if (a == "--host-script") {
       if (!needValue(o.hostScript)) return std::nullopt;
       if (o.hostScript.empty()) {
@@ -96,6 +109,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     return std::nullopt;
   }
   return o;
+}
+
+std::string AppOptions::DataDirProblem() const {
+  if (dataDir.empty()) return {};
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dataDir, ec)) return "--data-dir " + dataDir + ": no such folder";
+  if (std::filesystem::is_empty(dataDir, ec)) return "--data-dir " + dataDir + ": the folder is empty";
+  return {};
 }
 
 std::string AppOptions::HelpText() {

@@ -25,6 +25,9 @@ struct AppOptions {
   // Parses argv; on a bad flag returns nullopt and sets the message.
   static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
   static std::string HelpText();
+  // Why the folder --data-dir names cannot be the data (none, or empty);
+  // empty when it can, or when no folder was named.
+  std::string DataDirProblem() const;
 };
 
 // "--name=value" → name "--name" and its value (true); anything else stays

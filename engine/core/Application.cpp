@@ -17,6 +17,7 @@
 #include "engine/devmenu/DevMenuHost.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/SettingsStore.h"
@@ -70,6 +71,10 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
       return 2;
     }
     Log::SetLevel(lvl);
+  }
+  if (std::string why = opt.DataDirProblem(); !why.empty()) {
+    std::cerr << "dragon: " << why << "\n";
+    return 2;
   }
   auto dataDir = Resources::Locate(opt.dataDir, ExeDir(argv[0]));
   if (!dataDir) {
@@ -129,6 +134,19 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
   std::signal(SIGTERM, OnSignal);
   g_quit = false;
 
+  // A lost display ends the run in order: the game keeps what it must, the
+  // stored settings and the log are closed, one line says why, and the
+  // process ends without tearing down a world that still stands.
+  DisplayLoss::SetHandler([&setup] {
+    Log::SetStderr(false);
+    if (setup.displayLost) setup.displayLost();
+    if (SettingsStore* store = Context::Current().settings()) store->Close();
+    Log::Error("显示连接断开，游戏结束");
+    Log::CloseFile();
+    std::fputs("dragon: the display connection was lost\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  });
   Window window;
   bool headless = opt.headless || !HasDisplay();
   if (!headless) {

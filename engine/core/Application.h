@@ -15,6 +15,9 @@ struct AppSetup {
   std::string firstScene;
   // Runs once when the frame loop has ended, while the world still stands.
   std::function<void()> beforeExit;
+  // Runs when a window run loses its display, just before the process ends
+  // with status 1: keep what must be kept. Nothing may touch the display.
+  std::function<void()> displayLost;
   // Runs instead of the game for --check-data; returns the exit status.
   std::function<int(const AppOptions&)> checkData;
 };

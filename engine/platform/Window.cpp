@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/DisplayLoss.h"
+
 namespace eng {
 
 namespace {
@@ -89,6 +91,7 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
   }
   width_ = width;
   height_ = height;
+  DisplayLoss::Watch();
   return true;
 }
 

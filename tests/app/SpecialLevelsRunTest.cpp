@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "tests/app/support/RunnerLog.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LongRun.h"
 
 // The levels that do not start the ordinary way, each played headless by
 // the runner to its end: the first run's tutorial, one level of each
@@ -48,7 +49,9 @@ Played Play(const test::TempDir& dir, int level) {
   const std::string name = std::to_string(level);
   const std::string cmd = Quote(DRAGON_GAME_EXE) + " --battle " + name + " --seed 3 --frames " +
                           std::to_string(kFrameLimit) +
-                          " --weapons 1000 --affix-policy first --defeat-policy revive --headless --log-level error" +
+                          // A dungeon's hero holds its own weapon alone.
+                          (level < 10000 ? " --weapons 1000" : "") +
+                          " --affix-policy first --defeat-policy revive --headless --log-level error" +
                           " --user-dir " + Quote(dir / "user") + " --event-log " + Quote(dir / "events.jsonl") + " > " +
                           Quote(dir / "out") + " 2> " + Quote(dir / "err");
   const int rc = std::system(cmd.c_str());
@@ -149,6 +152,7 @@ const Level kLevels[] = {
 class SpecialLevelsRunTest : public testing::TestWithParam<Level> {};
 
 TEST_P(SpecialLevelsRunTest, RunsHeadlessToTheSettlementWithoutUnexpectedErrors) {
+  DRAGON_LONG_RUN();
   const Level& level = GetParam();
   test::TempDir dir;
   const Played r = Play(dir, level.id);

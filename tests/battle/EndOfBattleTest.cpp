@@ -184,6 +184,31 @@ TEST_F(EndOfBattleTest, TheSettlementFollowsTheWinAfterItsDelayInGameTime) {
   EXPECT_EQ(settle->normal, (std::vector<bool>{true}));
 }
 
+// The last kill can open a chest on the frame the level is won; the panel
+// here never releases the pause the battle took for it, as a window closed
+// from outside would not.
+TEST_F(EndOfBattleTest, AWinSettlesWhateverPanelIsOpen) {
+  战场管理* b = Start(1010);
+  b->延迟结算 = 2;
+  b->Show词条面板(宝箱类型::初级宝箱);
+  ASSERT_EQ(panels->asked.size(), 1u);
+  Frames(5);
+  EXPECT_EQ(eng::Context::Current().time().timeScale(), 0) << "the open panel pauses the battle";
+  b->游戏胜利().Forget();
+  Frames(125);
+  EXPECT_EQ(settle->normal, (std::vector<bool>{true}));
+  // Another pause still holds the delay, as before.
+  settle->normal.clear();
+  b->Show词条面板(宝箱类型::初级宝箱);
+  M0::Boot::Instance()->SetTime0("测试", 0);
+  b->游戏胜利().Forget();
+  Frames(200);
+  EXPECT_TRUE(settle->normal.empty());
+  M0::Boot::Instance()->SetTime0("测试", 1);
+  Frames(125);
+  EXPECT_EQ(settle->normal, (std::vector<bool>{true}));
+}
+
 TEST_F(EndOfBattleTest, TheWinPreparesTheNextLevelsArt) {
   战场管理* b = Start(1010);
   b->延迟结算 = 0;

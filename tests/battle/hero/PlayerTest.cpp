@@ -277,7 +277,7 @@ TEST_F(PlayerTest, SealedWeaponsSkipTheirTicksAndAFearedHeroHoldsEveryWeapon) {
   EXPECT_EQ(free->ticks, was);
 }
 
-TEST_F(PlayerTest, DraggingMovesTheHeroAcrossAndStopsTwentyUnitsPastTheCanvasEdge) {
+TEST_F(PlayerTest, DraggingMovesTheHeroAcrossAndKeepsItWhollyOnTheCanvas) {
   hero->是否可以移动 = true;
   hero->x轴移动 = true;
   hero->y轴移动 = false;
@@ -285,11 +285,19 @@ TEST_F(PlayerTest, DraggingMovesTheHeroAcrossAndStopsTwentyUnitsPastTheCanvasEdg
   const float y = rt->anchoredPosition().y;
   hero->OnMouseMove({10, 40});
   EXPECT_FLOAT_EQ(rt->anchoredPosition().y, y) << "x only";
-  const float half = b->GetCanvas()->rectTransform()->sizeDelta().x / 2;
+  const eng::Vec2 canvas = b->GetCanvas()->rectTransform()->sizeDelta();
+  const eng::Vec2 own = rt->sizeDelta();
+  ASSERT_GT(own.x, 0);
   hero->OnMouseMove({100000, 0});
-  EXPECT_FLOAT_EQ(rt->anchoredPosition().x, half + 20);
+  EXPECT_FLOAT_EQ(rt->anchoredPosition().x, (canvas.x - own.x) / 2);
   hero->OnMouseMove({-100000, 0});
-  EXPECT_FLOAT_EQ(rt->anchoredPosition().x, -half - 20);
+  EXPECT_FLOAT_EQ(rt->anchoredPosition().x, -(canvas.x - own.x) / 2);
+  hero->x轴移动 = false;
+  hero->y轴移动 = true;
+  hero->OnMouseMove({0, 100000});
+  EXPECT_FLOAT_EQ(rt->anchoredPosition().y, (canvas.y - own.y) / 2);
+  hero->OnMouseMove({0, -100000});
+  EXPECT_FLOAT_EQ(rt->anchoredPosition().y, -(canvas.y - own.y) / 2);
 }
 
 TEST_F(PlayerTest, APointerDragMovesTheHeroWhileHeld) {

@@ -70,7 +70,12 @@ TEST_F(MyEventTest, RaiseWithOtherPayloadTypeReachesNobody) {
   bus().DoEvent("k", 1, 2);
   bus().DoEvent("k");
   EXPECT_TRUE(a.seen.empty());
-  EXPECT_EQ(cap.Lines(), (std::vector<std::string>(3, "请添加此事件~~k")));
+  // Nobody listening is normal: one info line for the key, not one a raise.
+  EXPECT_EQ(cap.Entries(), (std::vector<std::pair<eng::LogLevel, std::string>>{{eng::LogLevel::Info, "请添加此事件~~k"}}));
+  cap.Clear();
+  bus().DoEvent("另一个");
+  bus().DoEvent("另一个");
+  EXPECT_EQ(cap.Lines(), std::vector<std::string>{"请添加此事件~~另一个"});
 }
 
 TEST_F(MyEventTest, StringLiteralPayloadReachesStringSubscribers) {
