@@ -10,6 +10,7 @@ PKGS=(
   libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
+  xvfb
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -3,7 +3,9 @@
 # game and the benchmarks ship as (optimised and link-time optimised, which
 # also fails on any type defined differently in two files), then the debug
 # suites under the address and undefined-behaviour sanitizers (skip those
-# with DRAGON_SKIP_ASAN=1).
+# with DRAGON_SKIP_ASAN=1). The tests that play minutes of battle through the
+# game run once, in the release build, the fastest that still checks them
+# (DRAGON_SKIP_LONG_RUNS=1 skips them in the other two).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -12,7 +14,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j"$jobs"
-ctest --preset debug -j"$jobs"
+DRAGON_SKIP_LONG_RUNS=1 ctest --preset debug -j"$jobs"
 # The shipped design data must pass its checker.
 check_dir=$(mktemp -d)
 ./build/debug/app/dragon --check-data --log-level off --user-dir "$check_dir"
@@ -26,5 +28,5 @@ ctest --preset release -j"$jobs"
 if [ "${DRAGON_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j"$jobs"
-  ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j"$jobs"
+  DRAGON_SKIP_LONG_RUNS=1 ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j"$jobs"
 fi

@@ -11,6 +11,7 @@
 #include "engine/json/Json.h"
 #include "tests/app/support/RunnerLog.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LongRun.h"
 
 // Whole levels through the headless runner: the hero with the pistol, the
 // chests' panels taking their first candidate, the defeat window reviving
@@ -75,6 +76,7 @@ std::string Digest(const std::string& bytes) {
 }
 
 TEST(BattleEndToEndTest, ChaptersFirstLevelsEndInTheSettlementWithinTheirTime) {
+  DRAGON_LONG_RUN();
   test::TempDir dir;
   // One dragon, two on the ring, three; each difficulty.
   const std::vector<int> levels = {1010, 1052, 1111};
@@ -106,6 +108,7 @@ TEST(BattleEndToEndTest, ChaptersFirstLevelsEndInTheSettlementWithinTheirTime) {
 constexpr const char* kWonArgs = "--learn 100003,100003,100003,100003,100004,100005,100008,100002,100002";
 
 TEST(BattleEndToEndTest, AWholeWonLevelGivesTheCheckedInEventLog) {
+  DRAGON_LONG_RUN();
   test::TempDir dir;
   const std::vector<Whole> twice = Play(dir, {{1010, 7, kWonArgs, ""}, {1010, 7, kWonArgs, ""}});
   const Whole& a = twice[0];

@@ -16,6 +16,7 @@
 #include "player/User.h"
 #include "tests/app/support/AppTest.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LongRun.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ TEST(BattleRunnerPolicyTest, UnknownPoliciesAreRefusedBeforeAnythingRuns) {
 }
 
 TEST(BattleRunnerPolicyTest, GivingUpLosesAtTheFirstDeathAndTheStatusSaysSo) {
+  DRAGON_LONG_RUN();
   test::TempDir dir;
   RunOut r = Battle(dir, "giveup", "--battle 1010 --weapons 1000 --defeat-policy giveup --frames 30000");
   ASSERT_FALSE(r.result.is_null()) << r.out << r.err;
@@ -145,6 +147,7 @@ TEST(BattleRunnerPolicyTest, GivingUpLosesAtTheFirstDeathAndTheStatusSaysSo) {
 }
 
 TEST(BattleRunnerPolicyTest, RevivingUsesTheThreeRevivesThenTheFourthDeathLoses) {
+  DRAGON_LONG_RUN();
   test::TempDir dir;
   RunOut r = Battle(dir, "revive", "--battle 1010 --weapons 1000 --defeat-policy revive --frames 40000");
   ASSERT_FALSE(r.result.is_null()) << r.out << r.err;
@@ -159,6 +162,7 @@ TEST(BattleRunnerPolicyTest, RevivingUsesTheThreeRevivesThenTheFourthDeathLoses)
 }
 
 TEST(BattleRunnerPolicyTest, TheRecordOfOneRunIsWhatTheNextRunFinds) {
+  DRAGON_LONG_RUN();
   test::TempDir dir;
   RunOut first = Battle(dir, "one", "--battle 1010 --weapons 1000 --affix-policy first --frames 40000", "shared");
   ASSERT_FALSE(first.result.is_null()) << first.out << first.err;

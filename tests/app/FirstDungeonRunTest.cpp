@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "tests/app/support/RunnerLog.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LongRun.h"
 
 // The first dungeon played whole through the headless runner: its chests
 // open no panel but send the dragon's good bullet down, and the hero takes
@@ -25,6 +26,7 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST(FirstDungeonRunTest, TheFirstDungeonEndsWithItsChestsGoodBulletsTaken) {
+  DRAGON_LONG_RUN();
   test::TempDir dir;
   // The dungeon pistol alone never breaks a chest carriage before the
   // fast dragon arrives; the pistol with its affixes does.

@@ -58,8 +58,13 @@ std::vector<std::string> Lines(const cfg::CheckResult& r) {
 
 class DataCheckTest : public test::EngineTest {};
 
+// The cases below are shared out over a few tests, so they check side by
+// side and each stays far inside the time limit of the slower builds.
+constexpr size_t kBreakShards = 4;
+class DataCheckBreakTest : public test::EngineTest, public testing::WithParamInterface<size_t> {};
+
 // One broken spot in otherwise shipped data gives exactly its own errors.
-TEST_F(DataCheckTest, EachBreakIsReportedWithFileRowAndField) {
+TEST_P(DataCheckBreakTest, EachBreakIsReportedWithFileRowAndField) {
   struct Case {
     const char* what;
     std::function<void(Docs&)> breakIt;
@@ -131,7 +136,8 @@ TEST_F(DataCheckTest, EachBreakIsReportedWithFileRowAndField) {
       {"a table without its class", [](Docs& d) { Doc(d, "LevelBgModel").erase("类型"); },
        {"tables/LevelBgModel.json:-: 类型: missing"}},
   };
-  for (const Case& c : cases) {
+  for (size_t k = GetParam(); k < cases.size(); k += kBreakShards) {
+    const Case& c = cases[k];
     SCOPED_TRACE(c.what);
     Docs docs = ShippedDocs();
     c.breakIt(docs);
@@ -139,6 +145,8 @@ TEST_F(DataCheckTest, EachBreakIsReportedWithFileRowAndField) {
     EXPECT_EQ(Lines(r), c.errors);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, DataCheckBreakTest, testing::Range<size_t>(0, kBreakShards));
 
 // The rules of the equipment, chaos, hero, shop, chest, gourd and currency
 // tables, one broken spot at a time.

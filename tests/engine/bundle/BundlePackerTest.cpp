@@ -29,7 +29,7 @@ struct ToolRun {
 // Runs the packer as a child process; arguments are single-quoted for the shell.
 ToolRun Packer(const std::vector<std::string>& args, const test::TempDir& scratch) {
 #ifdef DRAGON_BUNDLE_PACKER_EXE
-  std::string cmd = "'" DRAGON_BUNDLE_PACKER_EXE "'";
+  std::string cmd = std::string("'") + DRAGON_BUNDLE_PACKER_EXE + "'";
   for (const auto& a : args) cmd += " '" + a + "'";
   fs::path errFile = scratch / "stderr.txt";
   cmd += " >/dev/null 2>'" + errFile.string() + "'";

@@ -9,6 +9,7 @@
 
 #include "engine/json/Json.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LongRun.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ constexpr const char* kRun = "--battle 1010 --seed 5 --frames 3600";
 class FamilyRunTest : public testing::TestWithParam<Family> {};
 
 TEST_P(FamilyRunTest, RunsAMinuteOfBattleWithEveryAffixAndLogsNoNewError) {
+  DRAGON_LONG_RUN();
   const Family& f = GetParam();
   test::TempDir dir;
   // The same level with the starting pistol alone: the errors of the boot

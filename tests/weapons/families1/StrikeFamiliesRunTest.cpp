@@ -7,6 +7,7 @@
 
 #include "engine/json/Json.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LongRun.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ const StrikeCase kStrikeCases[] = {
 class StrikeFamiliesRunTest : public testing::TestWithParam<StrikeCase> {};
 
 TEST_P(StrikeFamiliesRunTest, EachWeaponWithEveryAffixLearnedRunsHeadlessToItsEnd) {
+  DRAGON_LONG_RUN();
   const StrikeCase& c = GetParam();
   test::TempDir dir;
   {
