@@ -1,4 +1,5 @@
 #include "app/战斗运行.h"
+#include "app/战斗运行_走位.h"
 
 #include <charconv>
 #include <filesystem>
@@ -79,6 +80,7 @@ struct 结果 {
   std::vector<int> weapons;
   std::string affixPolicy;
   std::string defeatPolicy;
+  std::string heroPolicy = "still";
   int deaths = 0;
   int revives = 0;
   int panels = 0;
@@ -295,6 +297,7 @@ struct 运行状态 {
   eng::Seam<结算界面接口>::Registration settlement;
   eng::Seam<词条选择界面接口>::Registration panel;
   eng::Seam<失败界面接口>::Registration defeat;
+  std::unique_ptr<跟随走位> 走位;
   int hook = 0;
 };
 
@@ -386,7 +389,8 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
     std::string value;
     const bool inlineValue = eng::SplitInlineOption(a, value);
     const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
-                      a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy";
+                      a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy" ||
+                      a == "--hero-policy";
     if (!ours) {
       rest.push_back(args[i]);
       continue;
@@ -428,6 +432,13 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
       }
       out.失败策略 = value;
       policies = true;
+    } else if (a == "--hero-policy") {
+      if (value != "still" && value != "follow") {
+        error = "--hero-policy needs still or follow, got \"" + value + "\"";
+        return false;
+      }
+      out.主角策略 = value;
+      policies = true;
     } else if (a == "--path-preview") {
       out.路径预览 = value;
     } else if (a == "--dragon") {
@@ -466,6 +477,8 @@ const char* 战斗运行选项::帮助() {
          "  --event-log FILE    write one JSON line per battle event\n"
          "  --affix-policy P    a chest's panel takes the first candidate, a seeded random one, or none (default)\n"
          "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
+         "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
+         "                      bottom under the nearest carriage or head in front of it\n"
          "  (the settlement records the result and progress in the player record and ends the run;\n"
          "   exit status 3 when the level was lost)\n"
          "  (headless runs step 1/60 s per frame, unpaced; --seed defaults to 1)\n"
@@ -567,6 +580,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   g结果.weapons = o.武器;
   g结果.affixPolicy = o.词条策略;
   g结果.defeatPolicy = o.失败策略;
+  g结果.heroPolicy = o.主角策略;
   // Headless frames are fixed: no reason to wait for the wall clock.
   if (ctx.time().fixedFrameStep() > 0) ctx.time().set_targetFrameRate(-1);
 
@@ -595,8 +609,10 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   auto defeat = std::make_unique<无界面失败界面>();
   defeat->策略 = o.失败策略;
   state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
+  if (o.主角策略 == "follow") state.走位 = std::make_unique<跟随走位>();
   state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [] {
     ++g结果.frames;
+    if (auto& 走位 = eng::Context::Current().Service<运行状态>().走位) 走位->每帧();
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();
@@ -639,6 +655,7 @@ int 战斗运行::结束(int appStatus) {
   j["learn"] = g结果.learn;
   j["affix_policy"] = g结果.affixPolicy;
   j["defeat_policy"] = g结果.defeatPolicy;
+  if (g结果.heroPolicy != "still") j["hero_policy"] = g结果.heroPolicy;
   j["panels"] = g结果.panels;
   j["chosen"] = g结果.chosen;
   j["deaths"] = g结果.deaths;
