@@ -1,6 +1,7 @@
 #include "app/战斗运行.h"
 #include "app/战斗运行_走位.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,8 @@ struct 结果 {
   std::string affixPolicy;
   std::string defeatPolicy;
   std::string heroPolicy = "still";
+  int weaponLevel = -1;
+  int growthLevel = -1;
   int deaths = 0;
   int revives = 0;
   int panels = 0;
@@ -314,6 +317,34 @@ void 记下(战场管理* b) {
   g结果.carriages = carriages;
 }
 
+// The record a balance run plays with: the deployed weapons at one level
+// (none above the last level the weapon table has), the growth tracks at
+// another. Only this run's copy of the record changes until a settlement
+// saves it.
+void 设定等级(const 战斗运行选项& o) {
+  User& u = User::Instance();
+  if (o.武器等级 >= 0) {
+    const 武器配置* levels = 武器配置::Instance();
+    for (int id : u.L) {
+      if (id <= 0) continue;
+      int top = 0;
+      if (levels)
+        for (const auto& r : levels->GetData())
+          if (r->武器ID == id) top = std::max(top, r->等级);
+      const int level = std::min(o.武器等级, top);
+      auto it = std::find_if(u.L2.begin(), u.L2.end(), [id](const auto& e) { return e.t1 == id; });
+      if (it == u.L2.end()) {
+        u.L2.push_back({id, level});
+      } else {
+        it->t2 = level;
+      }
+    }
+  }
+  if (o.成长等级 >= 0) u.Level进度2 = {o.成长等级, o.成长等级, o.成长等级};
+  if (auto* log = 战斗日志::当前(); log && (o.武器等级 >= 0 || o.成长等级 >= 0))
+    log->记录("record", {{"weapon_level", o.武器等级}, {"growth_level", o.成长等级}});
+}
+
 eng::Task<> 运行(战斗运行选项 o) {
   关卡配置* levels = 关卡配置::Instance();
   关卡Data* row = levels ? levels->FindId(o.关卡) : nullptr;
@@ -321,6 +352,7 @@ eng::Task<> 运行(战斗运行选项 o) {
   co_await Common::切换场景(row->场景名);
   // The weapons deployed for this run only.
   if (!o.武器.empty()) User::Instance().L = o.武器;
+  设定等级(o);
   战场管理* b = 战场管理::GetInstance();
   if (!b) {
     eng::Log::Error("战斗场景没有战场管理: " + row->场景名);
@@ -390,7 +422,7 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
     const bool inlineValue = eng::SplitInlineOption(a, value);
     const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
                       a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy" ||
-                      a == "--hero-policy";
+                      a == "--hero-policy" || a == "--weapon-level" || a == "--growth-level";
     if (!ours) {
       rest.push_back(args[i]);
       continue;
@@ -439,6 +471,14 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
       }
       out.主角策略 = value;
       policies = true;
+    } else if (a == "--weapon-level" || a == "--growth-level") {
+      int n = 0;
+      if (!整数(value, n) || n < 0 || n > 1000) {
+        error = a + " needs a level from 0 to 1000, got \"" + value + "\"";
+        return false;
+      }
+      (a == "--weapon-level" ? out.武器等级 : out.成长等级) = n;
+      policies = true;
     } else if (a == "--path-preview") {
       out.路径预览 = value;
     } else if (a == "--dragon") {
@@ -479,6 +519,8 @@ const char* 战斗运行选项::帮助() {
          "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
          "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
          "                      bottom under the nearest carriage or head in front of it\n"
+         "  --weapon-level N    for this run, every deployed weapon at level N (capped at its last level)\n"
+         "  --growth-level N    for this run, the hero's three growth tracks at level N\n"
          "  (the settlement records the result and progress in the player record and ends the run;\n"
          "   exit status 3 when the level was lost)\n"
          "  (headless runs step 1/60 s per frame, unpaced; --seed defaults to 1)\n"
@@ -581,6 +623,8 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   g结果.affixPolicy = o.词条策略;
   g结果.defeatPolicy = o.失败策略;
   g结果.heroPolicy = o.主角策略;
+  g结果.weaponLevel = o.武器等级;
+  g结果.growthLevel = o.成长等级;
   // Headless frames are fixed: no reason to wait for the wall clock.
   if (ctx.time().fixedFrameStep() > 0) ctx.time().set_targetFrameRate(-1);
 
@@ -656,6 +700,8 @@ int 战斗运行::结束(int appStatus) {
   j["affix_policy"] = g结果.affixPolicy;
   j["defeat_policy"] = g结果.defeatPolicy;
   if (g结果.heroPolicy != "still") j["hero_policy"] = g结果.heroPolicy;
+  if (g结果.weaponLevel >= 0) j["weapon_level"] = g结果.weaponLevel;
+  if (g结果.growthLevel >= 0) j["growth_level"] = g结果.growthLevel;
   j["panels"] = g结果.panels;
   j["chosen"] = g结果.chosen;
   j["deaths"] = g结果.deaths;
