@@ -325,7 +325,11 @@ void 设定等级(const 战斗运行选项& o) {
   User& u = User::Instance();
   if (o.武器等级 >= 0) {
     const 武器配置* levels = 武器配置::Instance();
-    for (int id : u.L) {
+    // A fresh record deploys the new player's weapons once its defaults run;
+    // the hero's own weapon is its hero id + 900.
+    std::vector<int> ids = u.L.empty() ? User::默认武器() : u.L;
+    ids.push_back(u.CurUser + 900);
+    for (int id : ids) {
       if (id <= 0) continue;
       int top = 0;
       if (levels)

@@ -72,9 +72,35 @@ TEST(HeroPolicyTest, FollowingDragsTheHeroAcrossTheArenaAfterTheDragonsStandingS
   EXPECT_EQ(HeroXs(again), xs);
 }
 
-TEST(HeroPolicyTest, AnUnknownHeroPolicyIsRefused) {
+int FirstHit(const HeroRun& r) {
+  for (const eng::Json& e : r.events)
+    if (e["type"] == "hit") return e["amount"].get<int>();
+  return 0;
+}
+
+TEST(HeroPolicyTest, ABalanceRecordRaisesTheWeaponsAndGrowthForTheRun) {
   test::TempDir dir;
-  for (const char* args : {"--battle 1010 --hero-policy run", "--hero-policy follow"}) {
+  HeroRun fresh = Battle(dir, "fresh", "--battle 1010 --seed 7 --frames 600");
+  HeroRun weapons = Battle(dir, "weapons", "--battle 1010 --seed 7 --frames 600 --weapon-level 10");
+  HeroRun top = Battle(dir, "top", "--battle 1010 --seed 7 --frames 600 --weapon-level 1000");
+  HeroRun both = Battle(dir, "both", "--battle 1010 --seed 7 --frames 600 --weapon-level 10 --growth-level 10");
+  for (const HeroRun* r : {&fresh, &weapons, &top, &both}) ASSERT_EQ(r->status, 0) << r->err;
+  EXPECT_EQ(both.result["weapon_level"], 10);
+  EXPECT_EQ(both.result["growth_level"], 10);
+  EXPECT_FALSE(fresh.result.contains("weapon_level"));
+  ASSERT_GT(FirstHit(fresh), 0);
+  // The starting pistol of a fresh record hits harder at level 10, harder
+  // still at its last level (a level past the table is the last row), and
+  // the attack track adds on top.
+  EXPECT_GT(FirstHit(weapons), FirstHit(fresh));
+  EXPECT_GT(FirstHit(top), FirstHit(weapons));
+  EXPECT_GT(FirstHit(both), FirstHit(weapons));
+}
+
+TEST(HeroPolicyTest, UnknownHeroPoliciesAndLevelsAreRefused) {
+  test::TempDir dir;
+  for (const char* args : {"--battle 1010 --hero-policy run", "--hero-policy follow", "--battle 1010 --weapon-level -1",
+                           "--battle 1010 --growth-level x"}) {
     HeroRun r = Battle(dir, "bad", args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_TRUE(r.result.is_null()) << args;
