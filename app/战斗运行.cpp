@@ -1,5 +1,7 @@
 #include "app/战斗运行.h"
+#include "app/战斗运行_走位.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,9 @@ struct 结果 {
   std::vector<int> weapons;
   std::string affixPolicy;
   std::string defeatPolicy;
+  std::string heroPolicy = "still";
+  int weaponLevel = -1;
+  int growthLevel = -1;
   int deaths = 0;
   int revives = 0;
   int panels = 0;
@@ -327,6 +332,7 @@ struct 运行状态 {
   eng::Seam<结算界面接口>::Registration settlement;
   eng::Seam<词条选择界面接口>::Registration panel;
   eng::Seam<失败界面接口>::Registration defeat;
+  std::unique_ptr<跟随走位> 走位;
   int hook = 0;
 };
 
@@ -343,6 +349,38 @@ void 记下(战场管理* b) {
   g结果.carriages = carriages;
 }
 
+// The record a balance run plays with: the deployed weapons at one level
+// (none above the last level the weapon table has), the growth tracks at
+// another. Only this run's copy of the record changes until a settlement
+// saves it.
+void 设定等级(const 战斗运行选项& o) {
+  User& u = User::Instance();
+  if (o.武器等级 >= 0) {
+    const 武器配置* levels = 武器配置::Instance();
+    // A fresh record deploys the new player's weapons once its defaults run;
+    // the hero's own weapon is its hero id + 900.
+    std::vector<int> ids = u.L.empty() ? User::默认武器() : u.L;
+    ids.push_back(u.CurUser + 900);
+    for (int id : ids) {
+      if (id <= 0) continue;
+      int top = 0;
+      if (levels)
+        for (const auto& r : levels->GetData())
+          if (r->武器ID == id) top = std::max(top, r->等级);
+      const int level = std::min(o.武器等级, top);
+      auto it = std::find_if(u.L2.begin(), u.L2.end(), [id](const auto& e) { return e.t1 == id; });
+      if (it == u.L2.end()) {
+        u.L2.push_back({id, level});
+      } else {
+        it->t2 = level;
+      }
+    }
+  }
+  if (o.成长等级 >= 0) u.Level进度2 = {o.成长等级, o.成长等级, o.成长等级};
+  if (auto* log = 战斗日志::当前(); log && (o.武器等级 >= 0 || o.成长等级 >= 0))
+    log->记录("record", {{"weapon_level", o.武器等级}, {"growth_level", o.成长等级}});
+}
+
 eng::Task<> 运行(战斗运行选项 o) {
   关卡配置* levels = 关卡配置::Instance();
   关卡Data* row = levels ? levels->FindId(o.关卡) : nullptr;
@@ -350,6 +388,7 @@ eng::Task<> 运行(战斗运行选项 o) {
   co_await Common::切换场景(row->场景名);
   // The weapons deployed for this run only.
   if (!o.武器.empty()) User::Instance().L = o.武器;
+  设定等级(o);
   战场管理* b = 战场管理::GetInstance();
   if (!b) {
     eng::Log::Error("战斗场景没有战场管理: " + row->场景名);
@@ -418,7 +457,8 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
     std::string value;
     const bool inlineValue = eng::SplitInlineOption(a, value);
     const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
-                      a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy";
+                      a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy" ||
+                      a == "--hero-policy" || a == "--weapon-level" || a == "--growth-level";
     if (!ours) {
       rest.push_back(args[i]);
       continue;
@@ -459,6 +499,21 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
         return false;
       }
       out.失败策略 = value;
+      policies = true;
+    } else if (a == "--hero-policy") {
+      if (value != "still" && value != "follow") {
+        error = "--hero-policy needs still or follow, got \"" + value + "\"";
+        return false;
+      }
+      out.主角策略 = value;
+      policies = true;
+    } else if (a == "--weapon-level" || a == "--growth-level") {
+      int n = 0;
+      if (!整数(value, n) || n < 0 || n > 1000) {
+        error = a + " needs a level from 0 to 1000, got \"" + value + "\"";
+        return false;
+      }
+      (a == "--weapon-level" ? out.武器等级 : out.成长等级) = n;
       policies = true;
     } else if (a == "--path-preview") {
       out.路径预览 = value;
@@ -503,6 +558,10 @@ const char* 战斗运行选项::帮助() {
          "  --event-log FILE    write one JSON line per battle event\n"
          "  --affix-policy P    a chest's panel takes the first candidate, a seeded random one, or none (default)\n"
          "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
+         "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
+         "                      bottom under the nearest carriage or head in front of it\n"
+         "  --weapon-level N    for this run, every deployed weapon at level N (capped at its last level)\n"
+         "  --growth-level N    for this run, the hero's three growth tracks at level N\n"
          "  (the settlement records the result and progress in the player record and ends the run;\n"
          "   exit status 3 when the level was lost)\n"
          "  (headless runs step 1/60 s per frame: with --frames as fast as the machine goes, without it\n"
@@ -627,6 +686,9 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   g结果.weapons = o.武器;
   g结果.affixPolicy = o.词条策略;
   g结果.defeatPolicy = o.失败策略;
+  g结果.heroPolicy = o.主角策略;
+  g结果.weaponLevel = o.武器等级;
+  g结果.growthLevel = o.成长等级;
   // Headless frames are fixed: no reason to wait for the wall clock.
   if (ctx.time().fixedFrameStep() > 0) ctx.time().set_targetFrameRate(-1);
 
@@ -656,8 +718,10 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   auto defeat = std::make_unique<无界面失败界面>();
   defeat->策略 = o.失败策略;
   state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
+  if (o.主角策略 == "follow") state.走位 = std::make_unique<跟随走位>();
   state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [] {
     ++g结果.frames;
+    if (auto& 走位 = eng::Context::Current().Service<运行状态>().走位) 走位->每帧();
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();
@@ -700,6 +764,9 @@ int 战斗运行::结束(int appStatus) {
   j["learn"] = g结果.learn;
   j["affix_policy"] = g结果.affixPolicy;
   j["defeat_policy"] = g结果.defeatPolicy;
+  if (g结果.heroPolicy != "still") j["hero_policy"] = g结果.heroPolicy;
+  if (g结果.weaponLevel >= 0) j["weapon_level"] = g结果.weaponLevel;
+  if (g结果.growthLevel >= 0) j["growth_level"] = g结果.growthLevel;
   j["panels"] = g结果.panels;
   j["chosen"] = g结果.chosen;
   j["deaths"] = g结果.deaths;

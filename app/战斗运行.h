@@ -32,6 +32,13 @@ struct 战斗运行选项 {
   std::string 词条策略 = "none";
   // "revive" or "giveup".
   std::string 失败策略 = "giveup";
+  // "still" (the hero stands where it starts) or "follow" (a finger drags
+  // it under the nearest dragon in front of it).
+  std::string 主角策略 = "still";
+  // For balance runs: every deployed weapon at this level (capped at its
+  // last row), the three growth tracks at this level; -1 leaves the record.
+  int 武器等级 = -1;
+  int 成长等级 = -1;
   // The path tool: lay a full-length dragon over this path set (instead of
   // a battle), shown with its waypoints; its samples go to the user
   // directory as "龙路径坐标信息.json".
