@@ -22,6 +22,7 @@
 #include "battle/neighbours/结算界面接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战斗日志.h"
+#include "battle/战场打点.h"
 #include "config/dragon_tables/龙配置.h"
 #include "config/growth_tables/天赋配置.h"
 #include "config/level_tables/关卡配置.h"
@@ -35,6 +36,7 @@
 #include "core/common/Common.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/event_bus/事件键.h"
+#include "core/event_bus/事件键表.h"
 #include "core/neighbours/startup/统计上报接口.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -55,9 +57,6 @@
 #include "player/UserHelp.h"
 
 ENG_REGISTER_COMPONENT(战场管理)
-
-// Raised by the ad and reward flows with the ad purpose's text.
-inline constexpr M0::事件键<std::string> EventKey_广告行为成功不仅仅广告{"广告行为成功不仅仅广告"};
 
 namespace {
 
@@ -100,6 +99,7 @@ template <class T>
       城墙(复制引用(o.城墙, o)),
       挖洞材质球2(o.挖洞材质球2),
       大爆炸(复制引用(o.大爆炸, o)),
+      小师妹(复制引用(o.小师妹, o)),
       冰冻特效(复制引用(o.冰冻特效, o)),
       龙冰冻特效资源(复制引用(o.龙冰冻特效资源, o)),
       摄像机(复制引用(o.摄像机, o)),
@@ -156,7 +156,7 @@ void 战场管理::Awake() {
   }
   if (Type == 战场类型::环形)
     if (eng::Camera* cam = 摄像机.Get(this)) cam->orthographicSize = 环形摄像机大小(eng::Screen::height());
-  M0::MyEvent::Instance().AddEvent(EventKey_广告行为成功不仅仅广告, this, &战场管理::监听广告播放成功);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_广告行为成功不仅仅广告, this, &战场管理::监听广告播放成功);
   已订阅 = true;
 }
 
@@ -166,7 +166,7 @@ void 战场管理::OnDestroy() {
   战场接口注册.Reset();
   if (Player* hero = 主角.Get(this)) hero->清除所有buff();
   Common::控制时间倍数(1);
-  if (已订阅) M0::MyEvent::Instance().RemoveEvent(EventKey_广告行为成功不仅仅广告, this, &战场管理::监听广告播放成功);
+  if (已订阅) M0::MyEvent::Instance().RemoveEvent(M0::EventKey_广告行为成功不仅仅广告, this, &战场管理::监听广告播放成功);
   已订阅 = false;
 }
 
@@ -254,6 +254,8 @@ eng::Task<> 战场管理::开始战场(int i) { return 开始战场过程(eng::R
 eng::Task<> 战场管理::开始战场过程(eng::Ref<战场管理> self, int i) {
   try {
     if (!self) co_return;
+    if (AssetBundle隐藏动效慢慢加载* companion = self->小师妹.Get(self.Get()))
+      companion->gameObject()->SetActive(false);
     self->CurLevel = i;
     关卡配置* levels = 关卡配置::Instance();
     self->副本关卡Data = levels ? levels->FindId(self->副本Id) : nullptr;
@@ -435,6 +437,7 @@ void 战场管理::开始游戏(int) {
       head->龙Id = id;
       cur车厢数据index[id] = 0;
       all龙头.push_back(head);
+      if (k == 0) 放置小师妹(path);
       all车厢总数 += head->总车厢;
       all箱子总数 += head->总箱子;
       if (auto* log = 战斗日志::当前())
@@ -460,10 +463,15 @@ void 战场管理::开始游戏(int) {
   不喜欢词条出现次数.clear();
   if (Type == 战场类型::副本2) {
     cur手动移动 = 龙先手出发;
-    if (hero) hero->发射子弹 = false;
+    // The hero fires only through the wheel: no first-shot delay turns it on.
+    if (hero) {
+      hero->发射子弹 = false;
+      hero->cur延迟开启 = 0;
+    }
   }
   缓存列车.clear();
   注册特效.clear();
+  if (level) 战场打点::关卡开始(*level);
 }
 
 // ---- damage range ----

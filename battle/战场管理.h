@@ -36,6 +36,7 @@ struct 关卡Data;
 struct 武器词条Data;
 struct 果实配置Data;
 class 龙头;
+class 龙路径集合;
 class 小怪列车;
 class 龙尾;
 class 车厢;
@@ -88,6 +89,8 @@ class 战场管理 : public eng::Component {
   std::shared_ptr<eng::Material> 挖洞材质球2;
   // The big explosion of the same-colour chain (its skeleton the template).
   场景引用<AssetBundle隐藏动效慢慢加载> 大爆炸;
+  // The companion figure shown beside the road of the levels that have one.
+  场景引用<AssetBundle隐藏动效慢慢加载> 小师妹;
   // The freeze overlay and the loader of its art.
   场景引用<eng::Animator> 冰冻特效;
   场景引用<动态加载Window组件> 龙冰冻特效资源;
@@ -259,6 +262,9 @@ class 战场管理 : public eng::Component {
 
   // ---- heads ----
   void 龙头清除();
+  // The companion figure at the first dragon's path set, skinned for the
+  // level (hidden when the path set has no place for it).
+  void 放置小师妹(龙路径集合* path);
   void 屎壳郎清除();
   // ---- the dung-beetle mode (battle/战场管理_屎壳郎.cpp) ----
   // A beetle on a free lane's path; nothing when every lane is taken.

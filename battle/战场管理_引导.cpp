@@ -11,6 +11,7 @@
 #include "battle/neighbours/startup/美术包接口.h"
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/战场管理.h"
+#include "battle/战场打点.h"
 #include "battle/战斗日志.h"
 #include "config/misc_tables/引导配置.h"
 #include "core/boot/Boot.h"
@@ -75,6 +76,7 @@ void 战场管理::执行首次引导() {
           },
           {});
       记录("步骤二");
+      战场打点::发送("局内完成新手引导_系统对话欢迎", 0);
       引导打点(3);
     });
 }
@@ -88,6 +90,7 @@ void 战场管理::引导第三步() {
       },
       {});
   记录("步骤三");
+  战场打点::发送("局内完成新手引导_角色对话保安", 0);
   引导打点(4);
 }
 
@@ -99,6 +102,7 @@ void 战场管理::移除蒙版主角可以移动() {
     if (Player* hero = self->主角.Get(self.Get())) hero->不要开枪 = true;
     self->开始战场(0).Forget();
     记录("出龙");
+    战场打点::发送("局内完成新手引导_出龙", 0);
     if (self->all龙头.empty()) return;
     龙头* first = self->all龙头.front();
     first->龙头状态改变 = [self](龙头::龙头状态 type, float v) {
@@ -149,6 +153,7 @@ void 战场管理::引导步骤第五步() {
         if (!self->all龙头.empty()) self->all龙头.front()->龙头状态改变 = nullptr;
         if (引导配置* t = 引导配置::Instance())
           if (引导界面接口* w = t->当前引导界面()) w->设置左右滑动引导(true);
+        战场打点::发送("局内完成新手引导_系统对话左右划", 0);
         引导打点(5);
       });
 }
@@ -172,6 +177,7 @@ void 战场管理::触发引导云霄飞剑() {
         关闭引导窗口();
       },
       [] { M0::Boot::Instance()->SetTime0("引导云霄", 0); });
+  战场打点::发送("局内完成新手引导_引导使用飞剑", 0);
   引导打点(7);
 }
 

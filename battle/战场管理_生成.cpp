@@ -11,6 +11,7 @@
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙尾.h"
 #include "battle/战场管理.h"
+#include "battle/战场打点.h"
 #include "battle/战斗日志.h"
 #include "config/dragon_tables/龙车厢配置.h"
 #include "config/level_tables/关卡配置.h"
@@ -210,7 +211,12 @@ void 战场管理::车厢死亡之后(龙头* 谁的, 车厢* who) {
   if (打点记录次数 <= 2 && Cur关卡Data && (Cur关卡Data->关卡序号 == 20 || Cur关卡Data->关卡序号 == 30)) {
     const float f = all车厢总数 > 0 ? static_cast<float>(车厢击杀数量) / static_cast<float>(all车厢总数) : 0.f;
     const float at[] = {0.3f, 0.5f, 0.8f};
-    if (f >= at[打点记录次数]) ++打点记录次数;
+    if (f >= at[打点记录次数]) {
+      static const char* const ids[2][3] = {{"第2关进度30", "第2关进度50", "第2关进度80"},
+                                            {"第3关进度30", "第3关进度50", "第3关进度80"}};
+      战场打点::发送(ids[Cur关卡Data->关卡序号 == 20 ? 0 : 1][打点记录次数], 0);
+      ++打点记录次数;
+    }
   }
 }
 

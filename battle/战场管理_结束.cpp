@@ -15,6 +15,7 @@
 #include "battle/neighbours/结算界面接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战场管理.h"
+#include "battle/战场打点.h"
 #include "battle/战斗日志.h"
 #include "config/dragon_tables/龙配置.h"
 #include "config/level_tables/关卡配置.h"
@@ -204,8 +205,7 @@ void 战场管理::重新开始(std::function<void(bool)> call) {
   开始战场(CurLevel).Forget();
   if (auto* audio = 音效管理器::Instance()) audio->RestartMusic();
   if (const 关卡Data* row = Cur关卡Data) {
-    // The mini-game facade's restart count sends nothing; only the
-    // dungeon's stamina goes out.
+    战场打点::普通难度重开(*row);
     if (row->Id >= 10000) {
       eng::Seam<统计上报接口>::Get().自定义资源变化(3, "tower_restart", -3, s, s - 3, row->Id, 2);
     }

@@ -10,6 +10,7 @@
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle/weapon/Base武器.h"
 #include "battle/战场管理.h"
+#include "battle/战场打点.h"
 #include "battle/战斗日志.h"
 #include "config/level_tables/关卡配置.h"
 #include "config/weapon_tables/武器词条配置.h"
@@ -132,6 +133,7 @@ void 战场管理::Show词条面板(宝箱类型 type) {
   req.刷新 = false;
   // Without a window the battle goes on as if the panel had closed unchosen.
   if (!panels.打开词条选择(req)) M0::Boot::Instance()->SetTime0("普通词条", 游戏倍数);
+  if (level && level->关卡序号 == 10 && 开词条数量 <= 9) 战场打点::发送("新手第x宝箱", 开词条数量);
   ++开词条数量;
 }
 

@@ -338,6 +338,11 @@ void 战斗场景::注册() {
   heroSkeleton->set_color({1, 1, 1, 0});
   hero->骨骼动画 = 路径引用<eng::SkeletonGraphic>("动画");
   hero->rect = 路径引用<eng::RectTransform>(".");
+  // The dungeon heroes' looks are skeletons of the art bundle "player".
+  if (type == 战场类型::副本1 || type == 战场类型::副本2) {
+    hero->b动态加载形象 = true;
+    hero->动态形象 = type == 战场类型::副本1 ? "副本1主角" : "副本2主角";
+  }
   hero->画布.Set(canvas);
   // The hurt flash over the hero, and over the whole battlefield.
   GameObject* heroFlash = 元素("受伤白光", heroObj, {110, 110});
@@ -425,6 +430,19 @@ void 战斗场景::注册() {
   big->动画2d = 路径引用<eng::SkeletonGraphic>("骨骼");
   bigObj->SetActive(false);
 
+  // The companion figure beside the road of the levels that have one; its
+  // placeholder picture shows while its skeleton has no art.
+  GameObject* companionObj = 元素("小师妹", fxLayer, {100, 130});
+  图片(companionObj, "小师妹");
+  auto* companion = companionObj->AddComponent<AssetBundle隐藏动效慢慢加载>();
+  companion->bundlename = "xiaoshimei";
+  companion->assetname = "小师妹";
+  GameObject* companionView = 元素("骨骼", companionObj, {100, 130});
+  auto* companionSkeleton = companionView->AddComponent<eng::SkeletonGraphic>();
+  companionSkeleton->raycastTarget = false;
+  companion->动画2d = 路径引用<eng::SkeletonGraphic>("骨骼");
+  companionObj->SetActive(false);
+
   // The freeze overlay: its animator shows and hides the picture.
   GameObject* frostObj = 铺满("冰冻特效", fxLayer);
   auto* frostImage = 图片(frostObj, "冰冻遮罩");
@@ -495,6 +513,7 @@ void 战斗场景::注册() {
   m->预警.emplace_back(warning);
   m->摄像机.Set(camera);
   m->主角.Set(hero);
+  m->小师妹.Set(companion);
   for (边界* e : edges) m->All边界.emplace_back(e);
   managerObj->AddComponent<子弹距离判断管理>();
   m->挖洞材质球2 = eng::Material::Create("挖洞材质球2");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "net/neighbours/服务端日志开关接口.h"
+#include "ui/neighbours/startup/语言包图片接口.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "startup/build_config/构建配置应答.h"
 #include "startup/data_bundles/数据包表格应答.h"
@@ -50,6 +52,21 @@ struct 统计应答 : 统计上报接口 {
                                                  level_num, level_type);
   }
   void 初始化小游戏统计(const std::string& analyticsId) override { startup::JsHelp::Init(analyticsId); }
+  void Js打点(const std::string& id, int p) override {
+    if (auto type = 小游戏事件(id)) startup::JsHelp::Js打点(*type, p);
+  }
+  void Js打点呆参数(const std::string& id, int p, const std::vector<std::pair<std::string, eng::Json>>& 参数s) override {
+    auto type = 小游戏事件(id);
+    if (!type) return;
+    std::vector<startup::JsHelp::参数> pairs;
+    for (const auto& [k, v] : 参数s) pairs.push_back({k, v});
+    startup::JsHelp::Js打点呆参数(*type, p, pairs);
+  }
+  static std::optional<startup::龙打点> 小游戏事件(const std::string& id) {
+    auto type = cfg::ParseEnum<startup::龙打点>(id);
+    if (!type) eng::Log::Error("小游戏打点不明: " + id);
+    return type;
+  }
 };
 
 // Asking for a switch never creates the art manager (and so never starts
@@ -74,6 +91,16 @@ struct 美术应答 : 美术资源接口 {
     eng::SkeletonDataAsset s =
         co_await 启动::AssetBundle管理器::Instance()->AssetBundle加载<eng::SkeletonData>(bundleName, assetName);
     if (!s) s = co_await 美术资源接口::加载骨骼(bundleName, assetName);
+    co_return s;
+  }
+};
+
+// The interface kit's "[AB]" images come from the art bundle "language"
+// (the manager keeps the bundle once loaded).
+struct 语言包图片应答 : 语言包图片接口 {
+  eng::Task<const eng::Sprite*> 加载语言包图片(std::string assetName) override {
+    const eng::Sprite* s =
+        co_await 启动::AssetBundle管理器::Instance()->AssetBundle加载<eng::Sprite>("language", assetName);
     co_return s;
   }
 };
@@ -113,6 +140,8 @@ struct startup层注册 {
   eng::Seam<美术资源接口>::Registration 美术 = eng::Seam<美术资源接口>::Install(std::make_unique<美术应答>());
   eng::Seam<加载管理接口>::Registration 关卡转场 = eng::Seam<加载管理接口>::Install(std::make_unique<关卡转场应答>());
   eng::Seam<美术包接口>::Registration 美术包 = eng::Seam<美术包接口>::Install(std::make_unique<美术包应答>());
+  eng::Seam<语言包图片接口>::Registration 语言包图片 =
+      eng::Seam<语言包图片接口>::Install(std::make_unique<语言包图片应答>());
 };
 
 }  // namespace

@@ -251,13 +251,30 @@ def waypoint_obj(plan, index, point, count):
     }
 
 
-def path_set(key, roads, opening=None):
+def companion_obj(pos):
+    # Where the companion figure stands beside the road ("环境/小师妹"); the
+    # battle skins it for the level and shows its own figure there.
+    return {
+        "name": "环境",
+        "children": [{
+            "name": "小师妹",
+            "components": [
+                {"type": "RectTransform", "fields": {"sizeDelta": [100, 130], "anchoredPosition": [pos[0], pos[1]]}},
+                {"type": "SkeletonGraphic", "fields": {"skeletonDataAsset": "小师妹", "raycastTarget": False}},
+            ],
+        }],
+    }
+
+
+def path_set(key, roads, opening=None, companion=None):
     children, refs = [], []
     for road in roads:
         for i, p in enumerate(road.points):
             obj = waypoint_obj(road.plan, i, p, i)
             children.append(obj)
             refs.append(obj["name"])
+    if companion:
+        children.append(companion_obj(companion))
     events = [{"t1": s, "t2": EVENTS[e], "t3": a, "t4": t} for (s, e, a, t) in (opening or [])]
     return {
         "name": key.split("/")[-1],
@@ -424,6 +441,12 @@ def beetle_road(p):
     return [road], []
 
 
+# The chapters whose first level shows the companion figure, and where it
+# stands (beside the lower end of the road).
+COMPANION_CHAPTERS = (2, 5, 9)
+COMPANION_AT = (-290.0, -300.0)
+
+
 def dragons_of_chapter(c):
     n = 1 if c <= 3 else 2 if c <= 10 else 3
     return n
@@ -455,7 +478,8 @@ def main(argv):
     paths = all_paths()
     for key, (roads, opening) in paths.items():
         with open(os.path.join(out, key + ".json"), "w", encoding="utf-8") as f:
-            json.dump(path_set(key, roads, opening), f, ensure_ascii=False, separators=(",", ":"))
+            companion = COMPANION_AT if key in ["path/第%d章_1" % c for c in COMPANION_CHAPTERS] else None
+            json.dump(path_set(key, roads, opening, companion), f, ensure_ascii=False, separators=(",", ":"))
             f.write("\n")
     print("wrote %d path sets" % len(paths))
 

@@ -42,6 +42,11 @@ template <class T>
 
 bool 列车携带::是否有携带() const { return gameObject() && gameObject()->activeSelf(); }
 
+void 列车携带::Set材质球(std::shared_ptr<eng::Material> m) {
+  材质球 = std::move(m);
+  if (eng::Image* chest = 宝箱图片.Get(this)) chest->set_material(材质球);
+}
+
 void 列车携带::SetUp(车厢* 车, const 关卡Data* 关卡) {
   if (!车 || !车->curData) return;
   if (::小怪* m = 小怪.Get(this)) m->所属车厢 = 车;

@@ -69,7 +69,8 @@ class 列车携带 : public eng::Component {
   void 重置显示(bool 是否显示血条);
   void 列车携带血条跟随(int 方向);
   void 设置词条显示内容(const std::string& str, const std::vector<ZanvLocalization::参数值>& p);
-  void Set材质球(std::shared_ptr<eng::Material> m) { 材质球 = std::move(m); }
+  // The chest picture draws with it (none: the plain look).
+  void Set材质球(std::shared_ptr<eng::Material> m);
   void 回收();
   eng::Task<> 回收形象();
 

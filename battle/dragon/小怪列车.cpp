@@ -34,6 +34,12 @@ void 小怪列车::按图定大小() {
   if (eng::RectTransform* rt = image->rectTransform()) rt->set_sizeDelta(image->sprite()->worldSize() * 100.f);
 }
 
+void 小怪列车::Set材质球(std::shared_ptr<eng::Material> 模板) {
+  材质球 = std::move(模板);
+  if (eng::Image* body = 动画形象.Get(this)) body->set_material(材质球);
+  if (eng::Image* glow = 自发光形象.Get(this)) glow->set_material(材质球);
+}
+
 void 小怪列车::SetUp(车厢* 车) {
   车厢归属 = 车;
   const 龙身外观 look = 车 ? 车->车身Icon() : 龙身外观{};

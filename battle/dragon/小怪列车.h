@@ -87,7 +87,9 @@ class 小怪列车 : public eng::Component {
   void 设大小(float big);
   void 设大小(float x, float y);
   void 设阴阳特效(bool 阴, bool show);
-  void Set材质球(std::shared_ptr<eng::Material> 模板) { 材质球 = std::move(模板); }
+  // The body image, and the glow image when present, draw with it (none:
+  // the plain look).
+  void Set材质球(std::shared_ptr<eng::Material> 模板);
   小怪列车* Get下几辆车(小怪列车* 车) const { return 车 ? 车->下辆车 : nullptr; }
   void 瞬间归位();
   void 递归修改Index(float 死亡车厢第一列车Index, float 仔细仔细倍数, int 加减, const std::function<void(float)>& call);

@@ -228,7 +228,9 @@ void 车厢::受伤(子弹* 子弹, int 攻击力, bool 暴击, bool 允许宝�
                      std::to_string(b->get进度().second));
   }
   if (!self) return;
-  if (!受伤动画中) 播放受伤动画().Forget();
+  // A carriage this blow killed has gone back to the pool: no flash to carry
+  // into its next life.
+  if (!受伤动画中 && !死亡()) 播放受伤动画().Forget();
   if (head && 子弹) head->实际扣血(std::min(old, d), nullptr);
 }
 
@@ -316,8 +318,9 @@ eng::Task<> 车厢::播放受伤动画() {
   受伤动画中 = true;
   eng::Ref<车厢> self(this);
   const float peak = 受伤最大值;
-  auto step = [self, peak](float f) {
-    if (!self || !战场管理::GetInstance() || self->死亡()) return;
+  const int life = 受伤动画代_;
+  auto step = [self, peak, life](float f) {
+    if (!self || self->受伤动画代_ != life || !战场管理::GetInstance() || self->死亡()) return;
     float white, scale;
     if (f < 0.5f) {
       const float t = std::clamp(2 * f, 0.f, 1.f);
@@ -330,8 +333,8 @@ eng::Task<> 车厢::播放受伤动画() {
     }
     for (小怪列车* s : self->All小怪) s->受伤白光(white, scale);
   };
-  auto end = [self] {
-    if (!self) return;
+  auto end = [self, life] {
+    if (!self || self->受伤动画代_ != life) return;
     self->受伤动画中 = false;
     for (小怪列车* s : self->All小怪) s->受伤白光(0, 1);
   };
@@ -365,6 +368,9 @@ void 车厢::回收车厢() {
   清除所有buff();
   车厢判断攻击间隔.clear();
   LoongState = ::LoongState::普通;
+  // The next life starts without a flash; the running one stops acting.
+  受伤动画中 = false;
+  ++受伤动画代_;
 }
 
 void 车厢::回收车厢龙头发起() {
@@ -372,4 +378,6 @@ void 车厢::回收车厢龙头发起() {
   检测范围.clear();
   if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(池键, gameObject(), false);
   清除所有buff();
+  受伤动画中 = false;
+  ++受伤动画代_;
 }

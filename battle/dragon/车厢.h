@@ -149,6 +149,9 @@ class 车厢 : public eng::Component {
   void 诛九族();
 
   接口实现 接口_{};
+  // Which life's hurt flash may still act: a recycled carriage's flash must
+  // not reach its next life.
+  int 受伤动画代_ = 0;
 
  protected:
   void Awake() override;

@@ -25,6 +25,8 @@ namespace {
 
 // Where a dragon waits inside a rift: far outside the arena (a world point).
 constexpr eng::Vec2 k停车点{100, 100};
+// The most samples one curve of a road may have.
+constexpr double k最多路径点 = 10000000;
 
 const char* 事件名(路径事件 e) {
   switch (e) {
@@ -84,7 +86,13 @@ std::vector<eng::Vec2> 龙头::GenerateBezierPoints(eng::Vec2 start, eng::Vec2 e
   if (!(spacing > 0)) return out;
   const float length = (start - controlPoint).Length() + (controlPoint - end).Length();
   const double c = std::ceil(static_cast<double>(length) / spacing);
-  if (!(c > 0) || c > 10000000) return out;
+  if (c > k最多路径点) {
+    // The head would skip the whole curve: the data asks for too fine a road.
+    eng::Log::Error("路径点过多==" + std::to_string(static_cast<long long>(c)) + ">" +
+                    std::to_string(static_cast<long long>(k最多路径点)));
+    return out;
+  }
+  if (!(c > 0)) return out;
   const int count = static_cast<int>(c);
   // One point: its parameter would be 0/0; the curve's end stands for it.
   if (count == 1) {
@@ -124,9 +132,20 @@ void 龙头::记录点() {
   保存裂缝.clear();
 
   const eng::Vec2 parking = 战场坐标::世界到战场(gameObject(), k停车点);
+  // A walk that never repeats a waypoint takes at most one step per
+  // waypoint; more means the branches of the data close a cycle.
+  龙路径集合* walked = 路径详情Obj.Get();
+  const size_t most = walked ? walked->坐标数量() : 0;
+  size_t steps = 0;
   while (!龙头已到底) {
     路径* s = 下个目标路径.Get();
     if (!s) break;
+    if (++steps > most) {
+      eng::Log::Error("龙路径成环==" + (walked ? walked->gameObject()->name() : std::string()) + "==" +
+                      s->gameObject()->name());
+      龙头已到底 = true;
+      break;
+    }
     const eng::Vec2 A = 位置(s->gameObject());
     const 路径事件 e = s->事件;
     下一个坐标();

@@ -10,6 +10,8 @@
 #include "battle/战场管理.h"
 #include "player/UserHelp.h"
 #include "battle/战斗日志.h"
+#include "config/neighbours/美术资源接口.h"
+#include "engine/async/Task.h"
 #include "config/misc_tables/果实配置.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/audio/音效管理器.h"
@@ -311,10 +313,21 @@ void Player::Play动画(const std::string& name) {
 }
 
 eng::Task<> Player::动态加载形象() {
-  // The look of the dungeon battles comes with the art bundles; until they
-  // load it, the hero keeps its built-in picture.
-  if (b动态加载形象 && !已经加载形象) 已经加载形象 = true;
-  co_return;
+  if (!b动态加载形象 || 已经加载形象) co_return;
+  co_await eng::BindOwner(this);
+  // The look of the dungeon battles comes with the art bundle "player";
+  // until it is there the hero keeps its built-in picture and plays no
+  // attack on a look that is missing.
+  eng::Task<eng::SkeletonDataAsset> load = eng::Seam<美术资源接口>::Get().加载骨骼("player", 动态形象);
+  eng::SkeletonDataAsset asset = co_await load;
+  eng::SkeletonGraphic* s = 骨骼动画.Get(this);
+  if (!asset || !s) {
+    eng::Log::Warning("主角形象未加载: player/" + 动态形象);
+    co_return;
+  }
+  Common::动态加载骨骼(asset, *s);
+  已经加载形象 = true;
+  动画Idle();
 }
 
 // ---- targets and helpers ----

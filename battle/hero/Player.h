@@ -196,6 +196,11 @@ class Player : public eng::Component {
   void 准备战斗(int id);
   // The starting weapon id of the last preparation.
   int 起始武器() const { return 起始武器_; }
+  // Weapons the hero still keeps, held or disarmed but not yet released.
+  size_t 存放的武器数() const { return 武器存放_.size(); }
+  // Frees every weapon the hero no longer holds (their waiting volleys end
+  // with them); a new battle does it first.
+  void 释放不再持有的武器();
   void 开枪(int id);
   void 学习词条(const std::shared_ptr<武器词条Data>& data);
   void 忘记词条(const std::shared_ptr<武器词条Data>& data);

@@ -64,9 +64,21 @@ void Player::准备战斗(int id, std::function<void(Player*)> 死亡回调) {
   准备战斗(id);
 }
 
+void Player::释放不再持有的武器() {
+  std::erase_if(武器存放_, [this](const std::unique_ptr<Base武器>& w) {
+    return std::find(装备的武器.begin(), 装备的武器.end(), w.get()) == 装备的武器.end();
+  });
+}
+
 void Player::准备战斗(int id) {
+  // A level change: what the last battle disarmed goes for good.
+  释放不再持有的武器();
   起始武器_ = id;
   属性加成集合.clear();
+  // Rebuilt per battle: the readers take the first pair of an element, so a
+  // restart or the next level must not leave the last battle's pairs first.
+  属性攻击力加成.clear();
+  属性防御力加成.clear();
   养成效果表.clear();
   战场管理* b = 战场管理::GetInstance();
   const 战场类型 type = b ? b->Type : 战场类型::以下克上;

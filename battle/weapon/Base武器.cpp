@@ -112,6 +112,10 @@ void Base武器::发射子弹() {
 
 void Base武器::准备子弹(子弹* b, const std::string& path) {
   b->我的武器 = this;
+  // Tracked before its Init: a bullet that ends itself there (a homing
+  // bullet whose dragon has no carriage left) leaves the list again at once
+  // instead of counting as out for ever.
+  登记流落在外(b);
   b->Init();
   // Pooled under its path already: renaming would copy the text again.
   if (b->gameObject()->name() != path) b->gameObject()->set_name(path);
@@ -161,7 +165,6 @@ void Base武器::移出流落在外(子弹* gone) {
   准备子弹(b, path);
   各类战场初始化角度(b);
   简单处理子弹词条(b);
-  登记流落在外(b);
   if (!武器状态) b->销毁();
   return b;
 }
@@ -206,7 +209,6 @@ void Base武器::限制创建并初始化子弹(const std::string& path, bool �
                   准备子弹(b, path);
                   if (主人) b->transform().set_position(主人->transform().position());
                   简单处理子弹词条(b);
-                  登记流落在外(b);
                   各类战场初始化角度(b);
                   if (call) call(b);
                 });

@@ -12,6 +12,7 @@
 #include "battle/weapon/词条枚举.h"
 #include "config/config_enums.h"
 #include "config/weapon_tables/武器配置.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace M1 {
@@ -148,8 +149,12 @@ class Base武器 {
   void 移出流落在外(子弹* 子弹);
   // Sets the bullet's weapon, runs its Init and names it after its path.
   void 准备子弹(子弹* 子弹, const std::string& path);
+  // The owner of the weapon's waiting volleys: it dies with the weapon, so a
+  // volley of a released weapon ends instead of resuming.
+  eng::Object* 齐射寿命() { return &齐射寿命_; }
 
  private:
   // Expires with the weapon: a throttled delivery of a later frame checks it.
   std::shared_ptr<char> 寿命_ = std::make_shared<char>(0);
+  eng::Object 齐射寿命_;
 };

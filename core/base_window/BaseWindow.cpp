@@ -91,6 +91,9 @@ void BaseWindow::CloseWindow() {
   ++开关次数;
   if (M1::Window管理器::动效()) {
     界面动效接口& 动效 = eng::Seam<界面动效接口>::Get();
+    // An opening preset still playing would go on against the close: it is
+    // finished first.
+    清除动效();
     if (关闭动效 == 关闭方式::播放动画) {
       动效.遮罩消失(掩码对象());
       播放动画(关闭动画名称);
@@ -131,11 +134,14 @@ void BaseWindow::播放动画(const std::string& 动画名称) {
 }
 
 void BaseWindow::清除动效() {
-  // Copied first: completing one may store new handles in the pair.
-  eng::Tween first = 当前动Tween.first;
-  eng::Tween second = 当前动Tween.second;
-  if (first.IsActive()) first.Kill(true);
-  if (second.IsActive()) second.Kill(true);
+  // Copied first: completing one may store new handles in the pair (the
+  // open preset's end starts the hint's appear), which are finished too.
+  for (int pass = 0; pass < 2; ++pass) {
+    eng::Tween first = 当前动Tween.first;
+    eng::Tween second = 当前动Tween.second;
+    if (first.IsActive()) first.Kill(true);
+    if (second.IsActive()) second.Kill(true);
+  }
 }
 
 eng::Task<bool> BaseWindow::动态打开() {

@@ -23,6 +23,9 @@ namespace eng {
 //    (default 2) lasting a quarter of it, delayed by o, so cards with
 //    offsets 1, 2, 3 × d flash one after the other: brightness dips to 0.7
 //    and back, as sweep lights read on a light picture.
+// Interface graphics also read "_Glow" g in [0, 1] (the picture brightens
+// toward "_GlowColor", white by default, by g) and "_Grey" 1 (the grey
+// disabled look) (Graphic::set_material).
 // Other properties ("_UvRect", "_UnscaledTimeBool", …) are stored for the
 // code that reads them. renderQueue above 3000 (Unity's transparent queue)
 // draws the renderer over every world sorting layer.

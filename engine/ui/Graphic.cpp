@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Context.h"
@@ -68,7 +69,7 @@ float UiMesh::Area() const {
 }
 
 Graphic::Graphic(const Graphic& o)
-    : Drawable(o), raycastTarget(o.raycastTarget), color_(o.color_), renderer_alpha_(o.renderer_alpha_), grey_(o.grey_) {}
+    : Drawable(o), raycastTarget(o.raycastTarget), color_(o.color_), renderer_alpha_(o.renderer_alpha_), grey_(o.grey_), material_(o.material_) {}
 
 void Graphic::Awake() {
   if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -122,7 +123,17 @@ bool Graphic::Raycast(Vec2 screenPoint) const {
 }
 
 Color Graphic::DrawColor(Color c) const {
-  if (grey_) {
+  bool grey = grey_;
+  if (const Material* m = material_.get()) {
+    const Color t = m->DrawTint(Context::Current().time().unscaledTime());
+    c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+    if (const float g = std::clamp(m->GetFloat("_Glow", 0.f), 0.f, 1.f); g > 0) {
+      const Color to = m->GetColor("_GlowColor", Color::White());
+      c = {c.r + (to.r - c.r) * g, c.g + (to.g - c.g) * g, c.b + (to.b - c.b) * g, c.a};
+    }
+    grey = grey || m->GetFloat("_Grey", 0.f) >= 0.5f;
+  }
+  if (grey) {
     float l = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 0.8f;
     c = {l, l, l, c.a};
   }

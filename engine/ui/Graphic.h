@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -74,6 +76,13 @@ class Graphic : public Drawable {
   void SetGrey(bool grey) { grey_ = grey; }
   bool isGrey() const { return grey_; }
 
+  // The material it draws with (shared; none: the plain look). Its main
+  // colour and effects tint the element (Material::DrawTint); "_Glow" g in
+  // [0, 1] brightens it toward "_GlowColor" (white by default) by g; "_Grey"
+  // 1 gives the grey look of SetGrey.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void set_material(std::shared_ptr<Material> m) { material_ = std::move(m); }
+
   // The mesh in the rectangle's space, after the mesh effects.
   void GetMesh(UiMesh& out) const;
   // Whether the screen point hits this element (its rectangle, by default).
@@ -123,6 +132,7 @@ class Graphic : public Drawable {
   Color color_ = Color::White();
   float renderer_alpha_ = 1.f;
   bool grey_ = false;
+  std::shared_ptr<Material> material_;
   GraphicState state_;
   uint64_t pass_ = 0;
   mutable Ref<RectTransform> rect_cache_;

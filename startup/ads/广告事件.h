@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
-
-#include "core/event_bus/事件键.h"
+#include "core/event_bus/事件键表.h"
 
 namespace startup {
 
-// Raised with the purpose after every successful watched ad (the guard
-// skills and the free affix refresh raise it too); the battlefield counts
-// them per battle.
-inline constexpr M0::事件键<std::string> EventKey_广告行为成功不仅仅广告{"广告行为成功不仅仅广告"};
-// Raised with true after every successful watched ad, after the event
-// above; the task record counts it.
-inline constexpr M0::事件键<bool> EventKey_广告成功回调{"广告成功回调"};
+// The rewarded-ad events are declared once, with every other key, in the
+// framework's key table; the ad service raises them under these names.
+// With the purpose after every successful watched ad (the guard skills and
+// the free affix refresh raise it too); the battlefield counts them per
+// battle.
+using M0::EventKey_广告行为成功不仅仅广告;
+// With true after every successful watched ad, after the event above; the
+// task record counts it.
+using M0::EventKey_广告成功回调;
 
 }  // namespace startup

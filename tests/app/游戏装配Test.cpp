@@ -38,7 +38,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "net/Server.h"
+#include "startup/host_bridge/JsHelp.h"
 #include "net/neighbours/Top栏接口.h"
+#include "ui/neighbours/startup/语言包图片接口.h"
 #include "net/neighbours/主界面接口.h"
 #include "net/neighbours/服务端日志开关接口.h"
 #include "player/User.h"
@@ -137,6 +139,13 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          EXPECT_EQ(sent[1].first, "resource_change");
          EXPECT_EQ(sent[1].second, R"({"resource_type":1,"change_type":"talent_life_upgrade","change_amout":-30,)"
                                    R"("before_amout":100,"after_amout":70})");
+         // The mini-game events by their ids' names reach the facade.
+         eng::Seam<统计上报接口>::Get().Js打点("第2关进度30", 0);
+         eng::Seam<统计上报接口>::Get().Js打点呆参数("统计关卡开始人数", 0, {{"Level", 40}, {"nCT", 1}});
+         const auto& formed = startup::JsHelp::已形成事件();
+         ASSERT_GE(formed.size(), 2u);
+         EXPECT_EQ(formed[formed.size() - 2], (startup::JsHelp::事件{"418", ""}));
+         EXPECT_EQ(formed.back(), (startup::JsHelp::事件{"40002", R"({"Level":40,"nCT":1})"}));
        }},
       {"关卡名字查询 (config: 关卡配置)", Installed<关卡名字查询>(),
        [] {
@@ -197,6 +206,17 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          for (int i = 0; i < 600 && !t.IsDone(); ++i) eng::Context::Current().RunFrames(1);
          EXPECT_TRUE(t.IsDone());
          EXPECT_TRUE(cap.Contains("加载AB包wuxing")) << "the art manager was asked (bundle names in lower case)";
+       }},
+      {"语言包图片接口 (startup: AssetBundle管理器, the bundle \"language\")", Installed<语言包图片接口>(),
+       [] {
+         eng::LogCapture cap;
+         // No content server: the bundle cannot be had and the image is none.
+         启动::AssetBundle管理器::Instance()->请求超时 = 0.5f;
+         auto t = eng::Seam<语言包图片接口>::Get().加载语言包图片("多语言/英文/标题");
+         for (int i = 0; i < 600 && !t.IsDone(); ++i) eng::Context::Current().RunFrames(1);
+         ASSERT_TRUE(t.IsDone());
+         EXPECT_EQ(t.Result(), nullptr);
+         EXPECT_TRUE(cap.Contains("加载AB包language")) << "the art manager was asked for the language bundle";
        }},
       {"错误报告接口 (net: Server)", Installed<错误报告接口>(),
        [] {

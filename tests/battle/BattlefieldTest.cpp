@@ -196,6 +196,9 @@ TEST_F(BattlefieldTest, ADungeonTwoHeadMovesOnlyByManualSteps) {
   Frames(b->龙每次移动 + 2);
   EXPECT_GT(h->龙头Index, at);
   EXPECT_EQ(hud->resumed, 2);
+  // Past the hero's first-shot delay: it still fires only through the wheel.
+  Frames(static_cast<int>(b->主角.Get(b)->延迟开枪 * 60) + 10);
+  EXPECT_FALSE(b->主角.Get(b)->发射子弹);
 }
 
 TEST_F(BattlefieldTest, AHeadAtTheEndStopsAndStrikes) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
 #include "battle/neighbours/体力弹窗接口.h"
@@ -27,6 +28,7 @@
 #include "player/UserHelp.h"
 #include "tests/battle/support/BattleTest.h"
 #include "tests/battle/support/HudStandIn.h"
+#include "tests/battle/support/小游戏统计记录.h"
 
 namespace {
 
@@ -378,6 +380,41 @@ TEST_F(EndOfBattleTest, RestartSpendsStaminaAndStartsTheLevelAgain) {
   EXPECT_EQ(b->CurLevel, 1040);
   EXPECT_EQ(b->all龙头.size(), 2u) << "the dragons spawned again";
   EXPECT_EQ(b->车厢击杀数量, 0);
+}
+
+TEST_F(EndOfBattleTest, ARestartedLevelReportsTheRestartAndItsNewStart) {
+  auto rec = std::make_unique<test::小游戏统计记录>();
+  test::小游戏统计记录* stats = rec.get();
+  auto reg = eng::Seam<统计上报接口>::Install(std::move(rec));
+  战场管理* b = Start(1040);
+  EXPECT_EQ(stats->ids, (std::vector<std::string>{"普通难度开始人数:3", "统计关卡开始人数:0"}));
+  stats->ids.clear();
+  b->重新开始(nullptr);
+  Frames(1);
+  EXPECT_EQ(stats->ids,
+            (std::vector<std::string>{"普通难度开始人数:3", "统计关卡开始人数:0", "普通难度重开:3"}));
+  ASSERT_EQ(stats->values.size(), 2u);
+  EXPECT_EQ(stats->values[1].second[0], (std::pair<std::string, eng::Json>{"Level", 40}));
+}
+
+TEST_F(EndOfBattleTest, ThePushedLevelsReportTheirProgressMilestonesOnceEach) {
+  auto rec = std::make_unique<test::小游戏统计记录>();
+  test::小游戏统计记录* stats = rec.get();
+  auto reg = eng::Seam<统计上报接口>::Install(std::move(rec));
+  战场管理* b = Start(1020);
+  ASSERT_GT(b->all车厢总数, 0);
+  // Killing carriages one by one: 30 %, 50 % and 80 %, each once, in order.
+  for (int f = 0; f < 3000 && b->车厢击杀数量 < b->all车厢总数 && !b->all龙头.empty(); ++f) {
+    龙头* h = b->all龙头.front();
+    if (h->龙龙车厢.empty()) {
+      Frames(1);
+      continue;
+    }
+    h->龙龙车厢.front()->受伤(nullptr, 1000000, false, false, false, 0);
+  }
+  ASSERT_GT(b->车厢击杀数量 * 10, b->all车厢总数 * 8);
+  EXPECT_EQ(stats->Starting("第2关进度"),
+            (std::vector<std::string>{"第2关进度30:0", "第2关进度50:0", "第2关进度80:0"}));
 }
 
 TEST_F(EndOfBattleTest, RestartWithoutStaminaOffersThePopupAndRetries) {

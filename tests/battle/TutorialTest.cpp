@@ -20,6 +20,7 @@
 #include "player/User.h"
 #include "tests/battle/support/BattleTest.h"
 #include "tests/battle/support/HudStandIn.h"
+#include "tests/battle/support/小游戏统计记录.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ struct Overlay : 引导界面接口, 引导窗口接口 {
   }
 };
 
-struct Stats : 统计上报接口 {
+struct Stats : test::小游戏统计记录 {
   std::vector<std::pair<std::string, eng::Json>> sent;
   void GameApp自定义上报事件(const std::string& name, const eng::Json& v) override { sent.emplace_back(name, v); }
   // The "step_finish" values of the "user_guide" events, in order.
@@ -306,4 +307,28 @@ TEST_F(TutorialTest, TheFifthChaptersFirstLevelShowsTheElementFingerToAPlayerAtL
   }
 }
 
+TEST_F(TutorialTest, EveryTutorialStepAndTheLevelStartReachTheMiniGameAnalytics) {
+  ToLevelStart();
+  // The level start: the chapter's start count, then the level with the
+  // player's day (a record without a creation time is on its first).
+  EXPECT_EQ(stats->Starting("普通难度开始人数"), std::vector<std::string>{"普通难度开始人数:0"});
+  ASSERT_EQ(stats->values.size(), 1u);
+  EXPECT_EQ(stats->values[0].first, "统计关卡开始人数");
+  const std::vector<std::pair<std::string, eng::Json>> start = {{"Level", 10}, {"CTime", "x1"}, {"nCT", 1}};
+  EXPECT_EQ(stats->values[0].second, start);
+  // Step five, then the first hurt's flying sword.
+  Frames(static_cast<int>(b->引导加速时间延迟引导 * 60) + 5);
+  ASSERT_EQ(Shown("步骤五"), 1);
+  overlay->CloseLast();
+  hero->受伤(nullptr, 10, 属性::普, false, true);
+  Frames(160);
+  ASSERT_EQ(Shown("轩辕剑"), 1);
+  overlay->CloseLast();
+  EXPECT_EQ(stats->Starting("局内完成新手引导_"),
+            (std::vector<std::string>{"局内完成新手引导_系统对话欢迎:0", "局内完成新手引导_角色对话保安:0",
+                                      "局内完成新手引导_出龙:0", "局内完成新手引导_系统对话左右划:0",
+                                      "局内完成新手引导_引导使用飞剑:0"}));
+}
+
 }  // namespace
+

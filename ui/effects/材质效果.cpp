@@ -55,13 +55,18 @@ void 赛博朋克时间控制::OnDisable() {
 
 void AtlasUVInitializer::Awake() {
   targetImage = GetComponent<eng::Image>();
-  std::shared_ptr<eng::Material> shared = 材质.empty() ? nullptr : eng::Materials::Get(材质);
+  // The image's own material, else the one the template names.
+  std::shared_ptr<eng::Material> shared;
+  if (targetImage) shared = targetImage->material();
+  if (!shared && !材质.empty()) shared = eng::Materials::Get(材质);
   if (!targetImage || !shared) {
     eng::Log::Error("Image 未指定材质！请确保Shader正确赋值。");
     set_enabled(false);
     return;
   }
   materialInstance = shared->Copy();
+  // The image draws with its private copy from now on.
+  targetImage->set_material(materialInstance);
   if (materialInstance->HasProperty("_UnscaledTimeBool") && materialInstance->GetFloat("_UnscaledTimeBool") == 1.f) {
     赛博朋克时间控制* clock = 赛博朋克时间控制::实例();
     if (!clock) {

@@ -1,7 +1,9 @@
 #include "ui/localization/翻译图片.h"
 
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprites.h"
+#include "ui/neighbours/startup/语言包图片接口.h"
 
 namespace ZanvLocalization {
 
@@ -23,8 +25,11 @@ eng::Task<const eng::Sprite*> 翻译图片::获取文本(const std::string& 语�
 
 eng::Task<const eng::Sprite*> 加载翻译精灵(翻译精灵 entry) {
   if (entry.加载参数.empty()) co_return nullptr;
-  // Images marked for the language bundle come from the built-in resources
-  // too until content delivery brings that bundle.
+  if (entry.加载方式 == 加载方式::AB加载) {
+    // The language bundle, through the art-bundle manager.
+    eng::Task<const eng::Sprite*> load = eng::Seam<语言包图片接口>::Get().加载语言包图片(entry.加载参数);
+    co_return co_await load;
+  }
   const eng::Sprite* s = eng::Sprites::Exists(entry.加载参数) ? eng::Sprites::Get(entry.加载参数) : nullptr;
   if (!s) eng::Log::Error("找不到多语言图片+" + entry.加载参数);
   co_return s;

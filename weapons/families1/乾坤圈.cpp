@@ -43,7 +43,7 @@ void 乾坤圈::主觉发射子弹有连发() { 主角发射子弹().Forget(); }
 eng::Task<> 乾坤圈::主角发射子弹() {
   发射完成 = false;
   eng::Task<> t = 发射过程(this, eng::Ref<Player>(主人));
-  if (主人) t.BindOwner(主人);
+  t.BindOwner(齐射寿命());
   return t;
 }
 

@@ -38,7 +38,7 @@ void 副本2手枪::整理子弹(const std::vector<eng::Transform*>& 子弹集�
 
 eng::Task<> 副本2手枪::发射副本2子弹(int 子弹Level, std::function<void()> 手动控制移动) {
   eng::Task<> t = 轮盘过程(this, 子弹Level, std::move(手动控制移动));
-  if (主人) t.BindOwner(主人);
+  t.BindOwner(齐射寿命());
   return t;
 }
 
@@ -55,7 +55,10 @@ eng::Task<> 副本2手枪::轮盘过程(副本2手枪* self, int 子弹Level, st
     volleys = 子弹Level / rows;
     rest = 子弹Level % rows;
   }
+  // Each volley takes its count as it starts: it fires only after the
+  // attack animation, when the rest of the result may have set another.
   for (int v = 0; v < volleys; ++v) {
+    self->下轮定数_ = self->一次发射数量();
     self->主觉发射子弹有连发();
     if (v + 1 < volleys) {
       eng::Task<> w = Common::异步等待(self->发射间隔);
@@ -66,6 +69,7 @@ eng::Task<> 副本2手枪::轮盘过程(副本2手枪* self, int 子弹Level, st
     self->固定一次发射数量 = rest;
     eng::Task<> w = Common::异步等待(self->发射间隔);
     co_await w;
+    self->下轮定数_ = self->一次发射数量();
     self->主觉发射子弹有连发();
   }
   if (手动控制移动) 手动控制移动();

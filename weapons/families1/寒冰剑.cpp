@@ -80,7 +80,7 @@ void 寒冰剑::不可继承子子弹词条(子弹* b) const {
 
 eng::Task<> 寒冰剑::整理子弹溶解(std::vector<eng::Ref<寒冰剑子弹>> 子弹集合, float 角度间隔) {
   eng::Task<> t = 溶解过程(this, std::move(子弹集合), 角度间隔);
-  if (主人) t.BindOwner(主人);
+  t.BindOwner(齐射寿命());
   return t;
 }
 

@@ -56,13 +56,16 @@ void 手枪::整理子弹(const std::vector<eng::Transform*>& 子弹集合, floa
 
 eng::Task<> 手枪::主角发射子弹(bool b, std::function<void(子弹*)> 额外操作) {
   发射子弹中 = true;
-  eng::Task<> t = 发射过程(this, eng::Ref<Player>(主人), b, std::move(额外操作));
-  // A volley ends with its hero: the weapon lives as long as the hero does.
-  if (主人) t.BindOwner(主人);
+  const int fixed = 下轮定数_;
+  下轮定数_ = -1;
+  eng::Task<> t = 发射过程(this, eng::Ref<Player>(主人), b, std::move(额外操作), fixed);
+  // A volley ends with its weapon (and so with its hero, who owns it).
+  t.BindOwner(齐射寿命());
   return t;
 }
 
-eng::Task<> 手枪::发射过程(手枪* self, eng::Ref<Player> hero, bool b, std::function<void(子弹*)> 额外操作) {
+eng::Task<> 手枪::发射过程(手枪* self, eng::Ref<Player> hero, bool b, std::function<void(子弹*)> 额外操作,
+                          int 定数) {
   const std::string path = self->Get子弹路径();
   if (b) {
     self->触发连发 = false;
@@ -78,7 +81,7 @@ eng::Task<> 手枪::发射过程(手枪* self, eng::Ref<Player> hero, bool b, st
   auto v = std::make_shared<一轮>();
   v->额外操作 = std::move(额外操作);
   // The count is read again before each request (a floating extra applies once).
-  for (int i = 0; i < self->一次发射数量(); ++i) {
+  for (int i = 0; 定数 >= 0 ? i < 定数 : i < self->一次发射数量(); ++i) {
     ++v->数量;
     self->限制子弹(子弹类型::Of<手枪子弹>(), path, [self, hero, v](子弹* bullet) {
       if (!hero) {

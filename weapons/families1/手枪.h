@@ -66,11 +66,16 @@ class 手枪 : public Base武器 {
   int 连发数量() const;
   void 加冰之力(const 武器词条Data& data);
   void 加无冷却技能(const 武器词条Data& data);
+  // The count of the next volley when fixed at its start (-1: the volley
+  // reads the shot count when it fires): a volley that waits for the
+  // attack animation must not take a count set after it began.
+  int 下轮定数_ = -1;
 
  private:
   struct 一轮;
   void 到达(const std::shared_ptr<一轮>& v, 子弹* b);
   // The volley is complete: the row layout and the burst step.
   void 齐了(const std::shared_ptr<一轮>& v);
-  static eng::Task<> 发射过程(手枪* self, eng::Ref<Player> hero, bool b, std::function<void(子弹*)> 额外操作);
+  static eng::Task<> 发射过程(手枪* self, eng::Ref<Player> hero, bool b, std::function<void(子弹*)> 额外操作,
+                              int 定数);
 };

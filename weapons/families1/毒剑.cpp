@@ -22,7 +22,7 @@ void 毒剑::发射子弹() {
 
 eng::Task<> 毒剑::开局2把剑(int count) {
   eng::Task<> t = 发射过程(this, eng::Ref<Player>(主人), count);
-  if (主人) t.BindOwner(主人);
+  t.BindOwner(齐射寿命());
   return t;
 }
 
@@ -64,7 +64,8 @@ int 毒剑::Get毒液攻击() const {
 毒液池* 毒剑::Get毒液池(const std::string& path) {
   auto* pool = 创建并初始化子弹<毒液池>(path, false);
   if (!pool) return nullptr;
-  if (M1::CompLayer* layer = M1::Window管理器::Instance()->GetLayer(-1))
+  M1::Window管理器* windows = M1::Window管理器::Instance();
+  if (M1::CompLayer* layer = windows ? windows->GetLayer(-1) : nullptr)
     pool->gameObject()->SetParent(layer->gameObject(), false);
   pool->攻击 = Get毒液攻击();
   pool->冷却 = 毒液时间;

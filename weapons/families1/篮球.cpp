@@ -44,8 +44,8 @@ std::string 篮球::Get旋风子弹路径() const { return 火焰篮球 ? "武�
 eng::Task<> 篮球::主角发射子弹(bool b) {
   发射子弹中 = true;
   eng::Task<> t = 发射过程(this, eng::Ref<Player>(主人), b);
-  // The volley ends with its hero: the weapon lives as long as the hero does.
-  if (主人) t.BindOwner(主人);
+  // The volley ends with its weapon (and so with its hero, who owns it).
+  t.BindOwner(齐射寿命());
   return t;
 }
 
@@ -130,7 +130,7 @@ void 篮球::灼烧(子弹* b, 车厢* 车, const eng::GameObject* 火焰特效,
 
 eng::Task<> 篮球::一次性播放震荡波(int, int count) {
   eng::Task<> t = 震荡过程(this, eng::Ref<Player>(主人), count);
-  if (主人) t.BindOwner(主人);
+  t.BindOwner(齐射寿命());
   return t;
 }
 

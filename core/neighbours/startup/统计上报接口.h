@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/json/Json.h"
 
@@ -28,4 +30,11 @@ class 统计上报接口 {
   }
   // JsHelp.Init: the mini-game analytics facade with its id.
   virtual void 初始化小游戏统计(const std::string& analyticsId) { (void)analyticsId; }
+  // JsHelp.Js打点: a mini-game event by the member name of its id (龙打点)
+  // and the block offset p of the per-level ids.
+  virtual void Js打点(const std::string& id, int p) { (void)id, (void)p; }
+  // JsHelp.Js打点呆参数: the same with its key-value pairs, in order.
+  virtual void Js打点呆参数(const std::string& id, int p, const std::vector<std::pair<std::string, eng::Json>>& 参数s) {
+    (void)id, (void)p, (void)参数s;
+  }
 };

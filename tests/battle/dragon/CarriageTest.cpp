@@ -200,6 +200,24 @@ TEST_F(CarriageTest, TheHurtFlashIsNotRestartedByHitsDuringIt) {
   EXPECT_EQ(car->All小怪[0]->transform().localScale().y, 1);
 }
 
+TEST_F(CarriageTest, ACarriageRecycledDuringItsFlashStartsItsNextLifeWithoutIt) {
+  龙头* head = test::LaidOutHead(battle, {CarRow(1000), CarRow(1000)}, 4);
+  车厢* car = head->龙龙车厢[0];
+  car->受伤(nullptr, 1, false, true, false, 0);
+  Frames(20);
+  ASSERT_TRUE(car->受伤动画中);
+  car->受伤(nullptr, 5000, false, true, false, 0);
+  EXPECT_FALSE(car->受伤动画中) << "recycled: the flash stays with the last life";
+  // The next life: its first hit flashes for a whole flash.
+  car->cur生命 = 100;
+  car->受伤(nullptr, 1, false, true, false, 0);
+  EXPECT_TRUE(car->受伤动画中);
+  Frames(15);  // the last life's flash would have ended by now
+  EXPECT_TRUE(car->受伤动画中);
+  Frames(20);
+  EXPECT_FALSE(car->受伤动画中);
+}
+
 TEST_F(CarriageTest, LowEffectsFlashWithoutPulsing) {
   UserHelp::Instance().频繁Get性能 = true;
   龙头* head = test::LaidOutHead(battle, {CarRow(1000)}, 4);

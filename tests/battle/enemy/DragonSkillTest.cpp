@@ -317,4 +317,21 @@ TEST_F(DragonSkillTest, SummonedWavesLeaveAQuarterSecondApartAndEndWithTheHero) 
   EXPECT_EQ(w->Get流落在外(), 0);
 }
 
+TEST_F(DragonSkillTest, AWaveWhoseBulletsEndInTheirSetUpDoesNotBlockTheNext) {
+  龙头* h = StillDragon();
+  // A dragon with no carriage left: each homing bullet ends in its Init.
+  std::vector<车厢*> cars = h->龙龙车厢;
+  h->龙龙车厢.clear();
+  auto* w = Skill<龙跟踪多个>(h, 武器枚举::龙跟踪多个, k多个);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Get流落在外(), 0) << "an ended bullet is not out";
+  h->龙龙车厢 = cars;
+  Seconds(3);
+  const int before = w->Get流落在外();
+  w->cur冷却 = 0;
+  w->执行(k多个);
+  EXPECT_GT(w->cur冷却, 0) << "the next wave is not refused";
+  EXPECT_GT(w->Get流落在外(), before);
+}
+
 }  // namespace

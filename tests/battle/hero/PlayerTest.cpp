@@ -10,6 +10,7 @@
 #include "battle/weapon/武器工厂.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
+#include "config/neighbours/美术资源接口.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/widgets/F进度条.h"
 #include "engine/core/GameObject.h"
@@ -340,4 +341,66 @@ TEST_F(PlayerTest, ADungeonHeroHasOneHitPointAndNoStats) {
   EXPECT_FALSE(Player::is副本(战场类型::环形, 9999));
 }
 
+TEST_F(PlayerTest, ANewBattleRebuildsTheElementBonusesAndReleasesTheDisarmedWeapons) {
+  auto stale = [](const std::vector<组合类<属性, float>>& v) {
+    for (const auto& e : v)
+      if (e.t2 == 999) return true;
+    return false;
+  };
+  hero->属性攻击力加成 = {{属性::火, 999}};
+  hero->属性防御力加成 = {{属性::火, 999}};
+  hero->准备战斗(k测试武器);
+  EXPECT_FALSE(stale(hero->属性攻击力加成)) << "the last battle's pair would be read first";
+  EXPECT_FALSE(stale(hero->属性防御力加成));
+  const size_t attack = hero->属性攻击力加成.size();
+  const size_t defence = hero->属性防御力加成.size();
+  Weapon(k另一武器);
+  EXPECT_EQ(hero->存放的武器数(), 2u);
+  // A restart: everything is disarmed, then the next battle begins.
+  hero->重生();
+  EXPECT_EQ(hero->存放的武器数(), 2u) << "disarmed weapons stay until the level changes";
+  hero->准备战斗(k测试武器);
+  EXPECT_EQ(hero->属性攻击力加成.size(), attack);
+  EXPECT_EQ(hero->属性防御力加成.size(), defence);
+  ASSERT_EQ(hero->装备的武器.size(), 1u);
+  EXPECT_EQ(hero->存放的武器数(), 1u) << "only the weapon the hero holds is kept";
+  Frames(3);
+}
+
+TEST_F(PlayerTest, ADungeonLookComesFromThePlayerBundleAndCountsOnlyOnceLoaded) {
+  // The art-bundle manager as the seam answers: the look, or nothing.
+  struct 美术 : 美术资源接口 {
+    bool give = false;
+    std::vector<std::string> asked;
+    eng::Task<eng::SkeletonDataAsset> 加载骨骼(std::string bundle, std::string asset) override {
+      asked.push_back(bundle + "/" + asset);
+      co_return give ? 内置骨骼(asset) : eng::SkeletonDataAsset{};
+    }
+  };
+  for (const bool give : {false, true}) {
+    SCOPED_TRACE(give ? "the bundle has it" : "no bundle");
+    auto art = std::make_unique<美术>();
+    art->give = give;
+    美术* a = art.get();
+    auto reg = eng::Seam<美术资源接口>::Install(std::move(art));
+    hero->b动态加载形象 = true;
+    hero->已经加载形象 = false;
+    hero->动态形象 = "副本1主角";
+    hero->动态加载形象().Forget();
+    Frames(1);
+    EXPECT_EQ(a->asked, std::vector<std::string>{"player/副本1主角"});
+    EXPECT_EQ(hero->已经加载形象, give);
+    bool called = false;
+    hero->动画攻击([&] { called = true; }, true);
+    if (!give) {
+      EXPECT_TRUE(called) << "no look: no attack plays, the volley goes on at once";
+    } else {
+      EXPECT_FALSE(called) << "the attack plays on the loaded look";
+      Frames(40);
+      EXPECT_TRUE(called);
+    }
+  }
+}
+
 }  // namespace
+

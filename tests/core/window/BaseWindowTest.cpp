@@ -5,11 +5,30 @@
 
 #include "core/base_window/BaseWindow.h"
 #include "core/window_manager/Window管理器.h"
+#include "core/neighbours/ui/界面动效接口.h"
+#include "engine/core/Seam.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/core/window/WindowFixture.h"
 
 namespace {
+
+// Presets that take a second each: the body grows on opening and shrinks on
+// closing.
+class 一秒动效 : public 界面动效接口 {
+ public:
+  动效对 打开界面(eng::GameObject* 主体, eng::GameObject*, 打开方式, 回调 完成) override {
+    eng::Tween t = eng::DOScale(主体->transform(), 1.f, 1.f).SetUpdate(true);
+    if (完成) t.OnComplete(std::move(完成));
+    return {t, eng::Tween()};
+  }
+  动效对 关闭界面(eng::GameObject* 主体, eng::GameObject*, 关闭方式, 回调 完成) override {
+    eng::Tween t = eng::DOScale(主体->transform(), 0.f, 1.f).SetUpdate(true);
+    if (完成) t.OnComplete(std::move(完成));
+    return {eng::Tween(), t};
+  }
+};
 
 class BaseWindowTest : public test::WindowTest {
  protected:
@@ -57,6 +76,22 @@ TEST_F(BaseWindowTest, WithoutTheInterfaceKitAnimationsTakeTheirEndStateAtOnce) 
   EXPECT_FALSE(w->gameObject()->activeSelf()) << "closed without waiting for a preset";
   EXPECT_EQ(TakeEvents(), std::vector<std::string>{"close:界面"});
   EXPECT_FLOAT_EQ(MaskAlpha(w), 0.f);
+}
+
+TEST_F(BaseWindowTest, ClosingDuringTheOpeningPresetStopsItFirst) {
+  auto kit = eng::Seam<界面动效接口>::Install(std::make_unique<一秒动效>());
+  BaseWindow* w = mgr_->GetWindow("界面");
+  w->主体对象()->transform().set_localScale({0, 0});
+  w->OpenWindow();
+  Frames(15);
+  ASSERT_LT(BodyScale(w), 1.f) << "the opening preset is playing";
+  w->CloseWindow();
+  EXPECT_FALSE(w->当前动Tween.first.IsActive()) << "no opening preset against the close";
+  Frames(30);
+  EXPECT_LT(BodyScale(w), 0.75f) << "the body only shrinks";
+  Frames(40);
+  EXPECT_FALSE(w->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(BodyScale(w), 0.f);
 }
 
 TEST_F(BaseWindowTest, BottomTabIndexAndScrollTarget) {

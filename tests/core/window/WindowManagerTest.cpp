@@ -18,9 +18,10 @@
 
 namespace {
 
-// Screens named as the bottom-tab map names them.
-class 主界面 : public BaseWindow {
-  ENG_COMPONENT(主界面)
+// Screens: the main screen's window keeps the name the bottom-tab map gives
+// it, its test class a name of its own (the real screens register theirs).
+class 测试主界面 : public BaseWindow {
+  ENG_COMPONENT(测试主界面)
 };
 class 商店界面 : public BaseWindow {
   ENG_COMPONENT(商店界面)
@@ -32,9 +33,10 @@ class 商店界面 : public BaseWindow {
 class 奖励弹窗 : public BaseWindow {
   ENG_COMPONENT(奖励弹窗)
 };
-// The top and bottom bar: remembers the tabs it was switched to.
-class Top栏 : public BaseWindow {
-  ENG_COMPONENT(Top栏)
+// The top and bottom bar (window "Top栏"): remembers the tabs it was
+// switched to.
+class 测试Top栏 : public BaseWindow {
+  ENG_COMPONENT(测试Top栏)
 
  public:
   std::vector<int> tabs;
@@ -82,10 +84,10 @@ class 测试转场 : public 转场接口 {
   }
 };
 
-ENG_REGISTER_COMPONENT(主界面)
+ENG_REGISTER_COMPONENT(测试主界面)
 ENG_REGISTER_COMPONENT(商店界面)
 ENG_REGISTER_COMPONENT(奖励弹窗)
-ENG_REGISTER_COMPONENT(Top栏)
+ENG_REGISTER_COMPONENT(测试Top栏)
 ENG_REGISTER_COMPONENT(手动加载)
 
 class WindowManagerTest : public test::WindowTest {
@@ -97,10 +99,10 @@ class WindowManagerTest : public test::WindowTest {
     AddWindow("全屏B", "BaseWindow", 1, false);
     AddWindow("全屏C", "BaseWindow", 1, false);
     AddWindow("弹窗P", "BaseWindow", 4, true);
-    AddWindow("主界面", "主界面", 0, false);
+    AddWindow("主界面", "测试主界面", 0, false);
     AddWindow("商店界面", "商店界面", 0, false);
     AddWindow("奖励弹窗", "奖励弹窗", 4, true);
-    AddWindow("Top栏", "Top栏", 5, true);
+    AddWindow("Top栏", "测试Top栏", 5, true);
     AddWindow("无层", "BaseWindow", 42, false);
     AddWindow("分包", "BaseWindow", 1, false, {{"AssetBundle加载", "."}}, {{{"type", "手动加载"}}});
     手动加载::完成 = false;
@@ -112,6 +114,14 @@ class WindowManagerTest : public test::WindowTest {
   测试转场 转场_;
   eng::Seam<转场接口>::Registration 转场注册_;
 };
+
+TEST_F(WindowManagerTest, TestWindowsLeaveTheRealWindowsNamesFree) {
+  // A test class registered as "主界面" or "Top栏" would shadow the real
+  // screens in any binary that links both.
+  EXPECT_EQ(eng::ComponentRegistry::Global().Find("主界面"), nullptr);
+  EXPECT_EQ(eng::ComponentRegistry::Global().Find("Top栏"), nullptr);
+  EXPECT_NE(eng::ComponentRegistry::Global().Find("测试主界面"), nullptr);
+}
 
 TEST_F(WindowManagerTest, OneWindowPerNameParentedUnderItsLayerUntilTheSceneSwitch) {
   BaseWindow* a = mgr_->GetWindow("全屏A");
@@ -126,8 +136,8 @@ TEST_F(WindowManagerTest, OneWindowPerNameParentedUnderItsLayerUntilTheSceneSwit
 
   EXPECT_EQ(mgr_->GetWindow<奖励弹窗>()->gameObject()->parent(), Layer(4)) << "typed lookups name the class";
   EXPECT_EQ(mgr_->getWindow<奖励弹窗>("奖励弹窗"), mgr_->GetWindow("奖励弹窗"));
-  EXPECT_EQ(mgr_->getWindow<主界面>("奖励弹窗"), nullptr) << "not that class";
-  EXPECT_EQ(mgr_->getWindow<主界面>("主界面"), nullptr) << "getWindow never creates";
+  EXPECT_EQ(mgr_->getWindow<测试主界面>("奖励弹窗"), nullptr) << "not that class";
+  EXPECT_EQ(mgr_->getWindow<测试主界面>("主界面"), nullptr) << "getWindow never creates";
 
   eng::Ref<BaseWindow> old(a);
   M0::MyEvent::Instance().DoEvent(M0::EventKey_切换场景前);
@@ -170,7 +180,7 @@ TEST_F(WindowManagerTest, OpenByPathOpensAtOnceAndClosesTheOtherFullScreens) {
   BaseWindow* w = mgr_->OpenWindow<BaseWindow>("全屏B");
   ASSERT_TRUE(w);
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"open:全屏B", "close:全屏A"}));
-  EXPECT_EQ(mgr_->OpenWindow<主界面>("全屏C"), nullptr) << "not that class";
+  EXPECT_EQ(mgr_->OpenWindow<测试主界面>("全屏C"), nullptr) << "not that class";
 }
 
 TEST_F(WindowManagerTest, WindowWithoutItsLayerFallsBackToTheCanvasScaler) {
@@ -221,8 +231,10 @@ TEST_F(WindowManagerTest, MissingTemplateGivesNoWindow) {
 }
 
 TEST_F(WindowManagerTest, JumpToAScreenClosesTheOthersAndSelectsItsBottomTab) {
-  auto* bar = mgr_->OpenWindow<Top栏>();
-  mgr_->OpenWindow<主界面>();
+  mgr_->OpenWindow("Top栏");
+  auto* bar = mgr_->getWindow<测试Top栏>("Top栏");
+  ASSERT_TRUE(bar);
+  mgr_->OpenWindow("主界面");
   mgr_->OpenWindow("弹窗P");
   mgr_->GetWindow("全屏A");
   TakeEvents();
@@ -241,7 +253,7 @@ TEST_F(WindowManagerTest, JumpToAScreenClosesTheOthersAndSelectsItsBottomTab) {
 }
 
 TEST_F(WindowManagerTest, JumpToAPopupClosesOnlyTheCaller) {
-  mgr_->OpenWindow<主界面>();
+  mgr_->OpenWindow("主界面");
   mgr_->OpenWindow("弹窗P");
   TakeEvents();
   mgr_->JumpWindow<奖励弹窗>("弹窗P", "");

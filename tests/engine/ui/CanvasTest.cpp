@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -235,6 +237,45 @@ TEST_F(CanvasTest, TextIsSubmittedInItsBox) {
   ExpectNear(t.boxSize, {200, 60});
   EXPECT_TRUE(t.outline);
   EXPECT_EQ(t.align, eng::TextAlign::MiddleCenter);
+}
+
+TEST_F(CanvasTest, AnImagesMaterialTintsGlowsAndGreysWhatItDraws) {
+  auto* canvas = MakeCanvas();
+  auto* back = MakeElement<eng::Image>("Back", canvas->gameObject(), {720, 1280});
+  auto& rs = ctx().Service<eng::RenderSystem>();
+  struct Case {
+    const char* what;
+    std::function<void(eng::Material&)> set;
+    eng::Color want;
+  };
+  const Case cases[] = {
+      {"plain", [](eng::Material&) {}, {0.5f, 0.5f, 1, 1}},
+      {"tint", [](eng::Material& m) { m.set_color({1, 0, 0, 1}); }, {0.5f, 0, 0, 1}},
+      {"glow", [](eng::Material& m) { m.SetFloat("_Glow", 0.5f); }, {0.75f, 0.75f, 1, 1}},
+      {"glow colour",
+       [](eng::Material& m) {
+         m.SetFloat("_Glow", 1);
+         m.SetColor("_GlowColor", {1, 1, 0, 1});
+       },
+       {1, 1, 0, 1}},
+      {"grey", [](eng::Material& m) { m.SetFloat("_Grey", 1); }, {0.46f, 0.46f, 0.46f, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    back->set_color({0.5f, 0.5f, 1, 1});
+    auto m = eng::Material::Create(c.what);
+    c.set(*m);
+    back->set_material(m);
+    Frames(1);
+    const eng::Color px = rs.ReadPixel(360, 640);
+    EXPECT_NEAR(px.r, c.want.r, 0.02f);
+    EXPECT_NEAR(px.g, c.want.g, 0.02f);
+    EXPECT_NEAR(px.b, c.want.b, 0.02f);
+  }
+  // No material: the plain look again.
+  back->set_material(nullptr);
+  Frames(1);
+  EXPECT_NEAR(rs.ReadPixel(360, 640).b, 1.f, 0.02f);
 }
 
 TEST_F(CanvasTest, TheRenderSystemDrawsTheInterfaceOverTheWorld) {

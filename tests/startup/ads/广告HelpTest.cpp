@@ -86,6 +86,12 @@ class 广告HelpTest : public test::StartupTest {
   bool coverOpenAtAnswer_ = false;
 };
 
+TEST_F(广告HelpTest, TheAdEventsAreTheFrameworksOwnKeys) {
+  // One declaration each: a listener on the framework's key hears the service.
+  EXPECT_EQ(&startup::EventKey_广告行为成功不仅仅广告, &M0::EventKey_广告行为成功不仅仅广告);
+  EXPECT_EQ(&startup::EventKey_广告成功回调, &M0::EventKey_广告成功回调);
+}
+
 TEST_F(广告HelpTest, WatchedAdCountsReportsSavesAndAnnouncesBeforeTheCallerHears) {
   const int64_t before = SavedOp();
   Ask("失败复活", 广告时效::一局游戏, true);

@@ -322,6 +322,7 @@ TEST_F(视觉组件Test, AnAtlasPictureGetsItsOwnMaterialAndItsRectangle) {
   EXPECT_TRUE(log.Contains("没找到赛博时间"));
   ASSERT_TRUE(lonely->materialInstance);
   EXPECT_NE(lonely->materialInstance, shared) << "a copy of its own";
+  EXPECT_EQ(lonely->GetComponent<eng::Image>()->material(), lonely->materialInstance) << "and the image draws with it";
   const auto uv = lonely->materialInstance->GetVector("_UvRect");
   EXPECT_EQ(uv, (eng::Material::Vector4{0, 0, 1, 1}));
 

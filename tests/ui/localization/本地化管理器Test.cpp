@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "tests/ui/support/UiDataDir.h"
 #include "tests/ui/support/UiKitTest.h"
+#include "engine/render/Sprites.h"
 #include "ui/localization/本地化管理器.h"
+#include "ui/neighbours/startup/语言包图片接口.h"
 #include "ui/ui层.h"
 
 namespace {
@@ -172,7 +174,7 @@ TEST_F(本地化管理器Test, ImagesComeFromTheImageTable) {
   const eng::Sprite* zh = got("标题图");
   ASSERT_TRUE(zh);
   EXPECT_EQ(zh->key, "多语言/中文/标题图");
-  EXPECT_TRUE(got("包图")) << "bundle rows take the built-in path for now";
+  EXPECT_EQ(got("包图"), nullptr) << "a bundle row with no bundle to be had: none, not the built-in picture";
   EXPECT_EQ(got("缺图"), nullptr);
   EXPECT_TRUE(log.Contains("找不到多语言图片+多语言/中文/没有这张"));
   EXPECT_EQ(got("没有的图"), nullptr);
@@ -180,6 +182,27 @@ TEST_F(本地化管理器Test, ImagesComeFromTheImageTable) {
   本地化管理器::设置当前语言("英文");
   EXPECT_EQ(got("标题图")->key, "多语言/英文/标题图");
   EXPECT_EQ(got("只有中文图"), nullptr) << "no entry for the language";
+}
+
+TEST_F(本地化管理器Test, BundleRowsLoadFromTheLanguageBundleThroughTheArtManager) {
+  struct 语言包 : 语言包图片接口 {
+    std::vector<std::string> asked;
+    eng::Task<const eng::Sprite*> 加载语言包图片(std::string asset) override {
+      asked.push_back(asset);
+      co_return eng::Sprites::Get("金币");
+    }
+  };
+  auto bundle = std::make_unique<语言包>();
+  语言包* b = bundle.get();
+  auto reg = eng::Seam<语言包图片接口>::Install(std::move(bundle));
+  Manager();
+  eng::Task<const eng::Sprite*> t = 本地化管理器::获取图片("包图");
+  ASSERT_TRUE(t.IsDone());
+  EXPECT_EQ(t.Result(), eng::Sprites::Get("金币"));
+  EXPECT_EQ(b->asked, std::vector<std::string>{"多语言/中文/包图"});
+  // Built-in rows never ask the bundle.
+  本地化管理器::获取图片("标题图").Forget();
+  EXPECT_EQ(b->asked.size(), 1u);
 }
 
 TEST_F(本地化管理器Test, AnOutsideTableThatDoesNotReadKeepsTheTableInUse) {

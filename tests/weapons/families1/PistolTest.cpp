@@ -241,7 +241,10 @@ TEST_F(PistolTest, AWheelResultFiresExactlyItsBulletsInRowsOfUpToThree) {
     int fixedAfter;
   };
   const Case cases[] = {{25, 13, 25, 1}, {10, 10, 10, 1}, {70, 24, 70, 1}, {0, 0, 0, 1}};
+  // Without and with the attack animation's wait before each volley fires.
+  for (const float delay : {0.f, 0.5f})
   for (const Case& c : cases) {
+    hero->动画延迟 = delay;
     hero->移除全部武器();
     shots.clear();
     auto* w = Pistol<副本2手枪>(55);
@@ -249,12 +252,12 @@ TEST_F(PistolTest, AWheelResultFiresExactlyItsBulletsInRowsOfUpToThree) {
     w->固定一次发射数量 = 1;
     bool moved = false;
     w->发射副本2子弹(c.level, [&] { moved = true; }).Forget();
-    Frames(static_cast<int>(c.volleys * w->发射间隔 * 60) + 30);
+    Frames(static_cast<int>(c.volleys * w->发射间隔 * 60 + delay * 60) + 30);
     int bullets = 0;
     for (const auto& s : shots) bullets += s.value("bullets", 0);
     EXPECT_TRUE(moved) << c.level;
     EXPECT_EQ(static_cast<int>(shots.size()), c.volleys) << c.level;
-    EXPECT_EQ(bullets, c.bullets) << c.level;
+    EXPECT_EQ(bullets, c.bullets) << c.level << " waiting " << delay;
     EXPECT_EQ(w->固定一次发射数量, c.fixedAfter) << c.level;
   }
 }

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "tests/support/EngineFixture.h"
@@ -83,4 +85,41 @@ INSTANTIATE_TEST_SUITE_P(Weapons, StrikeFamiliesRunTest, testing::ValuesIn(kStri
                            return "W" + std::to_string(info.param.weapon);
                          });
 
+// The fire-tipped spear reaches the road with every part of its family: the
+// spear (or the red spear), the sweep and the dragon spear each hit.
+struct SpearCase {
+  const char* learn;
+  std::vector<std::string> parts;
+};
+
+class SpearPartsRunTest : public testing::TestWithParam<SpearCase> {};
+
+TEST_P(SpearPartsRunTest, EachPartOfTheSpearHitsACarriage) {
+  const SpearCase& c = GetParam();
+  test::TempDir dir;
+  const auto out = dir / "spear.out", events = dir / "spear.jsonl";
+  const std::string cmd = Quote(DRAGON_GAME_EXE) +
+                          " --battle 1040 --headless --seed 5 --frames 600 --weapons 30000 --learn " + c.learn +
+                          " --log-level off --user-dir " + Quote(dir / "user") + " --event-log " + Quote(events) +
+                          " > " + Quote(out) + " 2>&1";
+  const int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  std::map<std::string, int> by;
+  std::istringstream lines(test::ReadFile(events));
+  std::string line;
+  while (std::getline(lines, line)) {
+    auto j = eng::ParseJson(line);
+    if (j && j->value("type", "") == "hit" && j->contains("by")) ++by[(*j)["by"].get<std::string>()];
+  }
+  for (const auto& part : c.parts) EXPECT_GT(by[part], 0) << c.learn << ": " << part << " never hit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spear, SpearPartsRunTest,
+    testing::Values(SpearCase{"3000007,3000008",
+                              {"武器/火尖枪/火尖枪", "武器/火尖枪/横扫火尖枪", "武器/火尖枪/枪出如龙火尖枪"}},
+                    SpearCase{"3000006", {"武器/火尖枪/红色火尖枪"}}),
+    [](const testing::TestParamInfo<SpearCase>& info) { return info.index == 0 ? "SweepAndDragon" : "Red"; });
+
 }  // namespace
+
