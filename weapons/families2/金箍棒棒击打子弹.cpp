@@ -26,9 +26,9 @@ eng::Task<> 金箍棒棒击打子弹::延迟打击(eng::Ref<金箍棒棒击打�
   if (eng::SkeletonGraphic* sk = self->骨骼动画2D.Get(self.Get())) {
     eng::Ref<金箍棒棒击打子弹> s = self;
     const std::string id = 唯一;
-    Common::骨骼动画(*sk, "attack3", 0, false, [s, id] {
+    Common::骨骼动画完成回调2(*sk, 0, "attack3", [s, id] {
       if (s && !s->已经销毁 && s->唯一ID == id) s->销毁();
-    });
+    }, false).Forget();
   }
   eng::Task<> w = Common::异步等待(self->攻击延迟);
   co_await w;

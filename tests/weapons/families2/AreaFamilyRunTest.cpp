@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(AreaFamilies, AreaFamilyRunTest,
                          testing::Values(Family{"GhostCutter", 21000, "2100000,2100003,2100005,2100006"},
                                          Family{"GoldenStaff", 26000,
                                                 "2600001,2600002,2600006,2600007,2600008,2600009,2600010"},
-                                         Family{"DragonLili", 8000, "800004,800007,800009"}),
+                                         Family{"DragonLili", 8000, "800004,800007,800009"},
+                                         Family{"Panda", 1200, "120010,120011,120017,120018,120019,120020,120021,120022"}),
                          [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
 
 }  // namespace
