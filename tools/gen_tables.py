@@ -666,6 +666,12 @@ def family_level_values(wid, attack):
         return {"基础速度": 0.6}
     if wid in (13000, 51):  # the butterflies' swords a cycle
         return {"参数3": 3}
+    if wid == 26000:
+        # The golden staff's thrown staffs deal 参数1; a spin lasts 3 s.
+        return {"参数1": attack, "参数2": 300}
+    if wid == 8000:
+        # Dragon Lili's dragons fly 5 s.
+        return {"参数1": 500}
     return {}
 
 
@@ -958,6 +964,36 @@ SPIRIT_AFFIXES = [
 ]
 
 
+# The area and effect families' own affixes, in the same form: the ghost
+# cutter, the golden staff (2600007's 参数2 packs the burn's seconds × 1000
+# and its tick in hundredths: 3 s, every 0.5 s), Dragon Lili, and the panda
+# (120010 makes the last crater critical; its talents, burst and flight
+# speed are read by name; 120011 stays the panda hero's first skill row,
+# and grows the craters too).
+AREA_AFFIXES = [
+    (2100000, 21000, "专属", "鬼切", "蓝色", 2, 2, 3, "获得鬼切，每把风镰{2}刀，每刀{0}段伤害", 0),
+    (2100003, 21000, "专属", "鬼切数量", "蓝色", 0, 0, 1, "风镰+{2}", 0),
+    (2100005, 21000, "专属", "鬼切流血", "紫色", 30, 50, 4, "命中流血{2}次，每次{0}%伤害", 0),
+    (2100006, 21000, "专属", "鬼切递增", "金色", 10, 0, 5, "每段伤害递增{0}%，最多{2}层", 0),
+    (2600001, 26000, "专属", "金箍棒持久", "蓝色", 0, 100, 0, "旋转时间+{1}/100秒", 0),
+    (2600002, 26000, "专属", "金箍棒变大", "蓝色", 30, 0, 0, "金箍棒变大{0}%", 0),
+    (2600006, 26000, "专属", "金箍棒飞棒", "紫色", 3, 50, 0, "旋转时掷出{0}根金箍棒", 0),
+    (2600007, 26000, "专属", "金箍棒火焰", "紫色", 30, 300050, 20, "命中灼烧，每跳{0}%伤害，体积+{2}%", 0),
+    (2600008, 26000, "专属", "金箍棒重击", "金色", 200, 0, 0, "旋转结束重击，伤害{0}%", 0),
+    (2600009, 26000, "专属", "定海神针", "金色", 80, 100, 0, "每{1}/100秒落下定海神针，伤害{0}%", 0),
+    (2600010, 26000, "专属", "金箍棒强化", "金色", 20, 10, 50, "伤害+{0}%，暴击率+{1}%，暴击伤害+{2}%", 0),
+    (800007, 8000, "专属", "黑龙", "紫色", 20, 300, 50, "黑龙灼烧{1}/100秒，每跳{2}%伤害", 0),
+    (800009, 8000, "专属", "龙之丽丽强化", "金色", 30, 20, 0, "体积+{0}%，伤害+{1}%", 0),
+    (120010, 1200, "专属", "熊猫暴击坑", "金色", 0, 0, 0, "最后一个坑必定暴击", 0),
+    (120017, 1200, "专属", "熊猫天赋1", "金色", 0, 0, 0, "熊猫必定弹跳三次", 1),
+    (120018, 1200, "专属", "熊猫天赋2", "金色", 30, 100, 0, "{0}%概率眩晕{1}/100秒", 1),
+    (120019, 1200, "专属", "熊猫天赋3", "金色", 20, 0, 0, "生命值+{0}%", 1),
+    (120020, 1200, "主动技能", "主动技能", "紫色", 150, 0, 5, "炸弹熊猫{2}只，伤害{0}%", 1),
+    (120021, 1200, "专属", "连发", "蓝色", 1, 0, 0, "连发+{0}", 0),
+    (120022, 1200, "专属", "飞行速度", "蓝色", 20, 0, 0, "飞行时间-{0}%", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -1005,6 +1041,8 @@ def build_affixes():
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in FORMATION_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in SPIRIT_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in AREA_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
     # shop and the panels read the weapon's colour from it.

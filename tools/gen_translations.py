@@ -245,6 +245,25 @@ ENGLISH = {
     "每个光球光线+{2}": "Beams per orb +{2}",
     "命中分裂{2}个光球，伤害{0}%": "Hits split into {2} balls dealing {0}%",
     "{0}层标记合击眩晕，时间+{1}/100秒": "{0} marks bring a combined stun; time +{1}/100 s",
+    # Affix texts of the area and effect families: ghost cutter, golden
+    # staff, Dragon Lili and the panda.
+    "获得鬼切，每把风镰{2}刀，每刀{0}段伤害": "Ghost cutter: {2} slashes per sickle, {0} ticks per slash",
+    "风镰+{2}": "Sickles +{2}",
+    "命中流血{2}次，每次{0}%伤害": "Hit carriages bleed {2} times for {0}% damage",
+    "每段伤害递增{0}%，最多{2}层": "Each tick deals {0}% more; up to {2} stacks",
+    "旋转时间+{1}/100秒": "Spin time +{1}/100 s",
+    "金箍棒变大{0}%": "Staff size +{0}%",
+    "旋转时掷出{0}根金箍棒": "Throws {0} staffs while spinning",
+    "命中灼烧，每跳{0}%伤害，体积+{2}%": "Hits burn for {0}% damage a tick; size +{2}%",
+    "旋转结束重击，伤害{0}%": "A heavy strike ends the spin for {0}% damage",
+    "每{1}/100秒落下定海神针，伤害{0}%": "A pillar drops every {1}/100 s for {0}% damage",
+    "黑龙灼烧{1}/100秒，每跳{2}%伤害": "Black dragons burn for {1}/100 s, {2}% damage a tick",
+    "体积+{0}%，伤害+{1}%": "Size +{0}%, damage +{1}%",
+    "最后一个坑必定暴击": "The last crater always crits",
+    "熊猫必定弹跳三次": "Pandas always bounce three times",
+    "{0}%概率眩晕{1}/100秒": "{0}% chance to stun for {1}/100 s",
+    "炸弹熊猫{2}只，伤害{0}%": "{2} bomb pandas dealing {0}%",
+    "飞行时间-{0}%": "Flight time -{0}%",
 }
 # Ids that are keys rather than the Chinese text itself: their Chinese text.
 CHINESE = {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/weapon/Base武器.h"
+#include "engine/async/Task.h"
+
+class 龙之力子弹;
+
+// Dragon power, the older form of Dragon Lili (the factory makes Dragon
+// Lili for its id): its dragons drag picture pieces of their own template,
+// flip their picture to face their heading, burn without the element
+// counter and end through the weapon's callback. One second more of
+// cooldown than its row says, running only while no dragon flies.
+class 龙之力 : public Base武器 {
+ public:
+  bool 轩辕剑阵 = false;
+  float 轩辕剑阵冷却 = 0;
+  float cur轩辕剑阵冷却 = 0;
+  int 轩辕剑阵数量 = 0;
+  int 轩辕剑阵速度 = 0;
+  float 龙飞行时间 = 0;
+  bool 黑龙 = false;
+  float 黑龙灼烧伤害 = 1;
+  float 黑龙灼烧时间 = 3;
+
+  void 发射子弹() override;
+  void Init(Player* 主人, int 武器ID) override;
+  void 添加词条(const 武器词条Data& data) override;
+
+  eng::Task<> 开局2把剑(int c);
+  龙之力子弹* 发射一把剑(float randomx);
+  std::string Get子弹路径() const { return 黑龙 ? "武器/龙之力子弹黑龙" : "武器/龙之力子弹"; }
+  void 不可继承子子弹词条(子弹* b) const;
+  void 时间到回炉重造(龙之力子弹* b);
+  int Get黑龙灼烧伤害() const;
+
+ private:
+  static eng::Task<> 齐射(龙之力* self, std::weak_ptr<char> alive, int c);
+  std::shared_ptr<char> 活着_ = std::make_shared<char>(0);
+};
