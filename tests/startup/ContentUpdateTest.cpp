@@ -130,17 +130,19 @@ TEST_F(ContentUpdateTest, TablesAndArtComeFromTheContentServer) {
 }
 
 TEST_F(ContentUpdateTest, WithTheServerDownTheGameKeepsItsBuiltInData) {
+  // The pack as the built-in content beside the game.
+  eng::Resources::SetContentDir(Packed());
   eng::ServerConfig::Set("content", "http://127.0.0.1:1");
   AssetBundle管理器::Instance()->请求超时 = 1.f;
   关卡配置* builtIn = 关卡配置::Instance();
   EXPECT_EQ(LaunchUpdate(), 0);
   EXPECT_EQ(关卡配置::Instance(), builtIn);
-  // Art falls back to the built-in pictures.
+  // Art comes from the built-in content's bundles.
   auto equip = 装备配置::Instance()->GetData().front();
   auto e = equip->等待加载装备();
   Finish(e);
   ASSERT_NE(equip->icon, nullptr);
-  EXPECT_EQ(equip->icon->key, equip->IconGui) << "the design data's placeholder";
+  EXPECT_EQ(equip->icon->key, "AB/zhuanbei" + equip->IconGui) << "the built-in bundle, not a stand-in";
 }
 
 TEST_F(ContentUpdateTest, WithNoServerConfiguredNothingIsRequested) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebClient.h"
 #include "engine/render/Sprites.h"
 #include "startup/art_bundles/Asset保存信息.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
@@ -18,7 +19,6 @@
 // bundle the device has no copy of.
 namespace {
 
-using 启动::Asset保存信息;
 using 启动::AssetBundle管理器;
 using eng::AssetType;
 
