@@ -41,7 +41,9 @@ bool Flag(const Json& row, const char* key) {
 struct 收集 {
   内容清单& out;
   const fs::path& data;
-  bool 有示例骨骼 = false;
+  // A set of tables without art (no skeletons folder) is checked for its
+  // names only.
+  bool 查骨骼 = false;
 
   void Add(std::string bundle, const std::string& asset, 内容清单::种类 kind, const std::string& file, int row,
            const std::string& field) {
@@ -56,7 +58,7 @@ struct 收集 {
       return;
     }
     std::error_code ec;
-    if (kind == 内容清单::种类::骨骼 && !有示例骨骼 &&
+    if (kind == 内容清单::种类::骨骼 && 查骨骼 &&
         !fs::is_regular_file(data / "skeletons" / (asset + ".json"), ec)) {
       out.问题.push_back({file, row, field, "no skeleton " + asset + " for bundle " + bundle});
       return;
@@ -134,7 +136,7 @@ bool 内容清单::可用包名(const std::string& n) { return eng::IsSafeName(n
   内容清单 out;
   std::error_code ec;
   收集 w{out, data};
-  w.有示例骨骼 = fs::is_regular_file(data / k示例骨骼, ec);
+  w.查骨骼 = fs::is_directory(data / "skeletons", ec) && !fs::is_regular_file(data / k示例骨骼, ec);
 
   std::map<std::string, Json> tables;
   if (fs::is_directory(data / "tables", ec))

@@ -40,8 +40,9 @@ class 内容清单 {
   std::vector<DataError> 问题;
 
   // Reads the tables, templates and extra list under dataDir, checking
-  // every name and that every skeleton asked for can be had (its own file
-  // under skeletons/, else the sample skeleton).
+  // every name and, when the data has a skeletons folder, that every
+  // skeleton asked for can be had (its own file there, else the sample
+  // skeleton).
   static 内容清单 读取(const std::filesystem::path& dataDir);
 
   // The art-bundle manager's rule for bundle names (files and addresses).

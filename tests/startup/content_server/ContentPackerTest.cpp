@@ -146,6 +146,7 @@ TEST_F(ContentPackerTest, WhatThePackerCannotBuildFailsTheDataCheck) {
     SCOPED_TRACE(c.name);
     test::ContentFolder data;
     data.Write("tables/装备配置.json", R"({"Datas": [], "Ab": false})");
+    data.Write("skeletons/另一个.json", "{}");
     data.Write(c.file, c.doc);
     std::string error;
     EXPECT_FALSE(content::PackContent({data.root(), dir_ / c.name}, error));
