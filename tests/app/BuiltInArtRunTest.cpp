@@ -24,16 +24,17 @@ struct Run {
   std::string log;
 };
 
-// Side by side, as a fresh install would start each.
+// One after another (the suite runs beside the whole-level runs), each as a
+// fresh install would start it.
 void PlayAll(const test::TempDir& dir, std::vector<Run>& runs) {
   std::string cmd;
   for (const Run& r : runs) {
     const std::string name = std::to_string(r.level);
     cmd += "( env -u DRAGON_SERVER_CONTENT " + Quote(DRAGON_GAME_EXE) + " --battle " + name + " --frames 300 --seed 5 --headless --log-level info" +
            " --user-dir " + Quote(dir / (name + "-user")) + " > /dev/null 2> " + Quote(dir / (name + ".err")) +
-           " ) & ";
+           " ); ";
   }
-  cmd += "wait";
+  cmd += "true";
   std::system(cmd.c_str());
   for (Run& r : runs) r.log = test::ReadFile(dir / (std::to_string(r.level) + ".err"));
 }
