@@ -93,8 +93,8 @@ std::vector<ZanvLocalization::参数值> 词条参数(const 武器词条Data& a)
           carried = std::make_shared<龙车厢Data>(*row);
           carried->宝箱ID = "混沌宝箱";
           help.每局保存限次("生成混沌宝箱");
-          eng::Log::Error("生成金色宝箱" + std::to_string(threshold) + ">" + std::to_string(r) + "===>" +
-                          std::to_string(g) + "/" + std::to_string(chi));
+          eng::Log::Info("生成金色宝箱" + std::to_string(threshold) + ">" + std::to_string(r) + "===>" +
+                         std::to_string(g) + "/" + std::to_string(chi));
           upgraded = true;
         }
       }
@@ -107,8 +107,8 @@ std::vector<ZanvLocalization::参数值> 词条参数(const 武器词条Data& a)
             carried = std::make_shared<龙车厢Data>(*row);
             carried->宝箱ID = "金色宝箱";
             help.每局保存限次("生成金色宝箱");
-            eng::Log::Error("生成金色宝箱" + std::to_string(threshold) + ">" + std::to_string(r) + "===>" +
-                            std::to_string(g) + "/" + std::to_string(ghi));
+            eng::Log::Info("生成金色宝箱" + std::to_string(threshold) + ">" + std::to_string(r) + "===>" +
+                           std::to_string(g) + "/" + std::to_string(ghi));
           }
         }
       }

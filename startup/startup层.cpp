@@ -79,18 +79,25 @@ struct 日志开关应答 : 服务端日志开关接口 {
 };
 
 // The tables' art comes from the art bundles; what a bundle cannot give is
-// looked up among the built-in art.
+// looked up among the built-in art, with a warning: the shipped bundles
+// hold all the art the data names, so a stand-in shows a packing fault.
 struct 美术应答 : 美术资源接口 {
   eng::Task<const eng::Sprite*> 加载图片(std::string bundleName, std::string assetName) override {
     const eng::Sprite* s =
         co_await 启动::AssetBundle管理器::Instance()->AssetBundle加载<eng::Sprite>(bundleName, assetName);
-    if (!s) s = co_await 美术资源接口::加载图片(bundleName, assetName);
+    if (!s) {
+      eng::Log::Warning("美术包给不出，使用内置图片: " + bundleName + "/" + assetName);
+      s = co_await 美术资源接口::加载图片(bundleName, assetName);
+    }
     co_return s;
   }
   eng::Task<eng::SkeletonDataAsset> 加载骨骼(std::string bundleName, std::string assetName) override {
     eng::SkeletonDataAsset s =
         co_await 启动::AssetBundle管理器::Instance()->AssetBundle加载<eng::SkeletonData>(bundleName, assetName);
-    if (!s) s = co_await 美术资源接口::加载骨骼(bundleName, assetName);
+    if (!s) {
+      eng::Log::Warning("美术包给不出，使用内置骨骼: " + bundleName + "/" + assetName);
+      s = co_await 美术资源接口::加载骨骼(bundleName, assetName);
+    }
     co_return s;
   }
 };

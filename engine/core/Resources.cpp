@@ -102,7 +102,40 @@ bool BuildInto(GameObject* obj, const Json& desc, std::string& error) {
 
 }  // namespace
 
-void Resources::SetDataDir(const std::filesystem::path& dir) { DataDirRef() = dir; }
+namespace {
+struct ContentDirChoice {
+  bool fixed = false;
+  std::optional<std::filesystem::path> dir;
+};
+ContentDirChoice& ContentDirRef() {
+  static ContentDirChoice choice;
+  return choice;
+}
+bool IsPack(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return !dir.empty() && std::filesystem::is_regular_file(dir / Resources::kContentMarker, ec);
+}
+}  // namespace
+
+void Resources::SetDataDir(const std::filesystem::path& dir) {
+  DataDirRef() = dir;
+  ContentDirRef() = {};
+}
+
+void Resources::SetContentDir(std::optional<std::filesystem::path> dir) { ContentDirRef() = {true, std::move(dir)}; }
+
+std::optional<std::filesystem::path> Resources::ContentDir() {
+  namespace fs = std::filesystem;
+  const ContentDirChoice& choice = ContentDirRef();
+  if (choice.fixed) return choice.dir;
+  std::error_code ec;
+  const fs::path data = fs::weakly_canonical(fs::absolute(DataDir(), ec), ec);
+  if (data.empty()) return std::nullopt;
+  if (fs::path beside = data.parent_path() / "content"; IsPack(beside)) return beside;
+  const fs::path source = fs::weakly_canonical(fs::path(DRAGON_SOURCE_DATA_DIR), ec);
+  if (data == source && IsPack(DRAGON_BUILD_CONTENT_DIR)) return fs::path(DRAGON_BUILD_CONTENT_DIR);
+  return std::nullopt;
+}
 const std::filesystem::path& Resources::DataDir() { return DataDirRef(); }
 
 std::optional<std::filesystem::path> Resources::Locate(const std::string& flagValue,

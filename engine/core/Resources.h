@@ -22,6 +22,18 @@ class Resources {
   // executable (or one level up), else the source tree's.
   static std::optional<std::filesystem::path> Locate(const std::string& flagValue, const std::filesystem::path& exeDir);
 
+  // The built-in content: the data packed in the content server's layout
+  // (tools/content_server's content_pack, a folder holding kContentMarker).
+  // It travels with the data: the folder "content" beside the data
+  // directory (an installed game: bin/, data/, content/), else, for the
+  // source tree's data, the pack the build made in its build tree. None when
+  // neither holds a pack, or when SetContentDir said so.
+  static constexpr const char* kContentMarker = ".content_pack";
+  static std::optional<std::filesystem::path> ContentDir();
+  // Fixes the answer (a test's own pack, or none); SetDataDir goes back to
+  // finding it beside the data.
+  static void SetContentDir(std::optional<std::filesystem::path> dir);
+
   // Relative paths only; ".." and absolute paths are refused.
   static std::optional<std::filesystem::path> Resolve(std::string_view relPath);
   static bool Exists(std::string_view relPath);

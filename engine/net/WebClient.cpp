@@ -5,11 +5,13 @@
 #include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <fstream>
 #include <thread>
 
 #include "engine/async/Wait.h"
 #include "engine/core/Context.h"
 #include "engine/log/Log.h"
+#include "engine/net/FileUrl.h"
 #include "engine/net/HttpLib.h"
 
 namespace eng {
@@ -69,7 +71,57 @@ std::string TooLarge(size_t cap) { return "reply larger than " + std::to_string(
 
 }  // namespace
 
+WebResponse WebClient::TransferFile(WebRequest& r, const std::atomic<bool>& stopping) {
+  WebResponse out;
+  out.url = r.url();
+  auto halted = [&] { return r.cancel_.load() || stopping.load(); };
+  std::optional<std::filesystem::path> file = ResolveServedFile(r.file_root_, r.file_path_);
+  if (!file) {
+    out.status = 404;
+    out.error = "file not found";
+    return out;
+  }
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(*file, ec);
+  if (ec) {
+    out.error = "file cannot be read";
+    return out;
+  }
+  if (size > r.max_bytes_) {
+    out.error = TooLarge(r.max_bytes_);
+    return out;
+  }
+  r.expected_.store(static_cast<int64_t>(size));
+  std::ifstream in(*file, std::ios::binary);
+  char chunk[64 * 1024];
+  while (in && !halted()) {
+    in.read(chunk, sizeof chunk);
+    const size_t n = static_cast<size_t>(in.gcount());
+    if (out.body.size() + n > r.max_bytes_) {
+      out.body.clear();
+      out.error = TooLarge(r.max_bytes_);
+      return out;
+    }
+    out.body.append(chunk, n);
+    r.received_.fetch_add(n);
+  }
+  if (halted()) {
+    out.body.clear();
+    out.error = "canceled";
+    return out;
+  }
+  if (in.bad()) {
+    out.body.clear();
+    out.error = "file cannot be read";
+    return out;
+  }
+  out.status = 200;
+  out.ok = true;
+  return out;
+}
+
 WebResponse WebClient::Transfer(WebRequest& r, const std::atomic<bool>& stopping) {
+  if (r.file_) return TransferFile(r, stopping);
   const UrlParts& parts = r.parts_;
   const size_t cap = r.max_bytes_;
   std::atomic<bool>& cancel = r.cancel_;
@@ -275,6 +327,30 @@ WebClient::~WebClient() {
     }
 }
 
+void WebClient::AddFileRoot(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::path root = std::filesystem::canonical(dir, ec);
+  if (ec) return;
+  if (std::find(file_roots_.begin(), file_roots_.end(), root) == file_roots_.end()) file_roots_.push_back(root);
+}
+
+bool WebClient::PrepareFile(WebRequest& r, std::string& why) const {
+  std::optional<std::string> path = ParseFileUrl(r.url_, &why);
+  if (!path) return false;
+  for (const auto& root : file_roots_) {
+    const std::string prefix = root.generic_string();
+    if (path->size() > prefix.size() && path->compare(0, prefix.size(), prefix) == 0 &&
+        (*path)[prefix.size()] == '/') {
+      r.file_ = true;
+      r.file_root_ = root;
+      r.file_path_ = path->substr(prefix.size());
+      return true;
+    }
+  }
+  why = "file outside the readable folders";
+  return false;
+}
+
 void WebClient::set_connectTimeout(double seconds) { connect_timeout_ = std::max(seconds, 0.001); }
 void WebClient::set_readTimeout(double seconds) { read_timeout_ = std::max(seconds, 0.001); }
 void WebClient::set_maxReplyBytes(size_t bytes) { max_reply_bytes_ = bytes; }
@@ -327,6 +403,17 @@ WebRequestPtr WebClient::Send(WebMethod method, const std::string& url, std::str
   r->max_bytes_ = options.maxReplyBytes.value_or(max_reply_bytes_);
 
   std::string why;
+  if (url.starts_with("file:")) {
+    if (method != WebMethod::Get || !PrepareFile(*r, why)) {
+      WebResponse fail;
+      fail.url = url;
+      fail.error = method != WebMethod::Get ? "invalid address: files are only read" : "invalid address: " + why;
+      r->Finish(std::move(fail));
+      return r;
+    }
+    Enqueue(r);
+    return r;
+  }
   auto parts = ParseUrl(url, &why);
   if (!parts) {
     WebResponse fail;

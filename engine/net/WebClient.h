@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -95,6 +96,10 @@ class WebRequest {
   double connect_timeout_ = 0;
   double read_timeout_ = 0;
   size_t max_bytes_ = 0;
+  // A file: address: the folder it lies in and the path under it.
+  bool file_ = false;
+  std::filesystem::path file_root_;
+  std::string file_path_;
 
   // Shared with the worker.
   std::atomic<bool> cancel_{false};
@@ -119,6 +124,12 @@ using WebRequestPtr = std::shared_ptr<WebRequest>;
 // (with secret-looking query values hidden); headers and form values are
 // never logged. The engine never retries.
 //
+// "file:///..." addresses (eng::FileUrl) are read from disk on the same
+// workers, as the content server would serve them (eng::ResolveServedFile):
+// only under a folder added with AddFileRoot, with the reply-size cap and
+// the progress of a download; a missing file fails with "file not found"
+// (status 404).
+//
 // Transfers run on a few worker threads. Destroying the client (at context
 // teardown) cancels what is in flight, waits for the workers and fails the
 // pending requests with "canceled"; no worker outlives it.
@@ -139,6 +150,9 @@ class WebClient {
   void set_readTimeout(double seconds);
   size_t maxReplyBytes() const { return max_reply_bytes_; }
   void set_maxReplyBytes(size_t bytes);
+
+  // Lets file: addresses read under this folder (canonical; added once).
+  void AddFileRoot(const std::filesystem::path& dir);
 
   // Start a request now. A malformed address or header fails at once (the
   // handle is already done).
@@ -169,6 +183,8 @@ class WebClient {
   struct Pool;
   // Worker side: runs one transfer to its end.
   static WebResponse Transfer(WebRequest& r, const std::atomic<bool>& stopping);
+  static WebResponse TransferFile(WebRequest& r, const std::atomic<bool>& stopping);
+  bool PrepareFile(WebRequest& r, std::string& why) const;
   static Task<TextureDownload> DecodeTexture(WebRequestPtr request);
   void Enqueue(const WebRequestPtr& r);
   void Track(const WebRequestPtr& r);
@@ -179,6 +195,7 @@ class WebClient {
   size_t max_reply_bytes_ = kDefaultMaxReplyBytes;
   std::unique_ptr<Pool> pool_;
   std::vector<std::weak_ptr<WebRequest>> tracked_;
+  std::vector<std::filesystem::path> file_roots_;
   int hook_ = 0;
 };
 

@@ -100,11 +100,28 @@ void AssetBundle管理器::OnDestroy() {
 }
 
 void AssetBundle管理器::配置地址() {
-  auto base = 内容地址::基址();
-  if (!base) return;
+  auto base = 内容地址::服务器基址();
+  auto builtIn = 内容地址::内置基址();
+  if (base) {
+    if (builtIn) 内置地址 = *builtIn + kArtPath;
+  } else if (builtIn) {
+    base = builtIn;
+    eng::Log::Info("没有配置内容服务器，使用内置内容: " + 内容地址::内置目录()->string());
+  } else {
+    eng::Log::Warning("没有配置内容服务器，也没有内置内容");
+    return;
+  }
   服务端地址 = *base + kArtPath;
   服务端版本地址 = *base + kVersionPath;
   服务端补充汉字文件 = *base + kCharactersPath;
+}
+
+void AssetBundle管理器::包错误(const std::string& bundleName, const std::string& line) {
+  if (已报错的包.insert(bundleName).second) {
+    eng::Log::Error(line);
+  } else {
+    eng::Log::Warning(line);
+  }
 }
 
 std::filesystem::path AssetBundle管理器::流测试目录() { return eng::Resources::DataDir() / "StreamingAssets"; }
@@ -138,7 +155,7 @@ eng::Task<> AssetBundle管理器::直接下载服务端版本Json() {
     co_return;
   }
   if (服务端版本地址.empty()) {
-    eng::Log::Warning("没有配置内容服务器，不下载版本文件");
+    // Said once at creation: no server and no built-in content.
     服务端版本.clear();
     co_return;
   }
@@ -196,7 +213,7 @@ bool AssetBundle管理器::版本检查(const std::string& bundleName, const std
       eng::Log::Warning("版本不对=>" + std::to_string(本地V) + "!=" + std::to_string(服务端V));
       return 本地V != 服务端V;
     }
-    eng::Log::Error("存在未打包的资源请求====" + bundleName + assetName);
+    包错误(bundleName, "存在未打包的资源请求====" + bundleName + assetName);
     服务端V = -1;
     return false;
   }
@@ -317,7 +334,7 @@ eng::Task<> AssetBundle管理器::加载依赖(std::string bundleName, std::stri
     eng::Log::Info(std::string("结果=") + (主包 ? "True" : "False"));
   }
   if (!主包) {
-    eng::Log::Error("加载不到主包=" + 主包名);
+    包错误(主包名, "加载不到主包=" + 主包名);
     加载依赖中 = false;
     co_return;
   }
@@ -386,7 +403,8 @@ eng::Task<eng::BundlePtr> AssetBundle管理器::AssetBundle加载编辑器(std::
         co_return nullptr;
       }
     } else {
-      result = co_await 下载(bundleName, 服务端V);
+      下载结果 got = co_await 下载(服务端地址, bundleName, 服务端V, true);
+      result = got.bundle;
       // A failed update leaves the saved copy in place; it is older, but
       // the game keeps its art.
       if (!result && update && Store().Exists(eng::BundleKind::Art, bundleName)) {
@@ -394,21 +412,33 @@ eng::Task<eng::BundlePtr> AssetBundle管理器::AssetBundle加载编辑器(std::
         if (result && result->name() != bundleName) result = nullptr;
         if (result) eng::Log::Warning("更新失败，使用已保存的旧版本: " + bundleName);
       }
-      if (!result) co_return nullptr;
+      // The server cannot give it and the device has none: the built-in
+      // copy, used as it is (the server's version is not its version).
+      if (!result && !内置地址.empty()) {
+        下载结果 builtIn = co_await 下载(内置地址, bundleName, 服务端V, false);
+        result = builtIn.bundle;
+        if (result) eng::Log::Warning(got.失败 + "，使用内置内容: " + bundleName);
+        if (!result) got.失败 += "; " + builtIn.失败;
+      }
+      if (!result) {
+        包错误(bundleName, got.失败);
+        co_return nullptr;
+      }
     }
   }
   需要的Bundle.emplace(bundleName, result);
   co_return result;
 }
 
-eng::Task<eng::BundlePtr> AssetBundle管理器::下载(std::string bundleName, int 服务端V) {
+eng::Task<AssetBundle管理器::下载结果> AssetBundle管理器::下载(std::string base, std::string bundleName, int 服务端V,
+                                                           bool 保存) {
   co_await eng::BindOwner{this};
-  if (服务端地址.empty()) {
-    eng::Log::Error("下载失败: 没有配置内容服务器");
-    eng::Log::Error(bundleName);
-    co_return nullptr;
+  下载结果 out;
+  if (base.empty()) {
+    out.失败 = "下载失败: 没有配置内容服务器 " + bundleName;
+    co_return out;
   }
-  const std::string url = 服务端地址 + 内容地址::编码(bundleName);
+  const std::string url = base + 内容地址::编码(bundleName);
   eng::WebRequestOptions opts;
   opts.connectTimeout = 请求超时;
   opts.readTimeout = 请求超时;
@@ -420,17 +450,20 @@ eng::Task<eng::BundlePtr> AssetBundle管理器::下载(std::string bundleName, i
   加载管理::Instance()->下载AB包(1.f, true);
   eng::WebResponse r = co_await eng::WebClient::Await(req);
   if (!r.ok) {
-    eng::Log::Error("下载失败: " + r.error);
-    eng::Log::Error(eng::RedactUrl(url));
-    co_return nullptr;
+    out.失败 = "下载失败: " + r.error + " " + eng::RedactUrl(url);
+    co_return out;
   }
   std::string why;
   eng::BundlePtr b = eng::Bundle::Parse(std::vector<uint8_t>(r.body.begin(), r.body.end()), why);
   if (b && b->name() != bundleName) why = "包名不符 " + b->name();
   if (!b || b->name() != bundleName) {
     // Never saved: the copy on the device (if any) and its version stay.
-    eng::Log::Error("服务端R 测试下载失败 " + bundleName + ": " + why);
-    co_return nullptr;
+    out.失败 = "服务端R 测试下载失败 " + bundleName + ": " + why;
+    co_return out;
+  }
+  if (!保存) {
+    out.bundle = b;
+    co_return out;
   }
   if (Store().Save(eng::BundleKind::Art, bundleName, r.bytes())) {
     auto path = Store().Path(eng::BundleKind::Art, bundleName);
@@ -439,7 +472,8 @@ eng::Task<eng::BundlePtr> AssetBundle管理器::下载(std::string bundleName, i
   } else {
     eng::Log::Error("下载的包未能保存: " + bundleName);
   }
-  co_return b;
+  out.bundle = b;
+  co_return out;
 }
 
 std::optional<美术缓存项> AssetBundle管理器::转换(const eng::BundleAsset& asset, const std::string& key) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ namespace 启动 {
 // Bundle loads pass one at a time through a ticket queue, each ticket served
 // for at most 排队时限 seconds. On a scene switch the cache and the loaded
 // bundles go, except between two battle scenes.
+//
+// With no content server configured the addresses are the built-in content
+// (内容地址), read from disk the same way. With a server configured, a
+// bundle that it cannot give and that has no saved copy comes from the
+// built-in content (used, never saved). A bundle that no way gives is an
+// error named once per run; later requests for it log warnings.
 //
 // Downloaded bytes are used only after they load as a bundle of the asked
 // name; only then are they saved (atomically, the previous copy kept until
@@ -58,10 +65,14 @@ class AssetBundle管理器 : public M0::BaseSingleMono<AssetBundle管理器> {
   // A copy starts empty: no cache, bundles, queue or version tables.
   AssetBundle管理器(const AssetBundle管理器& o);
 
-  // Addresses, from the configured content server ("" when none).
+  // Addresses, from the configured content server, else the built-in
+  // content ("" when neither).
   std::string 服务端地址;
   std::string 服务端版本地址;
   std::string 服务端补充汉字文件;
+  // The built-in content's art address while a server is configured (the
+  // fall-back); "" otherwise.
+  std::string 内置地址;
   // The characters the interface font has been topped up with.
   std::string 汉字文件;
   // Local test mode: the version file and the bundles come from the data
@@ -134,13 +145,23 @@ class AssetBundle管理器 : public M0::BaseSingleMono<AssetBundle管理器> {
   void OnDestroy() override;
 
  private:
+  struct 下载结果 {
+    eng::BundlePtr bundle;
+    std::string 失败;  // the log line when there is no bundle
+  };
   void 配置地址();
   void 释放队首();
-  eng::Task<eng::BundlePtr> 下载(std::string bundleName, int 服务端V);
+  // Fetches base + name; a good download is saved with its version when
+  // `保存`.
+  eng::Task<下载结果> 下载(std::string base, std::string bundleName, int 服务端V, bool 保存);
+  // An error the first time a bundle fails this way or another, a warning
+  // after: a missing bundle is named once, not once per request.
+  void 包错误(const std::string& bundleName, const std::string& line);
   std::optional<美术缓存项> 转换(const eng::BundleAsset& asset, const std::string& key);
   static std::filesystem::path 流测试目录();
 
   bool 已订阅 = false;
+  std::set<std::string> 已报错的包;
 };
 
 }  // namespace 启动

@@ -1,6 +1,10 @@
 #include "startup/build_config/内容地址.h"
 
+#include "engine/core/Context.h"
+#include "engine/core/Resources.h"
+#include "engine/net/FileUrl.h"
 #include "engine/net/ServerConfig.h"
+#include "engine/net/WebClient.h"
 
 namespace 启动 {
 
@@ -16,9 +20,27 @@ bool IsWholeAddress(std::string_view v) { return v.starts_with("http://") || v.s
 }  // namespace
 
 std::optional<std::string> 内容地址::基址() {
+  if (auto server = 服务器基址()) return server;
+  return 内置基址();
+}
+
+std::optional<std::string> 内容地址::服务器基址() {
   auto url = eng::ServerConfig::Get(kServer);
   if (!url) return std::nullopt;
   return WithoutTrailingSlash(*url);
+}
+
+std::optional<std::filesystem::path> 内容地址::内置目录() { return eng::Resources::ContentDir(); }
+
+std::optional<std::string> 内容地址::内置基址() {
+  auto dir = 内置目录();
+  if (!dir) return std::nullopt;
+  // The web client compares the address with the folder's real path.
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::canonical(*dir, ec);
+  if (ec) return std::nullopt;
+  eng::Context::Current().Service<eng::WebClient>().AddFileRoot(real);
+  return WithoutTrailingSlash(eng::FileUrl(real));
 }
 
 std::optional<std::string> 内容地址::解析(std::string_view value, const std::string& serverName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,10 @@ namespace 启动 {
 
 // Where the content server is. Its base address is the server address
 // "content" (eng::ServerConfig: command line, DRAGON_SERVER_CONTENT, or
-// servers.json in the user directory); nothing is built in, and with none
-// configured nothing is downloaded and the game keeps its built-in data.
+// servers.json in the user directory). With none configured it is the
+// built-in content (eng::Resources::ContentDir: the shipped data packed in
+// the server's layout), read as a file: address through the web client, so
+// the version file, the checks and the saved copies work as with a server.
 class 内容地址 {
  public:
   static constexpr const char* kServer = "content";
@@ -17,8 +20,15 @@ class 内容地址 {
   static constexpr const char* kDataServer = "content_data";
   static constexpr const char* kVersionServer = "content_versions";
 
-  // The "content" address without a trailing "/"; none when not configured.
+  // The content address without a trailing "/": the configured server, else
+  // the built-in content; none when there is neither.
   static std::optional<std::string> 基址();
+  // The configured "content" address alone; none when not configured.
+  static std::optional<std::string> 服务器基址();
+  // The built-in content folder and its file: address (which the web client
+  // is then allowed to read); none when the data has no pack.
+  static std::optional<std::filesystem::path> 内置目录();
+  static std::optional<std::string> 内置基址();
   // The address a configured value names: the override `serverName` when
   // configured, else `value` itself when it is a whole http(s) address, else
   // the content address followed by `value` when it is a path ("/AB").

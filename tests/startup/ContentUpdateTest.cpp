@@ -130,25 +130,44 @@ TEST_F(ContentUpdateTest, TablesAndArtComeFromTheContentServer) {
 }
 
 TEST_F(ContentUpdateTest, WithTheServerDownTheGameKeepsItsBuiltInData) {
+  // The pack as the built-in content beside the game.
+  eng::Resources::SetContentDir(Packed());
   eng::ServerConfig::Set("content", "http://127.0.0.1:1");
   AssetBundle管理器::Instance()->请求超时 = 1.f;
   关卡配置* builtIn = 关卡配置::Instance();
   EXPECT_EQ(LaunchUpdate(), 0);
   EXPECT_EQ(关卡配置::Instance(), builtIn);
-  // Art falls back to the built-in pictures.
+  // Art comes from the built-in content's bundles.
   auto equip = 装备配置::Instance()->GetData().front();
   auto e = equip->等待加载装备();
   Finish(e);
   ASSERT_NE(equip->icon, nullptr);
-  EXPECT_EQ(equip->icon->key, equip->IconGui) << "the design data's placeholder";
+  EXPECT_EQ(equip->icon->key, "AB/zhuanbei" + equip->IconGui) << "the built-in bundle, not a stand-in";
 }
 
-TEST_F(ContentUpdateTest, WithNoServerConfiguredNothingIsRequested) {
+TEST_F(ContentUpdateTest, WithNeitherAServerNorBuiltInContentNothingIsRequested) {
   关卡配置* builtIn = 关卡配置::Instance();
   eng::LogCapture cap;
   EXPECT_EQ(LaunchUpdate(), 0);
   EXPECT_EQ(关卡配置::Instance(), builtIn);
   EXPECT_TRUE(cap.ContainsSubstring("没有配置内容服务器"));
+}
+
+}  // namespace
+
+namespace {
+
+// No server configured: the built-in content is the address of the version
+// file and the data bundles too (here a pack whose level table is newer
+// than the tables in use, as after a game update).
+TEST_F(ContentUpdateTest, WithNoServerConfiguredTheDataBundlesComeFromTheBuiltInContent) {
+  eng::Resources::SetContentDir(Packed());
+  eng::LogCapture cap;
+  EXPECT_EQ(LaunchUpdate(), 1);
+  EXPECT_EQ(关卡配置::Instance()->AbVesion, 2);
+  EXPECT_EQ(关卡配置::Instance()->GetData().front()->关卡名字, "第1章:更新的龙宫");
+  EXPECT_TRUE(bundles().Exists(eng::BundleKind::Data, "guankapeizhi")) << "saved as a download is";
+  for (const auto& [level, line] : cap.Entries()) EXPECT_NE(level, eng::LogLevel::Error) << line;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "config/content_list/内容清单.h"
 #include "engine/bundle/AtomicFile.h"
 #include "engine/bundle/BundleManifest.h"
 #include "engine/bundle/BundleWriter.h"
@@ -48,11 +49,6 @@ std::optional<Json> ReadJson(const fs::path& p, std::string& error) {
   return j;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The art-bundle manager's rule for names that become files and addresses.
 bool UsableBundleName(const std::string& n) {
   if (n.empty() || n.size() > 128 || n.find("..") != std::string::npos) return false;
@@ -71,77 +67,12 @@ bool Flag(const Json& row, const char* key) {
   return it != row.end() && it->is_boolean() && it->get<bool>();
 }
 
-enum class Kind { Sprite, Skeleton };
-
-struct Wanted {
-  // bundle -> asset -> kind
-  std::map<std::string, std::map<std::string, Kind>> art;
-  std::vector<std::string> problems;
-
-  void Add(std::string bundle, const std::string& asset, Kind kind, const std::string& from) {
-    if (bundle.empty() || asset.empty()) return;
-    bundle = Lower(bundle);
-    if (!UsableBundleName(bundle)) {
-      problems.push_back(from + ": bundle name \"" + bundle + "\" may only use a-z 0-9 _ . -");
-      return;
-    }
-    if (!eng::IsSafeAssetName(asset)) {
-      problems.push_back(from + ": asset name \"" + asset + "\" is not usable in a bundle");
-      return;
-    }
-    art[bundle].emplace(asset, kind);
-  }
-};
-
 const Json& Rows(const std::map<std::string, Json>& tables, const std::string& name) {
   static const Json empty = Json::array();
   auto it = tables.find(name);
   if (it == tables.end()) return empty;
   auto d = it->second.find("Datas");
   return d != it->second.end() && d->is_array() ? *d : empty;
-}
-
-// What the tables ask of the art-bundle manager, as their loaders do.
-void FromTables(const std::map<std::string, Json>& tables, Wanted& w) {
-  for (const Json& r : Rows(tables, "LoongBodyABModel")) {
-    w.Add(Str(r, "ABName"), Str(r, "AssetName"), Kind::Sprite, "LoongBodyABModel");
-    w.Add(Str(r, "ABName"), Str(r, "AssetNameWhite"), Kind::Sprite, "LoongBodyABModel");
-  }
-  for (const Json& r : Rows(tables, "龙配置")) {
-    const std::string bundle = Str(r, "assetbundle");
-    if (Flag(r, "AB2d") && !bundle.empty()) {
-      w.Add(bundle + "2", Str(r, "龙头"), Kind::Sprite, "龙配置");
-      w.Add(bundle + "2", Str(r, "龙尾"), Kind::Sprite, "龙配置");
-    }
-    w.Add(bundle, Str(r, "assetName"), Kind::Skeleton, "龙配置");
-  }
-  for (const Json& r : Rows(tables, "关卡配置")) {
-    const std::string bg = Str(r, "bgBundle");
-    if (bg != "xuedi") w.Add(bg, Str(r, "背景"), Kind::Sprite, "关卡配置");
-    const std::string langan = Str(r, "langanBundle");
-    if (!langan.empty() && langan != "xuedi1") w.Add(bg, Str(r, "栏杆"), Kind::Sprite, "关卡配置");
-  }
-  for (const Json& r : Rows(tables, "装备配置")) w.Add("zhuanbei", Str(r, "IconGui"), Kind::Sprite, "装备配置");
-  for (const Json& r : Rows(tables, "主角资源配置"))
-    if (Str(r, "resourcesPath").empty())
-      w.Add(Str(r, "assetbundleName"), Str(r, "assetName"), Kind::Skeleton, "主角资源配置");
-}
-
-// Bundle-backed window parts and lazily swapped skeletons in templates.
-void FromTemplate(const Json& node, const std::string& file, Wanted& w) {
-  if (!node.is_object()) return;
-  if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
-    for (const Json& c : *comps) {
-      const std::string type = Str(c, "type");
-      auto f = c.find("fields");
-      if (f == c.end() || !f->is_object()) continue;
-      if (type == "动态加载资源") w.Add(Str(*f, "bundleName"), Str(*f, "assetName"), Kind::Sprite, file);
-      if (type == "AssetBundle隐藏动效慢慢加载")
-        w.Add(Str(*f, "bundlename"), Str(*f, "assetname"), Kind::Skeleton, file);
-    }
-  }
-  if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-    for (const Json& k : *kids) FromTemplate(k, file, w);
 }
 
 struct Placeholder {
@@ -215,36 +146,11 @@ std::optional<PackReport> PackContent(const PackOptions& options, std::string& e
     if (!j) return std::nullopt;
     tables.emplace(f.path().stem().string(), std::move(*j));
   }
-  Json extra = Json::object();
-  if (fs::exists(data / "content" / "content.json")) {
-    auto j = ReadJson(data / "content" / "content.json", error);
-    if (!j || !j->is_object()) return error = error.empty() ? "content.json: expected an object" : error, std::nullopt;
-    extra = *j;
-  }
-  auto section = [&](const char* k) {
-    auto it = extra.find(k);
-    return it != extra.end() && it->is_object() ? *it : Json::object();
-  };
-  const Json artVersions = section("art_versions");
-  const Json switches = section("switches");
-  const Json depends = section("dependencies");
-  const Json extraArt = section("art");
-
-  Wanted wanted;
-  FromTables(tables, wanted);
-  if (fs::is_directory(data / "templates", ec))
-    for (const auto& f : fs::recursive_directory_iterator(data / "templates", ec)) {
-      if (!f.is_regular_file() || f.path().extension() != ".json") continue;
-      std::string why;
-      if (auto j = ReadJson(f.path(), why)) FromTemplate(*j, fs::relative(f.path(), data).string(), wanted);
-    }
-  for (auto it = extraArt.begin(); it != extraArt.end(); ++it) {
-    if (!it.value().is_object()) continue;
-    for (auto a = it.value().begin(); a != it.value().end(); ++a)
-      wanted.Add(it.key(), a.key(), a.value() == "skeleton" ? Kind::Skeleton : Kind::Sprite, "content.json");
-  }
-  if (!wanted.problems.empty()) {
-    error = wanted.problems.front();
+  // What to build: the list --check-data checks, so a name it accepts is
+  // one the packer builds.
+  const cfg::内容清单 wanted = cfg::内容清单::读取(data);
+  if (!wanted.问题.empty()) {
+    error = wanted.问题.front().Text();
     return std::nullopt;
   }
 
@@ -276,20 +182,18 @@ std::optional<PackReport> PackContent(const PackOptions& options, std::string& e
   PackReport report;
   Json artList = Json::object();
   eng::BundleManifest manifest;
-  for (const auto& [bundle, assets] : wanted.art) {
+  for (const auto& [bundle, assets] : wanted.美术包) {
     int version = 1;
-    if (auto v = artVersions.find(bundle); v != artVersions.end() && v->is_number_integer()) version = v->get<int>();
+    if (auto v = wanted.版本.find(bundle); v != wanted.版本.end()) version = v->second;
     eng::BundleWriter writer(bundle, version);
     std::vector<std::string> deps;
-    if (auto d = depends.find(bundle); d != depends.end() && d->is_array())
-      for (const Json& n : *d)
-        if (n.is_string()) deps.push_back(Lower(n.get<std::string>()));
+    if (auto d = wanted.依赖.find(bundle); d != wanted.依赖.end()) deps = d->second;
     std::string why;
     for (const auto& d : deps)
       if (!writer.AddDependency(d, why)) return fail(bundle + ": " + why);
     if (!manifest.Add(bundle, deps, why)) return fail(why);
     for (const auto& [asset, kind] : assets) {
-      if (kind == Kind::Sprite) {
+      if (kind == cfg::内容清单::种类::图片) {
         std::optional<std::string> png = ReadFile(data / "sprites" / (asset + ".png"));
         if (!png) {
           auto p = placeholders.find(asset);
@@ -319,8 +223,6 @@ std::optional<PackReport> PackContent(const PackOptions& options, std::string& e
     ++report.artBundles;
   }
   if (auto cycle = manifest.FindCycle()) return fail("bundle dependencies loop: " + *cycle);
-  for (auto it = depends.begin(); it != depends.end(); ++it)
-    if (!wanted.art.count(Lower(it.key()))) return fail("content.json: dependencies of unknown bundle " + it.key());
   {
     eng::BundleWriter writer(kManifest, 1);
     std::string why;
@@ -331,8 +233,7 @@ std::optional<PackReport> PackContent(const PackOptions& options, std::string& e
     if (!bytes || !WriteBytes(work / "CDN" / kManifest / kManifest, *bytes, why)) return fail(why);
     artList[kManifest] = 1;
   }
-  for (auto it = switches.begin(); it != switches.end(); ++it)
-    if (it.value().is_number_integer()) artList[it.key()] = it.value();
+  for (const auto& [name, value] : wanted.开关) artList[name] = value;
 
   // Data bundles: one per AbName, holding its tables as shipped.
   std::map<std::pair<std::string, int>, std::vector<std::string>> dataBundles;

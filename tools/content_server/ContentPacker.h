@@ -8,10 +8,11 @@
 namespace content {
 
 // Builds the content server's folder from the design data:
-//   - every art bundle that a table, a window template or the extra list
-//     asks for (data/content/content.json), with its sprites (the art under
-//     data/sprites/, else the placeholder the design data describes, else a
-//     generated one) and skeletons (data/skeletons/, else the sample
+//   - every art bundle of the design data's list (cfg::内容清单: what a
+//     table, a template or the extra list data/content/content.json asks
+//     for; a problem of the list fails the pack), with its sprites (the
+//     art under data/sprites/, else the placeholder the design data
+//     describes, else a generated one) and skeletons (data/skeletons/, else the sample
 //     skeleton under the asked name), at the version the extra list gives
 //     (1 by default), each under CDN/<bundle>;
 //   - the manifest bundle "StreamingAssets" (asset "AssetBundleManifest")

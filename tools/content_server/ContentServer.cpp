@@ -5,20 +5,13 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/net/FileUrl.h"
+
 namespace content {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsInside(const fs::path& root, const fs::path& p) {
-  auto r = root.begin(), e = root.end();
-  auto q = p.begin();
-  for (; r != e; ++r, ++q) {
-    if (q == p.end() || *q != *r) return false;
-  }
-  return true;
-}
 
 std::string ContentType(const fs::path& p) {
   const std::string ext = p.extension().string();
@@ -53,27 +46,7 @@ ContentServer::ContentServer(Options options) : options_(std::move(options)), se
 ContentServer::~ContentServer() { Stop(); }
 
 std::optional<fs::path> ContentServer::Resolve(const fs::path& root, std::string_view path) {
-  if (path.empty() || path.front() != '/') return std::nullopt;
-  fs::path p = root;
-  size_t i = 1;
-  while (i <= path.size()) {
-    size_t j = path.find('/', i);
-    if (j == std::string_view::npos) j = path.size();
-    std::string_view seg = path.substr(i, j - i);
-    if (seg.empty() || seg == "." || seg == ".." || seg.find('\\') != std::string_view::npos ||
-        seg.find('\0') != std::string_view::npos)
-      return std::nullopt;
-    p /= std::string(seg);
-    i = j + 1;
-  }
-  std::error_code ec;
-  if (fs::is_directory(p, ec)) p /= p.filename();
-  if (!fs::is_regular_file(p, ec)) return std::nullopt;
-  // A symbolic link must not lead out of the folder.
-  fs::path real = fs::canonical(p, ec);
-  fs::path realRoot = fs::canonical(root, ec);
-  if (ec || !IsInside(realRoot, real)) return std::nullopt;
-  return real;
+  return eng::ResolveServedFile(root, path);
 }
 
 void ContentServer::SetDelay(const std::string& path, int ms) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "config/table_format/data_check.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleManifest.h"
 #include "engine/json/Json.h"
@@ -115,6 +116,51 @@ TEST_F(ContentPackerTest, UnusableNamesInTheDataStopThePack) {
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(dir_ / c.name)) << "nothing written";
   }
+}
+
+// The packer builds the list --check-data checks: what one refuses, the
+// other reports with the same words.
+TEST_F(ContentPackerTest, WhatThePackerCannotBuildFailsTheDataCheck) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* doc;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"level background bundle", "tables/关卡配置.json", R"({"Datas": [{"bgBundle": "bg chapter", "背景": "背景1"}]})",
+       "tables/关卡配置.json:0: bgBundle: bundle name \"bg chapter\""},
+      {"dragon skeleton without a skeleton", "tables/龙配置.json",
+       R"({"Datas": [{"assetbundle": "long_x", "assetName": "无此骨骼"}]})",
+       "tables/龙配置.json:0: assetbundle: no skeleton 无此骨骼 for bundle long_x"},
+      {"template part", "templates/Window/某界面.json",
+       R"({"name": "w", "components": [{"type": "动态加载资源", "fields": {"bundleName": "a/b", "assetName": "x"}}]})",
+       "templates/Window/某界面.json:-: bundleName: bundle name \"a/b\""},
+      {"extra list kind", "content/content.json", R"({"art": {"player": {"副本1主角": "sound"}}})",
+       "content/content.json:-: art: player/副本1主角: kind is \"sprite\" or \"skeleton\""},
+      {"dependency on nothing", "content/content.json",
+       R"({"art": {"a": {"x": "sprite"}}, "dependencies": {"a": ["b"]}})",
+       "content/content.json:-: dependencies: a: unknown bundle b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ContentFolder data;
+    data.Write("tables/装备配置.json", R"({"Datas": [], "Ab": false})");
+    data.Write("skeletons/另一个.json", "{}");
+    data.Write(c.file, c.doc);
+    std::string error;
+    EXPECT_FALSE(content::PackContent({data.root(), dir_ / c.name}, error));
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    std::vector<std::string> found;
+    for (const auto& e : cfg::CheckDataDir(data.root()).errors)
+      if (e.Text() == error) found.push_back(e.Text());
+    EXPECT_EQ(found.size(), 1u) << "--check-data names it";
+  }
+  // The bundles the game's code names are part of the shipped list.
+  std::string error;
+  ASSERT_TRUE(Pack(DRAGON_TEST_DATA_DIR, error)) << error;
+  for (const char* b : {"xiaoguai", "wuxing", "player", "yaoshoujinhua", "scenebg", "xiaoshimei", "dabaozha"})
+    EXPECT_TRUE(fs::exists(Out() / "CDN" / b)) << b;
 }
 
 }  // namespace

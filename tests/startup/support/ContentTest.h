@@ -14,6 +14,7 @@
 
 #include "engine/bundle/BundleStore.h"
 #include "engine/bundle/BundleWriter.h"
+#include "engine/core/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/net/ServerConfig.h"
@@ -79,11 +80,13 @@ class ContentFolder {
 
 // A world with stored settings, a user directory for downloaded bundles and
 // a content server on a free loopback port serving `content`, configured as
-// the game's "content" address.
+// the game's "content" address. No built-in content unless a test names
+// one (eng::Resources::SetContentDir), so what is fetched is the server's.
 class ContentTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
+    eng::Resources::SetContentDir(std::nullopt);
     std::filesystem::create_directories(dir_ / "user");
     ctx().Service<eng::BundleStore>().SetUserDir(dir_ / "user");
   }
