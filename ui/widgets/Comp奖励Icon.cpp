@@ -29,6 +29,14 @@ std::vector<Comp奖励Icon::图标槽> 复制槽(const std::vector<Comp奖励Ico
 void 放图(eng::Image* img, const eng::Sprite* s) {
   if (img && s) img->set_sprite(s);
 }
+
+// The item picture: hidden while there is none (a lazily loaded one comes
+// into its slot later), so no empty rectangle is drawn.
+void 放图标(eng::Image* img, const eng::Sprite* s) {
+  if (!img) return;
+  if (s) img->set_sprite(s);
+  img->gameObject()->SetActive(s != nullptr);
+}
 }  // namespace
 
 Comp奖励Icon::Comp奖励Icon() { 出现动效 = 打开方式::轻微弹跳快; }
@@ -70,8 +78,8 @@ void Comp奖励Icon::SetUp(const eng::Sprite* icon, int count, const eng::Sprite
   禁止特效 = false;
   放图(背景.Get(this), 背景框);
   放图(卡片背景图.Get(this), 背景框);
-  放图(Icon.Get(this), icon);
-  放图(图标.Get(this), icon);
+  放图标(Icon.Get(this), icon);
+  放图标(图标.Get(this), icon);
   设置槽(type, icon);
   if (eng::Text* t = 数量.Get(this)) {
     t->gameObject()->SetActive(count > 0);
@@ -98,8 +106,8 @@ void Comp奖励Icon::SetUp(int count, int item_, std::optional<武器品质枚�
   放图(背景.Get(this), frame);
   放图(卡片背景图.Get(this), frame);
   if (eng::Text* t = 数量.Get(this)) t->set_text(std::to_string(count));
-  放图(Icon.Get(this), icon);
-  放图(图标.Get(this), icon);
+  放图标(Icon.Get(this), icon);
+  放图标(图标.Get(this), icon);
   奖励数量 = count;
   item = item_;
   curQ.reset();

@@ -10,6 +10,7 @@
 #include "config/weapon_tables/武器配置.h"
 #include "engine/render/RenderSystem.h"
 #include "player/User.h"
+#include "player/UserHelp.h"
 #include "player/player层.h"
 #include "progression/progression层.h"
 #include "progression/reward_grant/奖励Help.h"
@@ -46,10 +47,12 @@ class ProgressionTest : public WindowTest {
       if (e.t1 == id) return e.t2;
     return 0;
   }
-  // The first weapon of the shipped table of that quality.
+  // The first weapon of the shipped table of that quality that the player does not own.
   static int WeaponOf(武器品质枚举 q) {
     for (const auto& r : 武器单独配置::Instance()->GetData())
-      if (r->Get品质() == q && r->武器ID >= 2000) return r->武器ID;
+      if (r->Get品质() == q && r->武器ID >= 2000 && r->激活 != 激活类型::不激活 &&
+          !UserHelp::Instance().Get拥有武器(r->武器ID))
+        return r->武器ID;
     return 0;
   }
   static eng::RenderSystem& rs() { return eng::Context::Current().Service<eng::RenderSystem>(); }

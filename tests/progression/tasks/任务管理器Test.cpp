@@ -46,6 +46,7 @@ class 任务管理器Test : public test::ProgressionTest {
 };
 
 TEST_F(任务管理器Test, CountersAddStepsOfOneAndStaminaAndReplaceLargerValues) {
+  tm();  // listens to the bus from its creation on
   for (int i = 0; i < 3; ++i) M0::MyEvent::Instance().DoEvent<bool>(M0::EventKey_广告成功回调, true);
   M0::MyEvent::Instance().DoEvent<bool>(M0::EventKey_广告成功回调, false);
   EXPECT_EQ(tm().Get当前每日任务进度(10002), 3);
