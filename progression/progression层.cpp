@@ -12,6 +12,9 @@
 #include "player/neighbours/奖励服务接口.h"
 #include "progression/reward_grant/奖励Help.h"
 #include "progression/reward_popup/奖励弹窗.h"
+#include "progression/tasks/任务管理器.h"
+#include "ui/neighbours/任务导航接口.h"
+#include "ui/neighbours/奖励Help接口.h"
 #include "ui/widgets/Comp奖励Icon.h"
 
 namespace {
@@ -51,10 +54,29 @@ struct 奖励模拟应答 : 奖励模拟接口 {
   }
 };
 
+struct 奖励Help应答 : 奖励Help接口 {
+  std::vector<Comp奖励Icon*> 获取奖励Comp(const std::vector<奖励配置::行>& rows, float 比例, bool 金色, bool needComp,
+                                         bool 允许加成) override {
+    奖励Help* h = 奖励Help::Instance();
+    return h ? h->获取奖励Comp(rows, 比例, 金色, needComp, 允许加成) : std::vector<Comp奖励Icon*>{};
+  }
+  void 获得奖励弹出弹窗(int Id, float big, 奖励来源 来源, int 章节) override {
+    if (奖励Help* h = 奖励Help::Instance()) h->获得奖励弹出弹窗(Id, big, 来源, 章节);
+  }
+};
+
+struct 任务导航应答 : 任务导航接口 {
+  void 执行任务(int 任务类型, bool 主线任务) override {
+    if (任务管理器* m = 任务管理器::Instance()) m->执行任务(任务类型, 主线任务);
+  }
+};
+
 // The registrations of one world.
 struct progression层注册 {
   eng::Seam<奖励服务接口>::Registration 奖励 = eng::Seam<奖励服务接口>::Install(std::make_unique<奖励服务应答>());
   eng::Seam<奖励模拟接口>::Registration 模拟 = eng::Seam<奖励模拟接口>::Install(std::make_unique<奖励模拟应答>());
+  eng::Seam<奖励Help接口>::Registration 卡片奖励 = eng::Seam<奖励Help接口>::Install(std::make_unique<奖励Help应答>());
+  eng::Seam<任务导航接口>::Registration 导航 = eng::Seam<任务导航接口>::Install(std::make_unique<任务导航应答>());
 };
 
 }  // namespace
