@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/level_tables/奖励配置.h"
+#include "config/misc_tables/任务数据.h"
 #include "core/persisted_record/存档合并.h"
 #include "engine/core/Context.h"
 #include "engine/storage/SettingsStore.h"
@@ -50,13 +51,19 @@ int Fragments(const User& u, int id) {
   return 0;
 }
 
+// The five-row reward, and an empty task table for the task record.
+void UseGrantTables() {
+  test::UseTables({test::FixtureTable<奖励配置>({Row(奖励类型::货币, 0, 10), Row(奖励类型::选定武器碎片, 3000, 3),
+                                                  Row(奖励类型::经验, 0, 5), Row(奖励类型::主角碎片, 100, 2),
+                                                  Row(奖励类型::葫芦经验, 0, 1)}),
+                   test::FixtureTable<任务数据>({})});
+}
+
 // The child: each pass grants the five-row reward under guard gen and marks
 // the task record with gen, all in one change, then reports gen.
 [[noreturn]] void GrantForever(const std::filesystem::path& db, int out) {
   if (!OpenWorld(db)) _exit(2);
-  test::UseTables({test::FixtureTable<奖励配置>({Row(奖励类型::货币, 0, 10), Row(奖励类型::选定武器碎片, 3000, 3),
-                                                  Row(奖励类型::经验, 0, 5), Row(奖励类型::主角碎片, 100, 2),
-                                                  Row(奖励类型::葫芦经验, 0, 1)})});
+  UseGrantTables();
   User& u = User::Instance();
   if (!u.I) {
     u.默认数据({2, 30});
@@ -93,6 +100,7 @@ TEST_F(奖励CrashTest, AKilledGrantLeavesTheRecordBeforeItOrTheWholeGrant) {
     ASSERT_TRUE(child.killed()) << child.status;
 
     ASSERT_TRUE(OpenWorld(dir_ / "settings.db"));
+    UseGrantTables();
     if (ctx().settings()->GetString("UserHc").empty()) {
       ASSERT_EQ(lastReported, 0) << "round " << round;
       continue;

@@ -15,6 +15,8 @@
 #include "progression/progression层.h"
 #include "progression/reward_grant/奖励Help.h"
 #include "tests/core/window/WindowFixture.h"
+#include "ui/localization/本地化管理器.h"
+#include "ui/localization/翻译检查.h"
 #include "ui/ui层.h"
 
 namespace test {
@@ -28,6 +30,7 @@ class ProgressionTest : public WindowTest {
     ASSERT_TRUE(cfg::加载全部表格());
     player层::安装();
     ui层::安装();
+    ZanvLocalization::本地化管理器::放置(ZanvLocalization::文本清单::文本表文件, ZanvLocalization::文本清单::图片表文件);
     progression层::安装();
     if (!User::Instance().I) User::Instance().默认数据({2, 30});
   }
