@@ -45,6 +45,11 @@
 #include "player/User.h"
 #include "player/neighbours/奖励服务接口.h"
 #include "player/neighbours/跳转界面接口.h"
+#include "ui/neighbours/任务导航接口.h"
+#include "ui/neighbours/奖励Help接口.h"
+#include "ui/neighbours/收集武器界面接口.h"
+#include "ui/neighbours/结算奖励再现接口.h"
+#include "ui/widgets/Comp奖励Icon.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "startup/build_config/GameConfig.h"
 #include "startup/data_bundles/KABManager.h"
@@ -222,6 +227,28 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          popup->CloseWindow();
          EXPECT_TRUE(closed);
        }},
+      {"奖励Help接口 (progression: 奖励Help, for the kit's cards)", Installed<奖励Help接口>(),
+       [] {
+         auto row = std::make_shared<奖励Data>();
+         row->奖励类型 = 奖励类型::货币;
+         row->Count = 40;
+         const int before = User::Instance().Get货币(0);
+         auto cells = eng::Seam<奖励Help接口>::Get().获取奖励Comp({row}, 1, true, true, false);
+         ASSERT_EQ(cells.size(), 1u) << "a preview cell";
+         EXPECT_EQ(cells[0]->奖励数量, 40);
+         EXPECT_EQ(User::Instance().Get货币(0), before) << "a preview grants nothing";
+         cells[0]->回收();
+       }},
+      {"任务导航接口 (progression: 任务管理器)", Installed<任务导航接口>(),
+       [] {
+         struct 记录栏 : Top栏接口 {
+           std::vector<int> tabs;
+           void 底部栏切换(int i) override { tabs.push_back(i); }
+         } bar;
+         auto reg = eng::Seam<Top栏接口>::Install(bar);
+         eng::Seam<任务导航接口>::Get().执行任务(10013, true);
+         EXPECT_EQ(bar.tabs, (std::vector<int>{3})) << "the task manager sends the player to the weapons tab";
+       }},
       {"奖励模拟接口 (progression: 奖励Help)", Installed<奖励模拟接口>(),
        [] {
          auto drawn = eng::Seam<奖励模拟接口>::Get().模拟一次随机装备(6);
@@ -252,6 +279,8 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
       {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面)", Installed<词条选择界面接口>()},
       {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>()},
+      {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>()},
+      {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>()},
   };
   for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
   EXPECT_EQ(战场管理接口::临时Instance(), nullptr) << "no battle runs";
