@@ -28,6 +28,7 @@
 #include "startup/host_bridge/GameApp.h"
 #include "ui/localization/本地化管理器.h"
 #include "ui/localization/翻译检查.h"
+#include "progression/reward_popup/奖励展示.h"
 #include "ui/preview/动效预览.h"
 
 namespace {
@@ -117,6 +118,29 @@ void AddPreviewButton(eng::GameObject* canvas) {
       [] { eng::Context::Current().scenes().LoadSceneAsync(动效预览::kScene); });
 }
 
+// Until the main screen's stage rewards open them, the reward windows are
+// looked at from the launch scene, beside the presets' preview.
+void AddRewardPreviewButton(eng::GameObject* canvas) {
+  eng::GameObject* obj = eng::GameObject::Create("奖励展示按钮", canvas);
+  auto* rect = obj->AddComponent<eng::RectTransform>();
+  rect->SetAnchorPreset(eng::AnchorPreset::BottomCenter, true);
+  rect->set_sizeDelta({320, 90});
+  rect->set_anchoredPosition({0, 150});
+  obj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
+  eng::GameObject* labelObj = eng::GameObject::Create("Text", obj);
+  auto* labelRect = labelObj->AddComponent<eng::RectTransform>();
+  labelRect->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
+  labelRect->set_sizeDelta({0, 0});
+  auto* text = labelObj->AddComponent<eng::Text>();
+  text->fontSize = 32;
+  text->alignment = eng::TextAlign::MiddleCenter;
+  text->raycastTarget = false;
+  auto* label = labelObj->AddComponent<ZanvLocalization::本地化组件txt>();
+  label->Set词条ID("奖励展示");
+  label->刷新();
+  obj->AddComponent<eng::Button>()->onClick.AddListener([] { 奖励展示::打开(); });
+}
+
 // The launch scene with the game's part on its canvas: the ad panel, then
 // the window layers drawn over it (the confirm dialog 4, the toast 5, the
 // ad cover 6); then the boot object.
@@ -125,6 +149,7 @@ void BuildGameLaunch(eng::Scene& scene) {
   if (eng::GameObject* canvas = eng::GameObject::Find("Canvas")) {
     startup::广告试看面板::搭建(canvas);
     AddPreviewButton(canvas);
+    AddRewardPreviewButton(canvas);
     LocaliseLaunch(canvas);
     for (int n : {4, 5, 6}) {
       eng::GameObject* layer = eng::GameObject::Create("层" + std::to_string(n), canvas);

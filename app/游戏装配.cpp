@@ -4,6 +4,7 @@
 #include "config/table_format/全部表格.h"
 #include "net/net层.h"
 #include "player/player层.h"
+#include "progression/progression层.h"
 #include "startup/startup层.h"
 #include "ui/ui层.h"
 
@@ -13,6 +14,7 @@ void 游戏装配::安装() {
   net层::安装();
   ui层::安装();
   startup层::安装();
+  progression层::安装();
 }
 
 bool 游戏装配::启动() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/common/Common.h"
+#include "core/persisted_record/存档合并.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/util/DeviceClock.h"
@@ -11,9 +12,17 @@ namespace M1::detail {
 
 // Records read and write through the static utilities' stored-settings
 // layer, the one way the game touches the store.
-std::string 读取存储(const std::string& key) { return Common::GetS缓存(key); }
+std::string 读取存储(const std::string& key) {
+  std::string gathered;
+  if (合并读取(key, gathered)) return gathered;
+  return Common::GetS缓存(key);
+}
 
-void 写入存储(const std::string& key, const std::string& text) { Common::保存缓存(key, text); }
+void 写入存储(const std::string& key, const std::string& text) {
+  // Inside a change that must reach storage whole, the save waits for it.
+  if (合并写入(key, text)) return;
+  Common::保存缓存(key, text);
+}
 
 std::string 备份损坏文本(const std::string& key, const std::string& text, const std::string& why) {
   eng::LocalDateTime t = eng::Context::Current().clock().Now();

@@ -366,6 +366,40 @@ void SettingsStore::SetFloat(const std::string& key, float value) {
   RunWrite(set_, "SetFloat", key);
 }
 
+bool SettingsStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+  if (!set_) {
+    Log::Error("设置存储未打开，丢失写入: " + std::to_string(values.size()) + " 个键");
+    return false;
+  }
+  if (values.empty()) return true;
+  char* err = nullptr;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) {
+    Log::Error(std::string("写入设置失败（SetStrings BEGIN）: ") + (err ? err : ""));
+    sqlite3_free(err);
+    return false;
+  }
+  bool ok = true;
+  for (const auto& [key, value] : values) {
+    StmtUse use{set_};
+    BindText(set_, 1, key);
+    sqlite3_bind_int(set_, 2, kString);
+    BindText(set_, 3, value);
+    if (sqlite3_step(set_) != SQLITE_DONE) {
+      Log::Error("写入设置失败（SetStrings " + key + "）: " + sqlite3_errmsg(db_));
+      ok = false;
+      break;
+    }
+  }
+  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+    Log::Error(std::string("写入设置失败（SetStrings COMMIT）: ") + (err ? err : ""));
+    sqlite3_free(err);
+    err = nullptr;
+    ok = false;
+  }
+  if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
+}
+
 void SettingsStore::DeleteKey(const std::string& key) {
   if (!delete_) {
     Log::Error("设置存储未打开，丢失删除: " + key);

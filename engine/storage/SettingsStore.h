@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,6 +45,10 @@ public:
   void SetString(const std::string& key, const std::string& value);
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);
+  // Writes several string keys in one transaction: after a kill at any moment the store holds
+  // either all of them or none (each key its old value). False, logged and nothing written, when
+  // the transaction could not be committed.
+  bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
 
   // True if the key holds a value of any kind.
   bool HasKey(const std::string& key) const;

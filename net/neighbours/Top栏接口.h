@@ -17,4 +17,8 @@ class Top栏接口 {
   virtual void 底部栏切换(int index) { (void)index; }
   // The bottom-bar buttons in tab order (null where one is gone).
   virtual std::vector<单选按钮*> 底部栏按钮列表() { return {}; }
+  // Shows or hides the character system's weak-guidance marker.
+  virtual void 设置角色系统弱引导状态(bool 状态) { (void)状态; }
+  // Shows or hides the weapon-upgrade guidance finger.
+  virtual void 设置武器升级引导手指状态(bool 状态) { (void)状态; }
 };

@@ -18,4 +18,9 @@ class 主界面接口 {
   virtual void 最新章节() {}
   // Chapter and difficulty of the row, view refreshed.
   virtual void 跳转章节(const 关卡Data& data) { (void)data; }
+  // The difficulty shown (0 普通, 1 困难, 2 噩梦); -1 without a screen.
+  virtual int 当前难度() const { return -1; }
+  // Shows difficulty d: its chapter, its stage rewards, the figure and the
+  // difficulty buttons (the task "go" of the hard and nightmare tasks).
+  virtual void 切换难度(int d) { (void)d; }
 };

@@ -30,6 +30,7 @@
 #include "core/neighbours/startup/转场接口.h"
 #include "core/neighbours/ui/文本翻译接口.h"
 #include "core/neighbours/ui/界面动效接口.h"
+#include "core/window_manager/Window管理器.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +47,11 @@
 #include "player/User.h"
 #include "player/neighbours/奖励服务接口.h"
 #include "player/neighbours/跳转界面接口.h"
+#include "ui/neighbours/任务导航接口.h"
+#include "ui/neighbours/奖励Help接口.h"
+#include "ui/neighbours/收集武器界面接口.h"
+#include "ui/neighbours/结算奖励再现接口.h"
+#include "ui/widgets/Comp奖励Icon.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "startup/build_config/GameConfig.h"
 #include "startup/data_bundles/KABManager.h"
@@ -225,6 +231,51 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          ASSERT_EQ(Server::Instance()->已发出报告.size(), 1u);
          EXPECT_EQ(Server::Instance()->已发出报告[0].表单[0], (std::pair<std::string, std::string>{"p", ",调时间了"}));
        }},
+      {"奖励服务接口 (progression: 奖励Help, 奖励弹窗)", Installed<奖励服务接口>(),
+       [] {
+         auto row = std::make_shared<奖励Data>();
+         row->奖励类型 = 奖励类型::货币;
+         row->Count = 25;
+         const int before = User::Instance().Get货币(0);
+         auto cells = eng::Seam<奖励服务接口>::Get().手动确定奖励({row}, true, false, false, 1.f);
+         EXPECT_EQ(User::Instance().Get货币(0), before + 25) << "granted";
+         ASSERT_EQ(cells.size(), 1u);
+         bool closed = false;
+         eng::Seam<奖励服务接口>::Get().打开奖励弹窗(cells, [&closed] { closed = true; });
+         auto* popup = M1::Window管理器::Instance()->getWindow<BaseWindow>("奖励弹窗");
+         ASSERT_TRUE(popup) << "the reward popup opened";
+         popup->CloseWindow();
+         EXPECT_TRUE(closed);
+       }},
+      {"奖励Help接口 (progression: 奖励Help, for the kit's cards)", Installed<奖励Help接口>(),
+       [] {
+         auto row = std::make_shared<奖励Data>();
+         row->奖励类型 = 奖励类型::货币;
+         row->Count = 40;
+         const int before = User::Instance().Get货币(0);
+         auto cells = eng::Seam<奖励Help接口>::Get().获取奖励Comp({row}, 1, true, true, false);
+         ASSERT_EQ(cells.size(), 1u) << "a preview cell";
+         EXPECT_EQ(cells[0]->奖励数量, 40);
+         EXPECT_EQ(User::Instance().Get货币(0), before) << "a preview grants nothing";
+         cells[0]->回收();
+       }},
+      {"任务导航接口 (progression: 任务管理器)", Installed<任务导航接口>(),
+       [] {
+         struct 记录栏 : Top栏接口 {
+           std::vector<int> tabs;
+           void 底部栏切换(int i) override { tabs.push_back(i); }
+         } bar;
+         auto reg = eng::Seam<Top栏接口>::Install(bar);
+         eng::Seam<任务导航接口>::Get().执行任务(10013, true);
+         EXPECT_EQ(bar.tabs, (std::vector<int>{3})) << "the task manager sends the player to the weapons tab";
+       }},
+      {"奖励模拟接口 (progression: 奖励Help)", Installed<奖励模拟接口>(),
+       [] {
+         auto drawn = eng::Seam<奖励模拟接口>::Get().模拟一次随机装备(6);
+         int n = 0;
+         for (auto [id, c] : drawn) n += c;
+         EXPECT_EQ(n, 6) << "the equipment table's pieces are drawn";
+       }},
   };
   for (const auto& s : seams) {
     SCOPED_TRACE(s.name);
@@ -238,8 +289,6 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
 // the test above.
 TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
   const std::vector<std::pair<const char*, std::function<bool()>>> waiting{
-      {"奖励模拟接口 (progression: 奖励Help)", Installed<奖励模拟接口>()},
-      {"奖励服务接口 (progression: 奖励Help, 奖励弹窗)", Installed<奖励服务接口>()},
       {"引导窗口接口 (lobby: 引导界面, Top栏)", Installed<引导窗口接口>()},
       {"跳转界面接口 (lobby: 跳转界面)", Installed<跳转界面接口>()},
       {"主界面接口 (lobby: 主界面, while it exists)", Installed<主界面接口>()},
@@ -250,6 +299,8 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
       {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面)", Installed<词条选择界面接口>()},
       {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>()},
+      {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>()},
+      {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>()},
   };
   for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
   EXPECT_EQ(战场管理接口::临时Instance(), nullptr) << "no battle runs";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/persisted_record/存档合并.h"
+
 #include <string>
 #include <vector>
 
@@ -171,6 +173,37 @@ TEST_F(StoredRecordTest, SaveWithoutAStoreIsReportedNotClaimed) {
   eng::LogCapture cap;
   r.及时保存数据(true);
   EXPECT_TRUE(cap.Contains("没有打开存储，未能保存: 存储测试记录Hc"));
+}
+
+}  // namespace
+
+namespace {
+
+// Inside a gathering scope saves wait for its end and go together; a record
+// read meanwhile sees the gathered text.
+TEST_F(StoredRecordTest, SavesInsideAGatheringScopeReachStorageWhenItCloses) {
+  auto& a = 存储测试记录::Instance();
+  auto& b = 存储测试::带命名空间记录::Instance();
+  {
+    M1::存档合并 outer;
+    a.等级 = 5;
+    a.及时保存数据(true);
+    {
+      M1::存档合并 inner;
+      b.v = 9;
+      b.及时保存数据(true);
+    }
+    EXPECT_TRUE(M1::存档合并::进行中());
+    EXPECT_EQ(ctx().settings()->GetString(存储测试记录::缓存Key()), "") << "not yet written";
+    a.等级 = 6;
+    a.及时保存数据(true);
+    std::string seen;
+    EXPECT_TRUE(M1::detail::合并读取(存储测试记录::缓存Key(), seen));
+    EXPECT_NE(seen.find("\"等级\":6"), std::string::npos);
+  }
+  EXPECT_FALSE(M1::存档合并::进行中());
+  EXPECT_NE(ctx().settings()->GetString(存储测试记录::缓存Key()).find("\"等级\":6"), std::string::npos);
+  EXPECT_NE(ctx().settings()->GetString(存储测试::带命名空间记录::缓存Key()).find("\"v\":9"), std::string::npos);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ class OverlayDataDir {
       cur /= part;
       Materialize(cur);
     }
+    // A link to a shipped template is replaced, never written through.
+    if (fs::is_symlink(file)) fs::remove(file);
     std::ofstream(file, std::ios::binary) << json;
   }
 

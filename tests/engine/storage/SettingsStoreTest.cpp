@@ -574,3 +574,33 @@ TEST_F(SettingsStoreTest, UsableFilesAreNeverMoved) {
 
 }  // namespace
 }  // namespace eng
+
+namespace {
+
+// Several keys in one transaction: all of them are there afterwards, also
+// for a store opened again.
+TEST(SettingsStoreSetStringsTest, WritesEveryKeyTogether) {
+  test::TempDir dir;
+  {
+    eng::SettingsStore s;
+    ASSERT_TRUE(s.Open(dir / "s.db"));
+    s.SetString("a", "old");
+    EXPECT_TRUE(s.SetStrings({{"a", "new"}, {"b", "two"}, {"a", "newer"}}));
+    EXPECT_EQ(s.GetString("a"), "newer");
+    EXPECT_EQ(s.GetString("b"), "two");
+    EXPECT_TRUE(s.SetStrings({}));
+  }
+  eng::SettingsStore again;
+  ASSERT_TRUE(again.Open(dir / "s.db"));
+  EXPECT_EQ(again.GetString("a"), "newer");
+  EXPECT_EQ(again.GetString("b"), "two");
+}
+
+TEST(SettingsStoreSetStringsTest, AClosedStoreWritesNothingAndSaysSo) {
+  eng::LogCapture log;
+  eng::SettingsStore s;
+  EXPECT_FALSE(s.SetStrings({{"a", "1"}}));
+  EXPECT_TRUE(log.ContainsSubstring("设置存储未打开"));
+}
+
+}  // namespace
