@@ -118,6 +118,9 @@ class Player : public eng::Component {
   // listener subscribed again is still held once.
   std::map<const void*, std::function<void(Player*)>> 主角死亡订阅;
   bool 死亡状态 = false;
+  // A companion unit: its life drains quietly (no hurt sound, flash or
+  // number) and its event lines carry its name.
+  bool 配角 = false;
   bool 死亡保留武器 = false;
   // Effects on it, oldest first (inactive ones until the next clean-up).
   Buff容器 收到的Buff;
@@ -225,6 +228,8 @@ class Player : public eng::Component {
   void 射击与效果();
   void 移动();
   void 播放受伤动画();
+  // A companion's hit: hit points and bar only.
+  std::pair<bool, int> 配角受伤(子弹* 子弹, float f);
   // The 易伤 effects' pass over an incoming blow; the timed effects' tick.
   float 易伤处理(float f, 子弹* 子弹) const;
   // The growth effects that act on every new weapon.
