@@ -1,5 +1,6 @@
 #include "app/战斗运行.h"
 #include "app/战斗运行_走位.h"
+#include "app/战斗运行_技能.h"
 
 #include <algorithm>
 #include <charconv>
@@ -333,6 +334,7 @@ struct 运行状态 {
   eng::Seam<词条选择界面接口>::Registration panel;
   eng::Seam<失败界面接口>::Registration defeat;
   std::unique_ptr<跟随走位> 走位;
+  std::unique_ptr<战斗运行技能> skills;
   int hook = 0;
 };
 
@@ -458,7 +460,8 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
     const bool inlineValue = eng::SplitInlineOption(a, value);
     const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
                       a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy" ||
-                      a == "--hero-policy" || a == "--weapon-level" || a == "--growth-level";
+                      a == "--hero-policy" || a == "--weapon-level" || a == "--growth-level" ||
+                      a == "--skills";
     if (!ours) {
       rest.push_back(args[i]);
       continue;
@@ -515,6 +518,15 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
       }
       (a == "--weapon-level" ? out.武器等级 : out.成长等级) = n;
       policies = true;
+    } else if (a == "--skills") {
+      std::stringstream in(value);
+      for (std::string part; std::getline(in, part, ',');) out.技能.push_back(part);
+      for (const std::string& n : out.技能)
+        if (!战斗运行技能::已知(n)) {
+          error = "--skills needs guard skills (全屏伤害, 冻结, 击退) separated by commas, got \"" + value + "\"";
+          return false;
+        }
+      policies = true;
     } else if (a == "--path-preview") {
       out.路径预览 = value;
     } else if (a == "--dragon") {
@@ -562,6 +574,7 @@ const char* 战斗运行选项::帮助() {
          "                      bottom under the nearest carriage or head in front of it\n"
          "  --weapon-level N    for this run, every deployed weapon at level N (capped at its last level)\n"
          "  --growth-level N    for this run, the hero's three growth tracks at level N\n"
+         "  --skills NAME,...   use these guard skills, free, one every 5 s of game time after the intro\n"
          "  (the settlement records the result and progress in the player record and ends the run;\n"
          "   exit status 3 when the level was lost)\n"
          "  (headless runs step 1/60 s per frame: with --frames as fast as the machine goes, without it\n"
@@ -719,9 +732,11 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   defeat->策略 = o.失败策略;
   state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
   if (o.主角策略 == "follow") state.走位 = std::make_unique<跟随走位>();
-  state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [] {
+  if (!o.技能.empty()) state.skills = std::make_unique<战斗运行技能>(o.技能);
+  state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [&state] {
     ++g结果.frames;
-    if (auto& 走位 = eng::Context::Current().Service<运行状态>().走位) 走位->每帧();
+    if (state.走位) state.走位->每帧();
+    if (state.skills) state.skills->每帧();
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();

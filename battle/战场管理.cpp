@@ -211,6 +211,7 @@ void 战场管理::每帧() {
     if (h && h->isActiveAndEnabled()) h->每帧执行();
   // The units (hero, minions), then the carriages.
   if (Player* hero = 主角.Get(this); hero && hero->isActiveAndEnabled()) hero->每帧执行();
+  配角每帧();
   const float dt = eng::Context::Current().time().deltaTime();
   for (龙头* h : all龙头)
     for (车厢* c : h->龙龙车厢) c->每帧执行(dt);
@@ -218,6 +219,15 @@ void 战场管理::每帧() {
     if (h)
       for (车厢* c : h->龙龙车厢) c->每帧执行(dt);
   子弹每帧(dt);
+}
+
+void 战场管理::配角每帧() {
+  if (配角.empty()) return;
+  std::erase_if(配角, [](const eng::Ref<Player>& p) { return !p || p->死亡状态 || !p->isActiveAndEnabled(); });
+  // A companion may send another while it fires: walk a copy.
+  std::vector<eng::Ref<Player>> units = 配角;
+  for (const auto& p : units)
+    if (p && !p->死亡状态 && p->isActiveAndEnabled()) p->每帧执行();
 }
 
 // ---- the battle's interface for the tables ----

@@ -97,6 +97,9 @@ class 战场管理 : public eng::Component {
   std::vector<场景引用<eng::GameObject>> 特效节点;
   场景引用<eng::Camera> 摄像机;
   场景引用<Player> 主角;
+  // Companion units on the field (Player copies sent by weapon families):
+  // ticked after the hero while alive and active.
+  std::vector<eng::Ref<Player>> 配角;
   // The arena's edges in scene order (top, bottom, left, right).
   std::vector<场景引用<边界>> All边界;
   bool 禁止获得词条 = false;
@@ -403,6 +406,8 @@ class 战场管理 : public eng::Component {
 
  private:
   void 每帧();
+  // Ticks the live companions; drops the gone, dead or pooled ones.
+  void 配角每帧();
   // The dung-beetle mode's spawn timer.
   void 屎壳郎每帧(float dt);
   // The bullets in the order they came into play, then the rectangle hit

@@ -672,7 +672,24 @@ def family_level_values(wid, attack):
     if wid == 8000:
         # Dragon Lili's dragons fly 5 s.
         return {"参数1": 500}
+    unit_values = unit_family_level_values(wid)
+    if unit_values:
+        return unit_values
     return {}
+
+
+# The unit and companion families: the archers shoot every 0.8 s and live
+# 6 s; the spider-men live 6 s, throw a web every 1.5 s at half damage;
+# the guards strike with the dragon's own attack and live 5 s; a beast
+# lives 8 s and breathes fire for 1 s every 1.5 s (its companion's fire
+# weapon reads the beast's row).
+def unit_family_level_values(wid):
+    return {
+        9000: {"参数1": 80, "参数2": 600},
+        11000: {"参数1": 50, "参数2": 600, "参数3": 150},
+        14000: {"参数1": 100, "参数2": 500},
+        15000: {"参数1": 150, "参数2": 800, "参数3": 100},
+    }.get(wid, {})
 
 
 # Affixes: every weapon's base row (Id weapon × 100, its 品质 is the weapon's
@@ -904,6 +921,29 @@ FLYING_AFFIXES = [
 ]
 
 
+# The unit families' own affixes (archers, guards, spider flower), in the
+# same form; the archers' thresholds are hit-point fractions in 参数2.
+UNIT_AFFIXES = [
+    (900006, 9000, "专属", "弓箭手持久", "蓝色", 50, 0, 0, "弓箭手存活+{0}%", 0),
+    (900007, 9000, "专属", "弓箭手破甲", "紫色", 50, 70, 0, "车厢血量低于{1}%时伤害+{0}%", 0),
+    (900008, 9000, "专属", "弓箭手分裂", "紫色", 50, 50, 2, "车厢血量低于{1}%时分裂{2}支，伤害{0}%", 0),
+    (900009, 9000, "专属", "弓箭手致命", "紫色", 30, 0, 0, "车厢血量低于{0}%时必定暴击", 0),
+    (900010, 9000, "专属", "弓箭手斩杀", "金色", 10, 0, 20, "车厢血量低于{0}%时{2}%概率斩杀", 0),
+    (1400000, 14000, "专属", "护卫", "紫色", 50, 0, 0, "获得护卫，攻击间隔{0}/100秒", 0),
+    (1400001, 14000, "专属", "护卫持久", "蓝色", 30, 0, 0, "护卫存活+{0}%", 0),
+    (1400002, 14000, "专属", "护卫急攻", "蓝色", 20, 0, 0, "攻击间隔-{0}%", 0),
+    (1400005, 14000, "专属", "护卫借力", "紫色", 30, 0, 0, "借龙之力+{0}%", 0),
+    (1400006, 14000, "专属", "护卫反击", "金色", 50, 0, 0, "消失时反击，伤害累计{0}%", 0),
+    (1400008, 14000, "专属", "护卫长存", "紫色", 50, 0, 0, "护卫存活+{0}%", 0),
+    (1400010, 14000, "专属", "护卫巨力", "金色", 60, 0, 0, "借龙之力+{0}%", 0),
+    (1100002, 11000, "专属", "蜘蛛花持久", "蓝色", 0, 200, 0, "蜘蛛人存活+{1}/100秒", 0),
+    (1100005, 11000, "专属", "蜘蛛花变大", "紫色", 50, 0, 0, "蜘蛛人边走边变大{0}%", 0),
+    (1100006, 11000, "专属", "蜘蛛花缠绕", "紫色", 30, 200, 0, "命中减速{0}%，持续{1}/100秒", 0),
+    (1100007, 11000, "专属", "蜘蛛之灵", "金色", 60, 0, 0, "产生一只小蜘蛛", 0),
+    (1100008, 11000, "专属", "蜘蛛花蛛网", "金色", 60, 300, 40, "投掷蛛网，减速{2}%", 0),
+]
+
+
 # The field and falling-star families' own affixes (the requiem formation,
 # the falling-star pestle and its dungeon variant), in the same form.
 FIELD_AFFIXES = [
@@ -1043,6 +1083,8 @@ def build_affixes():
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in SPIRIT_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in AREA_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in UNIT_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
     # shop and the panels read the weapon's colour from it.

@@ -312,6 +312,25 @@ CHINESE = {
     "无网络": "暂时没有广告，请稍后再试",
 }
 
+# The unit families' affixes (archers, guards, spider flower).
+ENGLISH.update({
+    "弓箭手存活+{0}%": "Archers live +{0}%",
+    "车厢血量低于{1}%时伤害+{0}%": "Damage +{0}% on carriages below {1}% health",
+    "车厢血量低于{1}%时分裂{2}支，伤害{0}%": "Split into {2} arrows dealing {0}% on carriages below {1}% health",
+    "车厢血量低于{0}%时必定暴击": "Certain critical hits on carriages below {0}% health",
+    "车厢血量低于{0}%时{2}%概率斩杀": "{2}% chance to execute carriages below {0}% health",
+    "获得护卫，攻击间隔{0}/100秒": "Get the Guards, striking every {0}/100 s",
+    "护卫存活+{0}%": "Guards live +{0}%",
+    "攻击间隔-{0}%": "Strike interval -{0}%",
+    "借龙之力+{0}%": "Borrowed dragon strength +{0}%",
+    "消失时反击，伤害累计{0}%": "Strike back on vanishing for {0}% of the total",
+    "蜘蛛人存活+{1}/100秒": "Spider-men live +{1}/100 s",
+    "蜘蛛人边走边变大{0}%": "Spider-men grow {0}% as they walk",
+    "命中减速{0}%，持续{1}/100秒": "Hits slow by {0}% for {1}/100 s",
+    "产生一只小蜘蛛": "Spawns a small spider",
+    "投掷蛛网，减速{2}%": "Throws webs that slow by {2}%",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

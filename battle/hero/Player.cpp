@@ -6,6 +6,7 @@
 #include "battle/hero/小怪.h"
 #include "battle/neighbours/爆血管理器接口.h"
 #include "battle/weapon/Base武器.h"
+#include "battle/weapon/保安武器.h"
 #include "battle/weapon/子弹.h"
 #include "battle/战场管理.h"
 #include "player/UserHelp.h"
@@ -171,6 +172,7 @@ std::pair<bool, int> Player::受伤(子弹* 子弹, float f, 属性 属性, bool
         mark = -1;
         break;
       }
+  if (配角) return 配角受伤(子弹, f);
   auto* audio = 音效管理器::Instance();
   if (cur护盾 && f <= *cur护盾) {
     *cur护盾 -= f;
@@ -207,6 +209,22 @@ std::pair<bool, int> Player::受伤(子弹* 子弹, float f, 属性 属性, bool
   if (受伤事件) 受伤事件(子弹, this, f);
   if (F进度条* bar = 血条.Get(this); bar && !bar->gameObject()->activeSelf()) bar->gameObject()->SetActive(true);
   播放受伤动画();
+  return {cur生命 <= 0, static_cast<int>(f)};
+}
+
+std::pair<bool, int> Player::配角受伤(子弹* 子弹, float f) {
+  const bool wasAlive = cur生命 > 0;
+  cur生命 -= f;
+  if (F进度条* bar = 血条.Get(this)) bar->动态更新进度(cur生命, 总血量);
+  auto* log = 战斗日志::当前();
+  // The drain of its life seconds comes every frame: only blows are lines.
+  if (log && 子弹)
+    log->记录("unit_hit", {{"unit", gameObject()->name()}, {"amount", 战斗日志::数(f)}, {"life", 战斗日志::数(cur生命)}});
+  if (cur生命 <= 0 && wasAlive && !死亡状态) {
+    if (log) log->记录("unit_death", {{"unit", gameObject()->name()}});
+    主角死亡();
+  }
+  if (受伤事件) 受伤事件(子弹, this, f);
   return {cur生命 <= 0, static_cast<int>(f)};
 }
 
@@ -395,7 +413,7 @@ void Player::射击与效果() {
         }
       }
     }
-    if (!dynamic_cast<小怪*>(this))
+    if (!配角 && !dynamic_cast<小怪*>(this))
       if (战场管理* b = 战场管理::GetInstance()) b->更新武器数据(装备的武器);
     执行Buff();
     return;
