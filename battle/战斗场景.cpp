@@ -302,6 +302,13 @@ void 战斗场景::注册() {
 
   std::vector<GameObject*> layers;
   for (int n : {-1, 1, 4, 5, 6, 8, 10, 20}) layers.push_back(层(canvasObj, n));
+  // Interface layer 9, between 8 and 10: the stampede's turning horses take
+  // its corners.
+  {
+    GameObject* nine = 层(canvasObj, 9);
+    for (GameObject* l : layers)
+      if (l->GetComponent<M1::CompLayer>()->Layer == 10) nine->SetSiblingIndex(l->GetSiblingIndex());
+  }
   GameObject* bgLayer = layers[0];
   GameObject* arenaLayer = layers[1];
   GameObject* fxLayer = layers[6];

@@ -54,6 +54,19 @@ const std::vector<Family>& Families() {
   return families;
 }
 
+// The projectile families the hero also holds, with their heaviest
+// affixes: the tornado's splits and black whirlwinds with their lightning,
+// the thunder axe's extra strikes and roaming balls, the flying sword's
+// homing swords and its formation.
+const std::vector<Family>& ProjectileFamilies() {
+  static const std::vector<Family> families = {
+      {"tornado", 22000, {2200000, 2200003, 2200004, 2200007, 2200008, 2200010}},
+      {"thunder axe", 17000, {1700000, 1700003, 1700006, 1700007, 1700008, 1700009}},
+      {"flying sword", 2000, {200000, 200003, 200005, 200009}},
+  };
+  return families;
+}
+
 // The damage numbers as the battle screens would show them, kept as
 // records: where, how much, which style.
 struct 伤害数字记录 : 爆血管理器接口 {
@@ -141,6 +154,12 @@ struct WorstBattle {
         w = hero->加武器(f.weapon, nullptr);
       }
       if (!w) continue;
+      ++families;
+      for (int id : f.affixes)
+        if (auto row = table->Get词条行(id)) battle->学习词条(row, false);
+    }
+    for (const Family& f : ProjectileFamilies()) {
+      if (!hero->加武器(f.weapon, nullptr)) continue;
       ++families;
       for (int id : f.affixes)
         if (auto row = table->Get词条行(id)) battle->学习词条(row, false);

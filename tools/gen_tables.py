@@ -672,6 +672,8 @@ def family_level_values(wid, attack):
     if wid == 8000:
         # Dragon Lili's dragons fly 5 s.
         return {"参数1": 500}
+    if wid in PROJECTILE_LEVEL_VALUES:
+        return PROJECTILE_LEVEL_VALUES[wid](attack)
     unit_values = unit_family_level_values(wid)
     if unit_values:
         return unit_values
@@ -690,6 +692,17 @@ def unit_family_level_values(wid):
         14000: {"参数1": 100, "参数2": 500},
         15000: {"参数1": 150, "参数2": 800, "参数3": 100},
     }.get(wid, {})
+
+
+# The projectile families' level values: the pulse beams stay 1.5 s; the
+# flying sword's homing swords fly 3 s and its formation swords deal 60% of
+# the attack; the thunder axe's lightning deals the attack.
+PROJECTILE_LEVEL_VALUES = {
+    23000: lambda attack: {"参数2": 150},
+    53: lambda attack: {"参数2": 150},
+    2000: lambda attack: {"参数1": 60, "参数2": 300},
+    17000: lambda attack: {"参数1": attack},
+}
 
 
 # Affixes: every weapon's base row (Id weapon × 100, its 品质 is the weapon's
@@ -1034,6 +1047,48 @@ AREA_AFFIXES = [
 ]
 
 
+# The projectile families' own affixes (stampede, pulse wave, flying sword,
+# black-tortoise shield and pestle, tornado, yin-yang swords, thunder axe),
+# in the same form; they replace the generic row of the same id.
+PROJECTILE_AFFIXES = [
+    (2400000, 24000, "专属", "神兽万马奔腾", "金色", 0, 30, 5, "获得万马奔腾，每群{2}匹", 0),
+    (2400006, 24000, "专属", "万马回头", "紫色", 0, 0, 0, "马儿到达边缘后掉头", 0),
+    (2400007, 24000, "专属", "万马恐惧", "紫色", 100, 150, 0, "命中使龙恐惧{1}/100秒", 0),
+    (2400008, 24000, "专属", "万马叠伤", "金色", 20, 0, 0, "每撞一节车厢伤害+{0}%", 0),
+    (2300003, 23000, "专属", "脉冲展开", "蓝色", 30, 0, 0, "展开时间-{0}%", 0),
+    (2300005, 23000, "专属", "脉冲持久", "蓝色", 0, 100, 0, "光束停留+{1}/100秒", 0),
+    (2300006, 23000, "专属", "脉冲急速", "紫色", 30, 0, 0, "攻击间隔-{0}%", 0),
+    (2300009, 23000, "专属", "大脉冲", "金色", 0, 0, 0, "大脉冲", 0),
+    (5306, 53, "专属", "副本大脉冲", "紫色", 0, 0, 0, "大脉冲", 0),
+    (200005, 2000, "专属", "轩辕剑锋利", "红色", 0, 20, 0, "伤害+{1}%", 0),
+    (200009, 2000, "专属", "轩辕剑阵", "红色", 1200, 600, 8, "轩辕剑阵：每{1}/100秒{2}把飞剑", 0),
+    (3200000, 32000, "专属", "玄武护盾", "紫色", 0, 0, 60, "护盾反震，击退{2}", 0),
+    (3200001, 32000, "专属", "玄武护盾加厚", "蓝色", 30, 0, 0, "护盾值+{0}%", 0),
+    (3200003, 32000, "专属", "玄武护盾震退", "蓝色", 50, 0, 0, "击退距离+{0}%", 0),
+    (3200004, 32000, "专属", "玄武护盾坚固", "紫色", 30, 0, 0, "护盾值+{0}%", 0),
+    (3200005, 32000, "专属", "玄武护盾反伤", "紫色", 50, 0, 0, "反伤{0}%", 0),
+    (3200006, 32000, "专属", "玄武护盾地震", "金色", 30, 100, 0, "每损失{0}%护盾，全屏伤害{1}%", 0),
+    (3200007, 32000, "专属", "玄武护盾破碎", "金色", 0, 200, 0, "护盾破碎，全屏伤害{1}%", 0),
+    (3200008, 32000, "专属", "玄武护盾震荡", "金色", 0, 0, 80, "护盾破碎，击退所有龙{2}", 0),
+    (2500005, 25000, "专属", "玄武杵弹射", "蓝色", 0, 0, 0, "弹射+1", 0),
+    (2500008, 25000, "专属", "玄武杵渐强", "金色", 100, 50, 80000, "飞行中伤害最多+{0}%，体积最多+{1}%", 0),
+    (2200007, 22000, "专属", "小旋风强化", "蓝色", 80, 0, 0, "小旋风伤害{0}%", 0),
+    (2200008, 22000, "专属", "龙卷风强化", "紫色", 30, 20, 0, "体积+{0}%，伤害+{1}%", 0),
+    (2200009, 22000, "专属", "龙卷风急速", "紫色", 20, 0, 0, "伤害间隔-{0}%", 0),
+    (2200010, 22000, "专属", "黑色龙卷风", "金色", 150, 100, 200, "黑色龙卷风，伤害{0}%，落雷{2}%", 0),
+    (400000, 4000, "专属", "阴阳剑", "紫色", 30, 300, 0, "阴阳交击易伤{0}%，持续{1}/100秒", 0),
+    (400006, 4000, "专属", "阴阳汇合", "蓝色", 50, 0, 0, "汇合角度+{0}%", 0),
+    (400007, 4000, "专属", "阴阳汇合增伤", "紫色", 50, 0, 0, "交汇后伤害+{0}%", 0),
+    (400008, 4000, "专属", "阴阳单剑易伤", "紫色", 15, 0, 0, "单剑易伤{0}%", 0),
+    (400009, 4000, "专属", "阴阳异极增伤", "金色", 0, 300, 0, "异极双倍伤害，持续{1}/100秒", 0),
+    (400010, 4000, "专属", "阴阳叠伤", "金色", 0, 0, 0, "易伤可叠3层，时间翻倍", 0),
+    (1700006, 17000, "专属", "落雷强化", "蓝色", 50, 0, 0, "落雷伤害+{0}%", 0),
+    (1700007, 17000, "专属", "战斧停留", "紫色", 0, 50, 0, "命中停留{1}/100秒", 0),
+    (1700008, 17000, "专属", "落雷增加", "紫色", 0, 0, 2, "落雷+{2}", 0),
+    (1700009, 17000, "专属", "雷霆巨力", "金色", 60, 500, 0, "释放雷球，伤害{0}%", 0),
+]
+
+
 def weapon_quality(index, wid):
     return "绿色" if wid == 1000 else WEAPON_QUALITY_CYCLE[index % len(WEAPON_QUALITY_CYCLE)]
 
@@ -1085,6 +1140,8 @@ def build_affixes():
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in AREA_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in UNIT_AFFIXES:
+        own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
+    for aid, weapon, category, name, quality, p1, p2, p3, desc, locked in PROJECTILE_AFFIXES:
         own[aid] = affix_row(aid, weapon, category, name, quality, p1, desc, p2=p2, locked=locked, p3=p3)
     # A weapon's own row (Id weapon × 100) keeps the weapon's quality: the
     # shop and the panels read the weapon's colour from it.

@@ -206,7 +206,11 @@ std::pair<bool, int> Player::受伤(子弹* 子弹, float f, 属性 属性, bool
     凶手 = 子弹;
   }
   updateLiftText();
-  if (受伤事件) 受伤事件(子弹, this, f);
+  if (!受伤事件.empty())
+    for (const auto& [owner, call] : std::map(受伤事件)) {
+      (void)owner;
+      if (call) call(子弹, this, f);
+    }
   if (F进度条* bar = 血条.Get(this); bar && !bar->gameObject()->activeSelf()) bar->gameObject()->SetActive(true);
   播放受伤动画();
   return {cur生命 <= 0, static_cast<int>(f)};
@@ -229,7 +233,11 @@ std::pair<bool, int> Player::配角受伤(子弹* 子弹, float f) {
 }
 
 void Player::触发龙头攻击事件(龙头* 龙, float 攻击力) {
-  if (龙头攻击事件) 龙头攻击事件(龙, this, 攻击力);
+  if (!龙头攻击事件.empty())
+    for (const auto& [owner, call] : std::map(龙头攻击事件)) {
+      (void)owner;
+      if (call) call(龙, this, 攻击力);
+    }
   犯人 = 龙;
 }
 

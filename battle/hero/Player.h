@@ -105,8 +105,10 @@ class Player : public eng::Component {
   std::vector<组合类<std::string, float>> 护盾BuffS;
   float cur生命 = 0;
   std::optional<float> cur护盾;
-  std::function<void(子弹*, Player*, float)> 受伤事件;
-  std::function<void(龙头*, Player*, float)> 龙头攻击事件;
+  // Listeners of its hurts and of the heads' strikes, by their owner: one
+  // per owner, so each adds and removes only its own.
+  std::map<const void*, std::function<void(子弹*, Player*, float)>> 受伤事件;
+  std::map<const void*, std::function<void(龙头*, Player*, float)>> 龙头攻击事件;
   场景引用<eng::GameObject> 受伤求助;
   eng::Vec2 冒泡偏移;
   // The bullet of the hit that left it at 0 or below; the head that struck

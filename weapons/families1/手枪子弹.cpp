@@ -36,7 +36,9 @@ void 手枪子弹::销毁() {
 
 void 手枪子弹::子弹打中我(小怪列车* 小怪, 车厢* 车) {
   eng::Ref<手枪子弹> self(this);
-  const std::string path = (手枪 ? 手枪->Get子弹路径() : gameObject()->name()) + "分裂";
+  // Without a pistol (the flying sword's formation swords) it splits into
+  // copies of its own template.
+  const std::string path = 手枪 ? 手枪->Get子弹路径() + "分裂" : gameObject()->name();
   子弹触发分裂<手枪子弹>(path, 小怪, 车, 0);
   if (!self) return;
   子弹::子弹打中我(小怪, 车);

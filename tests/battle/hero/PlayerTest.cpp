@@ -160,7 +160,7 @@ TEST_F(PlayerTest, HealingIsNotCappedAndTheHurtEventReportsTheDamage) {
   hero->回血(20);
   EXPECT_FLOAT_EQ(hero->cur生命, 70);
   std::vector<float> hurt;
-  hero->受伤事件 = [&](子弹*, Player* p, float f) {
+  hero->受伤事件[this] = [&](子弹*, Player* p, float f) {
     EXPECT_EQ(p, hero);
     hurt.push_back(f);
   };
@@ -168,6 +168,32 @@ TEST_F(PlayerTest, HealingIsNotCappedAndTheHurtEventReportsTheDamage) {
   EXPECT_EQ(hurt, (std::vector<float>{12.5f}));
   ASSERT_FALSE(numbers->shown.empty());
   EXPECT_EQ(numbers->shown.front().plate, "主人回血");
+}
+
+// Two owners listen to the hurts and the heads' strikes; one leaving keeps
+// the other's listener.
+TEST_F(PlayerTest, HurtAndStrikeListenersAreHeldByOwner) {
+  hero->Set生命值(100);
+  int a = 0, b = 0, strikeA = 0, strikeB = 0;
+  const int ownerA = 0, ownerB = 0;
+  hero->受伤事件[&ownerA] = [&](子弹*, Player*, float) { ++a; };
+  hero->受伤事件[&ownerB] = [&](子弹*, Player*, float) { ++b; };
+  hero->龙头攻击事件[&ownerA] = [&](龙头*, Player*, float) { ++strikeA; };
+  hero->龙头攻击事件[&ownerB] = [&](龙头*, Player*, float) { ++strikeB; };
+  // A listener that unsubscribes itself during the call is fine.
+  hero->受伤事件[&ownerA] = [&](子弹*, Player* p, float) {
+    ++a;
+    p->受伤事件.erase(&ownerA);
+  };
+  hero->受伤(nullptr, 1, 属性::普, false, false);
+  hero->受伤(nullptr, 1, 属性::普, false, false);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  hero->触发龙头攻击事件(nullptr, 3);
+  hero->龙头攻击事件.erase(&ownerB);
+  hero->触发龙头攻击事件(nullptr, 3);
+  EXPECT_EQ(strikeA, 2);
+  EXPECT_EQ(strikeB, 1);
 }
 
 TEST_F(PlayerTest, TheHeroDiesOnceStopsFiringAndKeepsLosingHitPoints) {
