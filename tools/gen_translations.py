@@ -326,7 +326,6 @@ ENGLISH = {
     "弹射+1": "Bounces +1",
     "飞行中伤害最多+{0}%，体积最多+{1}%": "In flight: up to +{0}% damage and +{1}% size",
     "小旋风伤害{0}%": "Small whirlwinds deal {0}%",
-    "体积+{0}%，伤害+{1}%": "Size +{0}%, damage +{1}%",
     "伤害间隔-{0}%": "Damage interval -{0}%",
     "黑色龙卷风，伤害{0}%，落雷{2}%": "Black whirlwinds deal {0}%; lightning {2}%",
     "阴阳交击易伤{0}%，持续{1}/100秒": "Yin meeting yang: vulnerable {0}% for {1}/100 s",
