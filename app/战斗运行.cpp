@@ -19,6 +19,7 @@
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
+#include "battle_ui/hud/战场Ui.h"
 #include "config/dragon_tables/龙配置.h"
 #include "config/misc_tables/引导配置.h"
 #include "config/neighbours/引导界面接口.h"
@@ -28,6 +29,9 @@
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/boot/Boot.h"
 #include "core/common/Common.h"
+#include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件键表.h"
+#include "core/window_manager/Window管理器.h"
 #include "engine/core/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/Resources.h"
@@ -82,6 +86,7 @@ struct 结果 {
   int deaths = 0;
   int revives = 0;
   int panels = 0;
+  int windows = 0;
   std::vector<int> chosen;
   // What the settlement wrote into the player record.
   eng::Json record;
@@ -91,25 +96,24 @@ struct 结果 {
 
 std::unique_ptr<std::ofstream> g日志;
 
-// The headless policy of the battle HUD: there is a HUD, and its intro is
-// over at once; then the affixes asked for on the command line are learned.
-struct 无界面战场Ui : 战场Ui接口 {
-  std::vector<int> 词条;
-  bool 打开() override { return true; }
-  void 开始游戏(关卡Data&) override {
-    if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "intro"}, {"policy", "done at once"}});
-    战场管理* b = 战场管理::GetInstance();
-    if (!b) return;
-    b->动画播放完成();
-    auto* affixes = 武器词条配置::Instance();
-    for (int id : 词条)
-      if (auto row = affixes ? affixes->Get词条行(id) : nullptr) b->学习词条(row, false);
+// The second dungeon's turn until the HUD's wheel plays it: after the
+// heads made their steps, a seeded draw among the wheel's levels is fired
+// from the hero's dungeon-2 pistol, then the heads are ordered on. Every
+// other call goes to the real HUD.
+struct 副本2轮盘 : 战场Ui接口 {
+  战场Ui接口* 真 = nullptr;
+  bool 打开() override { return 真->打开(); }
+  void 开始游戏(关卡Data& d) override { 真->开始游戏(d); }
+  void 更新武器数据(const std::vector<Base武器*>& w) override { 真->更新武器数据(w); }
+  void 动画改属性(const std::string& k) override { 真->动画改属性(k); }
+  void 更新一次数据() override { 真->更新一次数据(); }
+  void 显示轩辕剑图标(int n) override { 真->显示轩辕剑图标(n); }
+  void 显示引导轩辕飞剑图标() override { 真->显示引导轩辕飞剑图标(); }
+  void 显示引导轩辕飞剑图标高亮() override { 真->显示引导轩辕飞剑图标高亮(); }
+  void 继续副本2游戏() override {
+    真->继续副本2游戏();
+    转轮盘().Forget();
   }
-  // The second dungeon's turn: the heads made their steps, so the bullet
-  // wheel is spun (a seeded draw among the wheel's levels) and its result
-  // fired from the hero's dungeon-2 pistol; after the last volley the heads
-  // are ordered on, as the move button does.
-  void 继续副本2游戏() override { 转轮盘().Forget(); }
   static eng::Task<> 转轮盘() {
     eng::Ref<战场管理> b(战场管理::GetInstance());
     co_await eng::NextFrame();
@@ -133,6 +137,20 @@ struct 无界面战场Ui : 战场Ui接口 {
     co_await fire;
   }
 };
+
+// The window manager's opens and closes, as event lines, by window name.
+std::string 窗口名(BaseWindow* w) {
+  std::string n = w->gameObject()->name();
+  if (n.rfind("Window/", 0) == 0) n = n.substr(7);
+  return n;
+}
+void 窗口事件(const char* what, BaseWindow* w) {
+  if (!w) return;
+  if (std::string(what) == "open") ++g结果.windows;
+  if (auto* log = 战斗日志::当前()) log->记录("window", {{"what", what}, {"name", 窗口名(w)}});
+}
+void 窗口打开(BaseWindow* w) { 窗口事件("open", w); }
+void 窗口关闭(BaseWindow* w) { 窗口事件("close", w); }
 
 // The headless policy of a chest's affix panel: the first candidate, a
 // seeded random one, or none. Like the window, it counts what it offered,
@@ -328,8 +346,6 @@ eng::Task<> 运行(战斗运行选项 o) {
     const int key = row->Id > 9999 ? row->Id : row->关卡序号;
     g结果.record = {{"level_key", key}, {"progress_before", User::Instance().Get关卡进度(key)}};
   }
-  // The affixes of the command line are learned by the HUD stand-in once
-  // the intro is over, through the battlefield as a chest's choice is.
   if (row->Id == 0) {
     // The first run's tutorial battle, as the launch starts it: the stage
     // "during the tutorial", then the scripted steps, which start the level.
@@ -339,6 +355,17 @@ eng::Task<> 运行(战斗运行选项 o) {
   }
   // A dungeon is entered through its challenge, which names it first.
   if (row->Id > 9999) b->副本Id = row->Id;
+  // The affixes of the command line are learned once the HUD's intro
+  // handed the start to the battlefield, as a chest's choice would be.
+  if (M1::Window管理器* wm = M1::Window管理器::Instance())
+    if (战场Ui* hud = wm->getWindow<战场Ui>("战场Ui"))
+      hud->开场结束后 = [learn = o.词条] {
+        战场管理* bf = 战场管理::GetInstance();
+        auto* affixes = 武器词条配置::Instance();
+        if (!bf || !affixes) return;
+        for (int id : learn)
+          if (auto r = affixes->Get词条行(id)) bf->学习词条(r, false);
+      };
   b->开始战场(o.关卡).Forget();
 }
 
@@ -585,9 +612,11 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   M0::Boot::Instance();
   auto& state = ctx.Service<运行状态>();
   state.tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<无界面引导窗口>());
-  auto ui = std::make_unique<无界面战场Ui>();
-  ui->词条 = o.词条;
+  auto ui = std::make_unique<副本2轮盘>();
+  ui->真 = &eng::Seam<战场Ui接口>::Get();
   state.ui = eng::Seam<战场Ui接口>::Install(std::move(ui));
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_OpenWindow, &窗口打开);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_CloseWindow, &窗口关闭);
   state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());
   auto panel = std::make_unique<无界面词条面板>();
   panel->策略 = o.词条策略;
@@ -640,6 +669,7 @@ int 战斗运行::结束(int appStatus) {
   j["affix_policy"] = g结果.affixPolicy;
   j["defeat_policy"] = g结果.defeatPolicy;
   j["panels"] = g结果.panels;
+  j["windows"] = g结果.windows;
   j["chosen"] = g结果.chosen;
   j["deaths"] = g结果.deaths;
   j["revives"] = g结果.revives;

@@ -1,0 +1,63 @@
+#include "battle_ui/battle_ui层.h"
+
+#include <memory>
+
+#include "battle/neighbours/战场Ui接口.h"
+#include "battle/战场管理.h"
+#include "battle_ui/hud/战场Ui.h"
+#include "config/level_tables/关卡配置.h"
+#include "core/window_manager/Window管理器.h"
+#include "engine/core/Context.h"
+#include "engine/core/Seam.h"
+
+namespace {
+
+战场Ui* 当前Hud() {
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  return wm ? wm->getWindow<战场Ui>("战场Ui") : nullptr;
+}
+
+// The battlefield's HUD calls, answered by the window 战场Ui.
+struct 战场Ui应答 : 战场Ui接口 {
+  bool 打开() override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    return wm && wm->OpenWindow<战场Ui>() != nullptr;
+  }
+  void 开始游戏(关卡Data& data) override {
+    if (战场Ui* hud = 当前Hud()) {
+      hud->开始游戏(data);
+      return;
+    }
+    // No HUD could be made: the level still begins.
+    if (战场管理* b = 战场管理::GetInstance()) b->动画播放完成();
+  }
+  void 继续副本2游戏() override {
+    if (战场Ui* hud = 当前Hud()) hud->继续副本2游戏();
+  }
+  void 更新武器数据(const std::vector<Base武器*>& 装备的武器) override {
+    if (战场Ui* hud = 当前Hud()) hud->更新武器数据(装备的武器);
+  }
+  void 动画改属性(const std::string& key) override {
+    if (战场Ui* hud = 当前Hud()) hud->动画改属性(key);
+  }
+  void 更新一次数据() override {
+    if (战场Ui* hud = 当前Hud()) hud->更新一次数据 = true;
+  }
+  void 显示轩辕剑图标(int n) override {
+    if (战场Ui* hud = 当前Hud()) hud->显示轩辕剑图标(n);
+  }
+  void 显示引导轩辕飞剑图标() override {
+    if (战场Ui* hud = 当前Hud()) hud->显示引导轩辕飞剑图标();
+  }
+  void 显示引导轩辕飞剑图标高亮() override {
+    if (战场Ui* hud = 当前Hud()) hud->显示引导轩辕飞剑图标高亮();
+  }
+};
+
+struct battle_ui层注册 {
+  eng::Seam<战场Ui接口>::Registration hud = eng::Seam<战场Ui接口>::Install(std::make_unique<战场Ui应答>());
+};
+
+}  // namespace
+
+void battle_ui层::安装() { eng::Context::Current().Service<battle_ui层注册>(); }

@@ -1,0 +1,410 @@
+#include "battle_ui/hud/战场Ui.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "battle/dragon/龙头像和属性.h"
+#include "battle/hero/Player.h"
+#include "battle/weapon/Base武器.h"
+#include "battle/战场管理.h"
+#include "battle/战场类型.h"
+#include "battle/战斗日志.h"
+#include "battle_ui/battle_popups/妖兽来袭动画.h"
+#include "battle_ui/hud/Comp属性和结算.h"
+#include "battle_ui/neighbours/战场界面跳转接口.h"
+#include "config/dragon_tables/龙配置.h"
+#include "config/level_tables/关卡配置.h"
+#include "config/misc_tables/果实配置.h"
+#include "core/boot/Boot.h"
+#include "core/buttons/GameButton.h"
+#include "core/dialogs/通用提示.h"
+#include "core/localization/本地化组件txt.h"
+#include "core/object_pool/ResourceHelp.h"
+#include "core/window_manager/Window管理器.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "player/User.h"
+#include "player/UserHelp.h"
+
+ENG_REGISTER_COMPONENT(战场Ui)
+
+namespace {
+
+using 物体引用 = 场景引用<eng::GameObject>;
+
+void 显示(const 物体引用& r, const eng::Component* owner, bool on) {
+  if (auto* g = r.Get(owner)) g->SetActive(on);
+}
+
+int 读设置(const std::string& key) {
+  eng::SettingsStore* s = eng::Context::Current().settings();
+  return s ? s->GetInt(key, 0) : 0;
+}
+
+void 写设置(const std::string& key, int v) {
+  if (eng::SettingsStore* s = eng::Context::Current().settings()) s->SetInt(key, v);
+}
+
+std::shared_ptr<龙Data> 龙行(int id) {
+  if (auto* t = 龙配置::Instance())
+    for (const auto& r : t->GetData())
+      if (r && r->Id == id) return r;
+  return nullptr;
+}
+
+}  // namespace
+
+战场Ui::战场Ui(const 战场Ui& o)
+    : BaseWindow(o),
+      关卡名(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.关卡名, o)),
+      难度表(eng::CopyRefs(o.难度表, o)),
+      标题与难度栏(物体引用::ForCopy(o.标题与难度栏, o)),
+      龙头像和属性预制体(场景引用<龙头像和属性>::ForCopy(o.龙头像和属性预制体, o)),
+      龙头像和属性生成面板(物体引用::ForCopy(o.龙头像和属性生成面板, o)),
+      baseComp(场景引用<Comp属性和结算>::ForCopy(o.baseComp, o)),
+      baseComp灰色(场景引用<Comp属性和结算>::ForCopy(o.baseComp灰色, o)),
+      武器结算节点(物体引用::ForCopy(o.武器结算节点, o)),
+      武器节点(物体引用::ForCopy(o.武器节点, o)),
+      buff界面(物体引用::ForCopy(o.buff界面, o)),
+      buff显示列表(eng::CopyRefs(o.buff显示列表, o)),
+      提示卡顿Obj(物体引用::ForCopy(o.提示卡顿Obj, o)),
+      引导轩辕飞剑OBJ(物体引用::ForCopy(o.引导轩辕飞剑OBJ, o)),
+      引导轩辕飞剑显示态无动画(物体引用::ForCopy(o.引导轩辕飞剑显示态无动画, o)),
+      引导轩辕飞剑显示态(物体引用::ForCopy(o.引导轩辕飞剑显示态, o)),
+      引导轩辕飞剑锁定态(物体引用::ForCopy(o.引导轩辕飞剑锁定态, o)),
+      轩辕飞剑光圈(物体引用::ForCopy(o.轩辕飞剑光圈, o)),
+      倍数2表现(物体引用::ForCopy(o.倍数2表现, o)),
+      倍数节点(物体引用::ForCopy(o.倍数节点, o)),
+      副本2Obj(物体引用::ForCopy(o.副本2Obj, o)),
+      副本2掩码(物体引用::ForCopy(o.副本2掩码, o)),
+      妖兽来袭(场景引用<妖兽来袭动画>::ForCopy(o.妖兽来袭, o)),
+      设置按钮(物体引用::ForCopy(o.设置按钮, o)),
+      暂停按钮Obj(物体引用::ForCopy(o.暂停按钮Obj, o)),
+      作弊按钮(物体引用::ForCopy(o.作弊按钮, o)),
+      buff显示按钮(物体引用::ForCopy(o.buff显示按钮, o)),
+      五行按钮(物体引用::ForCopy(o.五行按钮, o)),
+      轩辕飞剑按钮(物体引用::ForCopy(o.轩辕飞剑按钮, o)) {}
+
+void 战场Ui::Awake() {
+  // Listeners are never copied with a template: every copy wires its own.
+  eng::Ref<战场Ui> self(this);
+  auto wire = [&](const 物体引用& r, void (战场Ui::*fn)()) {
+    eng::GameObject* g = r.Get(this);
+    if (!g) return;
+    auto press = [self, fn] {
+      if (self) (self.Get()->*fn)();
+    };
+    if (auto* gb = g->GetComponent<M0::GameButton>()) {
+      gb->GetEvent().AddListener(press);
+    } else if (auto* b = g->GetComponent<eng::Button>()) {
+      b->onClick.AddListener(press);
+    }
+  };
+  wire(设置按钮, &战场Ui::返回主页面);
+  wire(暂停按钮Obj, &战场Ui::暂停按钮);
+  wire(作弊按钮, &战场Ui::作弊开启);
+  wire(buff显示按钮, &战场Ui::控制buff界面显示);
+  wire(五行按钮, &战场Ui::看五行克制);
+  wire(轩辕飞剑按钮, &战场Ui::点击引导轩辕飞剑按钮事件);
+}
+
+void 战场Ui::OpenWindow() {
+  BaseWindow::OpenWindow();
+  b提示卡顿 = 读设置(卡顿键);
+  刷新buff显示列表();
+}
+
+bool 战场Ui::is副本(int type, int id) { return type >= static_cast<int>(战场类型::副本1) || id > 9999; }
+
+// ---- level set-up ----
+
+void 战场Ui::开始游戏(关卡Data& data) {
+  战场管理* b = 战场管理::GetInstance();
+  // 1. Speed and rows.
+  显示(倍数2表现, this, false);
+  倍数2 = false;
+  for (auto& [id, row] : Cur统计)
+    if (row) {
+      row->Reset();
+      row->主动回收(false);
+    }
+  Cur统计.clear();
+
+  // 2. Header.
+  if (auto* t = 关卡名.Get(this)) {
+    t->Set词条ID(data.关卡名字);
+    t->刷新();
+  }
+  for (const auto& r : 难度表) 显示(r, this, false);
+  const int diff = data.难度 == "普通" ? 0 : data.难度 == "困难" ? 1 : data.难度 == "噩梦" ? 2 : -1;
+  if (diff >= 0 && diff < static_cast<int>(难度表.size())) 显示(难度表[static_cast<size_t>(diff)], this, true);
+  显示(标题与难度栏, this, true);
+
+  // 3. The intro, or none.
+  const 战场类型 type = b ? b->Type : 战场类型::以下克上;
+  显示(副本2Obj, this, type == 战场类型::副本2);
+  if (type == 战场类型::副本2) {
+    显示(副本2掩码, this, true);
+    妖兽来袭动画CallBack(false);
+  } else {
+    显示(副本2掩码, this, false);
+    妖兽来袭动画* intro = 妖兽来袭.Get(this);
+    if (data.Id != 0 && intro) {
+      intro->切换形象(data);
+      eng::Ref<战场Ui> self(this);
+      intro->SetUp(data, [self] {
+        if (self) self->妖兽来袭动画CallBack(true);
+      });
+    } else {
+      妖兽来袭动画CallBack(false);
+    }
+  }
+  // The battlefield may be gone after the start (a test's teardown).
+  b = 战场管理::GetInstance();
+  const int levelId = b && b->Cur关卡Data ? b->Cur关卡Data->Id : data.Id;
+
+  // 4. Speed button, lag level, weapon rows.
+  显示(倍数节点, this, levelId != 30000);
+  战场关卡序号 = b && b->Cur关卡Data ? b->Cur关卡Data->关卡序号 : data.关卡序号;
+  const bool ordinary = type == 战场类型::以下克上 || type == 战场类型::环形;
+  显示(武器节点, this, ordinary && levelId < 10000);
+
+  // 5. Dragon portraits once the player is past the first chapters.
+  if (User::Instance().Level进度1 > 4) {
+    if (eng::GameObject* panel = 龙头像和属性生成面板.Get(this)) {
+      panel->SetActive(true);
+      for (int k = panel->childCount() - 1; k >= 0; --k) eng::Destroy(panel->GetChild(k));
+      龙属性列表.clear();
+      if (龙头像和属性* tmpl = 龙头像和属性预制体.Get(this))
+        for (int id : data.龙Ids) {
+          auto row = 龙行(id);
+          if (!row) continue;
+          eng::GameObject* g = eng::GameObject::Instantiate(*tmpl->gameObject(), panel);
+          g->SetActive(true);
+          auto* p = g->GetComponent<龙头像和属性>();
+          if (!p) continue;
+          p->asyncSetUp(row).Forget();
+          龙属性列表.push_back(p);
+        }
+    }
+  } else {
+    显示(龙头像和属性生成面板, this, false);
+  }
+
+  // 7. Flying-sword icon.
+  if (levelId <= 9999 && ordinary) {
+    int n = 0;
+    if (b && b->整局轩辕剑) {
+      n = 1;
+    } else if ((b && b->引导第一关 && levelId == 0) || UserHelp::Instance().Get拥有武器(2000)) {
+      n = -1;
+    }
+    显示轩辕剑图标(n);
+  }
+  // 10. Lag hint state.
+  b提示卡顿 = 读设置(卡顿键);
+}
+
+void 战场Ui::妖兽来袭动画CallBack(bool played) {
+  if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "intro"}, {"played", played}});
+  if (战场管理* b = 战场管理::GetInstance()) b->动画播放完成();
+  if (开场结束后) 开场结束后();
+}
+
+void 战场Ui::继续副本2游戏() { 显示(副本2掩码, this, false); }
+
+// ---- weapon rows ----
+
+Comp属性和结算* 战场Ui::新行(Base武器* w, bool sealed) {
+  Comp属性和结算* tmpl = sealed ? baseComp灰色.Get(this) : baseComp.Get(this);
+  if (!tmpl) return nullptr;
+  Comp属性和结算* row = ResourceHelp::Instance()->F创建<Comp属性和结算>(
+      sealed ? Comp属性和结算::灰色池键 : Comp属性和结算::池键, tmpl, 武器结算节点.Get(this), false);
+  if (!row) return nullptr;
+  row->is封印 = sealed;
+  row->Order = -1;
+  row->SetUp(w);
+  return row;
+}
+
+void 战场Ui::更新武器数据(const std::vector<Base武器*>& 装备的武器) {
+  战场管理* b = 战场管理::GetInstance();
+  if (!b || !baseComp.Get(this)) return;
+  if (更新一次数据) {
+    for (auto& [id, row] : Cur统计)
+      if (row) {
+        row->Reset();
+        row->主动回收(false);
+      }
+    Cur统计.clear();
+    更新一次数据 = false;
+    return;
+  }
+  输出排名.clear();
+  for (Base武器* w : 装备的武器) {
+    if (!w) continue;
+    bool sealed = false;
+    if (auto it = b->封印武器.find(w); it != b->封印武器.end()) sealed = it->second <= -1 || it->second > 0;
+    const int id = static_cast<int>(w->ID);
+    auto it = Cur统计.find(id);
+    if (it != Cur统计.end() && it->second && it->second->is封印 != sealed) {
+      it->second->主动回收(false);
+      Cur统计.erase(it);
+      it = Cur统计.end();
+    }
+    Comp属性和结算* row = it != Cur统计.end() ? it->second : nullptr;
+    if (!row) {
+      row = 新行(w, sealed);
+      if (!row) continue;
+      Cur统计[id] = row;
+    }
+    if (!row->gameObject()->activeSelf()) row->gameObject()->SetActive(true);
+    row->更新信息(w);
+    auto pos = std::find_if(输出排名.begin(), 输出排名.end(), [&](int v) { return v < w->累计伤害; });
+    输出排名.insert(pos, w->累计伤害);
+  }
+  累计伤害排名();
+}
+
+void 战场Ui::累计伤害排名() {
+  for (auto& [id, row] : Cur统计) {
+    if (!row) continue;
+    auto it = std::find(输出排名.begin(), 输出排名.end(), row->n累计伤害);
+    const int index = it == 输出排名.end() ? -1 : static_cast<int>(it - 输出排名.begin());
+    if (index < 0) {
+      row->gameObject()->SetAsLastSibling();
+      row->Order = -1;
+    } else if (index != row->Order) {
+      row->Order = index;
+      row->gameObject()->SetSiblingIndex(index);
+    }
+  }
+}
+
+// ---- flying sword, elements ----
+
+void 战场Ui::显示轩辕剑图标(int n) {
+  显示(引导轩辕飞剑OBJ, this, n >= 0);
+  显示(引导轩辕飞剑显示态无动画, this, n > 0);
+  显示(引导轩辕飞剑锁定态, this, n == 0);
+  显示(引导轩辕飞剑显示态, this, false);
+  光圈转动_ = false;
+}
+
+void 战场Ui::显示引导轩辕飞剑图标() {
+  显示(引导轩辕飞剑OBJ, this, true);
+  显示(引导轩辕飞剑显示态, this, true);
+  显示(引导轩辕飞剑锁定态, this, false);
+  光圈转动_ = true;
+}
+
+void 战场Ui::动画改属性(const std::string& key) {
+  for (龙头像和属性* p : 龙属性列表)
+    if (p) p->动画换属性(key);
+}
+
+// ---- fruit effects ----
+
+void 战场Ui::刷新buff显示列表() {
+  for (const auto& r : buff显示列表)
+    if (auto* t = r.Get(this)) t->gameObject()->SetActive(false);
+  const auto active = User::Instance().获取在效buff列表();
+  for (size_t i = 0; i < active.size() && i < buff显示列表.size(); ++i) {
+    eng::Text* t = buff显示列表[i].Get(this);
+    if (!t) continue;
+    const std::string& v = active[i].t2;
+    int fruit = 0;
+    try {
+      fruit = std::stoi(v.substr(0, v.find('_')));
+    } catch (...) {
+      continue;
+    }
+    t->gameObject()->SetActive(true);
+    auto* fruits = 果实配置::Instance();
+    t->set_text(fruits ? fruits->根据果实获取buff说明(fruit) : std::to_string(fruit));
+  }
+}
+
+void 战场Ui::控制buff界面显示() {
+  显示buff界面 = !显示buff界面;
+  显示(buff界面, this, 显示buff界面);
+}
+
+// ---- lag hint ----
+
+void 战场Ui::Update() {
+  eng::Time& time = eng::Context::Current().time();
+  卡顿检测(time.unscaledDeltaTime(), time.timeScale());
+  if (光圈转动_)
+    if (auto* g = 轩辕飞剑光圈.Get(this)) {
+      // One turn every 5 s.
+      auto& t = g->transform();
+      t.set_localRotation(t.localRotation() + 72.f * time.unscaledDeltaTime());
+    }
+}
+
+void 战场Ui::卡顿检测(float dt, float timeScale) {
+  if (b提示卡顿 != 0 || 已经提示 || 战场关卡序号 >= 50) return;
+  const bool slow = !UserHelp::Instance().频繁Get性能 && timeScale > 0 && dt > 0.033333335f;
+  if (slow && 连续卡顿 > 0) {
+    连续卡顿 -= dt;
+    if (连续卡顿 <= 0) {
+      提示卡顿();
+      已经提示 = true;
+    }
+  } else {
+    连续卡顿 = 3;
+  }
+}
+
+void 战场Ui::提示卡顿() {
+  if (b提示卡顿 > 0) return;
+  b提示卡顿 = 读设置(卡顿键);
+  if (b提示卡顿 != 0) return;
+  提示卡顿强();
+}
+
+void 战场Ui::提示卡顿强() {
+  b提示卡顿 = 1;
+  写设置(卡顿键, 1);
+  显示(提示卡顿Obj, this, true);
+  通用提示::Play("出现卡顿?试试高性能模式!", 提示类型::爱心);
+}
+
+// ---- buttons ----
+
+void 战场Ui::返回主页面() {
+  战场管理* b = 战场管理::GetInstance();
+  const bool tutorial = b && b->引导第一关 && b->Cur关卡Data && b->Cur关卡Data->Id == 0;
+  auto& pages = eng::Seam<战场界面跳转接口>::Get();
+  pages.打开设置界面(!tutorial);
+  if (b提示卡顿 == 1) {
+    pages.设置界面提示卡顿();
+    显示(提示卡顿Obj, this, false);
+    写设置(卡顿键, 2);
+    b提示卡顿 = 2;
+  }
+}
+
+void 战场Ui::暂停按钮() {
+  M0::Boot::Instance()->SetTime0("暂停", eng::Context::Current().time().timeScale() > 0 ? 0.f : 1.f);
+}
+
+void 战场Ui::作弊开启() {
+  if (!M0::Boot::Instance()->可以作弊) return;
+  eng::Seam<战场界面跳转接口>::Get().开启作弊菜单();
+}
+
+void 战场Ui::看五行克制() {
+  if (User::Instance().Level进度1 <= 4) return;
+  M1::Window管理器::Instance()->OpenWindow("五行克制");
+}
+
+void 战场Ui::点击引导轩辕飞剑按钮事件() { M1::Window管理器::Instance()->OpenWindow("永久云霄飞剑"); }

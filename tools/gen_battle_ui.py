@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Writes the battle screens' templates and clips:
+
+    data/templates/Window/战场Ui.json   the battle HUD with its intro overlay
+    data/animators/妖兽来袭.json          the intro clips ("play", "play2")
+
+Placeholder art: flat colours and the engine's generated sprites, laid out
+for the 720 × 1280 reference canvas. Run it again after changing it.
+"""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def rect(size=None, at=None, preset=None):
+    f = {}
+    if preset:
+        f["preset"] = preset
+    if size:
+        f["sizeDelta"] = list(size)
+    if at:
+        f["anchoredPosition"] = list(at)
+    return {"type": "RectTransform", "fields": f}
+
+
+def image(color=None, sprite=None, ray=False, **more):
+    f = {"raycastTarget": ray}
+    if color:
+        f["color"] = color
+    if sprite:
+        f["sprite"] = sprite
+    f.update(more)
+    return {"type": "Image", "fields": f}
+
+
+def text(t="", size=28, color="#FFFFFF", align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "color": color,
+                                       "raycastTarget": False}}
+
+
+def label(text_id):
+    # No id: code sets it.
+    return {"type": "本地化组件txt", "fields": {"词条ID": text_id} if text_id else {}}
+
+
+def node(name, *components, children=None, active=True):
+    n = {"name": name, "components": list(components)}
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = children
+    return n
+
+
+def button(name, size, at, color, caption_id=None, caption=None, children=None, font=26):
+    kids = []
+    if caption_id or caption:
+        comps = [rect(preset="StretchAll"), text(caption or "", font)]
+        if caption_id:
+            comps.append(label(caption_id))
+        kids.append(node("文字", *comps))
+    kids += children or []
+    return node(name, rect(size, at), image(color, ray=True), {"type": "GameButton", "fields": {}}, children=kids)
+
+
+def weapon_row(name, sealed):
+    return node(
+        name, rect((128, 56)), image("#00000060" if not sealed else "#404040A0"),
+        {"type": "Comp属性和结算", "fields": {
+            "背景Img": "背景", "Icon": "图标", "Count": "词条数", "累计伤害": "伤害", "is封印": sealed,
+            "冷却": "冷却", "上扬": "上扬", "下降": "下降"}},
+        children=[
+            node("背景", rect((52, 52), (-36, 0)), image()),
+            node("图标", rect((44, 44), (-36, 0)), image(color="#909090" if sealed else None)),
+            node("冷却", rect((120, 6), (0, -25)), image("#F2C230", type="Filled", fillMethod="Horizontal",
+                                                       fillAmount=1)),
+            node("词条数", rect((30, 24), (-10, 16)), text("0", 18, "#FFE28A")),
+            node("伤害", rect((76, 26), (24, -6)), text("", 20, "#FFFFFF" if not sealed else "#A0A0A0"),
+                 {"type": "Text货币", "fields": {"Text": "."}}),
+            node("上扬", rect((16, 16), (56, 16)), image("#52D45A"), active=False),
+            node("下降", rect((16, 16), (56, 16)), image("#E04848"), active=False),
+        ], active=False)
+
+
+def portrait(name, size=64):
+    return node(name, rect((size, size + 24)), {"type": "龙头像和属性", "fields": {
+        "龙头图标": "头像", "龙当前属性": "属性"}},
+        children=[
+            node("底", rect((size, size), (0, 12)), image("#00000080")),
+            node("头像", rect((size - 8, size - 8), (0, 12)), image()),
+            node("属性", rect((size + 20, 24), (0, -size // 2 - 2)), text("", 20, "#FFE28A")),
+        ], active=False)
+
+
+def hud():
+    difficulty = [node(n, rect((90, 34), (150, 0)), image(c), children=[
+        node("文字", rect(preset="StretchAll"), text("", 22), label(n))], active=False)
+        for n, c in (("普通", "#4A9A4A"), ("困难", "#C07A2A"), ("噩梦", "#A03030"))]
+    title = node("标题与难度栏", rect((440, 64), (-40, 590)), image("#00000070"), children=[
+        node("关卡名", rect((280, 56), (-60, 0)), text("", 30), label("")),
+        *difficulty,
+    ], active=False)
+    dragons = node("龙头像面板", rect((560, 96), (-40, 500)),
+                   {"type": "HorizontalLayoutGroup", "fields": {
+                       "childAlignment": "MiddleCenter", "spacing": 10, "childForceExpandWidth": False,
+                       "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                   active=False)
+    rows = node("武器节点", rect((140, 560), (-280, 120)), image("#00000030"), children=[
+        node("武器结算节点", rect((132, 552)),
+             {"type": "VerticalLayoutGroup", "fields": {
+                 "childAlignment": "UpperCenter", "spacing": 4, "childForceExpandWidth": False,
+                 "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}}),
+    ], active=False)
+    templates = node("模板", rect((1, 1), (-2000, 0)), children=[
+        weapon_row("属性和结算", False), weapon_row("属性和结算灰色", True), portrait("龙头像"),
+        portrait("来袭龙头像", 80)], active=False)
+    settings = button("设置按钮", (80, 80), (300, 590), "#3A6EA5", caption_id="设置", font=24, children=[
+        node("卡顿提示", rect((22, 22), (30, 30)), image("#E03030"), active=False)])
+    pause = button("暂停按钮", (80, 80), (210, 590), "#3A6EA5", caption_id="暂停", font=24)
+    cheat = node("作弊按钮", rect((60, 60), (-330, 610)), image("#00000001", ray=True),
+                 {"type": "GameButton", "fields": {}})
+    speed = node("倍数节点", rect((110, 110), (300, 470)), children=[
+        node("倍数2表现", rect((110, 110)), image("#F2C23080"), active=False),
+        node("倍数按钮", rect((90, 90)), image("#E0A020", ray=True), {"type": "GameButton", "fields": {}},
+             children=[node("文字", rect(preset="StretchAll"), text("x2", 34))]),
+        node("次数", rect((160, 30), (0, -62)), text("", 20), label("")),
+    ])
+    elements = button("五行按钮", (80, 80), (300, 360), "#7A4AA5", caption_id="五行", font=24)
+    buffs = button("buff按钮", (80, 80), (300, 260), "#4AA57A", caption_id="果实", font=24)
+    buff_panel = node("buff界面", rect((300, 200), (120, 160)), image("#000000A0"), children=[
+        node("效果" + str(i), rect((280, 40), (0, 70 - 46 * i)), text("", 20, "#FFFFFF", "MiddleLeft"),
+             active=False) for i in range(4)], active=False)
+    sword = node("轩辕飞剑", rect((96, 96), (-300, 360)), image("#00000001", ray=True),
+                 {"type": "GameButton", "fields": {}}, children=[
+        node("光圈", rect((96, 96)), image("#F2C23060", sprite="圆")),
+        node("已拥有", rect((70, 70)), image("#F2C230"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 22, "#402000"), label("飞剑"))], active=False),
+        node("引导", rect((70, 70)), image("#FFFFFF"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 22, "#402000"), label("飞剑"))], active=False),
+        node("可获得", rect((70, 70)), image("#808080"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 22), label("飞剑"))], active=False),
+    ], active=False)
+    dungeon = node("副本2", rect((720, 360), (0, -420)), active=False)
+    dungeon_mask = node("副本2掩码", rect(preset="StretchAll"), image("#00000001", ray=True), active=False)
+    intro = node("妖兽来袭动画", rect(preset="StretchAll"), image("#00000070"),
+                 {"type": "Animator", "fields": {"controller": "妖兽来袭", "updateMode": 2}},
+                 {"type": "妖兽来袭动画", "fields": {
+                     "baseComp": "../模板/来袭龙头像", "动画": ".", "龙属性节点": "龙属性节点",
+                     "妖兽来袭": "妖兽来袭", "妖兽进化": "妖兽进化"}},
+                 children=[
+                     node("妖兽来袭", rect((720, 160), (0, 120)), image("#A02020D0"), children=[
+                         node("文字", rect(preset="StretchAll"), text("", 64, "#FFE28A"), label("妖兽来袭"))]),
+                     node("妖兽进化", rect((720, 160), (0, 120)), image("#6020A0D0"), children=[
+                         node("文字", rect(preset="StretchAll"), text("", 64, "#FFE28A"), label("妖兽进化"))],
+                          active=False),
+                     node("龙属性节点", rect((600, 120), (0, -40)),
+                          {"type": "HorizontalLayoutGroup", "fields": {
+                              "childAlignment": "MiddleCenter", "spacing": 16, "childForceExpandWidth": False,
+                              "childForceExpandHeight": False, "childControlWidth": False,
+                              "childControlHeight": False}}),
+                 ], active=False)
+    root = node("战场Ui", rect(preset="StretchAll"), {"type": "战场Ui", "fields": {
+        "Layer": 4, "is弹窗": True, "打开动效": 0, "关闭动效": 0,
+        "关卡名": "标题与难度栏/关卡名",
+        "难度表": ["标题与难度栏/普通", "标题与难度栏/困难", "标题与难度栏/噩梦"],
+        "标题与难度栏": "标题与难度栏",
+        "龙头像和属性预制体": "模板/龙头像", "龙头像和属性生成面板": "龙头像面板",
+        "baseComp": "模板/属性和结算", "baseComp灰色": "模板/属性和结算灰色",
+        "武器结算节点": "武器节点/武器结算节点", "武器节点": "武器节点",
+        "buff界面": "buff界面", "buff显示列表": ["buff界面/效果%d" % i for i in range(4)],
+        "提示卡顿Obj": "设置按钮/卡顿提示",
+        "引导轩辕飞剑OBJ": "轩辕飞剑", "引导轩辕飞剑显示态无动画": "轩辕飞剑/已拥有",
+        "引导轩辕飞剑显示态": "轩辕飞剑/引导", "引导轩辕飞剑锁定态": "轩辕飞剑/可获得", "轩辕飞剑光圈": "轩辕飞剑/光圈",
+        "倍数2表现": "倍数节点/倍数2表现", "倍数节点": "倍数节点",
+        "副本2Obj": "副本2", "副本2掩码": "副本2掩码", "妖兽来袭": "妖兽来袭动画",
+        "设置按钮": "设置按钮", "暂停按钮Obj": "暂停按钮", "作弊按钮": "作弊按钮", "buff显示按钮": "buff按钮",
+        "五行按钮": "五行按钮", "轩辕飞剑按钮": "轩辕飞剑",
+    }}, children=[templates, title, dragons, rows, settings, pause, cheat, speed, elements, buffs, buff_panel,
+                  sword, dungeon, dungeon_mask, intro])
+    return root
+
+
+INTRO_CLIPS = {
+    "defaultState": "idle",
+    "states": {
+        "idle": {"duration": 1.0, "loop": True},
+        # The battle stands still while the banner shows, then the level starts.
+        "play": {"duration": 1.6, "events": [
+            {"time": 0.05, "method": "时间暂停"}, {"time": 1.3, "method": "时间继续"},
+            {"time": 1.5, "method": "动画回调"}]},
+        "play2": {"duration": 2.2, "events": [
+            {"time": 0.05, "method": "时间暂停"}, {"time": 1.9, "method": "时间继续"},
+            {"time": 2.1, "method": "动画回调"}]},
+    },
+}
+
+
+def write(path, data):
+    path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def main():
+    write(ROOT / "data" / "templates" / "Window" / "战场Ui.json", hud())
+    write(ROOT / "data" / "animators" / "妖兽来袭.json", INTRO_CLIPS)
+
+
+if __name__ == "__main__":
+    main()
