@@ -3,6 +3,7 @@
 
     data/templates/Window/战场Ui.json   the battle HUD with its intro overlay
     data/animators/妖兽来袭.json          the intro clips ("play", "play2")
+    data/templates/组件/爆血.json         a floating damage number
 
 Placeholder art: flat colours and the engine's generated sprites, laid out
 for the 720 × 1280 reference canvas. Run it again after changing it.
@@ -132,7 +133,7 @@ def hud():
     buff_panel = node("buff界面", rect((300, 200), (120, 160)), image("#000000A0"), children=[
         node("效果" + str(i), rect((280, 40), (0, 70 - 46 * i)), text("", 20, "#FFFFFF", "MiddleLeft"),
              active=False) for i in range(4)], active=False)
-    sword = node("轩辕飞剑", rect((96, 96), (-300, 360)), image("#00000001", ray=True),
+    sword = node("轩辕飞剑", rect((96, 96), (300, 150)), image("#00000001", ray=True),
                  {"type": "GameButton", "fields": {}}, children=[
         node("光圈", rect((96, 96)), image("#F2C23060", sprite="圆")),
         node("已拥有", rect((70, 70)), image("#F2C230"), children=[
@@ -182,6 +183,19 @@ def hud():
     return root
 
 
+def damage_label():
+    return node("爆血", rect((220, 56)), {"type": "Comp暴血", "fields": {
+        "数字": "数字", "miss图": "Miss", "单位": "单位", "克制图标": "克制", "缩写": True, "槽数": 8}},
+        children=[
+            node("数字", rect((200, 50)), {"type": "Text", "fields": {
+                "text": "", "fontSize": 34, "alignment": "MiddleCenter", "color": "#FFFFFF", "raycastTarget": False,
+                "outline": True}}),
+            node("单位", rect((40, 40), (112, 0)), text("", 28)),
+            node("Miss", rect((120, 44)), text("", 30, "#B0B0B0"), label("未命中"), active=False),
+            node("克制", rect((28, 28), (-118, 0)), image("#FF5A3C"), active=False),
+        ])
+
+
 INTRO_CLIPS = {
     "defaultState": "idle",
     "states": {
@@ -204,6 +218,8 @@ def write(path, data):
 def main():
     write(ROOT / "data" / "templates" / "Window" / "战场Ui.json", hud())
     write(ROOT / "data" / "animators" / "妖兽来袭.json", INTRO_CLIPS)
+    (ROOT / "data" / "templates" / "组件").mkdir(exist_ok=True)
+    write(ROOT / "data" / "templates" / "组件" / "爆血.json", damage_label())
 
 
 if __name__ == "__main__":
