@@ -4,6 +4,7 @@
     data/templates/Window/战场Ui.json   the battle HUD with its intro overlay
     data/animators/妖兽来袭.json          the intro clips ("play", "play2")
     data/templates/组件/爆血.json         a floating damage number
+    data/templates/Window/战斗力提示.json  the combat-power popup
 
 Placeholder art: flat colours and the engine's generated sprites, laid out
 for the 720 × 1280 reference canvas. Run it again after changing it.
@@ -196,6 +197,19 @@ def damage_label():
         ])
 
 
+def power_popup():
+    return node("战斗力提示", rect(preset="StretchAll"), {"type": "战斗力提示", "fields": {
+        "Layer": 5, "is弹窗": True, "主体": "主体", "上升": "主体/上升", "下降": "主体/下降", "值": "主体/值",
+        "打开动效": 0, "关闭动效": 0}},
+        children=[node("主体", rect((420, 100), (0, 300)), image("#000000B0"), children=[
+            node("标题", rect((150, 60), (-120, 0)), text("", 30, "#F2C230"), label("战斗力")),
+            node("上升", rect((36, 48), (170, 0)), image("#52D45A")),
+            node("下降", rect((36, 48), (170, 0)), image("#E04848")),
+            node("值", rect((200, 60), (40, 0)), {"type": "图片数值", "fields": {"数字": "数字", "槽数": 10}},
+                 children=[node("数字", rect((200, 56)), text("", 40, "#FFFFFF"))]),
+        ])], active=False)
+
+
 INTRO_CLIPS = {
     "defaultState": "idle",
     "states": {
@@ -218,6 +232,7 @@ def write(path, data):
 def main():
     write(ROOT / "data" / "templates" / "Window" / "战场Ui.json", hud())
     write(ROOT / "data" / "animators" / "妖兽来袭.json", INTRO_CLIPS)
+    write(ROOT / "data" / "templates" / "Window" / "战斗力提示.json", power_popup())
     (ROOT / "data" / "templates" / "组件").mkdir(exist_ok=True)
     write(ROOT / "data" / "templates" / "组件" / "爆血.json", damage_label())
 

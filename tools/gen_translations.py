@@ -255,6 +255,7 @@ ENGLISH = {
     "妖兽进化": "The Monster Evolves!",
     "出现卡顿?试试高性能模式!": "Lagging? Try the performance mode!",
     "未命中": "Miss",
+    "战斗力": "Power",
     # Level names, as the battle HUD shows them.
     "第1章:东海龙宫": "Chapter 1: East Sea Palace",
     "青丘山": "Qingqiu Mountain",
