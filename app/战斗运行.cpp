@@ -1,4 +1,5 @@
 #include "app/战斗运行.h"
+#include "app/战斗运行_副本2.h"
 
 #include <charconv>
 #include <filesystem>
@@ -14,7 +15,6 @@
 #include "battle/hero/Player.h"
 #include "battle/weapon/Base武器.h"
 #include "battle/neighbours/失败界面接口.h"
-#include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/结算界面接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战场管理.h"
@@ -43,7 +43,6 @@
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
 #include "player/User.h"
-#include "weapons/families1/副本2手枪.h"
 
 namespace {
 
@@ -95,48 +94,6 @@ struct 结果 {
 结果 g结果;
 
 std::unique_ptr<std::ofstream> g日志;
-
-// The second dungeon's turn until the HUD's wheel plays it: after the
-// heads made their steps, a seeded draw among the wheel's levels is fired
-// from the hero's dungeon-2 pistol, then the heads are ordered on. Every
-// other call goes to the real HUD.
-struct 副本2轮盘 : 战场Ui接口 {
-  战场Ui接口* 真 = nullptr;
-  bool 打开() override { return 真->打开(); }
-  void 开始游戏(关卡Data& d) override { 真->开始游戏(d); }
-  void 更新武器数据(const std::vector<Base武器*>& w) override { 真->更新武器数据(w); }
-  void 动画改属性(const std::string& k) override { 真->动画改属性(k); }
-  void 更新一次数据() override { 真->更新一次数据(); }
-  void 显示轩辕剑图标(int n) override { 真->显示轩辕剑图标(n); }
-  void 显示引导轩辕飞剑图标() override { 真->显示引导轩辕飞剑图标(); }
-  void 显示引导轩辕飞剑图标高亮() override { 真->显示引导轩辕飞剑图标高亮(); }
-  void 继续副本2游戏() override {
-    真->继续副本2游戏();
-    转轮盘().Forget();
-  }
-  static eng::Task<> 转轮盘() {
-    eng::Ref<战场管理> b(战场管理::GetInstance());
-    co_await eng::NextFrame();
-    if (!b) co_return;
-    static constexpr int k轮盘[] = {5, 10, 15, 25};
-    const int level = k轮盘[eng::Context::Current().random().Range(0, 4)];
-    副本2手枪* pistol = nullptr;
-    if (Player* hero = b->主角.Get(b.Get()))
-      for (Base武器* w : hero->装备的武器)
-        if (auto* p = dynamic_cast<副本2手枪*>(w)) pistol = p;
-    if (auto* log = 战斗日志::当前())
-      log->记录("panel", {{"what", "wheel"}, {"level", level}, {"pistol", pistol != nullptr}});
-    auto move = [b] {
-      if (b) b->移动一次();
-    };
-    if (!pistol) {
-      move();
-      co_return;
-    }
-    eng::Task<> fire = pistol->发射副本2子弹(level, move);
-    co_await fire;
-  }
-};
 
 // The window manager's opens and closes, as event lines, by window name.
 std::string 窗口名(BaseWindow* w) {
@@ -309,7 +266,6 @@ struct 无界面引导窗口 : 引导界面接口, 引导窗口接口 {
 // Lives in the world: the installed stand-ins and the frame count.
 struct 运行状态 {
   eng::Seam<引导窗口接口>::Registration tutorial;
-  eng::Seam<战场Ui接口>::Registration ui;
   eng::Seam<结算界面接口>::Registration settlement;
   eng::Seam<词条选择界面接口>::Registration panel;
   eng::Seam<失败界面接口>::Registration defeat;
@@ -367,6 +323,8 @@ eng::Task<> 运行(战斗运行选项 o) {
           if (auto r = affixes->Get词条行(id)) bf->学习词条(r, false);
       };
   b->开始战场(o.关卡).Forget();
+  // The second dungeon is played by presses, turn by turn.
+  战斗运行副本2::开始();
 }
 
 eng::Task<> 预览(战斗运行选项 o) {
@@ -612,9 +570,6 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   M0::Boot::Instance();
   auto& state = ctx.Service<运行状态>();
   state.tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<无界面引导窗口>());
-  auto ui = std::make_unique<副本2轮盘>();
-  ui->真 = &eng::Seam<战场Ui接口>::Get();
-  state.ui = eng::Seam<战场Ui接口>::Install(std::move(ui));
   M0::MyEvent::Instance().AddEvent(M0::EventKey_OpenWindow, &窗口打开);
   M0::MyEvent::Instance().AddEvent(M0::EventKey_CloseWindow, &窗口关闭);
   state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());

@@ -11,6 +11,7 @@ for the 720 × 1280 reference canvas. Run it again after changing it.
 """
 
 import json
+import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -86,6 +87,25 @@ def weapon_row(name, sealed):
         ], active=False)
 
 
+def sector_at(k, sectors, r):
+    # The middle of sector k: the pointer's up axis turned counterclockwise from +y.
+    a = math.radians((k + 0.5) * 360 / sectors)
+    return (round(-math.sin(a) * r), round(math.cos(a) * r))
+
+
+def token(name, at, pooled):
+    comps = [rect((96, 96), at), image("#00000040" if not pooled else "#00000001", ray=True),
+             {"type": "合成子弹", "fields": {"Bg": "底", "子弹": "子弹", "Count": "等级", "可回收": pooled,
+                                          "drag": "."}}]
+    if pooled:
+        comps.append({"type": "DragButton", "fields": {"偏移": [0, 30], "最小滑行距离": 60}})
+    return node(name, *comps, children=[
+        node("底", rect((90, 90)), image("#E0C060")),
+        node("子弹", rect((14, 30), (0, 22)), image("#FFF4C0")),
+        node("等级", rect((80, 34), (0, -28)), text("", 26, "#402000")),
+    ], active=not pooled)
+
+
 def portrait(name, size=64):
     return node(name, rect((size, size + 24)), {"type": "龙头像和属性", "fields": {
         "龙头图标": "头像", "龙当前属性": "属性"}},
@@ -117,7 +137,7 @@ def hud():
     ], active=False)
     templates = node("模板", rect((1, 1), (-2000, 0)), children=[
         weapon_row("属性和结算", False), weapon_row("属性和结算灰色", True), portrait("龙头像"),
-        portrait("来袭龙头像", 80)], active=False)
+        portrait("来袭龙头像", 80), token("合成子弹", (0, 0), True)], active=False)
     settings = button("设置按钮", (80, 80), (300, 590), "#3A6EA5", caption_id="设置", font=24, children=[
         node("卡顿提示", rect((22, 22), (30, 30)), image("#E03030"), active=False)])
     pause = button("暂停按钮", (80, 80), (210, 590), "#3A6EA5", caption_id="暂停", font=24)
@@ -144,7 +164,27 @@ def hud():
         node("可获得", rect((70, 70)), image("#808080"), children=[
             node("文字", rect(preset="StretchAll"), text("", 22), label("飞剑"))], active=False),
     ], active=False)
-    dungeon = node("副本2", rect((720, 360), (0, -420)), active=False)
+    slot_x = [-240, -120, 0, 120, 240]
+    slots = [token("槽%d" % i, (x, 110), False) for i, x in enumerate(slot_x)]
+    sectors = 5
+    wheel = node("轮盘", rect((170, 170), (-250, -70)), image("#3A3A5A", sprite="圆"),
+                 {"type": "wheel", "fields": {
+                     "zhiZhen": "指针", "quanCount": 3, "initial_speed": 24,
+                     "angles": [{"t1": k * 360 // sectors + 6, "t2": (k + 1) * 360 // sectors - 6}
+                                for k in range(sectors)]}},
+                 children=[node("指针", rect((16, 80), (0, 0)), image("#F2C230"))] + [
+                     node("扇区%d" % k, rect((30, 30), sector_at(k, sectors, 66)), text(str(k + 1), 22, "#FFFFFF"))
+                     for k in range(sectors)])
+    dungeon = node("副本2", rect((720, 360), (0, -420)), image("#00000050"), children=[
+        *slots,
+        wheel,
+        node("位置0", rect((96, 96), (-60, -40))),
+        node("位置1", rect((96, 96), (60, -40))),
+        node("位置2", rect((96, 96), (180, -40))),
+        node("合成子弹层级", rect((720, 360))),
+        button("开枪按钮", (110, 110), (295, -40), "#C03A2A", caption_id="开火", font=30),
+        button("加子弹按钮", (200, 60), (60, -140), "#3A8A3A", caption_id="看广告换子弹", font=20),
+    ], active=False)
     dungeon_mask = node("副本2掩码", rect(preset="StretchAll"), image("#00000001", ray=True), active=False)
     intro = node("妖兽来袭动画", rect(preset="StretchAll"), image("#00000070"),
                  {"type": "Animator", "fields": {"controller": "妖兽来袭", "updateMode": 2}},
@@ -176,7 +216,10 @@ def hud():
         "引导轩辕飞剑OBJ": "轩辕飞剑", "引导轩辕飞剑显示态无动画": "轩辕飞剑/已拥有",
         "引导轩辕飞剑显示态": "轩辕飞剑/引导", "引导轩辕飞剑锁定态": "轩辕飞剑/可获得", "轩辕飞剑光圈": "轩辕飞剑/光圈",
         "倍数2表现": "倍数节点/倍数2表现", "倍数节点": "倍数节点",
-        "副本2Obj": "副本2", "副本2掩码": "副本2掩码", "妖兽来袭": "妖兽来袭动画",
+        "副本2Obj": "副本2", "副本2掩码": "副本2掩码", "轮盘": "副本2/轮盘", "轮空概率": 30, "高级子弹": [8, 16, 32],
+        "all副本子弹": ["副本2/槽%d" % i for i in range(5)],
+        "子弹位置s": ["副本2/位置%d" % i for i in range(3)], "合成子弹层级": "副本2/合成子弹层级",
+        "baseComp合成子弹": "模板/合成子弹", "开枪按钮": "副本2/开枪按钮", "加子弹按钮": "副本2/加子弹按钮", "妖兽来袭": "妖兽来袭动画",
         "设置按钮": "设置按钮", "暂停按钮Obj": "暂停按钮", "作弊按钮": "作弊按钮", "buff显示按钮": "buff按钮",
         "五行按钮": "五行按钮", "轩辕飞剑按钮": "轩辕飞剑",
     }}, children=[templates, title, dragons, rows, settings, pause, cheat, speed, elements, buffs, buff_panel,

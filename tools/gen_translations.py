@@ -256,6 +256,8 @@ ENGLISH = {
     "出现卡顿?试试高性能模式!": "Lagging? Try the performance mode!",
     "未命中": "Miss",
     "战斗力": "Power",
+    "开火": "Fire",
+    "看广告换子弹": "Better bullets (ad)",
     # Level names, as the battle HUD shows them.
     "第1章:东海龙宫": "Chapter 1: East Sea Palace",
     "青丘山": "Qingqiu Mountain",

@@ -12,6 +12,14 @@
 #include "battle/战斗日志.h"
 #include "battle_ui/battle_popups/妖兽来袭动画.h"
 #include "battle_ui/hud/Comp属性和结算.h"
+#include "battle_ui/merge_tokens/合成子弹.h"
+#include "engine/json/Json.h"
+#include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/util/Random.h"
+#include "ui/widgets/wheel.h"
+#include "startup/ads/广告Help.h"
+#include "weapons/families1/副本2手枪.h"
 #include "battle_ui/neighbours/战场界面跳转接口.h"
 #include "config/dragon_tables/龙配置.h"
 #include "config/level_tables/关卡配置.h"
@@ -84,6 +92,15 @@ std::shared_ptr<龙Data> 龙行(int id) {
       倍数节点(物体引用::ForCopy(o.倍数节点, o)),
       副本2Obj(物体引用::ForCopy(o.副本2Obj, o)),
       副本2掩码(物体引用::ForCopy(o.副本2掩码, o)),
+      轮盘(场景引用<wheel>::ForCopy(o.轮盘, o)),
+      轮空概率(o.轮空概率),
+      高级子弹(o.高级子弹),
+      all副本子弹(eng::CopyRefs(o.all副本子弹, o)),
+      子弹位置s(eng::CopyRefs(o.子弹位置s, o)),
+      合成子弹层级(物体引用::ForCopy(o.合成子弹层级, o)),
+      baseComp合成子弹(场景引用<合成子弹>::ForCopy(o.baseComp合成子弹, o)),
+      开枪按钮(物体引用::ForCopy(o.开枪按钮, o)),
+      加子弹按钮(物体引用::ForCopy(o.加子弹按钮, o)),
       妖兽来袭(场景引用<妖兽来袭动画>::ForCopy(o.妖兽来袭, o)),
       设置按钮(物体引用::ForCopy(o.设置按钮, o)),
       暂停按钮Obj(物体引用::ForCopy(o.暂停按钮Obj, o)),
@@ -113,6 +130,8 @@ void 战场Ui::Awake() {
   wire(buff显示按钮, &战场Ui::控制buff界面显示);
   wire(五行按钮, &战场Ui::看五行克制);
   wire(轩辕飞剑按钮, &战场Ui::点击引导轩辕飞剑按钮事件);
+  wire(开枪按钮, &战场Ui::副本2开枪);
+  wire(加子弹按钮, &战场Ui::高级子弹换子弹);
 }
 
 void 战场Ui::OpenWindow() {
@@ -151,6 +170,11 @@ void 战场Ui::开始游戏(关卡Data& data) {
   const 战场类型 type = b ? b->Type : 战场类型::以下克上;
   显示(副本2Obj, this, type == 战场类型::副本2);
   if (type == 战场类型::副本2) {
+    for (const auto& r : all副本子弹)
+      if (合成子弹* t = r.Get(this)) {
+        t->Level = 0;
+        t->修改形象();
+      }
     显示(副本2掩码, this, true);
     妖兽来袭动画CallBack(false);
   } else {
@@ -218,7 +242,131 @@ void 战场Ui::妖兽来袭动画CallBack(bool played) {
   if (开场结束后) 开场结束后();
 }
 
-void 战场Ui::继续副本2游戏() { 显示(副本2掩码, this, false); }
+// ---- the second dungeon ----
+
+void 战场Ui::继续副本2游戏() {
+  显示(副本2掩码, this, false);
+  更新子弹(false);
+}
+
+void 战场Ui::副本2开枪() {
+  显示(副本2掩码, this, true);
+  eng::Ref<战场Ui> self(this);
+  转动轮盘([self](int i) {
+    if (self) self->轮盘结果(i);
+  });
+}
+
+std::vector<int> 战场Ui::轮盘权重() const {
+  int empty = 0, filled = 0;
+  for (const auto& r : all副本子弹)
+    if (const 合成子弹* t = r.Get(this)) (t->Level > 0 ? filled : empty) += 1;
+  std::vector<int> weights;
+  if (empty == 0) return weights;
+  for (const auto& r : all副本子弹) {
+    const 合成子弹* t = r.Get(this);
+    if (t && t->Level > 0) {
+      weights.push_back(filled > 0 ? (100 - 轮空概率) / filled : 0);
+    } else {
+      weights.push_back(轮空概率 / empty);
+    }
+  }
+  return weights;
+}
+
+void 战场Ui::转动轮盘(std::function<void(int)> call) {
+  wheel* w = 轮盘.Get(this);
+  if (!w) {
+    // No wheel to spin: the first slot.
+    if (call) call(0);
+    return;
+  }
+  const std::vector<int> weights = 轮盘权重();
+  if (weights.empty()) {
+    eng::Log::Info("全员子弹，全随机");
+    w->SetUp(std::move(call));
+    return;
+  }
+  eng::Json j = eng::Json::array();
+  for (int v : weights) j.push_back(v);
+  eng::Log::Info("控制权重" + eng::DumpJson(j));
+  w->SetUpRandom(weights, std::move(call));
+}
+
+void 战场Ui::轮盘结果(int i) {
+  合成子弹* slot = i >= 0 && i < static_cast<int>(all副本子弹.size()) ? all副本子弹[static_cast<size_t>(i)].Get(this) : nullptr;
+  if (!slot || slot->Level <= 0) {
+    手动控制移动();
+    return;
+  }
+  战场管理* b = 战场管理::GetInstance();
+  if (!副本2武器 && b)
+    if (Player* hero = b->主角.Get(b))
+      for (Base武器* w : hero->装备的武器)
+        if (auto* p = dynamic_cast<副本2手枪*>(w)) {
+          副本2武器 = p;
+          break;
+        }
+  if (!副本2武器) {
+    // Nothing to fire with: the turn goes on to the move.
+    if (!无手枪已记) eng::Log::Warning("副本2没有手枪，跳过射击");
+    无手枪已记 = true;
+    手动控制移动();
+    return;
+  }
+  eng::Ref<战场Ui> self(this);
+  auto move = [self] {
+    if (self) self->手动控制移动();
+  };
+  副本2武器->发射副本2子弹(slot->Level, move).Forget();
+}
+
+void 战场Ui::手动控制移动() {
+  战场管理* b = 战场管理::GetInstance();
+  if (!b) return;
+  eng::Ref<战场管理> bf(b);
+  auto done = [bf] {
+    if (bf) bf->移动一次();
+  };
+  b->副本2龙头攻击(done);
+}
+
+void 战场Ui::更新子弹(bool 高级) {
+  for (合成子弹* t : 一波补充子弹)
+    if (t) t->回收();
+  一波补充子弹.clear();
+  合成子弹* tmpl = baseComp合成子弹.Get(this);
+  if (!tmpl) return;
+  auto& rnd = eng::Context::Current().random();
+  // Without levels to hand out the ad wave is an ordinary one.
+  const bool 有高级 = 高级 && !高级子弹.empty();
+  const int a = 有高级 ? rnd.Range(0, 3) : 0;
+  for (int k = 0; k < 3; ++k) {
+    合成子弹* t = ResourceHelp::Instance()->F创建<合成子弹>(合成子弹::池键, tmpl, 合成子弹层级.Get(this), false);
+    if (!t) continue;
+    t->gameObject()->SetActive(true);
+    if (有高级 && k == a) {
+      t->Level = 高级子弹[static_cast<size_t>(std::min<int>(高级子弹次数, static_cast<int>(高级子弹.size()) - 1))];
+      高级子弹次数 = std::min(高级子弹次数 + 1, static_cast<int>(高级子弹.size()) - 1);
+    } else {
+      t->Level = rnd.Range(1, 3);
+    }
+    t->修改形象();
+    if (k < static_cast<int>(子弹位置s.size()))
+      if (eng::GameObject* at = 子弹位置s[static_cast<size_t>(k)].Get(this))
+        if (auto* rt = t->gameObject()->GetComponent<eng::RectTransform>())
+          if (auto* pos = at->GetComponent<eng::RectTransform>()) rt->set_anchoredPosition(pos->anchoredPosition());
+    一波补充子弹.push_back(t);
+  }
+}
+
+void 战场Ui::高级子弹换子弹() {
+  eng::Ref<战场Ui> self(this);
+  auto granted = [self] {
+    if (self) self->更新子弹(true);
+  };
+  startup::广告Help::Instance().播放广告(广告目的::副本2加子弹, granted, nullptr, 广告时效::一次性);
+}
 
 // ---- weapon rows ----
 

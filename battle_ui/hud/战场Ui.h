@@ -20,6 +20,9 @@ class 本地化组件txt;
 }
 class 龙头像和属性;
 class 妖兽来袭动画;
+class 合成子弹;
+class wheel;
+class 副本2手枪;
 struct 关卡Data;
 
 // The window that stays on screen through every level: level name and
@@ -73,6 +76,18 @@ class 战场Ui : public BaseWindow {
   bool 倍数2 = false;
   场景引用<eng::GameObject> 副本2Obj;
   场景引用<eng::GameObject> 副本2掩码;
+  场景引用<wheel> 轮盘;
+  int 轮空概率 = 30;
+  std::vector<int> 高级子弹;
+  int 高级子弹次数 = 0;
+  std::vector<场景引用<合成子弹>> all副本子弹;
+  std::vector<合成子弹*> 一波补充子弹;
+  std::vector<场景引用<eng::GameObject>> 子弹位置s;
+  场景引用<eng::GameObject> 合成子弹层级;
+  场景引用<合成子弹> baseComp合成子弹;
+  副本2手枪* 副本2武器 = nullptr;
+  场景引用<eng::GameObject> 开枪按钮;
+  场景引用<eng::GameObject> 加子弹按钮;
   // The intro.
   场景引用<妖兽来袭动画> 妖兽来袭;
   // Buttons (wired at creation).
@@ -97,6 +112,15 @@ class 战场Ui : public BaseWindow {
   void 显示引导轩辕飞剑图标高亮() {}
   void 动画改属性(const std::string& key);
   void 继续副本2游戏();
+  // The second dungeon's turn.
+  void 副本2开枪();
+  void 转动轮盘(std::function<void(int)> call);
+  // The wheel's weights for the slots as they are (none: every sector alike).
+  std::vector<int> 轮盘权重() const;
+  void 轮盘结果(int i);
+  void 手动控制移动();
+  void 更新子弹(bool 高级);
+  void 高级子弹换子弹();
 
   // Buttons.
   void 返回主页面();
@@ -124,9 +148,11 @@ class 战场Ui : public BaseWindow {
   void 累计伤害排名();
   Comp属性和结算* 新行(Base武器* w, bool sealed);
   bool 光圈转动_ = false;
+  bool 无手枪已记 = false;
 };
 
 ENG_FIELDS_DERIVED(战场Ui, BaseWindow, 关卡名, 难度表, 标题与难度栏, 龙头像和属性预制体, 龙头像和属性生成面板, baseComp,
                    baseComp灰色, 武器结算节点, 武器节点, buff界面, buff显示列表, 提示卡顿Obj, 引导轩辕飞剑OBJ,
                    引导轩辕飞剑显示态无动画, 引导轩辕飞剑显示态, 引导轩辕飞剑锁定态, 轩辕飞剑光圈, 倍数2表现, 倍数节点, 副本2Obj,
-                   副本2掩码, 妖兽来袭, 设置按钮, 暂停按钮Obj, 作弊按钮, buff显示按钮, 五行按钮, 轩辕飞剑按钮)
+                   副本2掩码, 轮盘, 轮空概率, 高级子弹, all副本子弹, 子弹位置s, 合成子弹层级, baseComp合成子弹, 开枪按钮,
+                   加子弹按钮, 妖兽来袭, 设置按钮, 暂停按钮Obj, 作弊按钮, buff显示按钮, 五行按钮, 轩辕飞剑按钮)
