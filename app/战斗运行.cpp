@@ -1,5 +1,6 @@
 #include "app/战斗运行.h"
 #include "app/战斗运行_副本2.h"
+#include "app/战斗运行_技能.h"
 
 #include <charconv>
 #include <filesystem>
@@ -269,6 +270,7 @@ struct 运行状态 {
   eng::Seam<结算界面接口>::Registration settlement;
   eng::Seam<词条选择界面接口>::Registration panel;
   eng::Seam<失败界面接口>::Registration defeat;
+  std::unique_ptr<战斗运行技能> skills;
   int hook = 0;
 };
 
@@ -371,7 +373,8 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
     std::string value;
     const bool inlineValue = eng::SplitInlineOption(a, value);
     const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
-                      a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy";
+                      a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy" ||
+                      a == "--skills";
     if (!ours) {
       rest.push_back(args[i]);
       continue;
@@ -413,6 +416,15 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
       }
       out.失败策略 = value;
       policies = true;
+    } else if (a == "--skills") {
+      std::stringstream in(value);
+      for (std::string part; std::getline(in, part, ',');) out.技能.push_back(part);
+      for (const std::string& n : out.技能)
+        if (!战斗运行技能::已知(n)) {
+          error = "--skills needs guard skills (全屏伤害, 冻结, 击退) separated by commas, got \"" + value + "\"";
+          return false;
+        }
+      policies = true;
     } else if (a == "--path-preview") {
       out.路径预览 = value;
     } else if (a == "--dragon") {
@@ -451,6 +463,7 @@ const char* 战斗运行选项::帮助() {
          "  --event-log FILE    write one JSON line per battle event\n"
          "  --affix-policy P    a chest's panel takes the first candidate, a seeded random one, or none (default)\n"
          "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
+         "  --skills NAME,...   use these guard skills, free, one every 5 s of game time after the intro\n"
          "  (the settlement records the result and progress in the player record and ends the run;\n"
          "   exit status 3 when the level was lost)\n"
          "  (headless runs step 1/60 s per frame, unpaced; --seed defaults to 1)\n"
@@ -579,8 +592,10 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   auto defeat = std::make_unique<无界面失败界面>();
   defeat->策略 = o.失败策略;
   state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
-  state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [] {
+  if (!o.技能.empty()) state.skills = std::make_unique<战斗运行技能>(o.技能);
+  state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [&state] {
     ++g结果.frames;
+    if (state.skills) state.skills->每帧();
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();

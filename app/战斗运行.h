@@ -27,6 +27,8 @@ struct 战斗运行选项 {
   int 关卡 = 0;
   std::vector<int> 武器;
   std::vector<int> 词条;
+  // Guard skills the HUD stand-in uses (their class names), in order.
+  std::vector<std::string> 技能;
   std::string 事件日志;
   // "first", "random" or "none".
   std::string 词条策略 = "none";

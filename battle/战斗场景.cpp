@@ -305,6 +305,21 @@ void 战斗场景::注册() {
   GameObject* bgLayer = layers[0];
   GameObject* arenaLayer = layers[1];
   GameObject* fxLayer = layers[6];
+  {
+    // The spider area: over the dragons' road (drawn after the arena), the
+    // upper part of the screen where the trains run.
+    GameObject* spiders = 层(canvasObj, 3);
+    spiders->SetSiblingIndex(arenaLayer->GetSiblingIndex() + 1);
+    auto* rt = spiders->GetComponent<eng::RectTransform>();
+    rt->set_anchorMin({0.05f, 0.3f});
+    rt->set_anchorMax({0.95f, 0.92f});
+    // The archers' band above the hero, where their units stand.
+    GameObject* archers = 层(canvasObj, 7);
+    archers->SetSiblingIndex(layers[5]->GetSiblingIndex());
+    rt = archers->GetComponent<eng::RectTransform>();
+    rt->set_anchorMin({0.05f, 0.1f});
+    rt->set_anchorMax({0.95f, 0.28f});
+  }
 
   GameObject* bg = 铺满("背景", bgLayer);
   图片(bg, "背景");

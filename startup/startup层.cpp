@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/neighbours/加载管理接口.h"
+#include "battle/neighbours/广告接口.h"
 #include "battle/neighbours/startup/美术包接口.h"
 #include "config/config_enums.h"
 #include "config/neighbours/美术资源接口.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "net/neighbours/服务端日志开关接口.h"
+#include "startup/ads/广告Help.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "startup/build_config/构建配置应答.h"
 #include "startup/data_bundles/数据包表格应答.h"
@@ -103,6 +105,13 @@ struct 美术包应答 : 美术包接口 {
   }
 };
 
+// The battle's paid uses ask the rewarded-ad service.
+struct 广告应答 : 广告接口 {
+  void 播放广告(const std::string& 目的, std::function<void(bool)> 结果, 广告时效 时效, bool 可以用券) override {
+    startup::广告Help::Instance().播放广告(目的, std::move(结果), 时效, 可以用券);
+  }
+};
+
 struct startup层注册 {
   eng::Seam<构建配置接口>::Registration 构建配置 = 启动::构建配置应答::安装();
   eng::Seam<转场接口>::Registration 转场 = eng::Seam<转场接口>::Install(std::make_unique<转场应答>());
@@ -113,6 +122,7 @@ struct startup层注册 {
   eng::Seam<美术资源接口>::Registration 美术 = eng::Seam<美术资源接口>::Install(std::make_unique<美术应答>());
   eng::Seam<加载管理接口>::Registration 关卡转场 = eng::Seam<加载管理接口>::Install(std::make_unique<关卡转场应答>());
   eng::Seam<美术包接口>::Registration 美术包 = eng::Seam<美术包接口>::Install(std::make_unique<美术包应答>());
+  eng::Seam<广告接口>::Registration 广告 = eng::Seam<广告接口>::Install(std::make_unique<广告应答>());
 };
 
 }  // namespace

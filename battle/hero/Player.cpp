@@ -6,6 +6,7 @@
 #include "battle/hero/小怪.h"
 #include "battle/neighbours/爆血管理器接口.h"
 #include "battle/weapon/Base武器.h"
+#include "battle/weapon/保安武器.h"
 #include "battle/weapon/子弹.h"
 #include "battle/战场管理.h"
 #include "player/UserHelp.h"

@@ -35,6 +35,7 @@ class Text;
 class Transform;
 }  // namespace eng
 class Base武器;
+class 保安武器;
 class F进度条;
 class 子弹;
 class 龙头;
@@ -94,6 +95,8 @@ class Player : public eng::Component {
   场景引用<eng::Animator> 动画;
   // Equipped weapons in creation order (owned by the hero, see 武器存放_).
   std::vector<Base武器*> 装备的武器;
+  // The battle's guard skills (never ticked; owned, see 技能存放_).
+  std::vector<保安武器*> 主动技能;
   float canvasSca = 1;
   场景引用<eng::Canvas> 画布;
   std::vector<场景引用<eng::GraphicRaycaster>> checks;
@@ -194,6 +197,9 @@ class Player : public eng::Component {
   Base武器* 加武器(int id, Base武器* 爷爷武器);
   void 准备战斗(int id, std::function<void(Player*)> 死亡回调);
   void 准备战斗(int id);
+  // Uses guard skill index (paid: through a rewarded ad); nothing when
+  // index is outside 主动技能.
+  void 执行主动技能(int index, std::function<void(bool)> call);
   // The starting weapon id of the last preparation.
   int 起始武器() const { return 起始武器_; }
   void 开枪(int id);
@@ -232,6 +238,11 @@ class Player : public eng::Component {
   // Every weapon the factory made for this hero, disarmed or not: a volley
   // that is still waiting must never outlive its weapon.
   std::vector<std::unique_ptr<Base武器>> 武器存放_;
+  // The guard skills of every preparation: a palm strike still running
+  // keeps its skill.
+  std::vector<std::unique_ptr<保安武器>> 技能存放_;
+  // Disarms the guard skills and rebuilds them from the system-level track.
+  void 重建主动技能();
   int 起始武器_ = 0;
 };
 

@@ -8,7 +8,10 @@
 #include "battle/buff/Buff目录.h"
 #include "battle/buff/类别Buff.h"
 #include "battle/hero/养成效果.h"
+#include "battle/neighbours/战场Ui接口.h"
 #include "battle/weapon/Base武器.h"
+#include "battle/weapon/保安技能工厂.h"
+#include "battle/weapon/保安武器.h"
 #include "battle/weapon/武器工厂.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
@@ -16,8 +19,10 @@
 #include "config/equipment_tables/装备套装配置.h"
 #include "config/growth_tables/天赋配置.h"
 #include "config/growth_tables/角色主角技能.h"
+#include "config/misc_tables/系统等级配置.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "config/weapon_tables/武器配置.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "player/Task数据.h"
 #include "player/User.h"
@@ -59,6 +64,27 @@ Base武器* Player::加武器(int id, Base武器* 爷爷武器) {
   return w;
 }
 
+void Player::重建主动技能() {
+  for (保安武器* s : 主动技能) s->解除武器();
+  主动技能.clear();
+  系统等级配置* track = 系统等级配置::Instance();
+  if (!track) return;
+  for (auto& [row, unlocked] : track->GetAll技能详情(100)) {
+    if (!row) continue;
+    std::unique_ptr<保安武器> made = 保安技能工厂::创建(row->技能);
+    if (!made) continue;
+    保安武器* s = made.get();
+    技能存放_.push_back(std::move(made));
+    s->Init保安技能(row, this, unlocked);
+    主动技能.push_back(s);
+  }
+}
+
+void Player::执行主动技能(int index, std::function<void(bool)> call) {
+  if (index < 0 || index >= static_cast<int>(主动技能.size())) return;
+  主动技能[static_cast<size_t>(index)]->动画执行(std::move(call), false);
+}
+
 void Player::准备战斗(int id, std::function<void(Player*)> 死亡回调) {
   主角死亡事件 = std::move(死亡回调);
   准备战斗(id);
@@ -78,6 +104,8 @@ void Player::准备战斗(int id) {
         if (p.stat == stat) (p.防御 ? 属性防御力加成 : 属性攻击力加成).push_back({p.element, value});
     }
     Set生命值(Get生命值());
+    重建主动技能();
+    eng::Seam<战场Ui接口>::Get().SetUp系统技能(true);
   } else {
     Set生命值(1);
   }

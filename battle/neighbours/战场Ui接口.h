@@ -31,4 +31,7 @@ class 战场Ui接口 {
   // The tutorial's flying-sword icon and its highlight.
   virtual void 显示引导轩辕飞剑图标() {}
   virtual void 显示引导轩辕飞剑图标高亮() {}
+  // Builds the guard-skill buttons from 战场管理.主角.主动技能 (the battle
+  // preparation calls it with true). Nothing installed: no buttons.
+  virtual void SetUp系统技能(bool set) { (void)set; }
 };
