@@ -53,6 +53,9 @@ struct 战场Ui应答 : 战场Ui接口 {
   void 显示引导轩辕飞剑图标() override {
     if (战场Ui* hud = 当前Hud()) hud->显示引导轩辕飞剑图标();
   }
+  void SetUp系统技能(bool set) override {
+    if (战场Ui* hud = 当前Hud()) hud->SetUp系统技能(set);
+  }
   void 显示引导轩辕飞剑图标高亮() override {
     if (战场Ui* hud = 当前Hud()) hud->显示引导轩辕飞剑图标高亮();
   }

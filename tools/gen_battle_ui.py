@@ -175,6 +175,27 @@ def hud():
                  children=[node("指针", rect((16, 80), (0, 0)), image("#F2C230"))] + [
                      node("扇区%d" % k, rect((30, 30), sector_at(k, sectors, 66)), text(str(k + 1), 22, "#FFFFFF"))
                      for k in range(sectors)])
+    skills = [node("技能%d" % i, rect((96, 96), (-300 + 110 * i, -250)), image("#2A4A6A", ray=True),
+                   {"type": "GameButton", "fields": {}},
+                   {"type": "主动技能", "fields": {
+                       "Icon": ["图标"], "Name": "名字", "详情": "亮色/详情", "详情灰色": "灰色/详情", "掩码": "掩码",
+                       "灰色": "灰色", "亮色": "亮色", "视频图标": "视频"}},
+                   children=[
+                       node("图标", rect((70, 70), (0, 8)), image()),
+                       node("名字", rect((110, 26), (0, -40)), text("", 18), label("")),
+                       node("亮色", rect((1, 1)), children=[node("详情", rect((1, 1)), text("", 1), label(""))]),
+                       node("灰色", rect((96, 96), (0, 0)), image("#00000090"), children=[
+                           node("详情", rect((1, 1)), text("", 1), label(""))], active=False),
+                       node("视频", rect((30, 22), (32, 36)), image("#E04848"), children=[
+                           node("文字", rect(preset="StretchAll"), text("AD", 14))], active=False),
+                       node("掩码", rect((96, 96)), image("#00000060"), active=False),
+                   ], active=False) for i in range(3)]
+    shapeshift = node("换形按钮", rect((96, 96), (30, -250)), image("#6A3A8A", ray=True),
+                      {"type": "GameButton", "fields": {}}, children=[
+        node("文字", rect((96, 40), (0, 10)), text("", 22), label("换形")),
+        node("冷却", rect((96, 96)), image("#00000080", type="Filled", fillMethod="Vertical", fillAmount=1)),
+        node("倒计时", rect((96, 40), (0, -24)), text("", 24, "#FFE28A")),
+    ], active=False)
     dungeon = node("副本2", rect((720, 360), (0, -420)), image("#00000050"), children=[
         *slots,
         wheel,
@@ -219,11 +240,14 @@ def hud():
         "副本2Obj": "副本2", "副本2掩码": "副本2掩码", "轮盘": "副本2/轮盘", "轮空概率": 30, "高级子弹": [8, 16, 32],
         "all副本子弹": ["副本2/槽%d" % i for i in range(5)],
         "子弹位置s": ["副本2/位置%d" % i for i in range(3)], "合成子弹层级": "副本2/合成子弹层级",
+        "倍数2次数": "倍数节点/次数", "倍数按钮": "倍数节点/倍数按钮",
+        "List系统技能": ["技能0", "技能1", "技能2"], "换形按钮": "换形按钮", "换形天赋朴所": "换形按钮/冷却",
+        "换形倒计时": "换形按钮/倒计时",
         "baseComp合成子弹": "模板/合成子弹", "开枪按钮": "副本2/开枪按钮", "加子弹按钮": "副本2/加子弹按钮", "妖兽来袭": "妖兽来袭动画",
         "设置按钮": "设置按钮", "暂停按钮Obj": "暂停按钮", "作弊按钮": "作弊按钮", "buff显示按钮": "buff按钮",
         "五行按钮": "五行按钮", "轩辕飞剑按钮": "轩辕飞剑",
     }}, children=[templates, title, dragons, rows, settings, pause, cheat, speed, elements, buffs, buff_panel,
-                  sword, dungeon, dungeon_mask, intro])
+                  sword, *skills, shapeshift, dungeon, dungeon_mask, intro])
     return root
 
 
@@ -253,6 +277,30 @@ def power_popup():
         ])], active=False)
 
 
+def speed_popup():
+    return node("倍数加速提示", rect(preset="StretchAll"), {"type": "倍数加速提示", "fields": {
+        "Layer": 5, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "obj免费加速": "主体/免费",
+        "obj视频加速": "主体/视频", "视频1次": "主体/视频/第一次", "视频2次": "主体/视频/第二次", "进度条": "主体/进度",
+        "广告按钮": "主体/视频/看广告", "关闭按钮": "主体/关闭"}},
+        children=[
+            node("遮罩", rect(preset="StretchAll"), image("#00000090", ray=True)),
+            node("主体", rect((560, 420)), image("#F4EBD9"), children=[
+                node("标题", rect((500, 60), (0, 160)), text("", 36, "#5A3A1A"), label("2倍速度")),
+                node("免费", rect((500, 80), (0, 60)), text("", 28, "#5A3A1A"), label("免费加速"), active=False),
+                node("视频", rect((500, 200), (0, 0)), children=[
+                    node("第一次", rect((500, 50), (0, 60)), text("", 24, "#5A3A1A"), label("看广告,今日多3次免费加速")),
+                    node("第二次", rect((500, 50), (0, 60)), text("", 24, "#5A3A1A"), label("看广告,今日全部免费加速"),
+                         active=False),
+                    button("看广告", (240, 80), (0, -40), "#5DBB4A", caption_id="看广告加速", font=26),
+                ], active=False),
+                node("进度", rect((400, 20), (0, -120)), image("#00000040"),
+                     {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}}, children=[
+                         node("填充", rect(preset="StretchAll"), image("#F2C230"))]),
+                button("关闭", (200, 70), (0, -175), "#A05A3A", caption_id="不加速", font=26),
+            ]),
+        ], active=False)
+
+
 INTRO_CLIPS = {
     "defaultState": "idle",
     "states": {
@@ -276,6 +324,7 @@ def main():
     write(ROOT / "data" / "templates" / "Window" / "战场Ui.json", hud())
     write(ROOT / "data" / "animators" / "妖兽来袭.json", INTRO_CLIPS)
     write(ROOT / "data" / "templates" / "Window" / "战斗力提示.json", power_popup())
+    write(ROOT / "data" / "templates" / "Window" / "倍数加速提示.json", speed_popup())
     (ROOT / "data" / "templates" / "组件").mkdir(exist_ok=True)
     write(ROOT / "data" / "templates" / "组件" / "爆血.json", damage_label())
 

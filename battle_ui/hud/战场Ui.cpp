@@ -12,6 +12,15 @@
 #include "battle/战斗日志.h"
 #include "battle_ui/battle_popups/妖兽来袭动画.h"
 #include "battle_ui/hud/Comp属性和结算.h"
+#include "battle_ui/hud/主动技能.h"
+#include "battle_ui/battle_popups/倍数加速提示.h"
+#include "battle/weapon/保安武器.h"
+#include "config/misc_tables/系统等级配置.h"
+#include "config/growth_tables/角色主角技能.h"
+#include "config/weapon_tables/武器词条配置.h"
+#include "core/buttons/GameButtonUnLock.h"
+#include "core/common/Common.h"
+#include "engine/ui/Image.h"
 #include "battle_ui/merge_tokens/合成子弹.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -101,6 +110,15 @@ std::shared_ptr<龙Data> 龙行(int id) {
       baseComp合成子弹(场景引用<合成子弹>::ForCopy(o.baseComp合成子弹, o)),
       开枪按钮(物体引用::ForCopy(o.开枪按钮, o)),
       加子弹按钮(物体引用::ForCopy(o.加子弹按钮, o)),
+      倍数2次数(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.倍数2次数, o)),
+      倍数按钮(物体引用::ForCopy(o.倍数按钮, o)),
+      List系统技能(eng::CopyRefs(o.List系统技能, o)),
+      换形按钮(物体引用::ForCopy(o.换形按钮, o)),
+      换形天赋朴所(场景引用<eng::Image>::ForCopy(o.换形天赋朴所, o)),
+      换形倒计时(场景引用<eng::Text>::ForCopy(o.换形倒计时, o)),
+      免费使用天赋次数(o.免费使用天赋次数),
+      广告使用天赋次数(o.广告使用天赋次数),
+      天赋技能使用冷却(o.天赋技能使用冷却),
       妖兽来袭(场景引用<妖兽来袭动画>::ForCopy(o.妖兽来袭, o)),
       设置按钮(物体引用::ForCopy(o.设置按钮, o)),
       暂停按钮Obj(物体引用::ForCopy(o.暂停按钮Obj, o)),
@@ -131,6 +149,8 @@ void 战场Ui::Awake() {
   wire(五行按钮, &战场Ui::看五行克制);
   wire(轩辕飞剑按钮, &战场Ui::点击引导轩辕飞剑按钮事件);
   wire(开枪按钮, &战场Ui::副本2开枪);
+  wire(倍数按钮, &战场Ui::Set2倍数OnClick);
+  wire(换形按钮, &战场Ui::使用换形天赋);
   wire(加子弹按钮, &战场Ui::高级子弹换子弹);
 }
 
@@ -232,8 +252,186 @@ void 战场Ui::开始游戏(关卡Data& data) {
     }
     显示轩辕剑图标(n);
   }
-  // 10. Lag hint state.
+  // 8. The 2x button's count.
+  更新2倍数速度();
+  // 9. The shapeshift talent: the hero's active skill, or the first
+  // skill row shown locked.
+  已学习主动的词条 = nullptr;
+  float fill = 1;
+  if (auto* skills = 角色主角技能::Instance()) {
+    auto row = skills->学习的主动技能(User::Instance().CurUser);
+    if (row) {
+      if (auto* affixes = 武器词条配置::Instance()) 已学习主动的词条 = affixes->Get词条行(row->词条Id);
+      fill = 0;
+    }
+  }
+  if (auto* img = 换形天赋朴所.Get(this)) {
+    img->gameObject()->SetActive(true);
+    img->set_fillAmount(fill);
+  }
+  天赋设冷却(天赋技能使用冷却);
+  开始使用天赋技能 = -1;
+  // 10. Lag hint state; no skill buttons until the hero is ready.
   b提示卡顿 = 读设置(卡顿键);
+  SetUp系统技能(false);
+}
+
+// ---- guard skills, shapeshift, 2x ----
+
+void 战场Ui::SetUp系统技能(bool set) {
+  auto hideAll = [this] {
+    for (const auto& r : List系统技能)
+      if (auto* s = r.Get(this)) s->gameObject()->SetActive(false);
+  };
+  if (!set) {
+    hideAll();
+    显示(换形按钮, this, false);
+    return;
+  }
+  战场管理* b = 战场管理::GetInstance();
+  Player* hero = b ? b->主角.Get(b) : nullptr;
+  if (UserHelp::Instance().解锁系统技能() && b && b->副本Id != 40000 && hero) {
+    hideAll();
+    for (size_t i = 0; i < hero->主动技能.size(); ++i) {
+      保安武器* w = hero->主动技能[i];
+      if (i >= List系统技能.size() || !w || !w->有效) continue;
+      if (主动技能* button = List系统技能[i].Get(this)) {
+        button->gameObject()->SetActive(true);
+        button->SetUp(static_cast<int>(i), w);
+      }
+    }
+  } else {
+    hideAll();
+  }
+  更新换形天赋();
+}
+
+void 战场Ui::检查系统技能次数() {
+  for (const auto& r : List系统技能) {
+    主动技能* s = r.Get(this);
+    if (!s || !s->gameObject()->activeSelf()) continue;
+    if (UserHelp::Instance().Get每局限次("保安技能" + s->GetCur武器Type()) > 0) s->gameObject()->SetActive(false);
+  }
+}
+
+bool 战场Ui::系统技能红点判断() const {
+  auto* t = 系统等级配置::Instance();
+  if (!t) return false;
+  const auto& marks = User::Instance().Reward序号;
+  const size_t n = t->培养所得(100).size();
+  for (size_t i = 0; i < n; ++i)
+    if (std::find(marks.begin(), marks.end(), -static_cast<int>(i + 1)) == marks.end()) return true;
+  return false;
+}
+
+void 战场Ui::更新换形天赋() {
+  战场管理* b = 战场管理::GetInstance();
+  UserHelp& help = UserHelp::Instance();
+  const bool show = help.解锁主角天赋技能() && (!b || b->副本Id != 40000) &&
+                    (help.Get每局限次("免费天赋技能") < 免费使用天赋次数 ||
+                     User::Instance().Get一局广告已播放次数("换形天赋") < 广告使用天赋次数);
+  显示(换形按钮, this, show);
+}
+
+void 战场Ui::天赋设冷却(float f) {
+  fcur天赋技能冷却 = f;
+  fcur天赋技能总冷却 = f;
+}
+
+void 战场Ui::使用换形天赋() {
+  if (开始使用天赋技能 >= 0 || fcur天赋技能冷却 > 0) {
+    通用提示::Play("技能还有{0}秒后激活完成", {static_cast<int>(fcur天赋技能冷却)}, 提示类型::感叹号);
+    return;
+  }
+  if (!已学习主动的词条) {
+    通用提示::Play("升星角色解锁", 提示类型::锁);
+    return;
+  }
+  eng::Ref<战场Ui> self(this);
+  auto activate = [self] {
+    if (!self || !self->已学习主动的词条) return;
+    if (战场管理* b = 战场管理::GetInstance())
+      if (Player* hero = b->主角.Get(b)) hero->学习词条(self->已学习主动的词条);
+    self->开始使用天赋技能 = 1;
+    self->天赋设冷却(self->天赋技能使用冷却 + static_cast<float>(self->已学习主动的词条->参数2) / 100.f);
+  };
+  UserHelp& help = UserHelp::Instance();
+  if (help.Get每局限次("免费天赋技能") < 免费使用天赋次数) {
+    activate();
+    help.每局保存限次("免费天赋技能");
+  } else if (User::Instance().Get一局广告已播放次数("换形天赋") < 广告使用天赋次数) {
+    startup::广告Help::Instance().播放广告(广告目的::换形天赋, activate, nullptr, 广告时效::一局游戏);
+  } else {
+    通用提示::Play("本局次数已满", 提示类型::蝴蝶);
+  }
+}
+
+void 战场Ui::天赋冷却(float dt) {
+  if (fcur天赋技能冷却 <= 0 || fcur天赋技能总冷却 <= 0) return;
+  fcur天赋技能冷却 -= dt;
+  if (开始使用天赋技能 > 0 && 已学习主动的词条 &&
+      fcur天赋技能总冷却 - fcur天赋技能冷却 > static_cast<float>(已学习主动的词条->参数2) / 100.f) {
+    开始使用天赋技能 = 0;
+    if (战场管理* b = 战场管理::GetInstance())
+      if (Player* hero = b->主角.Get(b)) hero->忘记词条(已学习主动的词条);
+  }
+  if (auto* img = 换形天赋朴所.Get(this)) img->set_fillAmount(std::max(0.f, fcur天赋技能冷却 / fcur天赋技能总冷却));
+  eng::Text* t = 换形倒计时.Get(this);
+  if (fcur天赋技能冷却 <= 0) {
+    开始使用天赋技能 = -1;
+    if (t) t->set_text("");
+  } else if (t) {
+    t->set_text(std::to_string(static_cast<int>(fcur天赋技能冷却)));
+  }
+}
+
+void 战场Ui::更新2倍数速度() {
+  auto* label = 倍数2次数.Get(this);
+  if (!label) return;
+  eng::GameObject* node = 倍数节点.Get(this);
+  auto* lock = node ? node->GetComponent<M0::GameButtonUnLock>() : nullptr;
+  label->gameObject()->SetActive(!lock || lock->isUnLock());
+  const int c = User::Instance().Get当日广告已播放次数("倍数2");
+  label->Clear参数();
+  if (c > 1) {
+    label->Set词条ID("今日免费");
+  } else {
+    label->Set词条ID("剩余:{0}次");
+    label->Add参数((c == 1 ? 6 : 3) - UserHelp::Instance().Get当日限次(倍数加速提示::免费键));
+  }
+  label->刷新();
+}
+
+void 战场Ui::Set2倍数OnClick() {
+  战场管理* b = 战场管理::GetInstance();
+  if (!b) return;
+  auto on = [this, b] {
+    b->游戏倍数 = 2;
+    Common::控制时间倍数(2);
+    显示(倍数2表现, this, true);
+    倍数2 = true;
+  };
+  if (倍数2) {
+    b->游戏倍数 = 1;
+    Common::控制时间倍数(1);
+    显示(倍数2表现, this, false);
+    倍数2 = false;
+  } else if (b->这局加速) {
+    on();
+  } else if (auto* popup = M1::Window管理器::Instance()->GetWindow<倍数加速提示>()) {
+    eng::Ref<战场Ui> self(this);
+    popup->SetUp([self] {
+      战场管理* bf = 战场管理::GetInstance();
+      if (!self || !bf) return;
+      bf->游戏倍数 = 2;
+      Common::控制时间倍数(2);
+      显示(self->倍数2表现, self.Get(), true);
+      self->倍数2 = true;
+      bf->这局加速 = true;
+      self->更新2倍数速度();
+    });
+  }
+  更新2倍数速度();
 }
 
 void 战场Ui::妖兽来袭动画CallBack(bool played) {
@@ -490,6 +688,7 @@ void 战场Ui::控制buff界面显示() {
 void 战场Ui::Update() {
   eng::Time& time = eng::Context::Current().time();
   卡顿检测(time.unscaledDeltaTime(), time.timeScale());
+  天赋冷却(time.deltaTime());
   if (光圈转动_)
     if (auto* g = 轩辕飞剑光圈.Get(this)) {
       // One turn every 5 s.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ class 本地化组件txt;
 class 龙头像和属性;
 class 妖兽来袭动画;
 class 合成子弹;
+class 主动技能;
+struct 武器词条Data;
+namespace eng {
+class Image;
+}
 class wheel;
 class 副本2手枪;
 struct 关卡Data;
@@ -88,6 +94,20 @@ class 战场Ui : public BaseWindow {
   副本2手枪* 副本2武器 = nullptr;
   场景引用<eng::GameObject> 开枪按钮;
   场景引用<eng::GameObject> 加子弹按钮;
+  场景引用<ZanvLocalization::本地化组件txt> 倍数2次数;
+  场景引用<eng::GameObject> 倍数按钮;
+  // Guard skills and the shapeshift talent.
+  std::vector<场景引用<主动技能>> List系统技能;
+  场景引用<eng::GameObject> 换形按钮;
+  场景引用<eng::Image> 换形天赋朴所;
+  场景引用<eng::Text> 换形倒计时;
+  int 免费使用天赋次数 = 1;
+  int 广告使用天赋次数 = 99;
+  float 天赋技能使用冷却 = 10;
+  std::shared_ptr<武器词条Data> 已学习主动的词条;
+  float fcur天赋技能冷却 = 0;
+  float fcur天赋技能总冷却 = 0;
+  int 开始使用天赋技能 = -1;
   // The intro.
   场景引用<妖兽来袭动画> 妖兽来袭;
   // Buttons (wired at creation).
@@ -122,6 +142,18 @@ class 战场Ui : public BaseWindow {
   void 更新子弹(bool 高级);
   void 高级子弹换子弹();
 
+  // Guard skills, shapeshift, 2x.
+  void SetUp系统技能(bool set);
+  void 检查系统技能次数();
+  bool 系统技能红点判断() const;
+  void 更新换形天赋();
+  void 天赋设冷却(float f);
+  void 使用换形天赋();
+  // One frame of the shapeshift countdown (scaled time).
+  void 天赋冷却(float dt);
+  void 更新2倍数速度();
+  void Set2倍数OnClick();
+
   // Buttons.
   void 返回主页面();
   void 暂停按钮();
@@ -155,4 +187,5 @@ ENG_FIELDS_DERIVED(战场Ui, BaseWindow, 关卡名, 难度表, 标题与难度�
                    baseComp灰色, 武器结算节点, 武器节点, buff界面, buff显示列表, 提示卡顿Obj, 引导轩辕飞剑OBJ,
                    引导轩辕飞剑显示态无动画, 引导轩辕飞剑显示态, 引导轩辕飞剑锁定态, 轩辕飞剑光圈, 倍数2表现, 倍数节点, 副本2Obj,
                    副本2掩码, 轮盘, 轮空概率, 高级子弹, all副本子弹, 子弹位置s, 合成子弹层级, baseComp合成子弹, 开枪按钮,
-                   加子弹按钮, 妖兽来袭, 设置按钮, 暂停按钮Obj, 作弊按钮, buff显示按钮, 五行按钮, 轩辕飞剑按钮)
+                   加子弹按钮, 倍数2次数, 倍数按钮, List系统技能, 换形按钮, 换形天赋朴所, 换形倒计时, 免费使用天赋次数,
+                   广告使用天赋次数, 天赋技能使用冷却, 妖兽来袭, 设置按钮, 暂停按钮Obj, 作弊按钮, buff显示按钮, 五行按钮, 轩辕飞剑按钮)
