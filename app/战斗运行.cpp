@@ -1,5 +1,6 @@
 #include "app/战斗运行.h"
 #include "app/战斗运行_走位.h"
+#include "app/战斗运行_副本2.h"
 #include "app/战斗运行_技能.h"
 
 #include <algorithm>
@@ -18,11 +19,11 @@
 #include "battle/weapon/Base武器.h"
 #include "battle/weapon/武器工厂.h"
 #include "battle/neighbours/失败界面接口.h"
-#include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/结算界面接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
+#include "battle_ui/hud/战场Ui.h"
 #include "config/dragon_tables/龙配置.h"
 #include "config/misc_tables/引导配置.h"
 #include "config/neighbours/引导界面接口.h"
@@ -32,6 +33,9 @@
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/boot/Boot.h"
 #include "core/common/Common.h"
+#include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件键表.h"
+#include "core/window_manager/Window管理器.h"
 #include "engine/core/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/Resources.h"
@@ -43,7 +47,6 @@
 #include "engine/log/Log.h"
 #include "engine/util/Random.h"
 #include "player/User.h"
-#include "weapons/families1/副本2手枪.h"
 
 namespace {
 
@@ -89,6 +92,7 @@ struct 结果 {
   int deaths = 0;
   int revives = 0;
   int panels = 0;
+  int windows = 0;
   std::vector<int> chosen;
   // What the settlement wrote into the player record.
   eng::Json record;
@@ -124,51 +128,19 @@ void 装备命令行武器(战场管理& b, const std::vector<int>& ids) {
   }
 }
 
-// The headless policy of the battle HUD: there is a HUD, and its intro is
-// over at once; then the weapons and the affixes asked for on the command
-// line join the hero.
-struct 无界面战场Ui : 战场Ui接口 {
-  std::vector<int> 武器;
-  std::vector<int> 词条;
-  bool 打开() override { return true; }
-  void 开始游戏(关卡Data&) override {
-    if (auto* log = 战斗日志::当前()) log->记录("panel", {{"what", "intro"}, {"policy", "done at once"}});
-    战场管理* b = 战场管理::GetInstance();
-    if (!b) return;
-    b->动画播放完成();
-    装备命令行武器(*b, 武器);
-    auto* affixes = 武器词条配置::Instance();
-    for (int id : 词条)
-      if (auto row = affixes ? affixes->Get词条行(id) : nullptr) b->学习词条(row, false);
-  }
-  // The second dungeon's turn: the heads made their steps, so the bullet
-  // wheel is spun (a seeded draw among the wheel's levels) and its result
-  // fired from the hero's dungeon-2 pistol; after the last volley the heads
-  // are ordered on, as the move button does.
-  void 继续副本2游戏() override { 转轮盘().Forget(); }
-  static eng::Task<> 转轮盘() {
-    eng::Ref<战场管理> b(战场管理::GetInstance());
-    co_await eng::NextFrame();
-    if (!b) co_return;
-    static constexpr int k轮盘[] = {5, 10, 15, 25};
-    const int level = k轮盘[eng::Context::Current().random().Range(0, 4)];
-    副本2手枪* pistol = nullptr;
-    if (Player* hero = b->主角.Get(b.Get()))
-      for (Base武器* w : hero->装备的武器)
-        if (auto* p = dynamic_cast<副本2手枪*>(w)) pistol = p;
-    if (auto* log = 战斗日志::当前())
-      log->记录("panel", {{"what", "wheel"}, {"level", level}, {"pistol", pistol != nullptr}});
-    auto move = [b] {
-      if (b) b->移动一次();
-    };
-    if (!pistol) {
-      move();
-      co_return;
-    }
-    eng::Task<> fire = pistol->发射副本2子弹(level, move);
-    co_await fire;
-  }
-};
+// The window manager's opens and closes, as event lines, by window name.
+std::string 窗口名(BaseWindow* w) {
+  std::string n = w->gameObject()->name();
+  if (n.rfind("Window/", 0) == 0) n = n.substr(7);
+  return n;
+}
+void 窗口事件(const char* what, BaseWindow* w) {
+  if (!w) return;
+  if (std::string(what) == "open") ++g结果.windows;
+  if (auto* log = 战斗日志::当前()) log->记录("window", {{"what", what}, {"name", 窗口名(w)}});
+}
+void 窗口打开(BaseWindow* w) { 窗口事件("open", w); }
+void 窗口关闭(BaseWindow* w) { 窗口事件("close", w); }
 
 // The headless policy of a chest's affix panel: the first candidate, a
 // seeded random one, or none. Like the window, it counts what it offered,
@@ -329,7 +301,6 @@ struct 无界面引导窗口 : 引导界面接口, 引导窗口接口 {
 // Lives in the world: the installed stand-ins and the frame count.
 struct 运行状态 {
   eng::Seam<引导窗口接口>::Registration tutorial;
-  eng::Seam<战场Ui接口>::Registration ui;
   eng::Seam<结算界面接口>::Registration settlement;
   eng::Seam<词条选择界面接口>::Registration panel;
   eng::Seam<失败界面接口>::Registration defeat;
@@ -401,8 +372,6 @@ eng::Task<> 运行(战斗运行选项 o) {
     const int key = row->Id > 9999 ? row->Id : row->关卡序号;
     g结果.record = {{"level_key", key}, {"progress_before", User::Instance().Get关卡进度(key)}};
   }
-  // The affixes of the command line are learned by the HUD stand-in once
-  // the intro is over, through the battlefield as a chest's choice is.
   if (row->Id == 0) {
     // The first run's tutorial battle, as the launch starts it: the stage
     // "during the tutorial", then the scripted steps, which start the level.
@@ -412,7 +381,22 @@ eng::Task<> 运行(战斗运行选项 o) {
   }
   // A dungeon is entered through its challenge, which names it first.
   if (row->Id > 9999) b->副本Id = row->Id;
+  // The weapons and affixes of the command line join the hero once the
+  // HUD's intro handed the start to the battlefield, as a chest's choice
+  // would bring them.
+  if (M1::Window管理器* wm = M1::Window管理器::Instance())
+    if (战场Ui* hud = wm->getWindow<战场Ui>("战场Ui"))
+      hud->开场结束后 = [weapons = o.武器, learn = o.词条] {
+        战场管理* bf = 战场管理::GetInstance();
+        auto* affixes = 武器词条配置::Instance();
+        if (!bf || !affixes) return;
+        装备命令行武器(*bf, weapons);
+        for (int id : learn)
+          if (auto r = affixes->Get词条行(id)) bf->学习词条(r, false);
+      };
   b->开始战场(o.关卡).Forget();
+  // The second dungeon is played by presses, turn by turn.
+  战斗运行副本2::开始();
 }
 
 eng::Task<> 预览(战斗运行选项 o) {
@@ -720,10 +704,8 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   M0::Boot::Instance();
   auto& state = ctx.Service<运行状态>();
   state.tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<无界面引导窗口>());
-  auto ui = std::make_unique<无界面战场Ui>();
-  ui->武器 = o.武器;
-  ui->词条 = o.词条;
-  state.ui = eng::Seam<战场Ui接口>::Install(std::move(ui));
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_OpenWindow, &窗口打开);
+  M0::MyEvent::Instance().AddEvent(M0::EventKey_CloseWindow, &窗口关闭);
   state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());
   auto panel = std::make_unique<无界面词条面板>();
   panel->策略 = o.词条策略;
@@ -783,6 +765,7 @@ int 战斗运行::结束(int appStatus) {
   if (g结果.weaponLevel >= 0) j["weapon_level"] = g结果.weaponLevel;
   if (g结果.growthLevel >= 0) j["growth_level"] = g结果.growthLevel;
   j["panels"] = g结果.panels;
+  j["windows"] = g结果.windows;
   j["chosen"] = g结果.chosen;
   j["deaths"] = g结果.deaths;
   j["revives"] = g结果.revives;

@@ -1,5 +1,6 @@
 #include "app/游戏装配.h"
 
+#include "battle_ui/battle_ui层.h"
 #include "config/config层.h"
 #include "config/table_format/全部表格.h"
 #include "net/net层.h"
@@ -15,6 +16,7 @@ void 游戏装配::安装() {
   ui层::安装();
   startup层::安装();
   progression层::安装();
+  battle_ui层::安装();
 }
 
 bool 游戏装配::启动() {

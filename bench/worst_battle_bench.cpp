@@ -12,7 +12,10 @@
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙路径集合.h"
 #include "battle/hero/Player.h"
+#include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/爆血管理器接口.h"
+#include "battle_ui/battle_ui层.h"
+#include "battle_ui/damage_numbers/爆血管理器.h"
 #include "battle/weapon/Base武器.h"
 #include "battle/weapon/子弹调度.h"
 #include "battle/战场管理.h"
@@ -67,9 +70,11 @@ const std::vector<Family>& ProjectileFamilies() {
   return families;
 }
 
-// The damage numbers as the battle screens would show them, kept as
+// The damage numbers, counted on their way to the battle screens' labels
+// (the real 爆血管理器, when the screens are installed), and kept as
 // records: where, how much, which style.
 struct 伤害数字记录 : 爆血管理器接口 {
+  爆血管理器接口* 真 = nullptr;
   struct 记录 {
     eng::Vec2 at;
     int amount;
@@ -77,8 +82,10 @@ struct 伤害数字记录 : 爆血管理器接口 {
   };
   std::vector<记录> 记录表;
   size_t total = 0;
-  void GetOne爆血(eng::Transform* where, int amount, const std::string&, bool critical, int, bool, int) override {
+  void GetOne爆血(eng::Transform* where, int amount, const std::string& key, bool critical, int counter, bool hero,
+                  int heroKind) override {
     ++total;
+    if (真) 真->GetOne爆血(where, amount, key, critical, counter, hero, heroKind);
     // The screens hold a bounded pool of numbers; so do the records.
     if (记录表.size() >= 4096) 记录表.clear();
     记录表.push_back({where ? where->position() : eng::Vec2{}, amount, critical});
@@ -123,7 +130,12 @@ struct WorstBattle {
     battle = bench::打开测试战场();
     eng::Context& ctx = eng::Context::Current();
     ctx.random().InitState(20240601);
+    // The battle screens: the HUD's weapon rows update every frame and the
+    // numbers fly as labels.
+    battle_ui层::安装();
+    eng::Seam<战场Ui接口>::Get().打开();
     auto rec = std::make_unique<伤害数字记录>();
+    rec->真 = &eng::Seam<爆血管理器接口>::Get();
     numbers = rec.get();
     numbersSeam = eng::Seam<爆血管理器接口>::Install(std::move(rec));
     ResourceHelp* pool = ResourceHelp::Instance();
@@ -229,6 +241,8 @@ void BM_WorstCaseBattle(benchmark::State& state) {
   state.counters["peak_effects"] = static_cast<double>(w.peakEffects);
   state.counters["peak_pairs"] = static_cast<double>(w.peakContacts);
   state.counters["numbers"] = static_cast<double>(w.numbers->total);
+  // Labels the screens made for them (the rest reused).
+  if (爆血管理器* m = 爆血管理器::instance()) state.counters["labels"] = m->已创建();
   for (Base武器* weapon : w.hero->装备的武器)
     state.counters["live_" + std::to_string(static_cast<int>(weapon->ID))] = static_cast<double>(weapon->基类流落在外.size());
 }

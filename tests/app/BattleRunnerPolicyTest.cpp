@@ -176,7 +176,7 @@ TEST(BattleRunnerPolicyTest, TheRecordOfOneRunIsWhatTheNextRunFinds) {
 
 TEST(BattleRunnerPolicyTest, AffixesOnTheCommandLineAreLearnedOnceTheLevelBegins) {
   test::TempDir dir;
-  RunOut r = Battle(dir, "learn", "--battle 1010 --weapons 1000 --learn 100002,100002,106 --frames 10");
+  RunOut r = Battle(dir, "learn", "--battle 1010 --weapons 1000 --learn 100002,100002,106 --frames 120");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Count(r.events, "\"type\":\"affix\",\"id\":100002,\"learned\":true"), 2);
   EXPECT_EQ(Count(r.events, "\"type\":\"affix\",\"id\":106,\"learned\":true"), 1);

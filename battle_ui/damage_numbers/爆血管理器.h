@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/common/Common.h"
+#include "core/object_pool/场景引用.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+#include "engine/json/FieldTable.h"
+#include "engine/util/Random.h"
+
+class Comp暴血;
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+// One floating number: its label, where it was hit, its flight.
+struct 爆血管理类 {
+  eng::Ref<Comp暴血> comp;
+  eng::Ref<eng::GameObject> 事故地点;
+  std::pair<int, int> 这次的伤害范围{0, 0};
+  eng::Vec2 跟踪坐标;
+  eng::Vec2 随机坐标;
+  Common::抛物 执行信息;
+  Common::提前回收抛物线信息 返回信息;
+  // The size of its kind, kept through the flight's grow and shrink.
+  float 尺寸 = 1;
+};
+
+// The floating damage numbers of a battle scene: a label per hit on a
+// carriage, per hurt and per heal of the hero, flying a short arc. Labels
+// are pooled per crit kind and kept per key (a carriage's id, "主角",
+// "主人回血"): a key holds at most 每节车厢 labels (the oldest moves on),
+// and past 危险值 labels in flight a late label of any key is reused
+// before a new one is made. Nothing shows in performance mode.
+class 爆血管理器 : public eng::Component {
+  ENG_COMPONENT(爆血管理器)
+
+ public:
+  爆血管理器() = default;
+  爆血管理器(const 爆血管理器& o);
+
+  场景引用<eng::GameObject> 父节点;
+  eng::Vec2 爆血Text大小{0.8f, 1.2f};
+  eng::Vec2 暴击爆血Text大小{1.f, 1.5f};
+  float 爆血时间 = 0.3f;
+  std::pair<int, int> 本场伤害范围{0, 0};
+  int 危险值 = 50;
+  int 每节车厢 = 5;
+  std::string 暴血模板 = "组件/爆血";
+
+  using 记录 = std::shared_ptr<爆血管理类>;
+  std::vector<记录> 暴血的缓存, 暴血的缓存暴击;
+  std::map<std::string, std::vector<记录>> 正在使用, 正在使用暴击;
+
+  // The manager of the current world's battle scene; null when none.
+  static 爆血管理器* instance();
+
+  void GetOne爆血(eng::Transform* 事故地点, int 血量, const std::string& 车牌, bool 暴击, int 克制, bool 主角,
+                  int 主角类型);
+  void 游戏结束全部回收();
+  // Labels in flight (both kinds).
+  int 在飞数量() const;
+  // Labels made so far.
+  int 已创建() const { return 已创建_; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  记录 Get暴血(bool 暴击, const std::string& key);
+  记录 新记录();
+  void 飞行(std::map<std::string, std::vector<记录>>& M, std::vector<记录>& C);
+  int 已创建_ = 0;
+  eng::Random 偏移随机_;
+};
+
+ENG_FIELDS(爆血管理器, 父节点, 爆血Text大小, 暴击爆血Text大小, 爆血时间, 危险值, 每节车厢, 暴血模板)

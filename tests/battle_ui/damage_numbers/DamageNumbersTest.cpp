@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/neighbours/battle_ui/Comp暴血.h"
+#include "battle/neighbours/battle_ui/图片数值.h"
+#include "battle_ui/damage_numbers/爆血管理器.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "player/UserHelp.h"
+#include "tests/battle/support/BattleTest.h"
+
+namespace {
+
+TEST(DamageNumberFormTest, FullAndAbbreviatedFormsWithTheirUnits) {
+  struct Case {
+    int v;
+    bool abbreviate;
+    const char* text;
+    int unit;
+  };
+  const Case cases[] = {
+      {999, true, "999", -1},          {1000, true, "1.00", 0},         {1500, true, "1.50", 0},
+      {9999, true, "10.00", 0},        {12345, true, "1.23", 1},        {99999999, true, "10000.00", 1},
+      {100000000, true, "1.00", 2},    {12345, false, "12345", -1},     {7, false, "7", -1},
+  };
+  for (const Case& c : cases) {
+    auto f = 图片数值::显示形式(c.v, c.abbreviate);
+    EXPECT_EQ(f.文本, c.text) << c.v;
+    EXPECT_EQ(f.单位, c.unit) << c.v;
+  }
+  EXPECT_EQ(图片数值::获取数字位数(0), 1);
+  EXPECT_EQ(图片数值::获取缩写后位数(999), 3);
+  EXPECT_EQ(图片数值::获取缩写后位数(1000), 4);
+}
+
+TEST(DamageNumberFormTest, StylesByCritCounterAndHeroKind) {
+  const eng::Color grey{0.5f, 0.5f, 0.5f, 1};
+  struct Case {
+    bool crit;
+    int counter;
+    int hero;
+    bool critDigits;
+    eng::Color colour;
+  };
+  const Case cases[] = {
+      {false, -1, 0, false, grey},         {true, -1, 0, true, {1, 1, 1, 1}}, {false, 1, 0, false, {1, 1, 1, 1}},
+      {false, 0, -1, false, {1, 0, 0, 1}}, {true, 0, 1, true, {0, 1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    auto [digits, colour] = 图片数值::确定显示样式(c.crit, c.counter, c.hero, grey);
+    EXPECT_EQ(digits, c.critDigits);
+    EXPECT_FLOAT_EQ(colour.r, c.colour.r);
+    EXPECT_FLOAT_EQ(colour.g, c.colour.g);
+    EXPECT_FLOAT_EQ(colour.b, c.colour.b);
+  }
+}
+
+TEST(DamageNumberFormTest, SizeIsSmallBelowTheRangesTopAndLargeFromIt) {
+  bool has = false;
+  EXPECT_FLOAT_EQ(Comp暴血::大小(50, {1, 2}, {10, 100}, has), 1);
+  EXPECT_TRUE(has);
+  EXPECT_FLOAT_EQ(Comp暴血::大小(100, {1, 2}, {10, 100}, has), 2);
+  EXPECT_FLOAT_EQ(Comp暴血::大小(5000, {1, 2}, {10, 100}, has), 2);
+  EXPECT_FLOAT_EQ(Comp暴血::大小(1, {1, 2}, {10, 100}, has), 1);
+  Comp暴血::大小(50, {1, 2}, {100, 100}, has);
+  EXPECT_FALSE(has) << "no range leaves the scale alone";
+}
+
+class DamageNumbersTest : public test::BattleTest {
+ protected:
+  爆血管理器* Manager() {
+    auto* canvas = eng::GameObject::Create("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    return eng::GameObject::Create("爆血管理器", canvas)->AddComponent<爆血管理器>();
+  }
+  eng::GameObject* Place(const std::string& name) { return eng::GameObject::Create(name); }
+};
+
+TEST_F(DamageNumbersTest, ALabelShowsTheNumberAndMissForZero) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  m->GetOne爆血(&car->transform(), 1234, "a", false, 1, false, 0);
+  ASSERT_EQ(m->正在使用["a"].size(), 1u);
+  Comp暴血* c = m->正在使用["a"].front()->comp.Get();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->显示的数字(), "1.23") << "the label template abbreviates";
+  EXPECT_TRUE(c->克制图标.Get(c)->activeSelf());
+  m->GetOne爆血(&car->transform(), 0, "b", false, 0, false, 0);
+  Comp暴血* miss = m->正在使用["b"].front()->comp.Get();
+  EXPECT_TRUE(miss->miss图.Get(miss)->activeSelf());
+  EXPECT_FALSE(miss->数字.Get(miss)->gameObject()->activeSelf());
+  // The flight lasts 0.3 s; finished labels wait for reuse.
+  Frames(25);
+  EXPECT_EQ(m->在飞数量(), 0);
+  EXPECT_EQ(m->暴血的缓存.size(), 2u);
+  m->GetOne爆血(&car->transform(), 5, "c", false, 0, false, 0);
+  EXPECT_EQ(m->已创建(), 2) << "a finished label is reused";
+}
+
+TEST_F(DamageNumbersTest, AKeyHoldsFiveLabelsAndTheSixthHitReusesItsOldest) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  for (int k = 0; k < 5; ++k) m->GetOne爆血(&car->transform(), 10 + k, "车1", false, 0, false, 0);
+  auto oldest = m->正在使用["车1"].front();
+  m->GetOne爆血(&car->transform(), 99, "车1", false, 0, false, 0);
+  EXPECT_EQ(m->正在使用["车1"].size(), 5u);
+  EXPECT_EQ(m->正在使用["车1"].back(), oldest);
+  EXPECT_EQ(m->已创建(), 5);
+  // Crits have their own pool.
+  m->GetOne爆血(&car->transform(), 99, "车1", true, 0, false, 0);
+  EXPECT_EQ(m->正在使用暴击["车1"].size(), 1u);
+}
+
+TEST_F(DamageNumbersTest, PastTheDangerCountALateLabelOfAnyKeyIsTakenBeforeANewOne) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  for (int k = 0; k < 51; ++k) m->GetOne爆血(&car->transform(), 10, "k" + std::to_string(k), false, 0, false, 0);
+  ASSERT_EQ(m->已创建(), 51);
+  auto late = m->正在使用["k3"].front();
+  late->返回信息.可以回收 = true;
+  m->GetOne爆血(&car->transform(), 10, "新", false, 0, false, 0);
+  EXPECT_EQ(m->已创建(), 51);
+  EXPECT_TRUE(m->正在使用["k3"].empty());
+  EXPECT_EQ(m->正在使用["新"].front(), late);
+  // Nothing late: a new one all the same.
+  m->GetOne爆血(&car->transform(), 10, "新2", false, 0, false, 0);
+  EXPECT_EQ(m->已创建(), 52);
+}
+
+TEST_F(DamageNumbersTest, TheEndOfABattleDropsEveryLabelAndPerformanceModeShowsNone) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  m->GetOne爆血(&car->transform(), 10, "a", false, 0, false, 0);
+  m->GetOne爆血(&car->transform(), 10, "a", true, 0, false, 0);
+  m->游戏结束全部回收();
+  EXPECT_EQ(m->在飞数量(), 0);
+  EXPECT_TRUE(m->暴血的缓存.empty());
+  UserHelp::Instance().频繁Get性能 = true;
+  m->GetOne爆血(&car->transform(), 10, "b", false, 0, false, 0);
+  EXPECT_EQ(m->在飞数量(), 0);
+  UserHelp::Instance().频繁Get性能 = false;
+}
+
+TEST_F(DamageNumbersTest, ACountUpEasesToItsTargetAndANewOneReplacesIt) {
+  eng::GameObject* g = eng::GameObject::Create("值");
+  auto* n = g->AddComponent<图片数值>();
+  auto* t = eng::GameObject::Create("数字", g)->AddComponent<eng::Text>();
+  n->数字.SetPath("数字");
+  n->从零开始 = true;
+  n->设置数值(1000, true);
+  Frames(1);
+  const int first = std::stoi(n->显示的数字());
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 1000);
+  EXPECT_TRUE(n->计数中());
+  Frames(40);
+  EXPECT_FALSE(n->计数中());
+  EXPECT_EQ(t->text(), "1000");
+  EXPECT_EQ(n->当前显示值, 1000);
+  n->从零开始 = false;
+  n->设置数值(2000, false);
+  Frames(2);
+  n->设置数值(10, false);
+  Frames(40);
+  EXPECT_EQ(t->text(), "10") << "the later count-up wins";
+  n->设置数值(0, false);
+  EXPECT_EQ(t->text(), "");
+}
+
+}  // namespace

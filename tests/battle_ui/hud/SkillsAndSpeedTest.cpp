@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "battle/hero/Player.h"
+#include "battle/weapon/保安武器.h"
+#include "battle/战场管理.h"
+#include "battle_ui/battle_popups/倍数加速提示.h"
+#include "battle_ui/battle_ui层.h"
+#include "battle_ui/hud/主动技能.h"
+#include "battle_ui/hud/战场Ui.h"
+#include "core/boot/Boot.h"
+#include "core/localization/本地化组件txt.h"
+#include "core/window_manager/Window管理器.h"
+#include "engine/ui/UiQuery.h"
+#include "player/User.h"
+#include "player/UserHelp.h"
+#include "tests/battle/support/BattleTest.h"
+#include "tests/support/UiDriver.h"
+#include "ui/ui层.h"
+
+namespace {
+
+class SkillsAndSpeedTest : public test::BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    ui层::安装();
+    battle_ui层::安装();
+    M0::Boot::Instance();
+  }
+  void Start() {
+    b = Battle();
+    ASSERT_NE(b, nullptr);
+    b->开始战场(1010).Forget();
+    Frames(120);
+    hud = M1::Window管理器::Instance()->getWindow<战场Ui>("战场Ui");
+    ASSERT_NE(hud, nullptr);
+  }
+  float Scale() { return ctx().time().timeScale(); }
+  // The count label's text id and its last parameter.
+  std::string CountText() {
+    auto* t = hud->倍数2次数.Get(hud);
+    if (!t) return "";
+    return t->词条ID + "|" + (t->参数s.empty() ? "" : t->参数s.back().t1);
+  }
+  战场管理* b = nullptr;
+  战场Ui* hud = nullptr;
+};
+
+TEST_F(SkillsAndSpeedTest, GuardSkillButtonsAppearOnceUnlockedAndTheFirstUseIsFreeAndKept) {
+  User::Instance().完成关卡进度(30, 100);
+  Start();
+  Player* hero = b->主角.Get(b);
+  ASSERT_NE(hero, nullptr);
+  int shown = 0;
+  主动技能* first = nullptr;
+  for (const auto& r : hud->List系统技能)
+    if (主动技能* s = r.Get(hud); s && s->gameObject()->activeSelf()) {
+      ++shown;
+      if (!first) first = s;
+    }
+  int active = 0;
+  for (保安武器* w : hero->主动技能) active += w && w->有效;
+  EXPECT_EQ(shown, std::min<int>(active, static_cast<int>(hud->List系统技能.size())));
+  if (!first) GTEST_SKIP() << "no guard skill reached at this system level";
+  EXPECT_TRUE(first->免费);
+  const int mark = first->免费标识;
+  test::UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(first->gameObject()));
+  const auto& marks = User::Instance().Reward序号;
+  EXPECT_NE(std::find(marks.begin(), marks.end(), mark), marks.end());
+  EXPECT_FALSE(first->免费) << "the next use needs an ad";
+  EXPECT_TRUE(first->视频图标.Get(first)->activeSelf());
+}
+
+TEST_F(SkillsAndSpeedTest, NoSkillButtonsBeforeLevel30IsCleared) {
+  Start();
+  for (const auto& r : hud->List系统技能) {
+    if (主动技能* s = r.Get(hud)) {
+      EXPECT_FALSE(s->gameObject()->activeSelf());
+    }
+  }
+}
+
+TEST_F(SkillsAndSpeedTest, TwoTimesSpeedUsesTheDaysFreeUsesThenToggles) {
+  Start();
+  EXPECT_EQ(CountText(), "剩余:{0}次|3");
+  hud->Set2倍数OnClick();
+  EXPECT_TRUE(hud->倍数2);
+  EXPECT_EQ(Scale(), 2.f);
+  EXPECT_EQ(b->游戏倍数, 2.f);
+  EXPECT_TRUE(b->这局加速);
+  EXPECT_EQ(CountText(), "剩余:{0}次|2");
+  hud->Set2倍数OnClick();
+  EXPECT_EQ(Scale(), 1.f);
+  // Granted for the battle: no popup, no count.
+  hud->Set2倍数OnClick();
+  EXPECT_EQ(Scale(), 2.f);
+  EXPECT_EQ(UserHelp::Instance().Get当日限次(倍数加速提示::免费键), 1);
+  // Pausing during 2x resumes at normal speed.
+  hud->暂停按钮();
+  hud->暂停按钮();
+  EXPECT_EQ(Scale(), 1.f);
+}
+
+TEST_F(SkillsAndSpeedTest, WithoutFreeUsesThePopupHoldsThePauseUntilClosed) {
+  Start();
+  for (int k = 0; k < 3; ++k) UserHelp::Instance().当日保存限次(倍数加速提示::免费键);
+  hud->更新2倍数速度();
+  EXPECT_EQ(CountText(), "剩余:{0}次|0");
+  hud->Set2倍数OnClick();
+  auto* popup = M1::Window管理器::Instance()->getWindow<倍数加速提示>("倍数加速提示");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->gameObject()->activeSelf());
+  EXPECT_EQ(Scale(), 0.f);
+  EXPECT_FALSE(hud->倍数2);
+  popup->不加速度推出();
+  EXPECT_EQ(Scale(), 1.f);
+}
+
+TEST_F(SkillsAndSpeedTest, TheShapeshiftTalentStartsInCooldownOnScaledTime) {
+  Start();
+  EXPECT_GT(hud->fcur天赋技能冷却, 0.f);
+  const float before = hud->fcur天赋技能冷却;
+  M0::Boot::Instance()->SetTime0("测试", 0);
+  Frames(60);
+  EXPECT_FLOAT_EQ(hud->fcur天赋技能冷却, before) << "paused, the cooldown stands";
+  M0::Boot::Instance()->SetTime0("测试", 1);
+  Frames(60);
+  EXPECT_LT(hud->fcur天赋技能冷却, before);
+  hud->使用换形天赋();
+  EXPECT_EQ(UserHelp::Instance().Get每局限次("免费天赋技能"), 0) << "during the cooldown only a toast";
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+#!/usr/bin/env python3
+"""Writes the battle screens' templates and clips:
+
+    data/templates/Window/战场Ui.json   the battle HUD with its intro overlay
+    data/animators/妖兽来袭.json          the intro clips ("play", "play2")
+    data/templates/组件/爆血.json         a floating damage number
+    data/templates/Window/战斗力提示.json  the combat-power popup
+
+Placeholder art: flat colours and the engine's generated sprites, laid out
+for the 720 × 1280 reference canvas. Run it again after changing it.
+"""
+
+import json
+import math
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def rect(size=None, at=None, preset=None):
+    f = {}
+    if preset:
+        f["preset"] = preset
+    if size:
+        f["sizeDelta"] = list(size)
+    if at:
+        f["anchoredPosition"] = list(at)
+    return {"type": "RectTransform", "fields": f}
+
+
+def image(color=None, sprite=None, ray=False, **more):
+    f = {"raycastTarget": ray}
+    if color:
+        f["color"] = color
+    if sprite:
+        f["sprite"] = sprite
+    f.update(more)
+    return {"type": "Image", "fields": f}
+
+
+def text(t="", size=28, color="#FFFFFF", align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "color": color,
+                                       "raycastTarget": False}}
+
+
+def label(text_id):
+    # No id: code sets it.
+    return {"type": "本地化组件txt", "fields": {"词条ID": text_id} if text_id else {}}
+
+
+def node(name, *components, children=None, active=True):
+    n = {"name": name, "components": list(components)}
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = children
+    return n
+
+
+def button(name, size, at, color, caption_id=None, caption=None, children=None, font=26):
+    kids = []
+    if caption_id or caption:
+        comps = [rect(preset="StretchAll"), text(caption or "", font)]
+        if caption_id:
+            comps.append(label(caption_id))
+        kids.append(node("文字", *comps))
+    kids += children or []
+    return node(name, rect(size, at), image(color, ray=True), {"type": "GameButton", "fields": {}}, children=kids)
+
+
+def weapon_row(name, sealed):
+    return node(
+        name, rect((128, 56)), image("#00000060" if not sealed else "#404040A0"),
+        {"type": "Comp属性和结算", "fields": {
+            "背景Img": "背景", "Icon": "图标", "Count": "词条数", "累计伤害": "伤害", "is封印": sealed,
+            "冷却": "冷却", "上扬": "上扬", "下降": "下降"}},
+        children=[
+            node("背景", rect((52, 52), (-36, 0)), image()),
+            node("图标", rect((44, 44), (-36, 0)), image(color="#909090" if sealed else None)),
+            node("冷却", rect((120, 6), (0, -25)), image("#F2C230", type="Filled", fillMethod="Horizontal",
+                                                       fillAmount=1)),
+            node("词条数", rect((30, 24), (-10, 16)), text("0", 18, "#FFE28A")),
+            node("伤害", rect((76, 26), (24, -6)), text("", 20, "#FFFFFF" if not sealed else "#A0A0A0"),
+                 {"type": "Text货币", "fields": {"Text": "."}}),
+            node("上扬", rect((16, 16), (56, 16)), image("#52D45A"), active=False),
+            node("下降", rect((16, 16), (56, 16)), image("#E04848"), active=False),
+        ], active=False)
+
+
+def sector_at(k, sectors, r):
+    # The middle of sector k: the pointer's up axis turned counterclockwise from +y.
+    a = math.radians((k + 0.5) * 360 / sectors)
+    return (round(-math.sin(a) * r), round(math.cos(a) * r))
+
+
+def token(name, at, pooled):
+    comps = [rect((96, 96), at), image("#00000040" if not pooled else "#00000001", ray=True),
+             {"type": "合成子弹", "fields": {"Bg": "底", "子弹": "子弹", "Count": "等级", "可回收": pooled,
+                                          "drag": "."}}]
+    if pooled:
+        comps.append({"type": "DragButton", "fields": {"偏移": [0, 30], "最小滑行距离": 60}})
+    return node(name, *comps, children=[
+        node("底", rect((90, 90)), image("#E0C060")),
+        node("子弹", rect((14, 30), (0, 22)), image("#FFF4C0")),
+        node("等级", rect((80, 34), (0, -28)), text("", 26, "#402000")),
+    ], active=not pooled)
+
+
+def portrait(name, size=64):
+    return node(name, rect((size, size + 24)), {"type": "龙头像和属性", "fields": {
+        "龙头图标": "头像", "龙当前属性": "属性"}},
+        children=[
+            node("底", rect((size, size), (0, 12)), image("#00000080")),
+            node("头像", rect((size - 8, size - 8), (0, 12)), image()),
+            node("属性", rect((size + 20, 24), (0, -size // 2 - 2)), text("", 20, "#FFE28A")),
+        ], active=False)
+
+
+def hud():
+    difficulty = [node(n, rect((90, 34), (150, 0)), image(c), children=[
+        node("文字", rect(preset="StretchAll"), text("", 22), label(n))], active=False)
+        for n, c in (("普通", "#4A9A4A"), ("困难", "#C07A2A"), ("噩梦", "#A03030"))]
+    title = node("标题与难度栏", rect((440, 64), (-40, 590)), image("#00000070"), children=[
+        node("关卡名", rect((280, 56), (-60, 0)), text("", 30), label("")),
+        *difficulty,
+    ], active=False)
+    dragons = node("龙头像面板", rect((560, 96), (-40, 500)),
+                   {"type": "HorizontalLayoutGroup", "fields": {
+                       "childAlignment": "MiddleCenter", "spacing": 10, "childForceExpandWidth": False,
+                       "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                   active=False)
+    rows = node("武器节点", rect((140, 560), (-280, 120)), image("#00000030"), children=[
+        node("武器结算节点", rect((132, 552)),
+             {"type": "VerticalLayoutGroup", "fields": {
+                 "childAlignment": "UpperCenter", "spacing": 4, "childForceExpandWidth": False,
+                 "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}}),
+    ], active=False)
+    templates = node("模板", rect((1, 1), (-2000, 0)), children=[
+        weapon_row("属性和结算", False), weapon_row("属性和结算灰色", True), portrait("龙头像"),
+        portrait("来袭龙头像", 80), token("合成子弹", (0, 0), True)], active=False)
+    settings = button("设置按钮", (80, 80), (300, 590), "#3A6EA5", caption_id="设置", font=24, children=[
+        node("卡顿提示", rect((22, 22), (30, 30)), image("#E03030"), active=False)])
+    pause = button("暂停按钮", (80, 80), (210, 590), "#3A6EA5", caption_id="暂停", font=24)
+    cheat = node("作弊按钮", rect((60, 60), (-330, 610)), image("#00000001", ray=True),
+                 {"type": "GameButton", "fields": {}})
+    speed = node("倍数节点", rect((110, 110), (300, 470)), children=[
+        node("倍数2表现", rect((110, 110)), image("#F2C23080"), active=False),
+        node("倍数按钮", rect((90, 90)), image("#E0A020", ray=True), {"type": "GameButton", "fields": {}},
+             children=[node("文字", rect(preset="StretchAll"), text("x2", 34))]),
+        node("次数", rect((160, 30), (0, -62)), text("", 20), label("")),
+    ])
+    elements = button("五行按钮", (80, 80), (300, 360), "#7A4AA5", caption_id="五行", font=24)
+    buffs = button("buff按钮", (80, 80), (300, 260), "#4AA57A", caption_id="果实", font=24)
+    buff_panel = node("buff界面", rect((300, 200), (120, 160)), image("#000000A0"), children=[
+        node("效果" + str(i), rect((280, 40), (0, 70 - 46 * i)), text("", 20, "#FFFFFF", "MiddleLeft"),
+             active=False) for i in range(4)], active=False)
+    sword = node("轩辕飞剑", rect((96, 96), (300, 150)), image("#00000001", ray=True),
+                 {"type": "GameButton", "fields": {}}, children=[
+        node("光圈", rect((96, 96)), image("#F2C23060", sprite="圆")),
+        node("已拥有", rect((70, 70)), image("#F2C230"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 22, "#402000"), label("飞剑"))], active=False),
+        node("引导", rect((70, 70)), image("#FFFFFF"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 22, "#402000"), label("飞剑"))], active=False),
+        node("可获得", rect((70, 70)), image("#808080"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 22), label("飞剑"))], active=False),
+    ], active=False)
+    slot_x = [-240, -120, 0, 120, 240]
+    slots = [token("槽%d" % i, (x, 110), False) for i, x in enumerate(slot_x)]
+    sectors = 5
+    wheel = node("轮盘", rect((170, 170), (-250, -70)), image("#3A3A5A", sprite="圆"),
+                 {"type": "wheel", "fields": {
+                     "zhiZhen": "指针", "quanCount": 3, "initial_speed": 24,
+                     "angles": [{"t1": k * 360 // sectors + 6, "t2": (k + 1) * 360 // sectors - 6}
+                                for k in range(sectors)]}},
+                 children=[node("指针", rect((16, 80), (0, 0)), image("#F2C230"))] + [
+                     node("扇区%d" % k, rect((30, 30), sector_at(k, sectors, 66)), text(str(k + 1), 22, "#FFFFFF"))
+                     for k in range(sectors)])
+    skills = [node("技能%d" % i, rect((96, 96), (-300 + 110 * i, -250)), image("#2A4A6A", ray=True),
+                   {"type": "GameButton", "fields": {}},
+                   {"type": "主动技能", "fields": {
+                       "Icon": ["图标"], "Name": "名字", "详情": "亮色/详情", "详情灰色": "灰色/详情", "掩码": "掩码",
+                       "灰色": "灰色", "亮色": "亮色", "视频图标": "视频"}},
+                   children=[
+                       node("图标", rect((70, 70), (0, 8)), image()),
+                       node("名字", rect((110, 26), (0, -40)), text("", 18), label("")),
+                       node("亮色", rect((1, 1)), children=[node("详情", rect((1, 1)), text("", 1), label(""))]),
+                       node("灰色", rect((96, 96), (0, 0)), image("#00000090"), children=[
+                           node("详情", rect((1, 1)), text("", 1), label(""))], active=False),
+                       node("视频", rect((30, 22), (32, 36)), image("#E04848"), children=[
+                           node("文字", rect(preset="StretchAll"), text("AD", 14))], active=False),
+                       node("掩码", rect((96, 96)), image("#00000060"), active=False),
+                   ], active=False) for i in range(3)]
+    shapeshift = node("换形按钮", rect((96, 96), (30, -250)), image("#6A3A8A", ray=True),
+                      {"type": "GameButton", "fields": {}}, children=[
+        node("文字", rect((96, 40), (0, 10)), text("", 22), label("换形")),
+        node("冷却", rect((96, 96)), image("#00000080", type="Filled", fillMethod="Vertical", fillAmount=1)),
+        node("倒计时", rect((96, 40), (0, -24)), text("", 24, "#FFE28A")),
+    ], active=False)
+    dungeon = node("副本2", rect((720, 360), (0, -420)), image("#00000050"), children=[
+        *slots,
+        wheel,
+        node("位置0", rect((96, 96), (-60, -40))),
+        node("位置1", rect((96, 96), (60, -40))),
+        node("位置2", rect((96, 96), (180, -40))),
+        node("合成子弹层级", rect((720, 360))),
+        button("开枪按钮", (110, 110), (295, -40), "#C03A2A", caption_id="开火", font=30),
+        button("加子弹按钮", (200, 60), (60, -140), "#3A8A3A", caption_id="看广告换子弹", font=20),
+    ], active=False)
+    dungeon_mask = node("副本2掩码", rect(preset="StretchAll"), image("#00000001", ray=True), active=False)
+    intro = node("妖兽来袭动画", rect(preset="StretchAll"), image("#00000070"),
+                 {"type": "Animator", "fields": {"controller": "妖兽来袭", "updateMode": 2}},
+                 {"type": "妖兽来袭动画", "fields": {
+                     "baseComp": "../模板/来袭龙头像", "动画": ".", "龙属性节点": "龙属性节点",
+                     "妖兽来袭": "妖兽来袭", "妖兽进化": "妖兽进化"}},
+                 children=[
+                     node("妖兽来袭", rect((720, 160), (0, 120)), image("#A02020D0"), children=[
+                         node("文字", rect(preset="StretchAll"), text("", 64, "#FFE28A"), label("妖兽来袭"))]),
+                     node("妖兽进化", rect((720, 160), (0, 120)), image("#6020A0D0"), children=[
+                         node("文字", rect(preset="StretchAll"), text("", 64, "#FFE28A"), label("妖兽进化"))],
+                          active=False),
+                     node("龙属性节点", rect((600, 120), (0, -40)),
+                          {"type": "HorizontalLayoutGroup", "fields": {
+                              "childAlignment": "MiddleCenter", "spacing": 16, "childForceExpandWidth": False,
+                              "childForceExpandHeight": False, "childControlWidth": False,
+                              "childControlHeight": False}}),
+                 ], active=False)
+    root = node("战场Ui", rect(preset="StretchAll"), {"type": "战场Ui", "fields": {
+        "Layer": 4, "is弹窗": True, "打开动效": 0, "关闭动效": 0,
+        "关卡名": "标题与难度栏/关卡名",
+        "难度表": ["标题与难度栏/普通", "标题与难度栏/困难", "标题与难度栏/噩梦"],
+        "标题与难度栏": "标题与难度栏",
+        "龙头像和属性预制体": "模板/龙头像", "龙头像和属性生成面板": "龙头像面板",
+        "baseComp": "模板/属性和结算", "baseComp灰色": "模板/属性和结算灰色",
+        "武器结算节点": "武器节点/武器结算节点", "武器节点": "武器节点",
+        "buff界面": "buff界面", "buff显示列表": ["buff界面/效果%d" % i for i in range(4)],
+        "提示卡顿Obj": "设置按钮/卡顿提示",
+        "引导轩辕飞剑OBJ": "轩辕飞剑", "引导轩辕飞剑显示态无动画": "轩辕飞剑/已拥有",
+        "引导轩辕飞剑显示态": "轩辕飞剑/引导", "引导轩辕飞剑锁定态": "轩辕飞剑/可获得", "轩辕飞剑光圈": "轩辕飞剑/光圈",
+        "倍数2表现": "倍数节点/倍数2表现", "倍数节点": "倍数节点",
+        "副本2Obj": "副本2", "副本2掩码": "副本2掩码", "轮盘": "副本2/轮盘", "轮空概率": 30, "高级子弹": [8, 16, 32],
+        "all副本子弹": ["副本2/槽%d" % i for i in range(5)],
+        "子弹位置s": ["副本2/位置%d" % i for i in range(3)], "合成子弹层级": "副本2/合成子弹层级",
+        "倍数2次数": "倍数节点/次数", "倍数按钮": "倍数节点/倍数按钮",
+        "List系统技能": ["技能0", "技能1", "技能2"], "换形按钮": "换形按钮", "换形天赋朴所": "换形按钮/冷却",
+        "换形倒计时": "换形按钮/倒计时",
+        "baseComp合成子弹": "模板/合成子弹", "开枪按钮": "副本2/开枪按钮", "加子弹按钮": "副本2/加子弹按钮", "妖兽来袭": "妖兽来袭动画",
+        "设置按钮": "设置按钮", "暂停按钮Obj": "暂停按钮", "作弊按钮": "作弊按钮", "buff显示按钮": "buff按钮",
+        "五行按钮": "五行按钮", "轩辕飞剑按钮": "轩辕飞剑",
+    }}, children=[templates, title, dragons, rows, settings, pause, cheat, speed, elements, buffs, buff_panel,
+                  sword, *skills, shapeshift, dungeon, dungeon_mask, intro])
+    return root
+
+
+def damage_label():
+    return node("爆血", rect((220, 56)), {"type": "Comp暴血", "fields": {
+        "数字": "数字", "miss图": "Miss", "单位": "单位", "克制图标": "克制", "缩写": True, "槽数": 8}},
+        children=[
+            node("数字", rect((200, 50)), {"type": "Text", "fields": {
+                "text": "", "fontSize": 34, "alignment": "MiddleCenter", "color": "#FFFFFF", "raycastTarget": False,
+                "outline": True}}),
+            node("单位", rect((40, 40), (112, 0)), text("", 28)),
+            node("Miss", rect((120, 44)), text("", 30, "#B0B0B0"), label("未命中"), active=False),
+            node("克制", rect((28, 28), (-118, 0)), image("#FF5A3C"), active=False),
+        ])
+
+
+def power_popup():
+    return node("战斗力提示", rect(preset="StretchAll"), {"type": "战斗力提示", "fields": {
+        "Layer": 5, "is弹窗": True, "主体": "主体", "上升": "主体/上升", "下降": "主体/下降", "值": "主体/值",
+        "打开动效": 0, "关闭动效": 0}},
+        children=[node("主体", rect((420, 100), (0, 300)), image("#000000B0"), children=[
+            node("标题", rect((150, 60), (-120, 0)), text("", 30, "#F2C230"), label("战斗力")),
+            node("上升", rect((36, 48), (170, 0)), image("#52D45A")),
+            node("下降", rect((36, 48), (170, 0)), image("#E04848")),
+            node("值", rect((200, 60), (40, 0)), {"type": "图片数值", "fields": {"数字": "数字", "槽数": 10}},
+                 children=[node("数字", rect((200, 56)), text("", 40, "#FFFFFF"))]),
+        ])], active=False)
+
+
+def speed_popup():
+    return node("倍数加速提示", rect(preset="StretchAll"), {"type": "倍数加速提示", "fields": {
+        "Layer": 5, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "obj免费加速": "主体/免费",
+        "obj视频加速": "主体/视频", "视频1次": "主体/视频/第一次", "视频2次": "主体/视频/第二次", "进度条": "主体/进度",
+        "广告按钮": "主体/视频/看广告", "关闭按钮": "主体/关闭"}},
+        children=[
+            node("遮罩", rect(preset="StretchAll"), image("#00000090", ray=True)),
+            node("主体", rect((560, 420)), image("#F4EBD9"), children=[
+                node("标题", rect((500, 60), (0, 160)), text("", 36, "#5A3A1A"), label("2倍速度")),
+                node("免费", rect((500, 80), (0, 60)), text("", 28, "#5A3A1A"), label("免费加速"), active=False),
+                node("视频", rect((500, 200), (0, 0)), children=[
+                    node("第一次", rect((500, 50), (0, 60)), text("", 24, "#5A3A1A"), label("看广告,今日多3次免费加速")),
+                    node("第二次", rect((500, 50), (0, 60)), text("", 24, "#5A3A1A"), label("看广告,今日全部免费加速"),
+                         active=False),
+                    button("看广告", (240, 80), (0, -40), "#5DBB4A", caption_id="看广告加速", font=26),
+                ], active=False),
+                node("进度", rect((400, 20), (0, -120)), image("#00000040"),
+                     {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}}, children=[
+                         node("填充", rect(preset="StretchAll"), image("#F2C230"))]),
+                button("关闭", (200, 70), (0, -175), "#A05A3A", caption_id="不加速", font=26),
+            ]),
+        ], active=False)
+
+
+INTRO_CLIPS = {
+    "defaultState": "idle",
+    "states": {
+        "idle": {"duration": 1.0, "loop": True},
+        # The battle stands still while the banner shows, then the level starts.
+        "play": {"duration": 1.6, "events": [
+            {"time": 0.05, "method": "时间暂停"}, {"time": 1.3, "method": "时间继续"},
+            {"time": 1.5, "method": "动画回调"}]},
+        "play2": {"duration": 2.2, "events": [
+            {"time": 0.05, "method": "时间暂停"}, {"time": 1.9, "method": "时间继续"},
+            {"time": 2.1, "method": "动画回调"}]},
+    },
+}
+
+
+def write(path, data):
+    path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def main():
+    write(ROOT / "data" / "templates" / "Window" / "战场Ui.json", hud())
+    write(ROOT / "data" / "animators" / "妖兽来袭.json", INTRO_CLIPS)
+    write(ROOT / "data" / "templates" / "Window" / "战斗力提示.json", power_popup())
+    write(ROOT / "data" / "templates" / "Window" / "倍数加速提示.json", speed_popup())
+    (ROOT / "data" / "templates" / "组件").mkdir(exist_ok=True)
+    write(ROOT / "data" / "templates" / "组件" / "爆血.json", damage_label())
+
+
+if __name__ == "__main__":
+    main()
