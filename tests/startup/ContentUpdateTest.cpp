@@ -9,8 +9,10 @@
 #include "config/equipment_tables/装备配置.h"
 #include "config/growth_tables/Exp配置.h"
 #include "config/level_tables/关卡配置.h"
+#include "config/neighbours/美术资源接口.h"
 #include "config/table_format/全部表格.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "startup/data_bundles/GuGeAB.h"
@@ -127,6 +129,17 @@ TEST_F(ContentUpdateTest, TablesAndArtComeFromTheContentServer) {
   auto again = LoongBodyABModel::Instance()->LoadIcon();
   Finish(again, 60);
   EXPECT_EQ(packed->TotalRequests(), before + 1) << "art from the saved bundles";
+}
+
+TEST_F(ContentUpdateTest, TheDungeonHerosLookComesFromThePackedPlayerBundle) {
+  ServePacked();
+  LaunchUpdate();
+  const int before = packed->TotalRequests();
+  auto look = eng::Seam<美术资源接口>::Get().加载骨骼("player", "副本1主角");
+  Finish(look, 60);
+  ASSERT_TRUE(look.Result()) << "the packer ships the bundle \"player\" with the dungeon heroes";
+  EXPECT_TRUE(look.Result()->FindAnimation("bm-attack")) << "the hero's attack plays on it";
+  EXPECT_GT(packed->TotalRequests(), before) << "downloaded from the content server";
 }
 
 TEST_F(ContentUpdateTest, WithTheServerDownTheGameKeepsItsBuiltInData) {
