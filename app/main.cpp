@@ -124,8 +124,8 @@ void AddRewardPreviewButton(eng::GameObject* canvas) {
   eng::GameObject* obj = eng::GameObject::Create("奖励展示按钮", canvas);
   auto* rect = obj->AddComponent<eng::RectTransform>();
   rect->SetAnchorPreset(eng::AnchorPreset::BottomCenter, true);
-  rect->set_sizeDelta({320, 90});
-  rect->set_anchoredPosition({0, 150});
+  rect->set_sizeDelta({170, 90});
+  rect->set_anchoredPosition({-265, 40});
   obj->AddComponent<eng::Image>()->set_sprite("按钮_绿");
   eng::GameObject* labelObj = eng::GameObject::Create("Text", obj);
   auto* labelRect = labelObj->AddComponent<eng::RectTransform>();

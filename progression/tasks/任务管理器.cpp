@@ -191,7 +191,12 @@ void 任务管理器::执行任务(int 任务类型, bool 主线任务) {
       const 多语言文本 lock = 关卡配置::大解锁条件多语言(d == 1 ? "困难" : "噩梦");
       if (!lock.first.empty()) {
         std::vector<ZanvLocalization::参数值> ps;
-        for (const auto& a : lock.second) ps.emplace_back(a);
+        // Numbers go in as numbers: only the words are translated.
+        for (const auto& a : lock.second) {
+          const bool number = !a.empty() && std::all_of(a.begin(), a.end(), [](char c) { return c >= '0' && c <= '9'; });
+          if (number) ps.emplace_back(std::stoi(a));
+          else ps.emplace_back(a);
+        }
         通用提示::Play2(lock.first, ps, 提示类型::锁);
         return;
       }

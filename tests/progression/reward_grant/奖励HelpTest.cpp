@@ -5,6 +5,8 @@
 
 #include "config/misc_tables/果实配置.h"
 #include "engine/util/Random.h"
+#include "config/misc_tables/Icon数据.h"
+#include "engine/log/Log.h"
 #include "core/persisted_record/存档合并.h"
 #include "player/UserHelp.h"
 #include "tests/progression/support/ProgressionTest.h"
@@ -165,6 +167,42 @@ TEST_F(奖励HelpTest, APopupGrantOpensOnlyForTheTwoSources) {
   BaseWindow* w = mgr_->getWindow<BaseWindow>("奖励弹窗");
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->gameObject()->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+class 奖励格子Test : public test::ProgressionTest {};
+
+TEST_F(奖励格子Test, ACountThatTruncatesToZeroLeavesTheCellAsItWas) {
+  Comp奖励Icon* c = help().获得奖励并获得Comp(奖励类型::货币, nullptr, 30, 0, 1);
+  ASSERT_TRUE(c);
+  help().修改奖励Comp(c, 奖励类型::经验, nullptr, 3, 0, 0.2f);
+  EXPECT_EQ(c->类型, 奖励类型::货币);
+  EXPECT_EQ(c->奖励数量, 30);
+  EXPECT_EQ(help().获得奖励并获得Comp(奖励类型::货币, nullptr, 1, 0, 0.5f), nullptr);
+}
+
+TEST_F(奖励格子Test, RandomFragmentCellsTakeTheirQualitysPictureAndAnUnknownOneHasNoFrame) {
+  Comp奖励Icon* red = help().获得奖励并获得Comp(奖励类型::随机武器碎片, nullptr, 2, 4, 1);
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->当前图标(), Icon数据::Instance()->GetIcon(Icon枚举::红色武器碎片));
+  eng::LogCapture log;
+  Comp奖励Icon* odd = help().获得奖励并获得Comp(奖励类型::随机武器碎片, nullptr, 2, 7, 1);
+  ASSERT_TRUE(odd);
+  EXPECT_TRUE(log.ContainsSubstring("----------"));
+}
+
+TEST_F(奖励格子Test, AWeaponCellShowsItsQualityFrameAndAHeroCellItsWeaponsFrame) {
+  const int gold = WeaponOf(武器品质枚举::金色);
+  Comp奖励Icon* w = help().获得奖励并获得Comp(奖励类型::指定武器, nullptr, 1, gold, 1);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->当前背景(), help().背景框Of(武器品质枚举::金色));
+  Comp奖励Icon* hero = help().获得奖励并获得Comp(奖励类型::主角碎片, nullptr, 3, 100, 1);
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->类型, 奖励类型::主角碎片);
+  EXPECT_TRUE(hero->碎片图标.Get(hero)->activeSelf());
 }
 
 }  // namespace

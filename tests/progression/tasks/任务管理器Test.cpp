@@ -5,6 +5,7 @@
 #include "config/misc_tables/任务数据.h"
 #include "engine/core/Seam.h"
 #include "net/neighbours/Top栏接口.h"
+#include "net/neighbours/主界面接口.h"
 #include "player/Task数据.h"
 #include "progression/tasks/任务管理器.h"
 #include "tests/progression/support/ProgressionTest.h"
@@ -95,6 +96,31 @@ TEST_F(任务管理器Test, GoSendsThePlayerThroughTheTabBar) {
   user().完成关卡进度(90, 100);
   tm().执行任务(10018, true);
   EXPECT_EQ(bar.tabs.back(), 4);
+}
+
+struct 记录主界面 : 主界面接口 {
+  int 难度 = 0;
+  std::vector<std::string> calls;
+  bool 显示中() const override { return true; }
+  void 最新章节() override { calls.push_back("最新章节"); }
+  int 当前难度() const override { return 难度; }
+  void 切换难度(int d) override { calls.push_back("切换难度" + std::to_string(d)); }
+};
+
+TEST_F(任务管理器Test, GoOfADifficultyTaskShowsItsLockOrSwitchesTheMainScreen) {
+  记录主界面 main;
+  auto reg = eng::Seam<主界面接口>::Install(main);
+  tm().执行任务(10005, true);
+  EXPECT_TRUE(main.calls.empty()) << "hard is locked for a new player";
+  EXPECT_TRUE(mgr_->getWindow<BaseWindow>("通用提示"));
+  user().完成关卡进度(60, 100);
+  tm().执行任务(10005, true);
+  EXPECT_EQ(main.calls, (std::vector<std::string>{"切换难度1"}));
+  main.难度 = 1;
+  tm().执行任务(10005, true);
+  EXPECT_EQ(main.calls.size(), 1u) << "already shown";
+  tm().执行任务(10015, true);
+  EXPECT_EQ(main.calls.back(), "最新章节");
 }
 
 TEST_F(任务管理器Test, TheSignInIsCompleteWhenEveryDayIsClaimedBothWays) {
