@@ -14,6 +14,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/battle/support/TrainBuild.h"
 #include "tests/weapons/families1/support/FamilyTest.h"
 #include "weapons/families2/弓箭手.h"
@@ -300,6 +301,27 @@ TEST_F(UnitFamiliesTest, ABeastWithoutAMuzzleLogsAndBreathesFewerFlames) {
   EXPECT_EQ(fire->Get流落在外(), 0);
   fire->喷火3(0);
   EXPECT_EQ(fire->Get流落在外(), 1);
+}
+
+TEST_F(UnitFamiliesTest, AnArcherCompanionTakesTheFieldAndARecycleTooManyLogsOnce) {
+  auto* w = Weapon<弓箭手>(9000);
+  eng::GameObject* g = eng::GameObject::Create("弓箭手配角");
+  g->AddComponent<eng::RectTransform>();
+  Player* p = g->AddComponent<Player>();
+  w->流落在外 = 1;
+  std::vector<int> last;
+  w->前往战场并开枪(p, last);
+  EXPECT_TRUE(last.empty()) << "the cell is not kept";
+  EXPECT_FALSE(p->发射子弹);
+  Frames(40);
+  EXPECT_TRUE(p->发射子弹) << "it fires once it has arrived";
+  EXPECT_EQ(p->检查Buff("限时存在").size(), 1u);
+  p->受伤(nullptr, 1e9f, 属性::普, false, false);
+  EXPECT_EQ(w->流落在外, 0);
+  eng::LogCapture log;
+  w->回收弓箭手(p);
+  EXPECT_TRUE(log.Contains("有重复删除剑"));
+  EXPECT_EQ(w->流落在外, 0);
 }
 
 TEST_F(UnitFamiliesTest, ASpiderCompanionsDeathDestroysWhatItsWeaponAttachedAndItComesBack) {
