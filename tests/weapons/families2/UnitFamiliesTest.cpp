@@ -30,6 +30,9 @@
 #include "weapons/families2/贴身武器子弹.h"
 #include "weapons/families2/追踪子弹.h"
 #include "battle/weapon/武器工厂.h"
+#include "weapons/families2/神兽2代.h"
+#include "weapons/families2/神兽喷火子弹.h"
+#include "weapons/families2/神兽带人子弹.h"
 #include "weapons/families2/蜘蛛花.h"
 #include "weapons/families2/蜘蛛花2代.h"
 #include "weapons/families2/蜘蛛花贴身子弹.h"
@@ -322,6 +325,30 @@ TEST_F(UnitFamiliesTest, AnArcherCompanionTakesTheFieldAndARecycleTooManyLogsOnc
   w->回收弓箭手(p);
   EXPECT_TRUE(log.Contains("有重复删除剑"));
   EXPECT_EQ(w->流落在外, 0);
+}
+
+TEST_F(UnitFamiliesTest, TheSecondBeastDesignTopsItsUnitsUpAndItsFlamesTakeItsTuning) {
+  // It stands in for the beast's id (its rows).
+  武器工厂::注册(15000, [] { return std::make_unique<神兽2代>(); });
+  auto* w = Weapon<神兽2代>(15000);
+  武器工厂::注册(15000, [] { return std::make_unique<神兽>(); });
+  ASSERT_NE(w, nullptr);
+  Frames(3);
+  ASSERT_EQ(Live<神兽带人子弹>(w).size(), 1u) << "topped up to the volley count only";
+  w->添加词条(Affix(2400011, 24000, 50));
+  EXPECT_EQ(w->Get路径(), "武器/神兽/神兽2代喷火子弹扇形");
+  EXPECT_FLOAT_EQ(w->伤害频率, 0.5f);
+  神兽带人子弹* unit = Live<神兽带人子弹>(w).front();
+  神兽喷火子弹* f = w->发射一把剑(unit);
+  ASSERT_NE(f, nullptr);
+  EXPECT_FLOAT_EQ(f->攻击间隔, 0.5f * f->cur攻击间隔);
+  f->喷火时长 = 100;
+  w->反射中 = false;  // no new beast meanwhile
+  unit->销毁();
+  EXPECT_FALSE(unit->角色存活);
+  Frames(120);
+  EXPECT_TRUE(f->已经销毁) << "its death takes its flames";
+  EXPECT_TRUE(unit->已经销毁);
 }
 
 TEST_F(UnitFamiliesTest, ASpiderCompanionsDeathDestroysWhatItsWeaponAttachedAndItComesBack) {
