@@ -53,6 +53,11 @@ const std::vector<Family>& Families() {
       {"poison", 5000, {500000, 500003, 500004, 500005, 500006, 500007, 500008, 500009}},
       {"stakes", 20000, {2000003, 2000006, 2000007, 2000009, 2000010}},
       {"spirit light", 29000, {2900000, 2900002, 2900005, 2900006, 2900007, 2900008, 2900009}},
+      // The unit families: archers splitting on weakened carriages, the
+      // spider flower with webs and small spiders, beast companions.
+      {"archers", 9000, {900003, 900006, 900007, 900008, 900009, 900010}},
+      {"spider flower", 11000, {1100002, 1100003, 1100005, 1100006, 1100007, 1100008}},
+      {"divine beast", 15000, {1500003}},
   };
   return families;
 }

@@ -1,5 +1,6 @@
 #include "weapons/families2/弓箭手.h"
 
+#include "battle/buff/时间扣血Buff.h"
 #include "battle/hero/Player.h"
 #include "battle/weapon/武器工厂.h"
 #include "battle/战场管理.h"
@@ -9,7 +10,9 @@
 #include "core/common/Common.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/async/Wait.h"
+#include "core/object_pool/ResourceHelp.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "weapons/families2/弓箭手带人子弹.h"
@@ -120,5 +123,39 @@ void 弓箭手::添加词条(const 武器词条Data& d) {
       break;
     default:
       break;
+  }
+}
+
+// ---- the companion path ----
+
+int 弓箭手::前往战场并开枪(Player* play, std::vector<int>& last) {
+  if (!play) return 0;
+  auto life = std::make_shared<时间扣血Buff>("限时存在");
+  M1::CompLayer* layer = 子弹层级.Get();
+  auto* rect = layer ? layer->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+  auto [index, point] = Common::获得范围内的随机坐标区块随机(rect, 6, 3, last, false);
+  play->transform().set_position({point.x, -2});
+  play->配角 = true;
+  play->清除所有buff();
+  play->Set生命值(角色存活);
+  play->主角死亡事件 = [this](Player* p) { 回收弓箭手(p); };
+  eng::Ref<Player> keep(play);
+  eng::DOMoveY(play->transform(), point.y, 0.5f).OnComplete([keep, life] {
+    if (!keep) return;
+    keep->AddBuff(life);
+    keep->发射子弹 = true;
+    if (战场管理* b = 战场管理::GetInstance()) b->配角.emplace_back(keep.Get());
+  });
+  return index;
+}
+
+void 弓箭手::回收弓箭手(Player* play) {
+  if (!play) return;
+  play->装备的武器.clear();
+  play->清除所有buff();
+  if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(Get配角路径(), play->gameObject(), false);
+  if (--流落在外 < 0) {
+    流落在外 = 0;
+    eng::Log::Error("有重复删除剑");
   }
 }

@@ -42,4 +42,10 @@ class 弓箭手 : public Base武器 {
   追踪子弹* 发射一把剑(eng::Vec2 pos);
   void 不可继承子子弹词条(子弹* 子弹) const;
   static std::string Get子弹路径() { return "武器/主角模型"; }
+
+  // The companion path (nothing in the game sends archer companions): the
+  // cell index it took.
+  int 前往战场并开枪(Player* play, std::vector<int>& last);
+  void 回收弓箭手(Player* play);
+  static std::string Get配角路径() { return "弓箭手配角"; }
 };

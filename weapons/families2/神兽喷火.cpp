@@ -16,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "weapons/families2/神兽2代.h"
 #include "weapons/families2/神兽喷火子弹.h"
 
 namespace {
@@ -36,6 +37,10 @@ void 神兽喷火::Init(Player* p, int 武器ID) {
     Self冷却 = factor * static_cast<float>(row->参数1) / 100.f;
     喷火时间 = static_cast<float>(row->参数3) / 100.f;
   }
+  if (auto* g = dynamic_cast<神兽2代*>(爷爷武器)) {
+    火焰数量 = g->火焰数量;
+    扇形火焰 = g->扇形火焰;
+  }
   lastPos = 主人 ? 主人->transform().position() : eng::Vec2{0, 0};
   cur冷却 = 冷却() - 0.2f;
   战场 = 战场管理::GetInstance();
@@ -48,6 +53,7 @@ void 神兽喷火::Init(Player* p, int 武器ID) {
 }
 
 float 神兽喷火::Get移动距离() const {
+  if (auto* g = dynamic_cast<const 神兽2代*>(爷爷武器)) return g->Get移动距离();
   const Base武器* g = 爷爷武器 ? 爷爷武器 : this;
   float v = g->基础速度 / 100.f;
   if (auto it = g->词条效果.find(词条枚举::飞行速度); it != g->词条效果.end())

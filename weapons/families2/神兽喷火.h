@@ -21,9 +21,10 @@ class 神兽喷火子弹;
 // to a nearby point between breaths.
 //
 // Its tuning (walking step, flames per breath, fan shape, hit interval,
-// sway) has no source under the beast that fields it: one straight flame,
-// hit-interval factor 1, no sway, and a walking step from the beast
-// weapon's own speed (hundredths of a unit a frame).
+// sway) comes from a grandparent of the second design; under the beast
+// that the game fields it has no source: one straight flame, hit-interval
+// factor 1, no sway, and a walking step from the beast weapon's own speed
+// (hundredths of a unit a frame).
 class 神兽喷火 : public Base武器, public I死亡清除 {
  public:
   战场管理* 战场 = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/dragon/小怪列车.h"
+#include "weapons/families2/神兽2代.h"
+#include "weapons/families2/神兽带人子弹.h"
 #include "core/common/Common.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -18,8 +20,9 @@ void 神兽喷火子弹::Awake() {
 
 void 神兽喷火子弹::Init() {
   子弹::Init();
-  // The hit-interval factor of the missing tuning is 1.
-  攻击间隔 = cur攻击间隔;
+  // Under the beast that the game fields the tuning is missing: factor 1.
+  爷爷 = 专属武器<神兽2代>();
+  攻击间隔 = (爷爷 ? 爷爷->伤害频率 : 1.f) * cur攻击间隔;
   开始浮动 = false;
   cur冷却 = 0;
 }
@@ -36,8 +39,8 @@ void 神兽喷火子弹::朝向喷火目标(小怪列车* t) {
   喷火目标 = eng::Ref<小怪列车>(t);
   curangel = 0;
   transform().set_localRotation(0);
-  // No sway under the beast: the lower bound is the mirrored upper one.
-  开始浮动 = false;
+  // The sway is the second design's; its lower bound mirrors the upper one.
+  开始浮动 = 爷爷 && 爷爷->喷火浮动;
   min = -转角Max;
   max = 转角Max;
 }
@@ -54,4 +57,11 @@ void 神兽喷火子弹::子弹运行() {
     if (curangel <= min) 方向 = 1;
   }
   transform().set_localRotation(curangel);
+}
+
+void 神兽喷火子弹::销毁() {
+  if (已经销毁) return;
+  子弹::销毁();
+  if (神兽带人子弹* u = 哥哥.Get()) u->重新找目标();
+  哥哥 = {};
 }

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/buff/减速buff.h"
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
+#include "battle/hero/Player.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/battle/support/TrainBuild.h"
+#include "tests/weapons/families1/support/FamilyTest.h"
+#include "weapons/families2/弓箭手.h"
+#include "weapons/families2/弓箭手带人子弹.h"
+#include "weapons/families2/护卫.h"
+#include "weapons/families2/护卫贴身子弹.h"
+#include "weapons/families2/神兽.h"
+#include "weapons/families2/神兽喷火.h"
+#include "weapons/families2/蛛网.h"
+#include "weapons/families2/蜘蛛人子弹3.h"
+#include "weapons/families2/蜘蛛花3.h"
+#include "weapons/families2/贴身武器.h"
+#include "weapons/families2/贴身武器子弹.h"
+#include "weapons/families2/追踪子弹.h"
+#include "battle/weapon/武器工厂.h"
+#include "weapons/families2/神兽2代.h"
+#include "weapons/families2/神兽喷火子弹.h"
+#include "weapons/families2/神兽带人子弹.h"
+#include "weapons/families2/蜘蛛花.h"
+#include "weapons/families2/蜘蛛花2代.h"
+#include "weapons/families2/蜘蛛花贴身子弹.h"
+
+namespace {
+
+class UnitFamiliesTest : public test::FamilyTest {
+ protected:
+  void SetUp() override {
+    test::FamilyTest::SetUp();
+    hero->移除全部武器();
+  }
+  float Scale() const { return eng::Context::Current().time().timeScale(); }
+};
+
+TEST_F(UnitFamiliesTest, AUnitLivesItsSecondsOfGameTimeAndStopsWhilePaused) {
+  auto* w = Weapon<弓箭手>(9000);
+  ASSERT_NE(w, nullptr);
+  std::vector<int> last;
+  弓箭手带人子弹* u = w->发射一把剑(last);
+  ASSERT_NE(u, nullptr);
+  u->Set血量(0.5f);
+  eng::Context::Current().time().set_timeScale(0);
+  Frames(60);
+  EXPECT_FALSE(u->已经销毁) << "paused: the life does not run";
+  EXPECT_FLOAT_EQ(u->血量, 0.5f);
+  eng::Context::Current().time().set_timeScale(1);
+  Frames(25);
+  EXPECT_FALSE(u->已经销毁);
+  Frames(10);
+  EXPECT_TRUE(u->已经销毁);
+}
+
+TEST_F(UnitFamiliesTest, AnArcherVolleySpacesItsUnitsAndWaitsForThemToGo) {
+  test::LaidOutHead(b, {test::CarRow(1000000), test::CarRow(1000000)}, 3);
+  auto* w = Weapon<弓箭手>(9000);
+  ASSERT_NE(w, nullptr);
+  std::vector<int> cells;
+  for (int i = 0; i < 18; ++i) ASSERT_NE(w->发射一把剑(cells), nullptr);
+  // Every unit stands in the archers' band (the grid's exclusions are the
+  // shared helper's, which may give a cell twice).
+  EXPECT_EQ(cells.size(), 18u);
+  for (auto* u : Live<弓箭手带人子弹>(w)) {
+    EXPECT_LT(u->transform().position().y, hero->transform().position().y) << "it starts below the hero";
+  }
+  for (const auto& r : std::vector<eng::Ref<子弹>>(w->基类流落在外))
+    if (r) r->销毁();
+  // A volley of 3: the units come 发射间隔 apart, then the weapon waits.
+  w->cur冷却 = w->冷却();
+  w->发射子弹();
+  Frames(1);
+  EXPECT_EQ(Live<弓箭手带人子弹>(w).size(), 1u);
+  w->固定一次发射数量 = 3;
+  for (const auto& r : std::vector<eng::Ref<子弹>>(w->基类流落在外))
+    if (r) r->销毁();
+  w->cur冷却 = w->冷却();
+  Frames(1);
+  Frames(static_cast<int>(0.2f * 60) + 2);
+  EXPECT_EQ(Live<弓箭手带人子弹>(w).size(), 2u);
+  const float held = w->cur冷却;
+  Frames(30);
+  EXPECT_EQ(Live<弓箭手带人子弹>(w).size(), 3u);
+  EXPECT_LE(w->cur冷却, held + 1e-4) << "no cooldown while units are out";
+  // Once at their cells they shoot arrows.
+  Frames(120);
+  EXPECT_FALSE(Live<追踪子弹>(w).empty());
+}
+
+TEST_F(UnitFamiliesTest, AnArcherArrowWeighsTheCarriagesRemainingHealthStrictly) {
+  struct Case {
+    int hp;      // of 1000
+    int affix;   // 900009 crit below 30%, 900007 +50% below 70%
+    int expect;  // damage of an attack of 100, no crit roll otherwise
+  };
+  const Case cases[] = {
+      // The archers' wood beats the earth dragon: every blow × 1.1.
+      {299, 900009, 165},  // below: a certain crit (crit damage 0.5)
+      {300, 900009, 110},  // at the threshold: nothing
+      {699, 900007, 165},
+      {700, 900007, 110},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.affix << " at " << c.hp);
+    龙头* h = test::LaidOutHead(b, {test::CarRow(1000)}, 3);
+    车厢* car = h->龙龙车厢.at(0);
+    car->cur生命 = c.hp;
+    auto* w = Weapon<弓箭手>(9000);
+    w->添加词条(Affix(c.affix, 9000, 50, c.affix == 900007 ? 70 : 0));
+    if (c.affix == 900009) w->添加词条(Affix(900009, 9000, 30));
+    追踪子弹* a = w->发射一把剑(eng::Vec2{0, 0});
+    ASSERT_NE(a, nullptr);
+    a->攻击 = 100;
+    a->暴击 = 0;
+    a->暴击伤害 = 0.5f;
+    a->子弹打中我(car->All小怪.at(0), car);
+    EXPECT_EQ(c.hp - car->cur生命, c.expect);
+    EXPECT_EQ(a->攻击, 100) << "the arrow's own numbers come back";
+  }
+}
+
+TEST_F(UnitFamiliesTest, AnExecutionTakesTheRestAndASplitChildNeverSplitsAgain) {
+  龙头* h = test::LaidOutHead(b, {test::CarRow(1000), test::CarRow(100000)}, 3);
+  auto* w = Weapon<弓箭手>(9000);
+  w->添加词条(Affix(900010, 9000, 20, 0, 100));  // execute below 20% always
+  w->添加词条(Affix(900008, 9000, 50, 100, 2));  // split below 100% into 2 at half damage
+  车厢* weak = h->龙龙车厢.at(0);
+  车厢* strong = h->龙龙车厢.at(1);
+  weak->cur生命 = 150;
+  追踪子弹* a = w->发射一把剑(eng::Vec2{0, 0});
+  a->攻击 = 10;
+  a->子弹打中我(weak->All小怪.at(0), weak);
+  EXPECT_LE(weak->cur生命, 0) << "executed";
+  const size_t before = Live<追踪子弹>(w).size();
+  追踪子弹* b2 = w->发射一把剑(eng::Vec2{0, 0});
+  b2->攻击 = 10;
+  b2->子弹打中我(strong->All小怪.at(0), strong);
+  std::vector<追踪子弹*> children;
+  for (追踪子弹* x : Live<追踪子弹>(w))
+    if (x->分裂子弹) children.push_back(x);
+  ASSERT_EQ(children.size(), 2u) << before;
+  EXPECT_EQ(children[0]->攻击, 5);
+  const int hp = strong->cur生命;
+  children[0]->暴击 = 0;
+  children[0]->子弹打中我(strong->All小怪.at(1), strong);
+  // The archers' wood beats the earth dragon: ×1.1.
+  EXPECT_EQ(hp - strong->cur生命, 5);
+  int splitAgain = 0;
+  for (追踪子弹* x : Live<追踪子弹>(w))
+    if (x->分裂子弹) ++splitAgain;
+  EXPECT_EQ(splitAgain, 2) << "a split child never splits";
+}
+
+TEST_F(UnitFamiliesTest, AGuardStrikesWithItsDragonsAttackAndItsVanishStrikeDealsWhatItGathered) {
+  龙头* h = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+  车厢* car = h->龙龙车厢.at(0);
+  auto* w = Weapon<护卫>(14000);
+  ASSERT_NE(w, nullptr);
+  w->龙攻击加成 = 2;
+  w->添加词条(Affix(1400006, 14000, 50));
+  auto* u = w->创建并初始化子弹<护卫贴身子弹>(护卫::Get子弹路径(), false);
+  ASSERT_NE(u, nullptr);
+  u->暴击 = 0;
+  const int a = static_cast<int>(h->攻击力());
+  const int hp = car->cur生命;
+  u->子弹打中我(car->All小怪.at(0), car);
+  EXPECT_EQ(hp - car->cur生命, a * 2);
+  EXPECT_EQ(u->累计伤害, a);
+  // A unit that struck nothing vanishes dealing 0.
+  auto* idle = w->创建并初始化子弹<护卫贴身子弹>(护卫::Get子弹路径(), false);
+  idle->transform().set_position(car->All小怪.at(0)->transform().position());
+  const int hp2 = car->cur生命;
+  idle->销毁();
+  EXPECT_EQ(car->cur生命, hp2);
+}
+
+TEST_F(UnitFamiliesTest, WithNoTrainInTheAreaAGuardVolleyStopsAtItsFirstUnit) {
+  auto* w = Weapon<护卫>(14000);
+  w->固定一次发射数量 = 3;
+  w->cur冷却 = w->冷却();
+  Frames(2);
+  EXPECT_TRUE(Live<护卫贴身子弹>(w).empty()) << "the one unit made vanished at once";
+  EXPECT_LT(w->cur冷却, 0.1f) << "and the cooldown starts again";
+}
+
+TEST_F(UnitFamiliesTest, ASpiderSlowsACarriageOnceAndAWebAtEveryHit) {
+  龙头* h = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+  车厢* car = h->龙龙车厢.at(0);
+  auto* w = Weapon<蜘蛛花3>(11000);
+  ASSERT_NE(w, nullptr);
+  w->添加词条(Affix(1100006, 11000, 30, 200));
+  w->添加词条(Affix(1100008, 11000, 60, 300, 40));
+  蜘蛛人子弹3* s = w->新子弹3带人(false);
+  ASSERT_NE(s, nullptr);
+  s->子弹打中我(car->All小怪.at(0), car);
+  s->子弹打中我(car->All小怪.at(0), car);
+  EXPECT_EQ(car->检查Buff("蜘蛛花减速").size(), 1u);
+  蛛网* web = w->Get蛛网();
+  ASSERT_NE(web, nullptr);
+  EXPECT_FLOAT_EQ(web->蛛网减速, 0.4f);
+  web->子弹打中我(car->All小怪.at(0), car);
+  web->子弹打中我(car->All小怪.at(0), car);
+  EXPECT_GE(car->检查Buff("蛛网减速").size(), 1u);
+  // A small spider neither throws webs nor spawns another.
+  w->添加词条(Affix(1100007, 11000, 60));
+  蜘蛛人子弹3* small = w->新子弹3带人(true);
+  EXPECT_FALSE(small->产生蛛网);
+  const size_t n = Live<蜘蛛人子弹3>(w).size();
+  small->减速前往指定地点().Forget();
+  Frames(200);
+  EXPECT_LE(Live<蜘蛛人子弹3>(w).size(), n);
+}
+
+TEST_F(UnitFamiliesTest, ASpiderManWalksInStepsThatHaltWhilePaused) {
+  auto* w = Weapon<蜘蛛花3>(11000);
+  蜘蛛人子弹3* s = w->新子弹3带人(false);
+  s->Set血量(100);
+  s->transform().set_position(hero->transform().position());
+  s->减速前往指定地点().Forget();
+  Frames(2);
+  const eng::Vec2 at = s->transform().position();
+  eng::Context::Current().time().set_timeScale(0);
+  Frames(20);
+  EXPECT_FLOAT_EQ((s->transform().position() - at).Length(), 0) << "no walking while paused";
+  eng::Context::Current().time().set_timeScale(1);
+  Frames(400);
+  EXPECT_TRUE(s->播放动画) << "it arrived and showed up";
+}
+
+TEST_F(UnitFamiliesTest, TheBodyZonesAreMadeOnceAndFollowTheirOwner) {
+  auto* w = Weapon<贴身武器>(12000);
+  ASSERT_NE(w, nullptr);
+  w->数量 = 2;
+  Frames(1);
+  Frames(1);
+  EXPECT_EQ(w->贴身子弹s.size(), 2u);
+  hero->transform().set_position(hero->transform().position() + eng::Vec2{1, 0});
+  Frames(1);
+  for (auto& z : w->贴身子弹s) EXPECT_FLOAT_EQ((z->transform().position() - hero->transform().position()).Length(), 0);
+}
+
+TEST_F(UnitFamiliesTest, ABeastCompanionLivesItsSecondsIsRecycledAndComesBackAlive) {
+  test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+  auto* w = Weapon<神兽>(15000);
+  ASSERT_NE(w, nullptr);
+  w->角色存活 = 0.5f;
+  w->cur冷却 = w->冷却();
+  Frames(2);
+  ASSERT_EQ(w->流落在外, 1);
+  ASSERT_EQ(b->配角.size(), 1u);
+  Player* c = b->配角.front().Get();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->配角);
+  ASSERT_EQ(c->装备的武器.size(), 1u);
+  EXPECT_NE(dynamic_cast<神兽喷火*>(c->装备的武器.front()), nullptr);
+  const float cd = w->cur冷却;
+  Frames(20);
+  EXPECT_FLOAT_EQ(w->cur冷却, cd) << "no cooldown while the companion lives";
+  Frames(20);
+  EXPECT_EQ(w->流落在外, 0);
+  EXPECT_TRUE(c->装备的武器.empty());
+  EXPECT_FALSE(c->gameObject()->activeSelf()) << "back in the pool";
+  // The next volley takes it from the pool, alive and armed again.
+  w->cur冷却 = w->冷却();
+  Frames(2);
+  ASSERT_EQ(w->流落在外, 1);
+  EXPECT_TRUE(c->gameObject()->activeSelf());
+  EXPECT_FALSE(c->死亡状态);
+  EXPECT_GT(c->cur生命, 0.4f) << "full life again";
+  EXPECT_EQ(c->检查Buff("限时存在").size(), 1u);
+  Frames(40);
+  EXPECT_EQ(w->流落在外, 0) << "and it dies again";
+  // A second recycle logs once and the count stays 0.
+  eng::LogCapture log;
+  w->回收弓箭手(c);
+  EXPECT_TRUE(log.Contains("有重复删除剑"));
+  EXPECT_EQ(w->流落在外, 0);
+}
+
+TEST_F(UnitFamiliesTest, ABeastWithoutAMuzzleLogsAndBreathesFewerFlames) {
+  auto* w = Weapon<神兽>(15000);
+  w->cur冷却 = w->冷却();
+  Frames(2);
+  Player* c = b->配角.front().Get();
+  auto* fire = dynamic_cast<神兽喷火*>(c->装备的武器.front());
+  ASSERT_NE(fire, nullptr);
+  eng::LogCapture log;
+  fire->喷火3(1);
+  EXPECT_TRUE(log.Contains("枪口数量不够==1"));
+  EXPECT_EQ(fire->Get流落在外(), 0);
+  fire->喷火3(0);
+  EXPECT_EQ(fire->Get流落在外(), 1);
+}
+
+TEST_F(UnitFamiliesTest, AnArcherCompanionTakesTheFieldAndARecycleTooManyLogsOnce) {
+  auto* w = Weapon<弓箭手>(9000);
+  eng::GameObject* g = eng::GameObject::Create("弓箭手配角");
+  g->AddComponent<eng::RectTransform>();
+  Player* p = g->AddComponent<Player>();
+  w->流落在外 = 1;
+  std::vector<int> last;
+  w->前往战场并开枪(p, last);
+  EXPECT_TRUE(last.empty()) << "the cell is not kept";
+  EXPECT_FALSE(p->发射子弹);
+  Frames(40);
+  EXPECT_TRUE(p->发射子弹) << "it fires once it has arrived";
+  EXPECT_EQ(p->检查Buff("限时存在").size(), 1u);
+  p->受伤(nullptr, 1e9f, 属性::普, false, false);
+  EXPECT_EQ(w->流落在外, 0);
+  eng::LogCapture log;
+  w->回收弓箭手(p);
+  EXPECT_TRUE(log.Contains("有重复删除剑"));
+  EXPECT_EQ(w->流落在外, 0);
+}
+
+TEST_F(UnitFamiliesTest, TheSecondBeastDesignTopsItsUnitsUpAndItsFlamesTakeItsTuning) {
+  // It stands in for the beast's id (its rows).
+  武器工厂::注册(15000, [] { return std::make_unique<神兽2代>(); });
+  auto* w = Weapon<神兽2代>(15000);
+  武器工厂::注册(15000, [] { return std::make_unique<神兽>(); });
+  ASSERT_NE(w, nullptr);
+  Frames(3);
+  ASSERT_EQ(Live<神兽带人子弹>(w).size(), 1u) << "topped up to the volley count only";
+  w->添加词条(Affix(2400011, 24000, 50));
+  EXPECT_EQ(w->Get路径(), "武器/神兽/神兽2代喷火子弹扇形");
+  EXPECT_FLOAT_EQ(w->伤害频率, 0.5f);
+  神兽带人子弹* unit = Live<神兽带人子弹>(w).front();
+  神兽喷火子弹* f = w->发射一把剑(unit);
+  ASSERT_NE(f, nullptr);
+  EXPECT_FLOAT_EQ(f->攻击间隔, 0.5f * f->cur攻击间隔);
+  f->喷火时长 = 100;
+  w->反射中 = false;  // no new beast meanwhile
+  unit->销毁();
+  EXPECT_FALSE(unit->角色存活);
+  Frames(120);
+  EXPECT_TRUE(f->已经销毁) << "its death takes its flames";
+  EXPECT_TRUE(unit->已经销毁);
+}
+
+TEST_F(UnitFamiliesTest, ASpiderCompanionsDeathDestroysWhatItsWeaponAttachedAndItComesBack) {
+  // The older flower stands in for the spider flower's id (its rows).
+  武器工厂::注册(11000, [] { return std::make_unique<蜘蛛花2代>(); });
+  auto* w = Weapon<蜘蛛花2代>(11000);
+  武器工厂::注册(11000, [] { return std::make_unique<蜘蛛花3>(); });
+  ASSERT_NE(w, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    w->cur冷却 = w->冷却();
+    Frames(2);
+    ASSERT_EQ(w->流落在外.size(), 1u);
+    Player* c = w->流落在外.front();
+    EXPECT_FALSE(c->死亡状态);
+    ASSERT_EQ(c->装备的武器.size(), 1u);
+    auto* spider = dynamic_cast<蜘蛛花*>(c->装备的武器.front());
+    ASSERT_NE(spider, nullptr);
+    EXPECT_FALSE(spider->小蜘蛛);
+    ASSERT_EQ(spider->贴身子弹s().size(), 1u);
+    eng::Ref<子弹> attached = spider->贴身子弹s().front();
+    EXPECT_EQ(dynamic_cast<蜘蛛花贴身子弹*>(attached.Get())->爷爷, w);
+    c->受伤(nullptr, 1e9f, 属性::普, false, false);
+    EXPECT_TRUE(c->死亡状态);
+    EXPECT_TRUE(attached->已经销毁) << "its attached bullet went with it";
+    EXPECT_TRUE(w->流落在外.empty());
+    EXPECT_TRUE(c->装备的武器.empty());
+    EXPECT_TRUE(c->检查Buff("限时存在").empty());
+  }
+}
+
+}  // namespace
