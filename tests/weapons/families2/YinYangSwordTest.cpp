@@ -151,6 +151,29 @@ TEST_F(YinYangSwordTest, OneSwordMayMakeVulnerableAndTheCrossSideBonusIsNamedByS
   EXPECT_EQ(yang->阴阳剑侧(), std::optional<bool>(false));
 }
 
+// The older gathering: the pair below the hero slides onto its column and
+// may then be recycled.
+TEST_F(YinYangSwordTest, TheGatheringSlidesThePairOntoItsColumnsThenAllowsRecycling) {
+  阴阳剑* w = Swords();
+  阴阳剑子弹* a = w->发射一把剑(true);
+  阴阳剑子弹* c = w->发射一把剑(false);
+  ASSERT_TRUE(a && c);
+  c->同意回收();
+  EXPECT_FALSE(c->已经销毁);
+  w->整理子弹(a, c);
+  a->开始发射 = c->开始发射 = false;  // only the slide moves them
+  const eng::Vec2 h = hero->transform().position();
+  EXPECT_FLOAT_EQ(a->目标1.x, h.x + 0.5f);
+  Frames(static_cast<int>(w->集合时间 * 0.7f * 60));
+  EXPECT_NEAR(a->transform().position().x, h.x + 1.5f, 0.15f);
+  Frames(static_cast<int>(w->集合时间 * 0.3f * 60) + 2);
+  EXPECT_NEAR(a->transform().position().x, h.x + 0.5f, 0.01f);
+  EXPECT_NEAR(c->transform().position().x, h.x - 0.5f, 0.01f);
+  EXPECT_TRUE(a->允许回收);
+  EXPECT_FALSE(a->已经销毁);
+  EXPECT_TRUE(c->已经销毁);
+}
+
 TEST_F(YinYangSwordTest, TheBlazingSwordThrowsItsComboAfterAFullCooldownAndTakesItsAffixes) {
   烈火剑 w;
   w.Init(hero, 4000);
