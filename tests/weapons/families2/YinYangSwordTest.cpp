@@ -174,6 +174,38 @@ TEST_F(YinYangSwordTest, TheGatheringSlidesThePairOntoItsColumnsThenAllowsRecycl
   EXPECT_TRUE(c->已经销毁);
 }
 
+// The blazing sword's older pairing: the pair meets 200 above the hero,
+// then fans 50 apart and ends upright.
+TEST_F(YinYangSwordTest, TheBlazingSwordBringsAPairTogetherAboveTheHeroThenFansItOut) {
+  阴阳剑* swords = Swords();
+  烈火剑 w;
+  w.Init(hero, 4000);
+  阴阳剑子弹* a = swords->发射一把剑(true);
+  阴阳剑子弹* c = swords->发射一把剑(false);
+  ASSERT_TRUE(a && c);
+  const eng::Vec2 h = hero->transform().localPosition();
+  w.整理子弹(a, c).Forget();
+  // Held out of their own flight: only the pairing moves them.
+  int sent = -1;
+  eng::Vec2 atMeet;
+  for (int f = 0; f < 120; ++f) {
+    Frames(1);
+    if (a->开始发射 && sent < 0) {
+      sent = f;
+      atMeet = a->transform().localPosition();
+    }
+    a->开始发射 = c->开始发射 = false;
+  }
+  ASSERT_GE(sent, 0);
+  EXPECT_NEAR(sent, 60, 2);
+  EXPECT_NEAR(atMeet.y, h.y + 200, 0.5f);
+  EXPECT_NEAR(a->transform().localPosition().x, 50, 0.01f);
+  EXPECT_NEAR(c->transform().localPosition().x, -50, 0.01f);
+  EXPECT_FLOAT_EQ(a->transform().localRotation(), 0);
+  EXPECT_FLOAT_EQ(c->transform().localRotation(), 0);
+  w.解除武器();
+}
+
 TEST_F(YinYangSwordTest, TheBlazingSwordThrowsItsComboAfterAFullCooldownAndTakesItsAffixes) {
   烈火剑 w;
   w.Init(hero, 4000);
