@@ -87,6 +87,51 @@ void 阴阳剑::整理子弹2代(阴阳剑子弹* first, 阴阳剑子弹* second
   second->Set另一把(first);
 }
 
+void 阴阳剑::整理子弹(阴阳剑子弹* first, 阴阳剑子弹* second) {
+  if (!first || !second || !主人) return;
+  const eng::Vec2 h = 主人->transform().position();
+  const eng::Vec2 aim = h + eng::Vec2{0, 2};
+  first->transform().set_position(h + eng::Vec2{-4, -2});
+  second->transform().set_position(h + eng::Vec2{4, -2});
+  first->transform().set_rotation(Common::朝向目标的角度(aim, first->transform().position()));
+  second->transform().set_rotation(Common::朝向目标的角度(aim, second->transform().position()));
+  first->Set另一把(second);
+  second->Set另一把(first);
+  first->set目标({h.x + 0.5f, h.y + 32});
+  second->set目标({h.x - 0.5f, h.y + 32});
+  first->开始发射 = second->开始发射 = true;
+  集合(first, second, 集合时间).Forget();
+}
+
+eng::Task<> 阴阳剑::集合(eng::Ref<阴阳剑子弹> a, eng::Ref<阴阳剑子弹> b, float time) {
+  if (!a || !b) co_return;
+  const float a0 = a->transform().position().x, b0 = b->transform().position().x;
+  const float aEnd = a->目标1.x, bEnd = b->目标1.x;
+  // The first 70 % slides each a unit past its column, the rest onto it.
+  auto slide = [a, b, a0, b0, aEnd, bEnd](float t) {
+    auto place = [](阴阳剑子弹* s, float x) {
+      s->transform().set_position({x, s->transform().position().y});
+    };
+    if (!a || !b) return;
+    if (t <= 0.7f) {
+      const float k = t / 0.7f;
+      place(a.Get(), a0 + (aEnd + 1 - a0) * k);
+      place(b.Get(), b0 + (bEnd - 1 - b0) * k);
+    } else {
+      const float k = (t - 0.7f) / 0.3f;
+      place(a.Get(), aEnd + 1 - k);
+      place(b.Get(), bEnd - 1 + k);
+    }
+  };
+  eng::Task<> t = Common::异步动画by时间(time, slide);
+  co_await t;
+  for (const eng::Ref<阴阳剑子弹>& s : {a, b}) {
+    if (!s) continue;
+    s->允许回收 = true;
+    if (s->申请回收) s->销毁();
+  }
+}
+
 void 阴阳剑::整理子弹3代(阴阳剑子弹* first, 阴阳剑子弹* second) {
   if (!first || !second || !主人) return;
   const float w = 半宽();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "battle/weapon/Base武器.h"
+#include "engine/async/Task.h"
 
 class 阴阳剑子弹;
 
@@ -38,6 +40,9 @@ class 阴阳剑 : public Base武器 {
   void 不可继承子子弹词条(子弹* b);
   // Places a pair at the sides and points it at the meeting point.
   void 整理子弹2代(阴阳剑子弹* 阴剑, 阴阳剑子弹* 阳剑);
+  // The pair gathered below the hero and slid to its column over 集合时间
+  // (nothing calls it).
+  void 整理子弹(阴阳剑子弹* 阴剑, 阴阳剑子弹* 阳剑);
   // The pair from below the two bottom corners, turned inward (nothing calls it).
   void 整理子弹3代(阴阳剑子弹* 阴剑, 阴阳剑子弹* 阳剑);
   static std::string Get子弹路径(bool 阴剑) { return 阴剑 ? "武器/阴阳剑阴" : "武器/阴阳剑阳"; }
@@ -45,4 +50,5 @@ class 阴阳剑 : public Base武器 {
  private:
   // Half the bullet layer's width (the screen's, in layer units).
   float 半宽() const;
+  static eng::Task<> 集合(eng::Ref<阴阳剑子弹> a, eng::Ref<阴阳剑子弹> b, float time);
 };

@@ -110,6 +110,29 @@ void 阴阳剑子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   }
 }
 
+void 阴阳剑子弹::Rotate() {
+  阴阳剑子弹* other = 另一把.Get();
+  if (阶段 == 0) {
+    cur转弯时间 = 5;
+    Common::旋转找目标换方向(目标1, transform(), 转弯时间1, 转弯时间2, 转弯相反, 满转弯时间, cur转弯时间);
+    const eng::RectTransform* mine = 矩形();
+    const eng::RectTransform* theirs = other ? other->矩形() : nullptr;
+    if (mine && theirs && 相交(*mine, *theirs)) {
+      阶段 = 1;
+      目标1 = other->transform().position() + eng::Vec2{0, 3000};
+      const int fly = 专属 ? 专属->词条(词条枚举::飞行速度) : 0;
+      if (fly != 0) {
+        加速度(fly);
+      } else {
+        速度 = 基础速度;
+      }
+    }
+  } else {
+    float clock = 0;
+    Common::旋转找目标换方向(目标1, transform(), 阶段2角速度, 阶段2角速度, 转弯相反, 满转弯时间, clock);
+  }
+}
+
 void 阴阳剑子弹::同意回收() {
   申请回收 = true;
   if (允许回收) 销毁();

@@ -64,6 +64,9 @@ class 阴阳剑子弹 : public 子弹 {
   void set目标(eng::Vec2 t) { 目标1 = t; }
   void 更新方向(eng::Vec2) {}
   void 同意回收();
+  // The older two-phase steering: toward 目标1 until it overlaps the other
+  // sword, then far ahead of it (nothing calls it).
+  void Rotate();
   // Whether the two world rectangles overlap (edges excluded).
   static bool 相交(const eng::RectTransform& a, const eng::RectTransform& b);
 

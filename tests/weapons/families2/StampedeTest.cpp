@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "battle/buff/龙恐惧Buff.h"
+#include "battle/dragon/列车携带.h"
 #include "battle/dragon/小怪列车.h"
+#include "battle/hero/小怪.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/weapon/边界.h"
@@ -117,8 +119,11 @@ TEST_F(StampedeTest, EdgeRulesFollowTheAreaTheTurnAndTheChosenSide) {
   EXPECT_EQ(h->掉头方向, side == Edge(3) ? 0 : 1);
   // Its point lies just beyond the chosen side.
   const auto corners = Common::Get四角坐标(*h->神兽9层级.Get());
-  if (side == Edge(3)) EXPECT_GE(h->随机坐标.x, corners[2].x);
-  else EXPECT_LE(h->随机坐标.x, corners[0].x);
+  if (side == Edge(3)) {
+    EXPECT_GE(h->随机坐标.x, corners[2].x);
+  } else {
+    EXPECT_LE(h->随机坐标.x, corners[0].x);
+  }
   EXPECT_GE(h->cur掉头速度, std::min(h->掉头速度1, h->掉头速度2));
   EXPECT_LE(h->cur掉头速度, std::max(h->掉头速度1, h->掉头速度2));
   EXPECT_FALSE(h->特殊反弹处理(Edge(1)));
@@ -170,6 +175,27 @@ TEST_F(StampedeTest, FearIsAddedOncePerHeadWhileOneIsActive) {
   ASSERT_EQ(fears.size(), 1u);
   EXPECT_FLOAT_EQ(fears[0]->恐惧时间, 1.5f);
   EXPECT_EQ(fears[0]->buff名, "万马奔腾的恐惧");
+}
+
+TEST_F(StampedeTest, FearReachesTheActiveRidersOfTheHitCarriageOnce) {
+  龙头* head = test::LaidOutHead(b, {test::CarRow(1000000, "小怪1000")}, 3);
+  车厢* car = head->龙龙车厢[0];
+  std::vector<::小怪*> riders;
+  for (小怪列车* s : car->All小怪)
+    if (s->是否有携带() && s->列车携带)
+      if (::小怪* m = s->列车携带->小怪.Get(s->列车携带)) riders.push_back(m);
+  ASSERT_FALSE(riders.empty());
+  神兽万马奔腾* w = Stampede();
+  w->添加词条(Affix(2400007, 24000, 100, 150));
+  Horse(w)->子弹打中我(car->All小怪.front(), car);
+  Horse(w)->子弹打中我(car->All小怪.front(), car);
+  int active = 0;
+  for (::小怪* m : riders) {
+    if (!m->gameObject()->activeInHierarchy()) continue;
+    ++active;
+    EXPECT_EQ(m->检查Buff<龙恐惧Buff>().size(), 1u);
+  }
+  EXPECT_GT(active, 0);
 }
 
 }  // namespace

@@ -151,6 +151,61 @@ TEST_F(YinYangSwordTest, OneSwordMayMakeVulnerableAndTheCrossSideBonusIsNamedByS
   EXPECT_EQ(yang->阴阳剑侧(), std::optional<bool>(false));
 }
 
+// The older gathering: the pair below the hero slides onto its column and
+// may then be recycled.
+TEST_F(YinYangSwordTest, TheGatheringSlidesThePairOntoItsColumnsThenAllowsRecycling) {
+  阴阳剑* w = Swords();
+  阴阳剑子弹* a = w->发射一把剑(true);
+  阴阳剑子弹* c = w->发射一把剑(false);
+  ASSERT_TRUE(a && c);
+  c->同意回收();
+  EXPECT_FALSE(c->已经销毁);
+  w->整理子弹(a, c);
+  a->开始发射 = c->开始发射 = false;  // only the slide moves them
+  const eng::Vec2 h = hero->transform().position();
+  EXPECT_FLOAT_EQ(a->目标1.x, h.x + 0.5f);
+  Frames(static_cast<int>(w->集合时间 * 0.7f * 60));
+  EXPECT_NEAR(a->transform().position().x, h.x + 1.5f, 0.15f);
+  Frames(static_cast<int>(w->集合时间 * 0.3f * 60) + 2);
+  EXPECT_NEAR(a->transform().position().x, h.x + 0.5f, 0.01f);
+  EXPECT_NEAR(c->transform().position().x, h.x - 0.5f, 0.01f);
+  EXPECT_TRUE(a->允许回收);
+  EXPECT_FALSE(a->已经销毁);
+  EXPECT_TRUE(c->已经销毁);
+}
+
+// The blazing sword's older pairing: the pair meets 200 above the hero,
+// then fans 50 apart and ends upright.
+TEST_F(YinYangSwordTest, TheBlazingSwordBringsAPairTogetherAboveTheHeroThenFansItOut) {
+  阴阳剑* swords = Swords();
+  烈火剑 w;
+  w.Init(hero, 4000);
+  阴阳剑子弹* a = swords->发射一把剑(true);
+  阴阳剑子弹* c = swords->发射一把剑(false);
+  ASSERT_TRUE(a && c);
+  const eng::Vec2 h = hero->transform().localPosition();
+  w.整理子弹(a, c).Forget();
+  // Held out of their own flight: only the pairing moves them.
+  int sent = -1;
+  eng::Vec2 atMeet;
+  for (int f = 0; f < 120; ++f) {
+    Frames(1);
+    if (a->开始发射 && sent < 0) {
+      sent = f;
+      atMeet = a->transform().localPosition();
+    }
+    a->开始发射 = c->开始发射 = false;
+  }
+  ASSERT_GE(sent, 0);
+  EXPECT_NEAR(sent, 60, 2);
+  EXPECT_NEAR(atMeet.y, h.y + 200, 0.5f);
+  EXPECT_NEAR(a->transform().localPosition().x, 50, 0.01f);
+  EXPECT_NEAR(c->transform().localPosition().x, -50, 0.01f);
+  EXPECT_FLOAT_EQ(a->transform().localRotation(), 0);
+  EXPECT_FLOAT_EQ(c->transform().localRotation(), 0);
+  w.解除武器();
+}
+
 TEST_F(YinYangSwordTest, TheBlazingSwordThrowsItsComboAfterAFullCooldownAndTakesItsAffixes) {
   烈火剑 w;
   w.Init(hero, 4000);
