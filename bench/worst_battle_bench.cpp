@@ -50,6 +50,13 @@ const std::vector<Family>& Families() {
       {"poison", 5000, {500000, 500003, 500004, 500005, 500006, 500007, 500008, 500009}},
       {"stakes", 20000, {2000003, 2000006, 2000007, 2000009, 2000010}},
       {"spirit light", 29000, {2900000, 2900002, 2900005, 2900006, 2900007, 2900008, 2900009}},
+      // The area and effect families: the ghost cutter's damage ticks and
+      // bleeds, Dragon Lili's splits and burns, the panda's bomb pandas and
+      // bounces, the golden staff's pillars, throws and burns.
+      {"ghost cutter", 21000, {2100000, 2100003, 2100005, 2100006}},
+      {"dragon lili", 8000, {800003, 800004, 800007, 800009}},
+      {"panda", 1200, {120010, 120017, 120018, 120020, 120021}},
+      {"golden staff", 26000, {2600001, 2600002, 2600006, 2600007, 2600008, 2600009, 2600010}},
   };
   return families;
 }
