@@ -58,6 +58,13 @@ const std::vector<Family>& Families() {
       {"archers", 9000, {900003, 900006, 900007, 900008, 900009, 900010}},
       {"spider flower", 11000, {1100002, 1100003, 1100005, 1100006, 1100007, 1100008}},
       {"divine beast", 15000, {1500003}},
+      // The area and effect families: the ghost cutter's damage ticks and
+      // bleeds, Dragon Lili's splits and burns, the panda's bomb pandas and
+      // bounces, the golden staff's pillars, throws and burns.
+      {"ghost cutter", 21000, {2100000, 2100003, 2100005, 2100006}},
+      {"dragon lili", 8000, {800003, 800004, 800007, 800009}},
+      {"panda", 1200, {120010, 120017, 120018, 120020, 120021}},
+      {"golden staff", 26000, {2600001, 2600002, 2600006, 2600007, 2600008, 2600009, 2600010}},
   };
   return families;
 }

@@ -206,11 +206,7 @@ std::pair<bool, int> Player::受伤(子弹* 子弹, float f, 属性 属性, bool
     凶手 = 子弹;
   }
   updateLiftText();
-  if (!受伤事件.empty())
-    for (const auto& [owner, call] : std::map(受伤事件)) {
-      (void)owner;
-      if (call) call(子弹, this, f);
-    }
+  触发受伤事件(子弹, f);
   if (F进度条* bar = 血条.Get(this); bar && !bar->gameObject()->activeSelf()) bar->gameObject()->SetActive(true);
   播放受伤动画();
   return {cur生命 <= 0, static_cast<int>(f)};
@@ -228,8 +224,18 @@ std::pair<bool, int> Player::配角受伤(子弹* 子弹, float f) {
     if (log) log->记录("unit_death", {{"unit", gameObject()->name()}});
     主角死亡();
   }
-  if (受伤事件) 受伤事件(子弹, this, f);
+  触发受伤事件(子弹, f);
   return {cur生命 <= 0, static_cast<int>(f)};
+}
+
+// Every owner's handler hears the blow; a copy, so a handler may remove
+// itself or another.
+void Player::触发受伤事件(子弹* 子弹, float f) {
+  if (受伤事件.empty()) return;
+  for (const auto& [owner, call] : std::map(受伤事件)) {
+    (void)owner;
+    if (call) call(子弹, this, f);
+  }
 }
 
 void Player::触发龙头攻击事件(龙头* 龙, float 攻击力) {

@@ -154,6 +154,7 @@ class Player : public eng::Component {
   // (dead, damage taken as an integer).
   std::pair<bool, int> 受伤(子弹* 子弹, float f, 属性 属性, bool 暴击, bool 冒血);
   void 触发龙头攻击事件(龙头* 龙, float 攻击力);
+  void 触发受伤事件(子弹* 子弹, float f);
   void 回血(int i);
   void updateLiftText();
 
