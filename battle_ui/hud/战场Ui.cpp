@@ -42,6 +42,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Seam.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/SettingsStore.h"
@@ -749,9 +750,18 @@ void 战场Ui::作弊开启() {
   eng::Seam<战场界面跳转接口>::Get().开启作弊菜单();
 }
 
+namespace {
+// Windows of the battle screens that a later step of the game brings: until
+// their template ships, their buttons open nothing.
+void 打开若有(const std::string& name) {
+  if (!eng::Resources::Exists("templates/Window/" + name + ".json")) return;
+  M1::Window管理器::Instance()->OpenWindow(name);
+}
+}  // namespace
+
 void 战场Ui::看五行克制() {
   if (User::Instance().Level进度1 <= 4) return;
-  M1::Window管理器::Instance()->OpenWindow("五行克制");
+  打开若有("五行克制");
 }
 
-void 战场Ui::点击引导轩辕飞剑按钮事件() { M1::Window管理器::Instance()->OpenWindow("永久云霄飞剑"); }
+void 战场Ui::点击引导轩辕飞剑按钮事件() { 打开若有("永久云霄飞剑"); }
