@@ -60,9 +60,9 @@ void 保安武器::动画执行(std::function<void(bool)> call, bool 免费) {
     eng::Log::Error("错误的子弹加载：" + path);
     return nullptr;
   }
+  // Tracked as out by the preparation, before its Init.
   准备子弹(b, path);
   各类战场初始化角度(b);
-  登记流落在外(b);
   if (!武器状态) b->销毁();
   return b;
 }
