@@ -66,10 +66,6 @@ void 跟随走位::每帧() {
     return;
   }
   const eng::Vec2 heroScreen = eng::UiQuery::ScreenCenterOf(hero->gameObject());
-  if (帧_ % k记录间隔 == 0)
-    if (auto* log = 战斗日志::当前())
-      log->记录("hero", {{"x", 战斗日志::数(hero->transform().position().x)},
-                         {"y", 战斗日志::数(hero->transform().position().y)}});
   const float scale = eng::Context::Current().time().timeScale();
   // While the game stands still (a window is up) a press would not start a
   // drag: the finger comes off and goes down again once play goes on.
@@ -77,6 +73,12 @@ void 跟随走位::每帧() {
     抬起();
     return;
   }
+  // The hero's place while the finger holds it (not while the intro or a
+  // window stands the game still).
+  if (帧_ % k记录间隔 == 0 && 按下_)
+    if (auto* log = 战斗日志::当前())
+      log->记录("hero", {{"x", 战斗日志::数(hero->transform().position().x)},
+                         {"y", 战斗日志::数(hero->transform().position().y)}});
   const eng::Vec2 screen = eng::Screen::size();
   if (screen.x <= 0 || screen.y <= 0) return;
   if (按下_ && !hero->player位移) 抬起();

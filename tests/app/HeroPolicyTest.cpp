@@ -52,7 +52,7 @@ TEST(HeroPolicyTest, FollowingDragsTheHeroAcrossTheArenaAfterTheDragonsStandingS
   ASSERT_EQ(follow.status, 0) << follow.err;
   EXPECT_EQ(follow.result["hero_policy"], "follow");
   const std::vector<double> xs = HeroXs(follow);
-  ASSERT_GE(xs.size(), 20u) << "the hero's place is recorded every half second";
+  ASSERT_GE(xs.size(), 20u) << "the hero's place is recorded every half second while it is dragged";
   const auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
   // The first dragon of this level sweeps the arena from one side to the
   // other within fifteen seconds: the hero goes most of the way with it.
@@ -80,10 +80,12 @@ int FirstHit(const HeroRun& r) {
 
 TEST(HeroPolicyTest, ABalanceRecordRaisesTheWeaponsAndGrowthForTheRun) {
   test::TempDir dir;
-  HeroRun fresh = Battle(dir, "fresh", "--battle 1010 --seed 7 --frames 600");
-  HeroRun weapons = Battle(dir, "weapons", "--battle 1010 --seed 7 --frames 600 --weapon-level 10");
-  HeroRun top = Battle(dir, "top", "--battle 1010 --seed 7 --frames 600 --weapon-level 1000");
-  HeroRun both = Battle(dir, "both", "--battle 1010 --seed 7 --frames 600 --weapon-level 10 --growth-level 10");
+  // Following, the pistol's first bullets hit within ten seconds.
+  const std::string run = "--battle 1010 --seed 7 --frames 600 --hero-policy follow";
+  HeroRun fresh = Battle(dir, "fresh", run);
+  HeroRun weapons = Battle(dir, "weapons", run + " --weapon-level 10");
+  HeroRun top = Battle(dir, "top", run + " --weapon-level 1000");
+  HeroRun both = Battle(dir, "both", run + " --weapon-level 10 --growth-level 10");
   for (const HeroRun* r : {&fresh, &weapons, &top, &both}) ASSERT_EQ(r->status, 0) << r->err;
   EXPECT_EQ(both.result["weapon_level"], 10);
   EXPECT_EQ(both.result["growth_level"], 10);

@@ -65,9 +65,9 @@ Outcome Battle(const test::TempDir& dir, const std::string& args) {
 
 long Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
-// The README's example: its last kill opens a chest whose panel (policy
-// none) closes unchosen on the frame the level is won. The win settles, is
-// written to the record and ends the run long before --frames runs out.
+// The README's example: chests on the way open panels that close unchosen
+// (policy none). The win settles, is written to the record and ends the run
+// long before --frames runs out.
 TEST(RunnerFaultsTest, TheReadmesWonLevelSettlesAndIsRecorded) {
   test::TempDir dir;
   const Outcome r = Battle(dir, "--battle 1010 --frames 10800 --learn "
@@ -79,15 +79,15 @@ TEST(RunnerFaultsTest, TheReadmesWonLevelSettlesAndIsRecorded) {
   EXPECT_EQ(r.result["record"]["progress"], 100);
   EXPECT_EQ(r.result["record"]["first_clear"], true);
   EXPECT_EQ(test::UnexpectedRunnerErrors(r.err), std::vector<std::string>{});
-  // The last chest's panel opened after the last carriage's chest, and the
-  // settlement still came.
+  // The chests' panels closed unchosen on the way (a panel still open at the
+  // win is the battle's own test), and the settlement came.
   long win = -1, lastPanel = -1;
   for (const auto& e : r.events) {
     if (e.value("type", "") == "win") win = e.value("frame", -1L);
     if (e.value("type", "") == "panel" && e.value("what", "") == "affix choice") lastPanel = e.value("frame", -1L);
   }
   EXPECT_GT(win, 0);
-  EXPECT_GE(lastPanel, win - 1) << "the run no longer opens a panel as the level is won";
+  EXPECT_GT(lastPanel, 0) << "chests opened their panels on the way";
   ASSERT_FALSE(r.Of("end").empty());
   EXPECT_LT(r.result["frames"].get<long>(), win + 200) << "the settlement follows the win after its delay";
 }
@@ -117,7 +117,7 @@ TEST(RunnerFaultsTest, WeaponsOfTheCommandLineAreEquippedAndFire) {
     EXPECT_TRUE(equipped.count(id)) << id << " not equipped";
     EXPECT_TRUE(fired.count(id)) << id << " never fired";
   }
-  EXPECT_LT(lastEquip, 60) << "the weapons join at the start";
+  EXPECT_LT(lastEquip, 150) << "the weapons join at the start, as the intro ends";
   // Each joins as its new-weapon affix (the weapon's id times 100).
   std::set<int> affixes;
   for (const auto& e : r.Of("affix")) affixes.insert(e.value("id", 0));
@@ -129,7 +129,7 @@ TEST(RunnerFaultsTest, WeaponsOfTheCommandLineAreEquippedAndFire) {
 // one given.
 TEST(RunnerFaultsTest, AWeaponAlreadyHeldStaysSingle) {
   test::TempDir dir;
-  const Outcome r = Battle(dir, "--battle 1010 --frames 30 --weapons 1000");
+  const Outcome r = Battle(dir, "--battle 1010 --frames 150 --weapons 1000");
   ASSERT_FALSE(r.result.is_null()) << r.err;
   EXPECT_EQ(r.Of("weapon").size(), 1u);
   EXPECT_EQ(r.result["weapons"], eng::Json::array({1000}));
@@ -149,7 +149,7 @@ TEST(RunnerFaultsTest, BadValuesAreRefusedWithOneLineNamingTheFlag) {
       {"--path-preview path/nope", "dragon: --path-preview: no path set path/nope", 2},
       {"--path-preview path/第1章_1 --dragon 999999", "dragon: --dragon: no dragon 999999 in 龙配置", 2},
       {"--battle 1010 --weapons 1000,987654", "dragon: --weapons: no weapon 987654", 2},
-      {"--battle 1010 --weapons 4000", "dragon: --weapons: weapon 4000 has no class in this build", 2},
+      {"--battle 1010 --weapons 10", "dragon: --weapons: weapon 10 has no class in this build", 2},
       {"--battle 1010 --learn 31337", "dragon: --learn: no affix 31337", 2},
       {"--battle 424242", "dragon: --battle: no level 424242", 2},
       {"--battle 1010 --frames 99999999999", "dragon: --frames 99999999999 is out of range (0 to 2147483647)", 2},
