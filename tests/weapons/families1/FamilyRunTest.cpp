@@ -1,130 +1,43 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-#include <sstream>
 #include <string>
 
-#include "engine/json/Json.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/support/LongRun.h"
+#include "tests/weapons/support/FamilyRun.h"
 
 namespace {
 
-// A weapon family deployed headless with every affix its weapon reads.
-struct Family {
-  const char* name;
-  int weapon;
-  const char* learn;
-};
-
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-struct RunResult {
-  int status = -1;
-  std::string out, err, events;
-};
-
-RunResult Battle(const test::TempDir& dir, const std::string& name, const std::string& args) {
-  const auto out = dir / (name + ".out"), err = dir / (name + ".err"), events = dir / (name + ".jsonl");
-  const std::string cmd = Quote(DRAGON_GAME_EXE) + " " + args + " --headless --log-level error --user-dir " +
-                          Quote(dir / (name + "-user")) + " --event-log " + Quote(events) + " > " + Quote(out) +
-                          " 2> " + Quote(err);
-  const int rc = std::system(cmd.c_str());
-  RunResult r;
-  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  r.out = test::ReadFile(out);
-  r.err = test::ReadFile(err);
-  r.events = test::ReadFile(events);
-  return r;
-}
-
-// The error lines with their numbers blanked (a chest's roll differs by run).
-std::set<std::string> Errors(const std::string& err) {
-  std::set<std::string> out;
-  std::istringstream in(err);
-  std::string last;
-  bool bundleMissed = false;
-  for (std::string line; std::getline(in, line);) {
-    // With no content server the art loader names each bundle it could not
-    // fetch on the line after, and a lazily loaded skeleton then says it got
-    // no data: a weapon's own art bundle missing offline is not a fault.
-    const bool missingBundle = last == "[E] 下载失败: 没有配置内容服务器" && line.rfind("[E] ", 0) == 0 &&
-                               line.find(' ', 4) == std::string::npos;
-    last = line;
-    if (missingBundle) {
-      bundleMissed = true;
-      continue;
-    }
-    if (bundleMissed && line == "[E] 骨骼数据资源未赋值 (SkeletonDataAsset)") continue;
-    std::string s;
-    for (char c : line)
-      if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') s += c;
-    out.insert(s);
-  }
-  return out;
-}
-
-constexpr const char* kRun = "--battle 1010 --seed 5 --frames 3600";
-
-class FamilyRunTest : public testing::TestWithParam<Family> {};
+class FamilyRunTest : public testing::TestWithParam<test::WeaponFamily> {};
 
 TEST_P(FamilyRunTest, RunsAMinuteOfBattleWithEveryAffixAndLogsNoNewError) {
   DRAGON_LONG_RUN();
-  const Family& f = GetParam();
-  test::TempDir dir;
-  // The same level with the starting pistol alone: the errors of the boot
-  // and the level (no content server, no bundles) that every run logs.
-  const RunResult base = Battle(dir, "base", kRun);
-  ASSERT_EQ(base.status, 0) << base.err;
-  const RunResult r = Battle(dir, f.name,
-                       std::string(kRun) + " --weapons " + std::to_string(f.weapon) + " --learn " + f.learn);
-  ASSERT_EQ(r.status, 0) << r.err;
-  auto j = eng::ParseJson(r.out);
-  ASSERT_TRUE(j) << r.out;
-  // A minute of battle, or less when the level is won first.
-  EXPECT_LE((*j)["frames"].get<int>(), 3600);
-  const std::string result = (*j)["result"];
-  EXPECT_TRUE(result == "running" || result == "win") << result;
-  EXPECT_EQ((*j)["weapons"][0], f.weapon);
-  // Every affix reached the weapon.
-  std::istringstream ids(f.learn);
-  for (std::string id; std::getline(ids, id, ',');)
-    EXPECT_NE(r.events.find("\"id\":" + id + ",\"weapon\":" + std::to_string(f.weapon) + ",\"learned\":true"),
-              std::string::npos)
-        << id;
-  // It fired.
-  EXPECT_NE(r.events.find("\"type\":\"shot\",\"weapon\":" + std::to_string(f.weapon)), std::string::npos);
-  const std::set<std::string> known = Errors(base.err);
-  for (const std::string& e : Errors(r.err)) EXPECT_TRUE(known.count(e)) << "new error: " << e;
+  test::PlayWeaponFamily(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyRunTest,
-                         testing::Values(Family{"PeerlessSword", 7000,
+                         testing::Values(test::WeaponFamily{"PeerlessSword", 7000,
                                                 "700003,700004,700006,700007,700008,700009,700010,700011"},
-                                         Family{"Basketball", 1100, "110009,110017,110018,110019,110020"},
-                                         Family{"Ring", 28000,
+                                         test::WeaponFamily{"Basketball", 1100, "110009,110017,110018,110019,110020"},
+                                         test::WeaponFamily{"Ring", 28000,
                                                 "2800000,2800004,2800005,2800006,2800007,2800008,2800009,2800010"},
-                                         Family{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
-                                         Family{"IceSword", 3000, "300000,300010,300011,300012,300013"},
-                                         Family{"PoisonSword", 5000,
+                                         test::WeaponFamily{"SunBow", 18000, "1800004,1800009,1800010,1800011"},
+                                         test::WeaponFamily{"IceSword", 3000, "300000,300010,300011,300012,300013"},
+                                         test::WeaponFamily{"PoisonSword", 5000,
                                                 "500000,500003,500005,500006,500007,500008,500009"},
-                                         Family{"Requiem", 31000,
+                                         test::WeaponFamily{"Requiem", 31000,
                                                 "3100000,3100001,3100002,3100004,3100006,3100007,3100008,3100009,"
                                                 "3100010"},
-                                         Family{"FallingStar", 33000,
+                                         test::WeaponFamily{"FallingStar", 33000,
                                                 "3300000,3300003,3300004,3300005,3300006,3300007,3300008"},
-                                         Family{"DungeonFallingStar", 52, "5205"},
-                                         Family{"FormationStakes", 20000, "2000003,2000006,2000007,2000009,2000010"},
-                                         Family{"FireSnake", 27000,
+                                         test::WeaponFamily{"DungeonFallingStar", 52, "5205"},
+                                         test::WeaponFamily{"FormationStakes", 20000, "2000003,2000006,2000007,2000009,2000010"},
+                                         test::WeaponFamily{"FireSnake", 27000,
                                                 "2700000,2700001,2700005,2700006,2700007,2700008,2700009"},
-                                         Family{"SpiritLight", 29000,
+                                         test::WeaponFamily{"SpiritLight", 29000,
                                                 "2900000,2900002,2900005,2900006,2900007,2900008,2900009"},
-                                         Family{"SpiritButterflies", 13000,
+                                         test::WeaponFamily{"SpiritButterflies", 13000,
                                                 "1300000,1300007,1300008,1300009,1300010"},
-                                         Family{"DungeonButterflies", 51, "5100"}),
-                         [](const testing::TestParamInfo<Family>& i) { return std::string(i.param.name); });
+                                         test::WeaponFamily{"DungeonButterflies", 51, "5100"}),
+                         [](const testing::TestParamInfo<test::WeaponFamily>& i) { return std::string(i.param.name); });
 
 }  // namespace
