@@ -12,7 +12,7 @@
 #include "engine/core/Seam.h"
 #include "engine/ui/Image.h"
 #include "player/User.h"
-#include "tests/battle/support/BattleTest.h"
+#include "tests/battle_ui/support/BattleUiTest.h"
 #include "ui/ui层.h"
 
 namespace {
@@ -22,13 +22,10 @@ struct 记下任务 : 战斗力提示接口 {
   void 更新任务进度(int type, int value) override { tasks->push_back({type, value}); }
 };
 
-class PowerPopupTest : public test::BattleTest {
+class PowerPopupTest : public test::BattleUiTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    ui层::安装();
-    battle_ui层::安装();
-    M0::Boot::Instance();
+    BattleUiTest::SetUp();
     auto s = std::make_unique<记下任务>();
     s->tasks = &tasks;
     reg = eng::Seam<战斗力提示接口>::Install(std::move(s));

@@ -21,7 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiQuery.h"
-#include "tests/battle/support/BattleTest.h"
+#include "tests/battle_ui/support/BattleUiTest.h"
 #include "ui/ui层.h"
 
 // Headless pictures of the battle screens, checked by the pixels inside the
@@ -29,16 +29,12 @@
 // damage number, and a turn of the second dungeon.
 namespace {
 
-class HudScreenshotTest : public test::BattleTest {
+class HudScreenshotTest : public test::BattleUiTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    ui层::安装();
-    battle_ui层::安装();
-    M0::Boot::Instance();
+    BattleUiTest::SetUp();
     ctx().Service<eng::RenderSystem>().UseOffscreen({720, 1280});
   }
-  战场Ui* Hud() { return M1::Window管理器::Instance()->getWindow<战场Ui>("战场Ui"); }
   eng::Color At(eng::GameObject* g) {
     eng::Canvas::ForceUpdateCanvases();
     const eng::Vec2 c = eng::UiQuery::ScreenCenterOf(g);

@@ -18,20 +18,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Context.h"
 #include "engine/storage/SettingsStore.h"
-#include "tests/battle/support/BattleTest.h"
+#include "tests/battle_ui/support/BattleUiTest.h"
 #include "ui/ui层.h"
 
 namespace {
 
-class HudTest : public test::BattleTest {
+class HudTest : public test::BattleUiTest {
  protected:
-  void SetUp() override {
-    BattleTest::SetUp();
-    ui层::安装();
-    battle_ui层::安装();
-    M0::Boot::Instance();
-  }
-  战场Ui* Hud() { return M1::Window管理器::Instance()->getWindow<战场Ui>("战场Ui"); }
   float Scale() { return ctx().time().timeScale(); }
 };
 

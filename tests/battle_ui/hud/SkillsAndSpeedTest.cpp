@@ -16,20 +16,14 @@
 #include "engine/ui/UiQuery.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
-#include "tests/battle/support/BattleTest.h"
+#include "tests/battle_ui/support/BattleUiTest.h"
 #include "tests/support/UiDriver.h"
 #include "ui/ui层.h"
 
 namespace {
 
-class SkillsAndSpeedTest : public test::BattleTest {
+class SkillsAndSpeedTest : public test::BattleUiTest {
  protected:
-  void SetUp() override {
-    BattleTest::SetUp();
-    ui层::安装();
-    battle_ui层::安装();
-    M0::Boot::Instance();
-  }
   void Start() {
     b = Battle();
     ASSERT_NE(b, nullptr);

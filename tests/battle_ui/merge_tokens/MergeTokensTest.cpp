@@ -12,19 +12,16 @@
 #include "core/boot/Boot.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/ui/UiQuery.h"
-#include "tests/battle/support/BattleTest.h"
+#include "tests/battle_ui/support/BattleUiTest.h"
 #include "tests/support/UiDriver.h"
 #include "ui/ui层.h"
 
 namespace {
 
-class MergeTokensTest : public test::BattleTest {
+class MergeTokensTest : public test::BattleUiTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
-    ui层::安装();
-    battle_ui层::安装();
-    M0::Boot::Instance();
+    BattleUiTest::SetUp();
     b = Battle(战场类型::副本2);
     ASSERT_NE(b, nullptr);
     b->副本Id = 20000;
