@@ -26,7 +26,11 @@ void 时间扣血Buff::中毒执行() {
   if (!激活 || !主角) return;
   const eng::Time& t = eng::Context::Current().time();
   const float step = t.deltaTime() * t.timeScale();
+  // The drain may end its holder (a companion's last life second), and the
+  // holder's recycling may free this effect with it.
+  std::weak_ptr<bool> alive = 活着_;
   主角->受伤(nullptr, 攻击 * step, 属性::普, false, false);
+  if (alive.expired()) return;
   if (开始保险 && 激活 && 主角) {
     保险 -= step;
     if (保险 <= 0) {
