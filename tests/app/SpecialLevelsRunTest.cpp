@@ -49,7 +49,8 @@ Played Play(const test::TempDir& dir, int level) {
   const std::string name = std::to_string(level);
   const std::string cmd = Quote(DRAGON_GAME_EXE) + " --battle " + name + " --seed 3 --frames " +
                           std::to_string(kFrameLimit) +
-                          // A dungeon's hero holds its own weapon alone.
+                          // --weapons would equip a pistol beside the dungeon hero's
+                          // own weapon, so dungeons run with their own deployment.
                           (level < 10000 ? " --weapons 1000" : "") +
                           " --affix-policy first --defeat-policy revive --headless --log-level error" +
                           " --user-dir " + Quote(dir / "user") + " --event-log " + Quote(dir / "events.jsonl") + " > " +
