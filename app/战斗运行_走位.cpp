@@ -28,8 +28,7 @@ void 跟随走位::抬起() {
   按下_ = false;
 }
 
-bool 跟随走位::目标(战场管理& b, Player& hero, eng::Vec2 heroScreen, float& x) {
-  (void)hero;
+bool 跟随走位::目标(战场管理& b, eng::Vec2 heroScreen, float& x) {
   float best = std::numeric_limits<float>::max();
   bool found = false;
   auto consider = [&](const eng::GameObject* g) {
@@ -90,7 +89,7 @@ void 跟随走位::每帧() {
     return;
   }
   float x = 0;
-  if (!目标(*b, *hero, heroScreen, x)) return;
+  if (!目标(*b, heroScreen, x)) return;
   // The hero moves by the finger's movement times its drag factor.
   const float gain = std::max(hero->moveSpeed * hero->canvasSca * scale, 1e-3f);
   const float dt = std::max(eng::Context::Current().time().unscaledDeltaTime(), 1.f / 240);

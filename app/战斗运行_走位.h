@@ -3,7 +3,6 @@
 #include "engine/core/Vec2.h"
 
 class 战场管理;
-class Player;
 
 // The runner's hero policy "follow": a finger on the hero drags it along the
 // bottom of the arena under the nearest carriage or head in front of it, as a
@@ -28,5 +27,5 @@ class 跟随走位 {
   void 抬起();
   // The x in screen pixels the hero should stand under, or false when
   // nothing alive is in front of it.
-  static bool 目标(战场管理& b, Player& hero, eng::Vec2 heroScreen, float& x);
+  static bool 目标(战场管理& b, eng::Vec2 heroScreen, float& x);
 };
