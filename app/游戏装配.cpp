@@ -3,6 +3,7 @@
 #include "battle_ui/battle_ui层.h"
 #include "config/config层.h"
 #include "config/table_format/全部表格.h"
+#include "lobby/lobby层.h"
 #include "net/net层.h"
 #include "player/player层.h"
 #include "progression/progression层.h"
@@ -17,6 +18,7 @@ void 游戏装配::安装() {
   startup层::安装();
   progression层::安装();
   battle_ui层::安装();
+  lobby层::安装();
 }
 
 bool 游戏装配::启动() {
