@@ -223,8 +223,8 @@ def write(path, data):
 
 def main():
     write(ROOT / "data" / "templates" / "Window" / "引导界面.json", overlay())
-    # write(ROOT / "data" / "templates" / "Window" / "新功能解锁界面.json", feature_unlock())
-    # write(ROOT / "data" / "templates" / "Window" / "群二维码.json", group_picture())
+    write(ROOT / "data" / "templates" / "Window" / "新功能解锁界面.json", feature_unlock())
+    write(ROOT / "data" / "templates" / "Window" / "群二维码.json", group_picture())
     write(ROOT / "data" / "animators" / "引导对话框.json", DIALOGUE_CLIPS)
     for name, data in SKELETONS.items():
         write(ROOT / "data" / "skeletons" / (name + ".json"), data)
