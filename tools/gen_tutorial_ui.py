@@ -110,8 +110,8 @@ def overlay():
     ]
     swipe = node("左右滑动引导动画", rect((440, 120), (0, -140)), children=[
         node("轨道", rect((400, 10)), image("#FFFFFF90")),
-        dict(node("左", rect((50, 50), (-200, 0)), image("#FFFFFF", sprite="箭头")), rotation=90),
-        dict(node("右", rect((50, 50), (200, 0)), image("#FFFFFF", sprite="箭头")), rotation=-90),
+        node("左", rect((44, 44), (-200, 0)), image("#FFFFFF", sprite="引导手指")),
+        node("右", rect((44, 44), (200, 0)), image("#FFFFFF", sprite="引导手指")),
         finger("手指", (0, -30), active=True),
     ], active=False)
     sword = node("使用轩辕剑按钮", rect((300, 100), (0, -90)), image("#F2C230", ray=True),
