@@ -410,6 +410,20 @@ TEST_F(引导界面Test, ASimpleFingerIsFoundByNameAndAMissingOneIsIgnored) {
   w->设置简单手指("没有", true);
 }
 
+struct 主界面记录 : 主界面接口 {
+  std::vector<std::string>* calls;
+  explicit 主界面记录(std::vector<std::string>* c) : calls(c) {}
+  bool 存在() const override { return true; }
+  void 最新章节() override { calls->push_back("最新章节"); }
+  void 开始游戏() override { calls->push_back("开始游戏"); }
+  void 更新上阵武器界面() override { calls->push_back("更新上阵武器界面"); }
+};
+struct Top栏记录 : Top栏接口 {
+  std::vector<int>* tabs;
+  explicit Top栏记录(std::vector<int>* t) : tabs(t) {}
+  void 底部栏切换(int index) override { tabs->push_back(index); }
+};
+
 // The one-click upgrade over a weapon table of the test's own.
 class 一键升级Test : public 引导界面Test {
  protected:
@@ -470,6 +484,17 @@ TEST_F(一键升级Test, EachDeployedWeaponRisesAsFarAsItsResourcesGoAndTheBattl
   EXPECT_TRUE(Shown(w, w->升级动画));
 }
 
+TEST_F(一键升级Test, TheDeploymentScreenIsRefreshedWhenTheUpgradeAnimationEnds) {
+  std::vector<std::string> calls;
+  auto main = eng::Seam<主界面接口>::Install(std::make_unique<主界面记录>(&calls));
+  User::Instance().L.clear();
+  Opened()->点击一键升级();
+  UiDriver::Step(30);
+  EXPECT_TRUE(calls.empty()) << "the one-second animation still plays";
+  UiDriver::Step(60);
+  EXPECT_EQ(calls, std::vector<std::string>{"更新上阵武器界面"});
+}
+
 TEST_F(一键升级Test, WithNothingDeployedItOnlyPlaysAndMovesOn) {
   User::Instance().L.clear();
   Give(1000, 0);
@@ -479,19 +504,6 @@ TEST_F(一键升级Test, WithNothingDeployedItOnlyPlaysAndMovesOn) {
   EXPECT_TRUE(Shown(w, w->回到战场按钮));
   EXPECT_TRUE(Shown(w, w->升级动画));
 }
-
-struct 主界面记录 : 主界面接口 {
-  std::vector<std::string>* calls;
-  explicit 主界面记录(std::vector<std::string>* c) : calls(c) {}
-  bool 存在() const override { return true; }
-  void 最新章节() override { calls->push_back("最新章节"); }
-  void 开始游戏() override { calls->push_back("开始游戏"); }
-};
-struct Top栏记录 : Top栏接口 {
-  std::vector<int>* tabs;
-  explicit Top栏记录(std::vector<int>* t) : tabs(t) {}
-  void 底部栏切换(int index) override { tabs->push_back(index); }
-};
 
 TEST_F(引导界面Test, BackToBattleStartsTheLatestLevelAndAFailedLoadReturnsToTheMainTab) {
   引导界面* w = Opened();
