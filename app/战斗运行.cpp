@@ -2,6 +2,7 @@
 #include "app/战斗运行_走位.h"
 #include "app/战斗运行_副本2.h"
 #include "app/战斗运行_技能.h"
+#include "app/战斗运行_引导.h"
 
 #include <algorithm>
 #include <charconv>
@@ -247,60 +248,8 @@ struct 无界面结算 : 结算界面接口 {
   }
 };
 
-// The headless policy of the tutorial window: the eye-opening intro is over
-// at once; a dialogue runs its immediate action at once and closes itself
-// after its close time of real time unless its mask is 2 (as the window
-// does); the one dialogue the player must close ("轩辕剑") is closed a second
-// after it shows. A newer dialogue replaces the pending close of an older one.
-struct 无界面引导窗口 : 引导界面接口, 引导窗口接口 {
-  bool 显示 = false;
-  int 代 = 0;
-  引导界面接口* GetWindow() override { return this; }
-  引导界面接口* OpenWindow() override {
-    显示 = true;
-    return this;
-  }
-  void SetUp(const std::string& 标题, const std::string&, const std::string&, int 蒙版, int 关闭时间,
-             std::function<void()> 关闭后, std::function<void()> 同时) override {
-    显示 = true;
-    const int mine = ++代;
-    if (auto* log = 战斗日志::当前())
-      log->记录("panel", {{"what", "tutorial dialogue"}, {"step", 标题}, {"mask", 蒙版}, {"close", 关闭时间}});
-    if (同时) 同时();
-    double after = -1;
-    if (蒙版 != 2 && 关闭时间 > 0) after = 关闭时间;
-    if (蒙版 == 2 && 标题 == "轩辕剑") after = 1;
-    if (after >= 0) 关闭(this, mine, after, std::move(关闭后)).Forget();
-  }
-  static eng::Task<> 关闭(无界面引导窗口* self, int mine, double seconds, std::function<void()> 关闭后) {
-    // The installed stand-in lives as long as the world.
-    co_await eng::WaitSecondsRealtime(seconds);
-    if (self->代 != mine) co_return;
-    if (关闭后) 关闭后();
-  }
-  void 设置蒙版状态(int) override {}
-  void 播放睁眼(std::function<void()> action) override {
-    if (action) action();
-  }
-  void 设置角色系统弱引导状态(bool) override {}
-  void 设置角色装备弱引导手指状态(bool) override {}
-  void 设置角色穿上装备弱引导手指状态(bool) override {}
-  void 设置武器升级引导手指状态(bool) override {}
-  void 设置主线任务引导手指状态(bool) override {}
-  void 设置角色升级天赋引导手指状态(bool) override {}
-  void 设置战场五行克制弱引导状态(bool) override {}
-  void 设置太难了连续失败弱引导状态(bool, bool) override {}
-  bool 角色系统弱引导显示中() const override { return false; }
-  bool 显示中() const override { return 显示; }
-  void 关闭窗口() override {
-    显示 = false;
-    ++代;
-  }
-};
-
 // Lives in the world: the installed stand-ins and the frame count.
 struct 运行状态 {
-  eng::Seam<引导窗口接口>::Registration tutorial;
   eng::Seam<结算界面接口>::Registration settlement;
   eng::Seam<词条选择界面接口>::Registration panel;
   eng::Seam<失败界面接口>::Registration defeat;
@@ -377,6 +326,8 @@ eng::Task<> 运行(战斗运行选项 o) {
     // "during the tutorial", then the scripted steps, which start the level.
     if (eng::SettingsStore* store = eng::Context::Current().settings()) store->SetInt("是否引导过", 1);
     b->执行首次引导();
+    // A new player reads the dialogues and taps them.
+    战斗运行引导::开始();
     co_return;
   }
   // A dungeon is entered through its challenge, which names it first.
@@ -703,7 +654,6 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   // The layers answer their seams and the tables are loaded before this runs (游戏装配::启动).
   M0::Boot::Instance();
   auto& state = ctx.Service<运行状态>();
-  state.tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<无界面引导窗口>());
   M0::MyEvent::Instance().AddEvent(M0::EventKey_OpenWindow, &窗口打开);
   M0::MyEvent::Instance().AddEvent(M0::EventKey_CloseWindow, &窗口关闭);
   state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());

@@ -414,6 +414,34 @@ ENGLISH.update({
     "投掷蛛网，减速{2}%": "Throws webs that slow by {2}%",
 })
 
+# The tutorial overlay: the dialogues of 引导配置 (a line break as in the
+# table's text) and the overlay's captions; the new-system announcement.
+ENGLISH.update({
+    "欢迎来到修仙世界！\n妖龙来袭，快来保护城池！": "Welcome to the world of immortals!\nDragons are coming: protect the city!",
+    "我是城门保安，龙就要冲过来了，跟我一起守住这里！":
+        "I guard the city gate. The dragon is charging at us: hold the line with me!",
+    "按住屏幕左右滑动，控制角色移动躲避攻击": "Hold and swipe left or right to move and dodge attacks",
+    "击碎带宝箱的车厢，可以获得强力词条": "Break carriages carrying chests to earn powerful affixes",
+    "选择一个词条，让武器变得更强": "Pick an affix to make your weapons stronger",
+    "装备穿好了，去升级一下武器吧！": "You are geared up. Now go upgrade your weapons!",
+    "升级天赋可以永久提升角色属性": "Upgrading talents raises your hero's stats for good",
+    "上阵更多武器，战斗会更轻松": "Deploy more weapons and battles get easier",
+    "准备好了，回到战场吧！": "All set. Back to the battlefield!",
+    "金币够多了，一口气升级吧！": "You have plenty of gold: upgrade everything at once!",
+    "这关太难了？\n去困难模式拿更好的奖励吧": "Too hard?\nTry Hard mode for better rewards",
+    "这关太难了？\n先去升级武器再来挑战": "Too hard?\nUpgrade your weapons, then try again",
+    "危险！使用轩辕剑，斩杀妖龙！": "Danger! Use the Xuanyuan Sword to slay the dragon!",
+    "点击继续": "Tap to continue",
+    "使用轩辕剑": "Use the Sword",
+    "一键升级": "Upgrade All",
+    "回到战场": "Back to Battle",
+    "点击查看五行克制": "Tap to see the element counters",
+    "新功能": "New Feature",
+    "解锁功能:{0}": "Unlocked: {0}",
+    "角色系统": "Hero System",
+    "小师妹系统": "Companion System",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

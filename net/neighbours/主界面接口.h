@@ -23,4 +23,16 @@ class 主界面接口 {
   // Shows difficulty d: its chapter, its stage rewards, the figure and the
   // difficulty buttons (the task "go" of the hard and nightmare tasks).
   virtual void 切换难度(int d) { (void)d; }
+
+  // ---- tutorial overlay ----
+  // The window exists in its scene (it may be hidden behind another screen).
+  virtual bool 存在() const { return 显示中(); }
+  // Starts the level shown, as its start button does.
+  virtual void 开始游戏() {}
+  // Hides the main-line task's guide finger.
+  virtual void 关闭主线任务引导() {}
+  // Opens the main screen window.
+  virtual void 打开() {}
+  // Refreshes the open weapon-deployment window of the lobby.
+  virtual void 更新上阵武器界面() {}
 };

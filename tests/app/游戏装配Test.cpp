@@ -269,6 +269,13 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          eng::Seam<任务导航接口>::Get().执行任务(10013, true);
          EXPECT_EQ(bar.tabs, (std::vector<int>{3})) << "the task manager sends the player to the weapons tab";
        }},
+      {"引导窗口接口 (lobby: 引导界面)", Installed<引导窗口接口>(),
+       [] {
+         引导界面接口* w = eng::Seam<引导窗口接口>::Get().OpenWindow();
+         ASSERT_NE(w, nullptr) << "the overlay is made from its template";
+         EXPECT_TRUE(w->显示中());
+         EXPECT_EQ(eng::Seam<引导窗口接口>::Get().GetWindow(), w) << "one overlay";
+       }},
       {"奖励模拟接口 (progression: 奖励Help)", Installed<奖励模拟接口>(),
        [] {
          auto drawn = eng::Seam<奖励模拟接口>::Get().模拟一次随机装备(6);
@@ -289,7 +296,6 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
 // the test above.
 TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
   const std::vector<std::pair<const char*, std::function<bool()>>> waiting{
-      {"引导窗口接口 (lobby: 引导界面, Top栏)", Installed<引导窗口接口>()},
       {"跳转界面接口 (lobby: 跳转界面)", Installed<跳转界面接口>()},
       {"主界面接口 (lobby: 主界面, while it exists)", Installed<主界面接口>()},
       {"Top栏接口 (lobby: Top栏, while it exists)", Installed<Top栏接口>()},
