@@ -414,6 +414,32 @@ ENGLISH.update({
     "投掷蛛网，减速{2}%": "Throws webs that slow by {2}%",
 })
 
+# The affix choice window and its cards: headings, buttons, counter marks,
+# the quality legend, the weapons' names and ranges.
+ENGLISH.update({
+    "选择技能": "Choose a Skill",
+    "选择武器": "Choose a Weapon",
+    "不满意？刷新词条": "Not happy? Reroll",
+    "不满意？刷新开局词条": "Not happy? Reroll the opening",
+    "免费刷新": "Free reroll",
+    "刷新": "Reroll",
+    "无法刷新": "No rerolls",
+    "全都要": "Take all",
+    "看广告获得全部词条": "Watch an ad to take every card",
+    "顶级词条": "Top affix",
+    "克制": "Strong",
+    "受制": "Weak",
+    "法宝": "Treasure",
+    "神话": "Mythic",
+    "传说": "Legendary",
+    "史诗": "Epic",
+    "稀有": "Rare",
+    "近": "Short",
+    "中": "Mid",
+    "远": "Long",
+})
+ENGLISH.update(WEAPONS)
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
