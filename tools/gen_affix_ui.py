@@ -93,8 +93,10 @@ def window():
     ]
     top = card_body("顶级词条", "#E8B020", True, active=False)
     top["components"][0] = rect(CARD, (0, -215))
-    top["children"].append(node("顶级标", rect((110, 30), (0, -CARD[1] // 2 - 6)), image("#D83A3A"), children=[
-        node("文字", rect(preset="StretchAll"), text("", 18), label("顶级词条"))]))
+    top["children"].append(node("顶级标", rect((130, 30), (0, -CARD[1] // 2 - 6)), image("#D83A3A"), children=[
+        node("文字", rect((96, 30), (-14, 0)), text("", 18), label("顶级词条")),
+        node("广告", rect((34, 22), (46, 0)), image("#FFFFFF"), children=[
+            node("文字", rect(preset="StretchAll"), text("AD", 14, "#D83A3A"))])]))
     body = node("主体", rect((720, 1100)), children=[
         node("圈", rect((230, 230), (0, 430)), image("#F2C23040", sprite="圆")),
         node("点", rect((18, 18), (-250, 470)), image("#FFE28A", sprite="圆")),
