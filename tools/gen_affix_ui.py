@@ -118,8 +118,9 @@ def window():
         refresh,
         *take_all,
     ])
+    # Layer 20: over the battle's effects (layer 10), where the bullets fly.
     return node("词条选择界面", rect(preset="StretchAll"), {"type": "词条选择界面", "fields": {
-        "Layer": 5, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "打开动效": 0, "关闭动效": 0,
+        "Layer": 20, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "打开动效": 0, "关闭动效": 0,
         "权重": [{"t1": 0, "t2": 50}, {"t1": 1, "t2": 30}, {"t1": 2, "t2": 15}, {"t1": 3, "t2": 5}],
         "保底权重": [{"t1": 1, "t2": 30}, {"t1": 2, "t2": 50}, {"t1": 3, "t2": 20}],
         "顶级推送次数概率": [{"t1": 0, "t2": 0.5}, {"t1": 2, "t2": 0.3}, {"t1": 5, "t2": 0.1}],
