@@ -437,6 +437,16 @@ ENGLISH.update({
     "近": "Short",
     "中": "Mid",
     "远": "Long",
+    # The opening pick's battle-wide affixes.
+    "禁魔": "No Magic",
+    "镇定": "Calm",
+    "迟缓": "Sluggish",
+    "减速": "Slow",
+    "削弱": "Weaken",
+    "先手": "First Strike",
+    "远射": "Far Shot",
+    "全局伤害": "All Damage",
+    "强身": "Toughness",
 })
 ENGLISH.update(WEAPONS)
 
