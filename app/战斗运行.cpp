@@ -3,6 +3,7 @@
 #include "app/战斗运行_副本2.h"
 #include "app/战斗运行_技能.h"
 #include "app/战斗运行_引导.h"
+#include "app/战斗运行_词条.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,7 +22,6 @@
 #include "battle/weapon/武器工厂.h"
 #include "battle/neighbours/失败界面接口.h"
 #include "battle/neighbours/结算界面接口.h"
-#include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
 #include "battle_ui/hud/战场Ui.h"
@@ -143,57 +143,6 @@ void 窗口事件(const char* what, BaseWindow* w) {
 void 窗口打开(BaseWindow* w) { 窗口事件("open", w); }
 void 窗口关闭(BaseWindow* w) { 窗口事件("close", w); }
 
-// The headless policy of a chest's affix panel: the first candidate, a
-// seeded random one, or none. Like the window, it counts what it offered,
-// learns the choice one frame later (the panel is open meanwhile: the
-// battle is paused), then releases the pause and rolls the speed-up.
-struct 无界面词条面板 : 词条选择界面接口 {
-  std::string 策略;
-  bool 打开 = false;
-  bool 打开词条选择(const 词条面板请求& r) override {
-    ++g结果.panels;
-    std::shared_ptr<武器词条Data> choice;
-    if (!r.随机库.empty()) {
-      if (策略 == "first") {
-        choice = r.随机库.front();
-      } else if (策略 == "random") {
-        const int k = eng::Context::Current().random().Range(0, static_cast<int>(r.随机库.size()));
-        choice = r.随机库[static_cast<size_t>(k)];
-      }
-    }
-    if (auto* log = 战斗日志::当前())
-      log->记录("panel", {{"what", "affix choice"},
-                          {"policy", 策略},
-                          {"candidates", static_cast<int>(r.随机库.size())},
-                          {"choice", choice ? choice->Id : 0}});
-    打开 = true;
-    关闭(this, choice).Forget();
-    return true;
-  }
-  bool 关闭词条选择界面() override {
-    const bool was = 打开;
-    打开 = false;
-    // Closed before its choice was made: the pause it took goes with it.
-    if (战场管理* b = was ? 战场管理::GetInstance() : nullptr) M0::Boot::Instance()->SetTime0("普通词条", b->游戏倍数);
-    return was;
-  }
-  static eng::Task<> 关闭(无界面词条面板* self, std::shared_ptr<武器词条Data> choice) {
-    eng::Ref<战场管理> b(战场管理::GetInstance());
-    co_await eng::NextFrame();
-    // The installed stand-in lives as long as the world.
-    const bool open = self->打开;
-    self->打开 = false;
-    if (!b || !open) co_return;
-    if (choice) {
-      b->这次随机3条({choice});
-      g结果.chosen.push_back(choice->Id);
-      b->学习词条(choice, false);
-    }
-    M0::Boot::Instance()->SetTime0("普通词条", b->游戏倍数);
-    b->随机加速();
-  }
-};
-
 // The headless policy of the defeat window: revive while the battle offers
 // it (the battle opens the failure settlement after its last revive), or
 // give up, which goes to the failure settlement as the window's button does.
@@ -251,7 +200,7 @@ struct 无界面结算 : 结算界面接口 {
 // Lives in the world: the installed stand-ins and the frame count.
 struct 运行状态 {
   eng::Seam<结算界面接口>::Registration settlement;
-  eng::Seam<词条选择界面接口>::Registration panel;
+  std::unique_ptr<战斗运行词条> affix;
   eng::Seam<失败界面接口>::Registration defeat;
   std::unique_ptr<跟随走位> 走位;
   std::unique_ptr<战斗运行技能> skills;
@@ -503,7 +452,8 @@ const char* 战斗运行选项::帮助() {
          "                      as a chest's new-weapon affix would (one already held stays as it is)\n"
          "  --learn ID,...      affixes to learn at the start\n"
          "  --event-log FILE    write one JSON line per battle event\n"
-         "  --affix-policy P    a chest's panel takes the first candidate, a seeded random one, or none (default)\n"
+         "  --affix-policy P    a chest's affix window: its first card pressed, a seeded random one, or none\n"
+         "                      (default): the window closed unchosen\n"
          "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
          "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
          "                      bottom under the nearest carriage or head in front of it\n"
@@ -657,9 +607,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   M0::MyEvent::Instance().AddEvent(M0::EventKey_OpenWindow, &窗口打开);
   M0::MyEvent::Instance().AddEvent(M0::EventKey_CloseWindow, &窗口关闭);
   state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());
-  auto panel = std::make_unique<无界面词条面板>();
-  panel->策略 = o.词条策略;
-  state.panel = eng::Seam<词条选择界面接口>::Install(std::move(panel));
+  state.affix = std::make_unique<战斗运行词条>(o.词条策略);
   auto defeat = std::make_unique<无界面失败界面>();
   defeat->策略 = o.失败策略;
   state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
@@ -669,6 +617,11 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
     ++g结果.frames;
     if (state.走位) state.走位->每帧();
     if (state.skills) state.skills->每帧();
+    if (state.affix) {
+      state.affix->每帧();
+      g结果.panels = state.affix->panels();
+      g结果.chosen = state.affix->chosen();
+    }
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();

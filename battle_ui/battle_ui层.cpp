@@ -4,6 +4,8 @@
 
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/爆血管理器接口.h"
+#include "battle/neighbours/词条选择界面接口.h"
+#include "battle_ui/affix_choice/词条选择应答.h"
 #include "battle_ui/damage_numbers/爆血管理器.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +93,8 @@ struct 爆血应答 : 爆血管理器接口 {
 struct battle_ui层注册 {
   eng::Seam<爆血管理器接口>::Registration numbers = eng::Seam<爆血管理器接口>::Install(std::make_unique<爆血应答>());
   eng::Seam<战场Ui接口>::Registration hud = eng::Seam<战场Ui接口>::Install(std::make_unique<战场Ui应答>());
+  eng::Seam<词条选择界面接口>::Registration affixes =
+      eng::Seam<词条选择界面接口>::Install(std::make_unique<词条选择应答>());
 };
 
 }  // namespace

@@ -441,6 +441,41 @@ ENGLISH.update({
     "角色系统": "Hero System",
     "小师妹系统": "Companion System",
 })
+# The affix choice window and its cards: headings, buttons, counter marks,
+# the quality legend, the weapons' names and ranges.
+ENGLISH.update({
+    "选择技能": "Choose a Skill",
+    "选择武器": "Choose a Weapon",
+    "不满意？刷新词条": "Not happy? Reroll",
+    "不满意？刷新开局词条": "Not happy? Reroll the opening",
+    "免费刷新": "Free reroll",
+    "刷新": "Reroll",
+    "无法刷新": "No rerolls",
+    "全都要": "Take all",
+    "看广告获得全部词条": "Watch an ad to take every card",
+    "顶级词条": "Top affix",
+    "克制": "Strong",
+    "受制": "Weak",
+    "法宝": "Treasure",
+    "神话": "Mythic",
+    "传说": "Legendary",
+    "史诗": "Epic",
+    "稀有": "Rare",
+    "近": "Short",
+    "中": "Mid",
+    "远": "Long",
+    # The opening pick's battle-wide affixes.
+    "禁魔": "No Magic",
+    "镇定": "Calm",
+    "迟缓": "Sluggish",
+    "减速": "Slow",
+    "削弱": "Weaken",
+    "先手": "First Strike",
+    "远射": "Far Shot",
+    "全局伤害": "All Damage",
+    "强身": "Toughness",
+})
+ENGLISH.update(WEAPONS)
 
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en

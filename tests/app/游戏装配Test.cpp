@@ -283,6 +283,16 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          for (auto [id, c] : drawn) n += c;
          EXPECT_EQ(n, 6) << "the equipment table's pieces are drawn";
        }},
+      {"词条选择界面接口 (battle_ui: 词条选择界面)", Installed<词条选择界面接口>(),
+       [] {
+         auto& panels = eng::Seam<词条选择界面接口>::Get();
+         EXPECT_FALSE(panels.关闭词条选择界面()) << "none is open";
+         EXPECT_TRUE(panels.打开空词条选择());
+         auto* w = M1::Window管理器::Instance()->getWindow<BaseWindow>("词条选择界面");
+         ASSERT_TRUE(w) << "the affix window opened";
+         EXPECT_TRUE(w->isOpen);
+         EXPECT_TRUE(panels.关闭词条选择界面());
+       }},
   };
   for (const auto& s : seams) {
     SCOPED_TRACE(s.name);
@@ -303,7 +313,6 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
       {"失败界面接口 (battle_ui: 失败界面)", Installed<失败界面接口>()},
       {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
-      {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面)", Installed<词条选择界面接口>()},
       {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>()},
       {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>()},
       {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>()},
