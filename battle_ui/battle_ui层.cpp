@@ -13,6 +13,8 @@
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
+#include "battle_ui/slot_machine/老虎机变化界面.h"
+#include "config/neighbours/战斗界面接口.h"
 
 namespace {
 
@@ -88,9 +90,22 @@ struct 爆血应答 : 爆血管理器接口 {
   }
 };
 
+// The tables' battle screens: the chaos affix that re-rolls the dragons'
+// element opens the slot machine.
+struct 战斗界面应答 : 战斗界面接口 {
+  void 打开老虎机变化界面() override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    老虎机变化界面* w = wm ? wm->OpenWindow<老虎机变化界面>() : nullptr;
+    if (!w) return;
+    w->SetUp();
+    w->完成后修改龙属性();
+  }
+};
+
 struct battle_ui层注册 {
   eng::Seam<爆血管理器接口>::Registration numbers = eng::Seam<爆血管理器接口>::Install(std::make_unique<爆血应答>());
   eng::Seam<战场Ui接口>::Registration hud = eng::Seam<战场Ui接口>::Install(std::make_unique<战场Ui应答>());
+  eng::Seam<战斗界面接口>::Registration tables = eng::Seam<战斗界面接口>::Install(std::make_unique<战斗界面应答>());
 };
 
 }  // namespace

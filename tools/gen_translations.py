@@ -414,6 +414,14 @@ ENGLISH.update({
     "投掷蛛网，减速{2}%": "Throws webs that slow by {2}%",
 })
 
+# The slot machine of the dragons' element.
+ENGLISH.update({
+    "龙属性变化": "The dragons change element",
+    "点击跳过动画": "Tap to skip",
+    "点击关闭界面": "Tap to close",
+    "木": "Wood", "土": "Earth", "水": "Water", "火": "Fire", "金": "Metal",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

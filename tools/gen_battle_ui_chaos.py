@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Writes the templates of the battle's chaos-affix screens:
+
+    data/templates/Window/老虎机变化界面.json   the slot machine that re-rolls the dragons' element
+
+Placeholder art as the HUD's (tools/gen_battle_ui.py, whose helpers it
+uses), laid out for the 720 x 1280 reference canvas. Run it again after
+changing it.
+"""
+
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from gen_battle_ui import ROOT, image, label, node, portrait, rect, text, write  # noqa: E402
+
+# The five elements: (name, cell colour, text colour).
+ELEMENTS = {
+    "木": ("#3F9F48", "#FFFFFF"),
+    "土": ("#B07A3A", "#FFFFFF"),
+    "水": ("#3A7AD0", "#FFFFFF"),
+    "火": ("#D0402A", "#FFFFFF"),
+    "金": ("#E8C040", "#402000"),
+}
+ORDER = ["木", "土", "水", "火", "金"]  # element k + 1 of the game's numbering
+
+CELL_W, CELL_H, SPACING = 150, 120, 10
+# The strip, top to bottom: the cell m steps above the resting one shows
+# element (m mod 5) + 1, for m = 6 down to -1, so that a neighbour shows on
+# either side of every stop.
+STRIP_STEPS = list(range(6, -2, -1))
+REST_INDEX = STRIP_STEPS.index(0)
+
+
+def element_cell(k, step):
+    name = ORDER[step % 5]
+    colour, ink = ELEMENTS[name]
+    return node("格%d" % k, rect((CELL_W, CELL_H)), image(colour),
+                {"type": "LayoutElement", "fields": {"preferredHeight": CELL_H, "preferredWidth": CELL_W}},
+                children=[node("文字", rect(preset="StretchAll"), text("", 72, ink), label(name))])
+
+
+def slot_machine():
+    n = len(STRIP_STEPS)
+    height = n * CELL_H + (n - 1) * SPACING
+    # The pivot sits on the resting cell's centre, so position zero shows it.
+    below = (n - 1 - REST_INDEX) * (CELL_H + SPACING) + CELL_H / 2
+    cells = [element_cell(k, s) for k, s in enumerate(STRIP_STEPS)]
+    strip = node("滚动", {"type": "RectTransform", "fields": {
+        "sizeDelta": [CELL_W, height], "pivot": [0.5, round(below / height, 6)], "anchoredPosition": [0, 0]}},
+        {"type": "VerticalLayoutGroup", "fields": {
+            "childAlignment": "UpperCenter", "spacing": SPACING, "childForceExpandWidth": False,
+            "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+        children=cells)
+    view_h = 3 * (CELL_H + SPACING)
+    window = node("窗口", rect((CELL_W + 30, view_h), (0, 60)), image("#1A1530"), {"type": "RectMask2D", "fields": {}},
+                  children=[strip,
+                            node("最近", rect((2, 2))),
+                            node("最远", rect((2, 2), (0, view_h // 2)))])
+    frame_w, frame_h, bar = CELL_W + 24, CELL_H + 16, 8
+    glow = node("确认光效", rect((frame_w, frame_h), (0, 60)), children=[
+        node("上", rect((frame_w, bar), (0, (frame_h - bar) // 2)), image("#FFE060")),
+        node("下", rect((frame_w, bar), (0, -(frame_h - bar) // 2)), image("#FFE060")),
+        node("左", rect((bar, frame_h), (-(frame_w - bar) // 2, 0)), image("#FFE060")),
+        node("右", rect((bar, frame_h), ((frame_w - bar) // 2, 0)), image("#FFE060")),
+    ], active=False)
+    arrows = [node("指示" + side, rect((24, 48), (x, 60)), image("#F2C230"))
+              for side, x in (("左", -(CELL_W // 2 + 40)), ("右", CELL_W // 2 + 40))]
+    heads = node("龙头", rect((480, 110), (0, -250)),
+                 {"type": "HorizontalLayoutGroup", "fields": {
+                     "childAlignment": "MiddleCenter", "spacing": 20, "childForceExpandWidth": False,
+                     "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                 children=[dict(portrait("龙头%d" % i, 72)) for i in range(3)])
+    body = node("主体", rect((560, 820), (0, 20)), image("#2A2440"), children=[
+        node("标题", rect((520, 70), (0, 350)), text("", 40, "#FFE28A"), label("龙属性变化")),
+        window, *arrows, glow, heads,
+        node("描述字", rect((520, 50), (0, -360)), text("", 30, "#FFFFFF"), label("点击跳过动画")),
+    ])
+    tap = node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True), {"type": "Button", "fields": {}})
+    return node("老虎机变化界面", rect(preset="StretchAll"), {"type": "老虎机变化界面", "fields": {
+        "Layer": 5, "is弹窗": True, "打开动效": 0, "关闭动效": 0, "通用掩码": "遮罩", "主体": "主体",
+        "滚动": "主体/窗口/滚动", "最近": "主体/窗口/最近", "最远": "主体/窗口/最远", "最小big": 0.8,
+        "allItem": ["主体/窗口/滚动/格%d" % k for k in range(n)],
+        "all龙头": ["主体/龙头/龙头%d" % i for i in range(3)],
+        "组件": "主体/窗口/滚动", "大小": "主体/窗口/滚动/格0", "速度": 0.2, "多几圈": 10,
+        "描述字": "主体/描述字", "初始": "点击跳过动画", "阶段1": "点击关闭界面", "确认光效": "主体/确认光效",
+        "点击区域": "遮罩", "方向": -1}},
+        children=[tap, body], active=False)
+
+
+def main():
+    write(ROOT / "data" / "templates" / "Window" / "老虎机变化界面.json", slot_machine())
+
+
+if __name__ == "__main__":
+    main()
