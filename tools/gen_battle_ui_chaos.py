@@ -2,6 +2,8 @@
 """Writes the templates of the battle's chaos-affix screens:
 
     data/templates/Window/老虎机变化界面.json   the slot machine that re-rolls the dragons' element
+    data/templates/Window/混沌词条选择界面.json  the chaos chest's choice of a chaos pair
+    data/templates/Window/开局词条选择界面.json  the level's opening choice (the same window)
 
 Placeholder art as the HUD's (tools/gen_battle_ui.py, whose helpers it
 uses), laid out for the 720 x 1280 reference canvas. Run it again after
@@ -88,8 +90,55 @@ def slot_machine():
         children=[tap, body], active=False)
 
 
+# Card frames by quality: (quality, frame, inner panel, quality label colour).
+QUALITIES = [
+    ("绿色", "#4CAF50", "#1F3A22"),
+    ("蓝色", "#3F7FE0", "#1A2A48"),
+    ("紫色", "#9B4FD0", "#2E1A42"),
+    ("金色", "#E8B030", "#45320F"),
+    ("红色", "#E04040", "#451515"),
+]
+CARD_W, CARD_H = 620, 210
+
+
+def chaos_card(quality, frame, inner):
+    # A frame of the quality's colour around a dark panel: the pair's icon on
+    # the left, the two affixes' texts on the right, the quality's name on
+    # a tab in the corner.
+    return node(quality, rect((CARD_W, CARD_H)), image(frame, ray=True), {"type": "GameButton", "fields": {}},
+                children=[
+                    node("底", rect((CARD_W - 16, CARD_H - 16)), image(inner)),
+                    node("图标框", rect((156, 156), (-(CARD_W // 2) + 100, 0)), image(frame)),
+                    node("图标", rect((140, 140), (-(CARD_W // 2) + 100, 0)), image()),
+                    node("详情", rect((400, 170), (90, -6)), text("", 30, "#FFFFFF", "MiddleLeft")),
+                    node("品质", rect((110, 36), (CARD_W // 2 - 70, CARD_H // 2 - 26)), image(frame), children=[
+                        node("文字", rect(preset="StretchAll"), text("", 22, "#FFFFFF"), label(quality))]),
+                ], active=False)
+
+
+def chaos_window(name, heading):
+    templates = node("模板", rect((1, 1), (-3000, 0)), children=[chaos_card(*q) for q in QUALITIES], active=False)
+    cards = node("词条节点", rect((CARD_W, 3 * CARD_H + 2 * 30), (0, -20)),
+                 {"type": "VerticalLayoutGroup", "fields": {
+                     "childAlignment": "MiddleCenter", "spacing": 30, "childForceExpandWidth": False,
+                     "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}})
+    body = node("主体", rect((680, 980), (0, 0)), image("#241C38"), children=[
+        node("标题栏", rect((680, 110), (0, 435)), image("#5A2A8A"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 46, "#FFE28A"), label(heading))]),
+        node("提示", rect((640, 50), (0, 350)), text("", 28, "#D8C8F0"), label("选择一个混沌词条")),
+        cards,
+    ])
+    return node(name, rect(preset="StretchAll"), {"type": "混沌词条选择界面", "fields": {
+        "Layer": 5, "is弹窗": True, "打开动效": 2, "关闭动效": 0, "通用掩码": "遮罩", "主体": "主体",
+        "词条品质": ["模板/" + q[0] for q in QUALITIES], "词条节点": "主体/词条节点"}},
+        children=[node("遮罩", rect(preset="StretchAll"), image("#000000B0", ray=True)), templates, body],
+        active=False)
+
+
 def main():
     write(ROOT / "data" / "templates" / "Window" / "老虎机变化界面.json", slot_machine())
+    write(ROOT / "data" / "templates" / "Window" / "混沌词条选择界面.json", chaos_window("混沌词条选择界面", "混沌词条"))
+    write(ROOT / "data" / "templates" / "Window" / "开局词条选择界面.json", chaos_window("开局词条选择界面", "开局词条"))
 
 
 if __name__ == "__main__":

@@ -422,6 +422,18 @@ ENGLISH.update({
     "木": "Wood", "土": "Earth", "水": "Water", "火": "Fire", "金": "Metal",
 })
 
+# The chaos and opening choice.
+ENGLISH.update({
+    "混沌词条": "Chaos Affixes",
+    "开局词条": "Opening Affixes",
+    "选择一个混沌词条": "Pick one pair: both affixes apply",
+})
+
+# The top-affix offer of the flying sword.
+ENGLISH.update({
+    "轩辕剑": WEAPONS["轩辕剑"],
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

@@ -276,6 +276,11 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          for (auto [id, c] : drawn) n += c;
          EXPECT_EQ(n, 6) << "the equipment table's pieces are drawn";
        }},
+      {"词条选择界面接口 (battle_ui: 混沌词条选择界面 and its opening instance)", Installed<词条选择界面接口>(),
+       [] {
+         ASSERT_TRUE(eng::Seam<词条选择界面接口>::Get().打开开局词条选择());
+         EXPECT_NE(M1::Window管理器::Instance()->getWindow<BaseWindow>("开局词条选择界面"), nullptr);
+       }},
       {"战斗界面接口 (battle_ui: 老虎机变化界面)", Installed<战斗界面接口>(),
        [] {
          eng::Seam<战斗界面接口>::Get().打开老虎机变化界面();
@@ -303,7 +308,6 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
       {"失败界面接口 (battle_ui: 失败界面)", Installed<失败界面接口>()},
       {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
-      {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面)", Installed<词条选择界面接口>()},
       {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>()},
       {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>()},
       {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>()},
