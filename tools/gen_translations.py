@@ -432,6 +432,11 @@ ENGLISH.update({
 # The top-affix offer of the flying sword.
 ENGLISH.update({
     "轩辕剑": WEAPONS["轩辕剑"],
+    "本局永久获得": "Keep it for this battle",
+    "射程": "Range",
+    "克制": "Strong", "受制": "Weak", "法宝": "Treasure",
+    "看广告获得": "Watch ad to get",
+    "放弃": "No thanks",
 })
 
 for _zh, _en in WEAPONS.items():
