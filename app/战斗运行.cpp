@@ -2,6 +2,7 @@
 #include "app/战斗运行_走位.h"
 #include "app/战斗运行_副本2.h"
 #include "app/战斗运行_技能.h"
+#include "app/战斗运行_混沌.h"
 
 #include <algorithm>
 #include <charconv>
@@ -169,6 +170,11 @@ struct 无界面词条面板 : 词条选择界面接口 {
     关闭(this, choice).Forget();
     return true;
   }
+  // The chaos and opening choices are the battle screens' windows, which
+  // the runner presses (战斗运行混沌).
+  词条选择界面接口* 窗口 = nullptr;
+  bool 打开开局词条选择() override { return 窗口 && 窗口->打开开局词条选择(); }
+  bool 打开混沌词条选择() override { return 窗口 && 窗口->打开混沌词条选择(); }
   bool 关闭词条选择界面() override {
     const bool was = 打开;
     打开 = false;
@@ -306,6 +312,7 @@ struct 运行状态 {
   eng::Seam<失败界面接口>::Registration defeat;
   std::unique_ptr<跟随走位> 走位;
   std::unique_ptr<战斗运行技能> skills;
+  std::unique_ptr<战斗运行混沌> chaos;
   int hook = 0;
 };
 
@@ -553,6 +560,8 @@ const char* 战斗运行选项::帮助() {
          "  --learn ID,...      affixes to learn at the start\n"
          "  --event-log FILE    write one JSON line per battle event\n"
          "  --affix-policy P    a chest's panel takes the first candidate, a seeded random one, or none (default)\n"
+         "                      (the chaos and opening windows too, by presses on their cards; none closes\n"
+         "                      them; a rolling slot machine is pressed to skip its roll, then to apply it)\n"
          "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
          "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
          "                      bottom under the nearest carriage or head in front of it\n"
@@ -709,16 +718,19 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());
   auto panel = std::make_unique<无界面词条面板>();
   panel->策略 = o.词条策略;
+  panel->窗口 = &eng::Seam<词条选择界面接口>::Get();
   state.panel = eng::Seam<词条选择界面接口>::Install(std::move(panel));
   auto defeat = std::make_unique<无界面失败界面>();
   defeat->策略 = o.失败策略;
   state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
   if (o.主角策略 == "follow") state.走位 = std::make_unique<跟随走位>();
   if (!o.技能.empty()) state.skills = std::make_unique<战斗运行技能>(o.技能);
+  state.chaos = std::make_unique<战斗运行混沌>(o.词条策略);
   state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [&state] {
     ++g结果.frames;
     if (state.走位) state.走位->每帧();
     if (state.skills) state.skills->每帧();
+    if (state.chaos) state.chaos->每帧();
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();
