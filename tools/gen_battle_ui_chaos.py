@@ -145,40 +145,40 @@ def top_affix_popup():
     # the element corner (the sword's element; a green or red mark when the
     # dragons on the field are weak or strong against it), the treasure mark
     # and the ad badge of the offer.
-    card = node("顶级词条", rect((540, 330), (0, 10)), image("#E8B030", ray=True), {"type": "GameButton", "fields": {}},
+    card = node("顶级词条", rect((540, 400), (0, 20)), image("#E8B030", ray=True), {"type": "GameButton", "fields": {}},
                 {"type": "Comp切换状态", "fields": {"All状态": [
                     {"t1": "法宝", "t2": [obj_state("有法宝", "法宝")]},
                     {"t1": "五行", "t2": [obj_state("克制", "五行/克制"), obj_state("受制", "五行/受制")]},
                 ]}},
                 children=[
-                    node("底", rect((524, 314)), image("#45320F")),
-                    node("Image", rect((170, 170), (-160, 40)), image("#E8B030"), children=[
+                    node("底", rect((524, 384)), image("#45320F")),
+                    node("Image", rect((170, 170), (-160, 80)), image("#E8B030"), children=[
                         node("Icon", rect((150, 150)), image())]),
-                    node("name", rect((300, 60), (90, 110)), text("", 40, "#FFE28A", "MiddleLeft"), label("")),
-                    node("img", rect((300, 40), (90, 60)), children=[
+                    node("name", rect((300, 60), (90, 150)), text("", 40, "#FFE28A", "MiddleLeft"), label("")),
+                    node("img", rect((300, 40), (90, 100)), children=[
                         node("标签", rect((120, 40), (-90, 0)), text("", 26, "#D8C8A0", "MiddleLeft"), label("射程")),
                         node("距离", rect((160, 40), (40, 0)), text("", 26, "#FFFFFF", "MiddleLeft"))]),
-                    node("详情", rect((480, 110), (0, -80)), text("", 28, "#FFFFFF"), label("")),
-                    node("属性bg", rect((56, 56), (236, 130)), image("#000000A0"), children=[
+                    node("详情", rect((480, 80), (0, -60)), text("", 28, "#FFFFFF"), label("")),
+                    node("属性bg", rect((56, 56), (236, 166)), image("#000000A0"), children=[
                         node("属性", rect((48, 48)), image())], active=False),
-                    node("五行", rect((120, 34), (-160, -56)), children=[
+                    node("五行", rect((120, 34), (-160, -20)), children=[
                         node("克制", rect((120, 34)), image("#3FA048"), children=[
                             node("文字", rect(preset="StretchAll"), text("", 22), label("克制"))], active=False),
                         node("受制", rect((120, 34)), image("#C03A2A"), children=[
                             node("文字", rect(preset="StretchAll"), text("", 22), label("受制"))], active=False)]),
-                    node("法宝", rect((90, 34), (200, -130)), image("#9B4FD0"), children=[
+                    node("法宝", rect((90, 34), (200, 40)), image("#9B4FD0"), children=[
                         node("文字", rect(preset="StretchAll"), text("", 22), label("法宝"))], active=False),
-                    node("广告", rect((260, 64), (0, -205)), image("#5DBB4A"), children=[
+                    node("广告", rect((260, 64), (0, -145)), image("#5DBB4A"), children=[
                         node("标", rect((44, 30), (-96, 0)), image("#E04848"), children=[
                             node("文字", rect(preset="StretchAll"), text("AD", 18))]),
                         node("文字", rect((200, 60), (20, 0)), text("", 28), label("看广告获得"))]),
-                    node("学习词条引导手指", rect((60, 60), (200, -60)), image("#FFFFFF"), active=False),
-                    node("引导选中框", rect((548, 338)), image("#FFFFFF40"), active=False),
+                    node("学习词条引导手指", rect((60, 60), (200, -140)), image("#FFFFFF"), active=False),
+                    node("引导选中框", rect((548, 408)), image("#FFFFFF40"), active=False),
                 ])
-    body = node("主体", rect((620, 620), (0, 0)), image("#2A2038"), children=[
-        node("标题", rect((600, 80), (0, 250)), text("", 40, "#FFE28A"), label("本局永久获得")),
+    body = node("主体", rect((620, 680), (0, 0)), image("#2A2038"), children=[
+        node("标题", rect((600, 80), (0, 280)), text("", 40, "#FFE28A"), label("本局永久获得")),
         card,
-        node("关闭", rect((200, 64), (0, -260)), image("#7A5A4A", ray=True), {"type": "GameButton", "fields": {}},
+        node("关闭", rect((200, 64), (0, -280)), image("#7A5A4A", ray=True), {"type": "GameButton", "fields": {}},
              children=[node("文字", rect(preset="StretchAll"), text("", 26), label("放弃"))]),
     ])
     return node("永久云霄飞剑", rect(preset="StretchAll"), {"type": "永久云霄飞剑", "fields": {
