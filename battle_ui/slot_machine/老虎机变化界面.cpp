@@ -27,9 +27,15 @@ ENG_REGISTER_COMPONENT(老虎机变化界面)
 namespace {
 using 物体引用 = 场景引用<eng::GameObject>;
 
+// Interface positions as laid out (a rectangle's place follows its anchors).
+eng::Vec2 位置(eng::GameObject* g) {
+  if (auto* rt = g->GetComponent<eng::RectTransform>()) return rt->position();
+  return g->transform().position();
+}
+
 float 距离(eng::GameObject* a, eng::GameObject* b) {
   if (!a || !b) return 0;
-  const eng::Vec2 d = a->transform().position() - b->transform().position();
+  const eng::Vec2 d = 位置(a) - 位置(b);
   return std::sqrt(d.x * d.x + d.y * d.y);
 }
 
@@ -109,6 +115,8 @@ void 老虎机变化界面::CloseWindow() {
 }
 
 void 老虎机变化界面::SetUp() {
+  // Measured once the window is laid out on its canvas: at creation it is not.
+  最远距离 = 距离(最近.Get(this), 最远.Get(this));
   ++轮次_;
   老虎机状态 = 0;
   target = eng::Context::Current().random().Range(0, 5) + 多几圈;
@@ -153,7 +161,11 @@ void 老虎机变化界面::缩放格子() {
     if (!cell) continue;
     const float k = std::clamp(距离(centre, cell) / 最远距离, 0.f, 1.f);
     const float s = 1 + (最小big - 1) * k;
-    cell->transform().set_localScale({s, s});
+    if (auto* rt = cell->GetComponent<eng::RectTransform>()) {
+      rt->set_localScale({s, s});
+    } else {
+      cell->transform().set_localScale({s, s});
+    }
   }
 }
 

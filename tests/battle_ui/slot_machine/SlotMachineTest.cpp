@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -102,6 +103,15 @@ TEST_F(SlotMachineTest, TheRollRunsOnRealTimeUnderItsPauseStopsOnTheResultAndApp
   EXPECT_EQ(w->结果, expected);
   EXPECT_EQ(ElementAtCentre(w), Name(expected)) << "the strip stops on the rolled element";
   EXPECT_TRUE(w->确认光效.Get(w)->activeSelf());
+  // Full size at the centre, smaller towards the far edge.
+  float smallest = 1, largest = 0;
+  for (const auto& r : w->allItem) {
+    const float sc = r.Get(w)->transform().localScale().x;
+    smallest = std::min(smallest, sc);
+    largest = std::max(largest, sc);
+  }
+  EXPECT_NEAR(largest, 1.f, 0.02f);
+  EXPECT_NEAR(smallest, w->最小big, 0.02f);
   EXPECT_EQ(w->描述字.Get(w)->显示文本(), "点击关闭界面");
   EXPECT_EQ(Scale(), 0.f);
   if (before != expected) {
