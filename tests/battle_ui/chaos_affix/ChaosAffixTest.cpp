@@ -185,8 +185,9 @@ TEST_F(ChaosWindowTest, AChaosChestPausesThenAPickedCardAppliesBothAffixesOnceAn
     EXPECT_EQ(cards[i]->name(), std::string(cfg::EnumName(w->随机3[i]->品质)) + "混沌");
     EXPECT_FALSE(eng::UiQuery::TextOf(cards[i]->FindChild("详情")).empty()) << "the pair's texts";
   }
-  // The card with a plain pair (no slot machine, no chest), if any, else the first.
-  size_t pick = 0;
+  // The card with a plain pair (no slot machine, no chest): the shipped row
+  // 2007 laid out in its place when the draw brought none.
+  size_t pick = 3;
   for (size_t i = 0; i < 3; ++i) {
     auto [a, c] = w->随机3[i]->Get两词条();
     const bool plain = (!a || (a->Get词条类型() != 词条类别::变化龙属性 && a->Get词条类型() != 词条类别::得武器宝箱)) &&
@@ -196,8 +197,16 @@ TEST_F(ChaosWindowTest, AChaosChestPausesThenAPickedCardAppliesBothAffixesOnceAn
       break;
     }
   }
+  if (pick == 3) {
+    std::vector<行> rows = w->随机3;
+    for (const auto& r : 混沌词条配置::Instance()->GetData())
+      if (r->Id == 2007) rows[0] = r;
+    w->随机3 = rows;
+    w->Setup(rows);
+    pick = 0;
+  }
   const 行 row = w->随机3[pick];
-  Click(cards[pick]);
+  Click(Cards(w)[pick]);
   EXPECT_FALSE(Shown(w));
   EXPECT_TRUE(!row->词条1 || Learned(row->词条1));
   EXPECT_TRUE(!row->词条2 || Learned(row->词条2));
