@@ -4,6 +4,7 @@
 #include "app/战斗运行_技能.h"
 #include "app/战斗运行_引导.h"
 #include "app/战斗运行_词条.h"
+#include "app/战斗运行_混沌.h"
 
 #include <algorithm>
 #include <charconv>
@@ -204,6 +205,7 @@ struct 运行状态 {
   eng::Seam<失败界面接口>::Registration defeat;
   std::unique_ptr<跟随走位> 走位;
   std::unique_ptr<战斗运行技能> skills;
+  std::unique_ptr<战斗运行混沌> chaos;
   int hook = 0;
 };
 
@@ -454,6 +456,8 @@ const char* 战斗运行选项::帮助() {
          "  --event-log FILE    write one JSON line per battle event\n"
          "  --affix-policy P    a chest's affix window: its first card pressed, a seeded random one, or none\n"
          "                      (default): the window closed unchosen\n"
+         "                      (the chaos and opening windows too, by presses on their cards; none closes\n"
+         "                      them; a rolling slot machine is pressed to skip its roll, then to apply it)\n"
          "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
          "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
          "                      bottom under the nearest carriage or head in front of it\n"
@@ -613,6 +617,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
   if (o.主角策略 == "follow") state.走位 = std::make_unique<跟随走位>();
   if (!o.技能.empty()) state.skills = std::make_unique<战斗运行技能>(o.技能);
+  state.chaos = std::make_unique<战斗运行混沌>(o.词条策略);
   state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [&state] {
     ++g结果.frames;
     if (state.走位) state.走位->每帧();
@@ -622,6 +627,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
       g结果.panels = state.affix->panels();
       g结果.chosen = state.affix->chosen();
     }
+    if (state.chaos) state.chaos->每帧();
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();

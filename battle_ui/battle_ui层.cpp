@@ -15,6 +15,10 @@
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
+#include "battle_ui/slot_machine/老虎机变化界面.h"
+#include "battle_ui/chaos_affix/混沌词条选择界面.h"
+#include "battle/neighbours/词条选择界面接口.h"
+#include "config/neighbours/战斗界面接口.h"
 
 namespace {
 
@@ -90,11 +94,44 @@ struct 爆血应答 : 爆血管理器接口 {
   }
 };
 
+// The tables' battle screens: the chaos affix that re-rolls the dragons'
+// element opens the slot machine.
+struct 战斗界面应答 : 战斗界面接口 {
+  void 打开老虎机变化界面() override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    老虎机变化界面* w = wm ? wm->OpenWindow<老虎机变化界面>() : nullptr;
+    if (!w) return;
+    w->SetUp();
+    w->完成后修改龙属性();
+  }
+};
+
+// The battlefield's affix windows: a chest's offer (词条选择应答), and the
+// chaos chest's choice and the level's opening choice (the second instance
+// of the chaos window).
+struct 词条选择界面应答 : 词条选择应答 {
+  bool 打开开局词条选择() override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    auto* w = wm ? wm->OpenWindow<混沌词条选择界面>(混沌词条选择界面::开局窗口名) : nullptr;
+    if (!w) return false;
+    w->SetUp开局随机库();
+    return true;
+  }
+  bool 打开混沌词条选择() override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    auto* w = wm ? wm->OpenWindow<混沌词条选择界面>() : nullptr;
+    if (!w) return false;
+    w->SetUp随机库();
+    return true;
+  }
+};
+
 struct battle_ui层注册 {
   eng::Seam<爆血管理器接口>::Registration numbers = eng::Seam<爆血管理器接口>::Install(std::make_unique<爆血应答>());
   eng::Seam<战场Ui接口>::Registration hud = eng::Seam<战场Ui接口>::Install(std::make_unique<战场Ui应答>());
+  eng::Seam<战斗界面接口>::Registration tables = eng::Seam<战斗界面接口>::Install(std::make_unique<战斗界面应答>());
   eng::Seam<词条选择界面接口>::Registration affixes =
-      eng::Seam<词条选择界面接口>::Install(std::make_unique<词条选择应答>());
+      eng::Seam<词条选择界面接口>::Install(std::make_unique<词条选择界面应答>());
 };
 
 }  // namespace

@@ -476,6 +476,30 @@ ENGLISH.update({
     "强身": "Toughness",
 })
 ENGLISH.update(WEAPONS)
+# The slot machine of the dragons' element.
+ENGLISH.update({
+    "龙属性变化": "The dragons change element",
+    "点击跳过动画": "Tap to skip",
+    "点击关闭界面": "Tap to close",
+    "木": "Wood", "土": "Earth", "水": "Water", "火": "Fire", "金": "Metal",
+})
+
+# The chaos and opening choice.
+ENGLISH.update({
+    "混沌词条": "Chaos Affixes",
+    "开局词条": "Opening Affixes",
+    "选择一个混沌词条": "Pick one pair: both affixes apply",
+})
+
+# The top-affix offer of the flying sword.
+ENGLISH.update({
+    "轩辕剑": WEAPONS["轩辕剑"],
+    "本局永久获得": "Keep it for this battle",
+    "射程": "Range",
+    "克制": "Strong", "受制": "Weak", "法宝": "Treasure",
+    "看广告获得": "Watch ad to get",
+    "放弃": "No thanks",
+})
 
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en

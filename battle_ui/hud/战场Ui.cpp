@@ -1,4 +1,5 @@
 #include "battle_ui/hud/战场Ui.h"
+#include "battle_ui/chaos_affix/永久云霄飞剑.h"
 
 #include <algorithm>
 #include <memory>
@@ -764,4 +765,7 @@ void 战场Ui::看五行克制() {
   打开若有("五行克制");
 }
 
-void 战场Ui::点击引导轩辕飞剑按钮事件() { 打开若有("永久云霄飞剑"); }
+void 战场Ui::点击引导轩辕飞剑按钮事件() {
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  if (永久云霄飞剑* w = wm ? wm->OpenWindow<永久云霄飞剑>() : nullptr) w->SetUp();
+}

@@ -283,7 +283,8 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          for (auto [id, c] : drawn) n += c;
          EXPECT_EQ(n, 6) << "the equipment table's pieces are drawn";
        }},
-      {"词条选择界面接口 (battle_ui: 词条选择界面)", Installed<词条选择界面接口>(),
+      {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面 and its opening instance)",
+       Installed<词条选择界面接口>(),
        [] {
          auto& panels = eng::Seam<词条选择界面接口>::Get();
          EXPECT_FALSE(panels.关闭词条选择界面()) << "none is open";
@@ -292,6 +293,15 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          ASSERT_TRUE(w) << "the affix window opened";
          EXPECT_TRUE(w->isOpen);
          EXPECT_TRUE(panels.关闭词条选择界面());
+         ASSERT_TRUE(panels.打开开局词条选择());
+         EXPECT_NE(M1::Window管理器::Instance()->getWindow<BaseWindow>("开局词条选择界面"), nullptr);
+       }},
+      {"战斗界面接口 (battle_ui: 老虎机变化界面)", Installed<战斗界面接口>(),
+       [] {
+         eng::Seam<战斗界面接口>::Get().打开老虎机变化界面();
+         auto* w = M1::Window管理器::Instance()->getWindow<BaseWindow>("老虎机变化界面");
+         ASSERT_NE(w, nullptr) << "the slot machine opens";
+         EXPECT_TRUE(w->gameObject()->activeSelf());
        }},
   };
   for (const auto& s : seams) {
@@ -309,7 +319,6 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"跳转界面接口 (lobby: 跳转界面)", Installed<跳转界面接口>()},
       {"主界面接口 (lobby: 主界面, while it exists)", Installed<主界面接口>()},
       {"Top栏接口 (lobby: Top栏, while it exists)", Installed<Top栏接口>()},
-      {"战斗界面接口 (battle_ui: 老虎机变化界面)", Installed<战斗界面接口>()},
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
       {"失败界面接口 (battle_ui: 失败界面)", Installed<失败界面接口>()},
       {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
