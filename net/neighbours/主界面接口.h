@@ -23,4 +23,16 @@ class 主界面接口 {
   // Shows difficulty d: its chapter, its stage rewards, the figure and the
   // difficulty buttons (the task "go" of the hard and nightmare tasks).
   virtual void 切换难度(int d) { (void)d; }
+
+  // ---- settlement exits ----
+  // 新功能解锁界面's announcements (功能列表).
+  static constexpr int 解锁角色系统 = 0;
+  static constexpr int 解锁小师妹系统 = 1;
+  // Opens 新功能解锁界面 with 设置功能解锁数据(功能); false when none opened.
+  virtual bool 打开新功能解锁界面(int 功能) {
+    (void)功能;
+    return false;
+  }
+  // 主界面.挑战失败归来: back from a lost level (b false counts a failed attempt).
+  virtual void 挑战失败归来(const 关卡Data& data, bool b) { (void)data, (void)b; }
 };
