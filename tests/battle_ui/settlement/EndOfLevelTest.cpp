@@ -205,6 +205,21 @@ TEST_F(EndOfLevelTest, TwoTapsOnRetrySpendTheStaminaOnce) {
   EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::体力), 27);
 }
 
+TEST_F(EndOfLevelTest, TapsOnNextLevelWhileItIsOnItsWaySpendTheStaminaOnce) {
+  User::Instance().Level进度1 = 3;
+  On(1010, 100);
+  User::Instance().保存D(2, 30);
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(true));
+  auto* w = Win<结算界面>("结算界面");
+  UntilCells(w);
+  w->下一关OnClic();
+  w->下一关OnClic();
+  Frames(120);
+  w->下一关OnClic();
+  Frames(120);
+  EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::体力), 27);
+}
+
 TEST_F(EndOfLevelTest, TheRevealCardPlaysItsStagesWithoutItsOptionalParts) {
   eng::GameObject* g = eng::GameObject::Create("卡");
   auto* card = g->AddComponent<Comp功能解锁>();
