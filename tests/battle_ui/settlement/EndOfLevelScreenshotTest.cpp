@@ -18,6 +18,7 @@
 #include "progression/progression层.h"
 #include "startup/startup层.h"
 #include "tests/battle_ui/support/BattleUiTest.h"
+#include "ui/localization/本地化管理器.h"
 #include "ui/widgets/Comp奖励Icon.h"
 
 // Headless pictures of the end of a level, checked by the pixels inside the
@@ -32,6 +33,8 @@ class EndOfLevelScreenshotTest : public test::BattleUiTest {
     startup层::安装();
     progression层::安装();
     ctx().Service<eng::RenderSystem>().UseOffscreen({720, 1280});
+    // The shipped texts, so the pictures read as the player sees them.
+    ZanvLocalization::本地化管理器::放置("localization/多语言.csv", "localization/多语言图片.csv");
   }
   战场管理* On(int level, int kills) {
     战场管理* b = Battle();
