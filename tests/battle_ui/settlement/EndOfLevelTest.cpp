@@ -18,6 +18,9 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostService.h"
 #include "engine/ui/UiQuery.h"
+#include "config/weapon_tables/武器配置.h"
+#include "engine/storage/SettingsStore.h"
+#include "net/neighbours/主界面接口.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
 #include "progression/progression层.h"
@@ -45,6 +48,7 @@ class EndOfLevelTest : public test::BattleUiTest {
   }
   void Host(eng::AdAnswer a) {
     auto h = std::make_unique<eng::DesktopHost>(dir_.path());
+    host_ = h.get();
     h->SetAdBehaviour(a, 0, true);
     h->SetQuitOnExit(false);
     ctx().Service<eng::HostService>().SetBridge(std::move(h));
@@ -80,7 +84,26 @@ class EndOfLevelTest : public test::BattleUiTest {
     for (int k = 0; k < 600 && !w->奖励出现完(); ++k) Frames(1);
     ASSERT_TRUE(w->奖励出现完());
   }
+  // The host calls recorded so far that mention the text.
+  long Calls(const std::string& part) const {
+    long n = 0;
+    for (const std::string& line : host_->recordedCalls()) n += line.find(part) != std::string::npos;
+    return n;
+  }
   test::TempDir dir_;
+  eng::DesktopHost* host_ = nullptr;
+};
+
+// The main screen as the settlement's returns reach it.
+struct 记录主界面 : 主界面接口 {
+  std::vector<std::string> calls;
+  void 最新章节() override { calls.push_back("最新章节"); }
+  void 跳转章节(const 关卡Data& d) override { calls.push_back("跳转章节 " + std::to_string(d.Id)); }
+  void 挑战失败归来(const 关卡Data& d, bool) override { calls.push_back("失败归来 " + std::to_string(d.Id)); }
+  bool 打开新功能解锁界面(int f) override {
+    calls.push_back("新功能 " + std::to_string(f));
+    return true;
+  }
 };
 
 // ---- the revive offer ----
@@ -218,6 +241,123 @@ TEST_F(EndOfLevelTest, TapsOnNextLevelWhileItIsOnItsWaySpendTheStaminaOnce) {
   w->下一关OnClic();
   Frames(120);
   EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::体力), 27);
+}
+
+// A level that unlocks two weapons (寒冰剑 and, for this test, 毒剑) and the
+// first companion seat; the chapter reached reveals the hero feature.
+TEST_F(EndOfLevelTest, AFirstRevealGrantsEveryWeaponOfTheLevelWithoutTheWeaponText) {
+  for (const auto& w : 武器单独配置::Instance()->GetData())
+    if (w->武器ID == 5000) w->获得条件 = 20;
+  User::Instance().Level进度1 = 2;
+  On(1020, 100);
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(true));
+  auto* w = Win<结算界面>("结算界面");
+  EXPECT_TRUE(UserHelp::Instance().Get拥有武器(3000));
+  EXPECT_TRUE(UserHelp::Instance().Get拥有武器(5000)) << "a reveal plays: every weapon of the level comes";
+  EXPECT_EQ(store().GetInt("Kavo引导角色功能", 0), 1);
+  EXPECT_TRUE(w->是否解锁小师妹功能) << "the first companion";
+  Comp功能解锁* weapon = w->各个功能解锁.front().t2.Get(w);
+  EXPECT_NE(weapon->描述文本.Get(weapon)->词条ID, "武器解锁:{0}");
+  Comp功能解锁* hero = w->各个功能解锁[1].t2.Get(w);
+  Frames(60);
+  EXPECT_TRUE(hero->gameObject()->activeSelf()) << "the reveal plays after its delay";
+  EXPECT_GE(hero->阶段(), 1);
+}
+
+TEST_F(EndOfLevelTest, WithoutARevealOnlyTheFirstWeaponComesAndItsNameIsShown) {
+  for (const auto& w : 武器单独配置::Instance()->GetData())
+    if (w->武器ID == 5000) w->获得条件 = 20;
+  store().SetInt("Kavo引导角色功能", 1);
+  User::Instance().Level进度1 = 2;
+  On(1020, 100);
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(true));
+  auto* w = Win<结算界面>("结算界面");
+  EXPECT_TRUE(UserHelp::Instance().Get拥有武器(3000));
+  EXPECT_FALSE(UserHelp::Instance().Get拥有武器(5000)) << "the next weapon comes with a later win";
+  Comp功能解锁* card = w->各个功能解锁.front().t2.Get(w);
+  auto* text = card->描述文本.Get(card);
+  EXPECT_EQ(text->词条ID, "武器解锁:{0}");
+  ASSERT_FALSE(text->参数s.empty());
+  EXPECT_EQ(text->参数s.front().t1, "寒冰剑");
+}
+
+TEST_F(EndOfLevelTest, TheFirstClearAloneReportsTheResourcesThatRose) {
+  On(1010, 100);
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(true));
+  const long first = Calls("level_pass_first");
+  EXPECT_GE(first, 1) << "the gold the first clear brought";
+  EXPECT_EQ(Calls("end_game_level"), 1);
+  Win<结算界面>("结算界面")->Set结算(true);
+  EXPECT_EQ(Calls("level_pass_first"), first) << "a later win sends none";
+  EXPECT_EQ(Calls("end_game_level"), 2);
+}
+
+TEST_F(EndOfLevelTest, TodaysDoublingsUsedUpOfferTheShareInstead) {
+  User::Instance().当日广告数量.push_back({"双倍奖励", 3});
+  On(1010, 100);
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(true));
+  auto* w = Win<结算界面>("结算界面");
+  EXPECT_FALSE(eng::UiQuery::IsActive(w->双倍Obj.Get(w)));
+  EXPECT_TRUE(eng::UiQuery::IsActive(w->分享Obj.Get(w)));
+}
+
+TEST_F(EndOfLevelTest, ADungeonIsSettledByItsIdWithoutDoubling) {
+  战场管理* b = On(10000, 100);
+  b->副本Id = 10000;
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().副本结算(true, 10000));
+  auto* w = Win<结算界面>("结算界面");
+  EXPECT_TRUE(w->b副本);
+  EXPECT_EQ(User::Instance().Get关卡进度(10000), 100);
+  EXPECT_FALSE(eng::UiQuery::IsActive(w->双倍Obj.Get(w)));
+  EXPECT_TRUE(eng::UiQuery::IsActive(w->分享Obj.Get(w)));
+  UntilCells(w);
+  EXPECT_FALSE(w->奖励Icons.empty()) << "the dungeon's clear reward";
+}
+
+// Where the returns land: the next chapter after a normal win, the level
+// itself after a loss (a failed attempt counted), the newest chapter after
+// a dungeon (none counted); the companion is announced.
+TEST_F(EndOfLevelTest, TheWaysHomeLandWhereTheResultSays) {
+  ctx().scenes().Register("主界面", [](eng::Scene&) {});
+  struct Case {
+    int level;
+    bool win;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {1010, true, {"跳转章节 1020"}},
+      {1010, false, {"跳转章节 1010", "失败归来 1010"}},
+      {10000, false, {"最新章节"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    记录主界面 main;
+    auto reg = eng::Seam<主界面接口>::Install(main);
+    战场管理* b = On(c.level, c.win ? 100 : 30);
+    if (c.level > 9999) b->副本Id = c.level;
+    b->游戏倍数 = 2;
+    ASSERT_TRUE(c.level > 9999 ? eng::Seam<结算界面接口>::Get().副本结算(c.win, c.level)
+                               : eng::Seam<结算界面接口>::Get().Set结算(c.win));
+    auto* w = Win<结算界面>(c.win ? "结算界面" : "结算界面失败");
+    UntilCells(w);
+    ASSERT_TRUE(Press(w->主页按钮.Get(w)));
+    Frames(120);
+    EXPECT_EQ(ctx().scenes().activeSceneName(), "主界面");
+    EXPECT_EQ(ctx().time().timeScale(), 1.f);
+    EXPECT_EQ(main.calls, c.calls);
+  }
+}
+
+TEST_F(EndOfLevelTest, TheTutorialsFirstLevelGoesOnByItself) {
+  战场管理* b = On(0, 100);
+  b->引导第一关 = true;
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(true));
+  auto* w = Win<结算界面>("结算界面");
+  UntilCells(w);
+  EXPECT_FALSE(b->引导第一关);
+  EXPECT_EQ(store().GetInt("是否引导过", 0), 0);
+  Frames(3 * 60 + 10);
+  EXPECT_EQ(store().GetInt("是否引导过", 0), 2) << "the next level was asked for";
 }
 
 TEST_F(EndOfLevelTest, TheRevealCardPlaysItsStagesWithoutItsOptionalParts) {
