@@ -117,8 +117,11 @@ class 结算界面 : public BaseWindow {
   // Next level after a win, retry after a loss.
   void 判断点击下一关();
   void 返回主页();
+  void 跳转武器OnClick();
   void 跳转武器();
   void 挑战关卡();
+  void 返回主页提示困难();
+  void 返回主页提示噩梦();
   void 跳转升级();
   void 武器详情OnClick();
   void 返回主页Call(std::function<void()> call);

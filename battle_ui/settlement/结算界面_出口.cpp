@@ -17,7 +17,9 @@
 #include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "config/weapon_tables/武器配置.h"
 #include "net/neighbours/Top栏接口.h"
+#include "net/neighbours/主界面接口.h"
 #include "player/Task数据.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
@@ -250,6 +252,21 @@ void 结算界面::返回主页Call(std::function<void()> call) {
   结算出口::开始(std::move(r));
 }
 
+void 结算界面::跳转武器OnClick() {
+  返回主页Call([] {
+    eng::Seam<Top栏接口>::Get().点击武器按钮();
+    eng::Seam<主界面接口>::Get().显示简单手指("Kavo武器升级1");
+  });
+}
+
+void 结算界面::返回主页提示困难() {
+  返回主页Call([] { eng::Seam<主界面接口>::Get().显示简单手指("Kavo提示困难"); });
+}
+
+void 结算界面::返回主页提示噩梦() {
+  返回主页Call([] { eng::Seam<主界面接口>::Get().显示简单手指("Kavo提示噩梦"); });
+}
+
 void 结算界面::跳转武器() {
   返回主页Call([] { eng::Seam<Top栏接口>::Get().点击武器按钮(); });
 }
@@ -270,5 +287,9 @@ void 结算界面::跳转升级() {
 
 void 结算界面::武器详情OnClick() {
   if (!推荐武器Comp.Get(this)) return;
-  返回主页Call([] { eng::Seam<Top栏接口>::Get().点击武器按钮(); });
+  const int id = 推荐武器Data ? 推荐武器Data->武器ID : 0;
+  返回主页Call([id] {
+    eng::Seam<Top栏接口>::Get().点击武器按钮();
+    if (id > 0) eng::Seam<主界面接口>::Get().打开武器升级(id);
+  });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct 关卡Data;
 
 // The main screen of the main-screen layer, as the sync-wait window drives
@@ -35,4 +37,9 @@ class 主界面接口 {
   }
   // 主界面.挑战失败归来: back from a lost level (b false counts a failed attempt).
   virtual void 挑战失败归来(const 关卡Data& data, bool b) { (void)data, (void)b; }
+  // The tutorial overlay's simple finger of that step ("Kavo武器升级1",
+  // "Kavo提示困难", "Kavo提示噩梦"), opened on the main screen.
+  virtual void 显示简单手指(const std::string& 步骤) { (void)步骤; }
+  // Opens the weapon upgrade window on that weapon (武器升级.SetUp(row, -1)).
+  virtual void 打开武器升级(int 武器ID) { (void)武器ID; }
 };

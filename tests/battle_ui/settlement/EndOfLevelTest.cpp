@@ -20,6 +20,7 @@
 #include "engine/ui/UiQuery.h"
 #include "config/weapon_tables/武器配置.h"
 #include "engine/storage/SettingsStore.h"
+#include "net/neighbours/Top栏接口.h"
 #include "net/neighbours/主界面接口.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
@@ -104,6 +105,12 @@ struct 记录主界面 : 主界面接口 {
     calls.push_back("新功能 " + std::to_string(f));
     return true;
   }
+  void 显示简单手指(const std::string& k) override { calls.push_back("手指 " + k); }
+  void 打开武器升级(int id) override { calls.push_back("武器升级 " + std::to_string(id)); }
+};
+struct 记录Top栏 : Top栏接口 {
+  std::vector<std::string>* calls = nullptr;
+  void 点击武器按钮() override { calls->push_back("武器按钮"); }
 };
 
 // ---- the revive offer ----
@@ -346,6 +353,23 @@ TEST_F(EndOfLevelTest, TheWaysHomeLandWhereTheResultSays) {
     EXPECT_EQ(ctx().time().timeScale(), 1.f);
     EXPECT_EQ(main.calls, c.calls);
   }
+}
+
+// The suggested weapon's details: home, the weapon tab, its upgrade window.
+TEST_F(EndOfLevelTest, TheSuggestedWeaponLeadsToItsUpgradeOnTheMainScreen) {
+  ctx().scenes().Register("主界面", [](eng::Scene&) {});
+  记录主界面 main;
+  记录Top栏 bar;
+  bar.calls = &main.calls;
+  auto r1 = eng::Seam<主界面接口>::Install(main);
+  auto r2 = eng::Seam<Top栏接口>::Install(bar);
+  On(1010, 30);
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(false));
+  auto* w = Win<结算界面>("结算界面失败");
+  UntilCells(w);
+  ASSERT_TRUE(Press(w->武器详情按钮.Get(w)));
+  Frames(120);
+  EXPECT_EQ(main.calls, (std::vector<std::string>{"跳转章节 1010", "武器按钮", "武器升级 1000"}));
 }
 
 TEST_F(EndOfLevelTest, TheTutorialsFirstLevelGoesOnByItself) {
