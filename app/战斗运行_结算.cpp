@@ -14,9 +14,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiQuery.h"
 #include "player/User.h"
+#include "startup/ads/广告Help.h"
 #include "ui/widgets/Comp奖励Icon.h"
 
 namespace {
+
+// Two seconds of frames.
+constexpr int k再按帧数 = 120;
 
 int 键(const 关卡Data& row) { return row.Id > 9999 ? row.Id : row.关卡序号; }
 
@@ -72,13 +76,18 @@ void 战斗运行结算::失败窗口() {
     if (失败开着_ && 已按复活_) ++revives;
     失败开着_ = false;
     已按复活_ = 已按放弃_ = false;
+    失败等待_ = 0;
     return;
   }
   if (!失败开着_) {
     失败开着_ = true;
     ++deaths;
   }
-  if (已按复活_ || 已按放弃_) return;
+  // A press that did not close the window (a refused or lost ad, or a
+  // press that missed) is made again after a while.
+  if ((已按复活_ || 已按放弃_) && ++失败等待_ < k再按帧数) return;
+  if (已按复活_ && startup::广告Help::Instance().播放广告中) return;
+  失败等待_ = 0;
   if (失败策略_ == "revive") {
     已按复活_ = 按("失败界面", w->复活按钮.Get(w), "复活按钮");
   } else {

@@ -49,6 +49,8 @@ class 战斗运行结算 {
   bool 失败开着_ = false;
   bool 已按复活_ = false;
   bool 已按放弃_ = false;
+  // Frames since the last press on the defeat window (a refused ad leaves it open).
+  int 失败等待_ = 0;
   // The settlement being waited for has been read.
   bool 已读结算_ = false;
   // The policy's one press happened; the next settlement ends the run.
