@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "battle/neighbours/失败界面接口.h"
 #include "battle/neighbours/战场Ui接口.h"
+#include "battle/neighbours/结算界面接口.h"
+#include "battle_ui/defeat/失败界面.h"
+#include "battle_ui/settlement/结算界面.h"
+#include "ui/neighbours/结算奖励再现接口.h"
 #include "battle/neighbours/爆血管理器接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle_ui/affix_choice/词条选择应答.h"
@@ -126,12 +131,42 @@ struct 词条选择界面应答 : 词条选择应答 {
   }
 };
 
+// The end of a level: the revive offer, and the settlement windows ("结算界面"
+// after a win, "结算界面失败" after the final loss).
+struct 失败界面应答 : 失败界面接口 {
+  bool 打开(int 当前失败次数) override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    失败界面* w = wm ? wm->OpenWindow<失败界面>() : nullptr;
+    if (!w) return false;
+    w->设置剩余次数(当前失败次数);
+    return true;
+  }
+};
+struct 结算界面应答 : 结算界面接口 {
+  bool Set结算(bool 胜利) override { return 结算界面::打开并结算(胜利, -1) != nullptr; }
+  bool 副本结算(bool 胜利, int 副本ID) override { return 结算界面::打开并结算(胜利, 副本ID) != nullptr; }
+};
+struct 结算奖励再现应答 : 结算奖励再现接口 {
+  bool 奖励再次出现(const std::string& 界面) override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    结算界面* w = wm ? wm->getWindow<结算界面>(界面) : nullptr;
+    if (!w) return false;
+    w->奖励再次出现().BindOwner(w);
+    return true;
+  }
+};
+
 struct battle_ui层注册 {
   eng::Seam<爆血管理器接口>::Registration numbers = eng::Seam<爆血管理器接口>::Install(std::make_unique<爆血应答>());
   eng::Seam<战场Ui接口>::Registration hud = eng::Seam<战场Ui接口>::Install(std::make_unique<战场Ui应答>());
   eng::Seam<战斗界面接口>::Registration tables = eng::Seam<战斗界面接口>::Install(std::make_unique<战斗界面应答>());
   eng::Seam<词条选择界面接口>::Registration affixes =
       eng::Seam<词条选择界面接口>::Install(std::make_unique<词条选择界面应答>());
+  eng::Seam<失败界面接口>::Registration defeat = eng::Seam<失败界面接口>::Install(std::make_unique<失败界面应答>());
+  eng::Seam<结算界面接口>::Registration settlement =
+      eng::Seam<结算界面接口>::Install(std::make_unique<结算界面应答>());
+  eng::Seam<结算奖励再现接口>::Registration replay =
+      eng::Seam<结算奖励再现接口>::Install(std::make_unique<结算奖励再现应答>());
 };
 
 }  // namespace

@@ -501,6 +501,39 @@ ENGLISH.update({
     "放弃": "No thanks",
 })
 
+# The defeat window and the settlement.
+ENGLISH.update({
+    "{0}/3": "{0}/3",
+    "武器解锁:{0}": "Weapon unlocked: {0}",
+    "解锁功能:{0}": "New feature: {0}",
+    "挑战失败": "Defeated",
+    "挑战成功": "Victory!",
+    "剩余复活次数": "Revives left",
+    "关卡进度": "Level progress",
+    "看广告复活": "Revive (ad)",
+    "放弃复活": "Give up",
+    "返回主页": "Home",
+    "获得奖励": "Rewards",
+    "提升实力再来挑战": "Grow stronger and try again",
+    "去升级": "Upgrade",
+    "推荐武器": "Suggested",
+    "重新开始": "Retry",
+    "下一关": "Next level",
+    "双倍领取": "Double it",
+    "分享": "Share",
+    "即将进入下一关": "The next level is coming",
+    "点击按钮继续": "Tap a button to go on",
+    "去看看": "Have a look",
+    "武器解锁": "Weapons",
+    "角色功能": "Hero",
+    "角色装备": "Equipment",
+    "副本1": "Dungeon 1",
+    "副本2": "Dungeon 2",
+    "副本3": "Dungeon 3",
+    "困难模式": "Hard mode",
+    "噩梦模式": "Nightmare mode",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct 关卡Data;
 
 // The main screen of the main-screen layer, as the sync-wait window drives
@@ -35,4 +37,20 @@ class 主界面接口 {
   virtual void 打开() {}
   // Refreshes the open weapon-deployment window of the lobby.
   virtual void 更新上阵武器界面() {}
+  // ---- settlement exits ----
+  // 新功能解锁界面's announcements (功能列表).
+  static constexpr int 解锁角色系统 = 0;
+  static constexpr int 解锁小师妹系统 = 1;
+  // Opens 新功能解锁界面 with 设置功能解锁数据(功能); false when none opened.
+  virtual bool 打开新功能解锁界面(int 功能) {
+    (void)功能;
+    return false;
+  }
+  // 主界面.挑战失败归来: back from a lost level (b false counts a failed attempt).
+  virtual void 挑战失败归来(const 关卡Data& data, bool b) { (void)data, (void)b; }
+  // The tutorial overlay's simple finger of that step ("Kavo武器升级1",
+  // "Kavo提示困难", "Kavo提示噩梦"), opened on the main screen.
+  virtual void 显示简单手指(const std::string& 步骤) { (void)步骤; }
+  // Opens the weapon upgrade window on that weapon (武器升级.SetUp(row, -1)).
+  virtual void 打开武器升级(int 武器ID) { (void)武器ID; }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -133,10 +135,23 @@ void CheckBeetles(const Played& r) {
     EXPECT_EQ(s.value("lane", -1), p % 4);
     EXPECT_EQ(s.value("path", ""), "path/Skl" + std::to_string(p));
   }
+  // The revive offer stands the game still: its frames are no game time.
+  std::vector<std::pair<long, long>> still;
+  for (const auto& w : r.Of("window", "name", "失败界面")) {
+    if (w.value("what", "") == "open") still.push_back({w.value("frame", 0L), -1});
+    if (w.value("what", "") == "close" && !still.empty()) still.back().second = w.value("frame", 0L);
+  }
+  auto stillBetween = [&still](long a, long b) {
+    long n = 0;
+    for (auto [open, close] : still)
+      if (close >= 0) n += std::max(0L, std::min(b, close) - std::max(a, open));
+    return n;
+  };
   // The timer restarts whether or not a lane was free: spawns lie whole
   // periods apart (a frame or two of drift from adding up frame times).
   for (size_t k = 1; k < spawns.size(); ++k) {
-    const long d = spawns[k].value("frame", 0L) - spawns[k - 1].value("frame", 0L);
+    const long a = spawns[k - 1].value("frame", 0L), b = spawns[k].value("frame", 0L);
+    const long d = b - a - stillBetween(a, b);
     const long periods = (d + 240) / 480;
     EXPECT_GE(periods, 1) << d;
     EXPECT_LE(std::labs(d - periods * 480), 3) << d;
