@@ -505,7 +505,6 @@ ENGLISH.update({
 ENGLISH.update({
     "{0}/3": "{0}/3",
     "武器解锁:{0}": "Weapon unlocked: {0}",
-    "解锁功能:{0}": "New feature: {0}",
     "挑战失败": "Defeated",
     "挑战成功": "Victory!",
     "剩余复活次数": "Revives left",

@@ -250,6 +250,9 @@ TEST_F(ChaosWindowTest, ARowTakenItsLimitIsNotOfferedAgainAndNothingLeftClosesAt
   }();
   ASSERT_NE(keptRow, nullptr);
   b->混沌词条学习次数[kept] = keptRow->学习次数;
+  // What the row taught may have opened its follow-up offer in the affix
+  // window (a new weapon's): closed unchosen, it gives its pause back.
+  eng::Seam<词条选择界面接口>::Get().关闭词条选择界面();
   Frames(5);
   b->游戏倍数 = 1;
   ctx().time().set_timeScale(1);
