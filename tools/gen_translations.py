@@ -414,6 +414,26 @@ ENGLISH.update({
     "投掷蛛网，减速{2}%": "Throws webs that slow by {2}%",
 })
 
+# The lobby's difficulty and level-select windows and their toasts.
+ENGLISH.update({
+    "选择难度": "Choose Difficulty",
+    "关闭": "Close",
+    "上一个": "Prev",
+    "下一个": "Next",
+    "未解锁": "Locked",
+    "前方还有妖兽未降服": "Demons ahead are still unbeaten",
+    "初出茅庐，正好练手": "Just starting out? Warm up here",
+    "妖兽更强，奖励更丰": "Tougher demons, richer rewards",
+    "九死一生，强者方往": "Only the strongest survive",
+    "龙群来势平缓": "The dragons come at a gentle pace",
+    "通关即可推进章节": "Clear it to move the chapter on",
+    "龙血更厚，攻势更猛": "Thicker dragon blood, fiercer attacks",
+    "阶段奖励更加丰厚": "Bigger stage rewards",
+    "最凶的龙群在此等候": "The fiercest dragons wait here",
+    "奖励最为丰厚": "The richest rewards",
+    "只为最强的降妖师准备": "Made for the strongest demon hunters",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
