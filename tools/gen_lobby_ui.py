@@ -131,7 +131,30 @@ def difficulty_window():
     ], active=False)
 
 
+def cloud(name, pos, scale=1.0, alpha=0.6):
+    w, h = int(260 * scale), int(110 * scale)
+    a = format(int(alpha * 255), "02X")
+    return node(name, [rt(pos, (w, h)), img("大厅/云", "#FFFFFF" + a, raycast=False)])
+
+
+def cloud_window():
+    drifting = [cloud("云" + str(i), p, s) for i, (p, s) in enumerate(
+        [((-250, 420), 1.0), ((120, 300), 0.8), ((330, 520), 1.1), ((-60, 180), 0.7), ((420, 120), 0.9)])]
+    left = [cloud("左云" + str(i), p, s, 0.7) for i, (p, s) in enumerate([((-300, -380), 1.2), ((-200, -520), 0.9)])]
+    right = [cloud("右云" + str(i), p, s, 0.7) for i, (p, s) in enumerate([((300, -420), 1.1), ((220, -560), 0.8)])]
+    fly = node("飞入云", [rt(preset="StretchAll", size=(0, 0)),
+                          {"type": "Comp云", "fields": {
+                              "左云": ["左云" + str(i) for i in range(len(left))],
+                              "右云": ["右云" + str(i) for i in range(len(right))]}}], left + right)
+    fields = {"Layer": 0, "is弹窗": True, "打开动效": 0, "关闭动效": 0,
+              "云元素列表": ["云" + str(i) for i in range(len(drifting))],
+              "基础移动速度": 100, "速度随机范围": 50, "上下偏移范围": 50, "快速移动时间": 0.5}
+    return node("云移动", [rt(preset="StretchAll", size=(0, 0)), {"type": "云移动", "fields": fields}],
+                drifting + [fly], active=False)
+
+
 TEMPLATES = {
+    "Window/云移动": cloud_window,
     "Window/难度选择界面": difficulty_window,
 }
 

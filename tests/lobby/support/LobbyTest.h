@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle_ui/battle_ui层.h"
+#include "config/level_tables/关卡配置.h"
 #include "engine/core/Seam.h"
 #include "lobby/lobby层.h"
 #include "net/neighbours/主界面接口.h"
