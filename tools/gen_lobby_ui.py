@@ -153,7 +153,130 @@ def cloud_window():
                 drifting + [fly], active=False)
 
 
+def reward_cell(name, pos):
+    """A reward cell as the reward windows lay it out."""
+    return node(name, [rt(pos, (100, 100)),
+                       {"type": "Comp奖励Icon", "fields": {
+                           "背景": "背景", "Icon": "图标", "卡片背景图": "背景", "图标": "图标", "数量": "数量",
+                           "碎片图标": "碎片", "奖励特效": "特效", "动画大小": [100, 100], "minSize": 18,
+                           "maxSize": 30, "出现动效": 29}}], [
+        node("特效", [rt(size=(100, 100)), {"type": "SkeletonGraphic", "fields": {
+            "skeletonDataAsset": "奖励框特效", "loop": True, "unscaledTime": True, "raycastTarget": False}}]),
+        node("背景", [rt(preset="StretchAll", size=(0, 0)), img(raycast=False)]),
+        node("图标", [rt(size=(84, 84)), img(raycast=False)]),
+        node("碎片", [rt((-42, 42), (36, 36)), img("奖励框/碎片", raycast=False)]),
+        node("数量", [rt((0, -42), (112, 34)),
+                      {"type": "Text", "fields": {"fontSize": 28, "alignment": "MiddleCenter", "color": "#FFFFFF",
+                                                  "raycastTarget": False}}]),
+    ])
+
+
+def chest(name, pos, stage):
+    looks = [("未达成", "大厅/宝箱_未达成"), ("可领", "大厅/宝箱_可领"), ("已领", "大厅/宝箱_已领")]
+    return node(name, [rt(pos, (64, 56)), {"type": "CanvasGroup", "fields": {}},
+                       {"type": "总览阶段宝箱", "fields": {"第几阶段": stage, "ListGameObj": [n for n, _ in looks]}}],
+                [node(n, [rt(preset="StretchAll", size=(0, 0)), img(sp, raycast=False)], active=(i == 0))
+                 for i, (n, sp) in enumerate(looks)])
+
+
+def overview_row(k, d):
+    y = 40 - 82 * k
+    return node("难度" + str(k), [rt((70, y), (470, 74)), img("大厅/深色面板"),
+                                  {"type": "CanvasGroup", "fields": {}},
+                                  {"type": "GameButton", "fields": {"放大缩小": 0.97}},
+                                  {"type": "Comp关卡总览选择", "fields": {
+                                      "奖励s": ["宝箱" + str(i) for i in range(3)],
+                                      "前往": "前往", "未解锁": "未解锁", "已通关": "已通关", "未解锁遮挡": "遮挡",
+                                      "前往Obj": "箭头", "不透明": 0.5}}], [
+        label("难度名", d, (-175, 0), (110, 50), 28, TINTS[k]),
+        chest("宝箱0", (-70, 0), 0), chest("宝箱1", (0, 0), 1), chest("宝箱2", (70, 0), 2),
+        label("前往", "前往", (160, 0), (120, 50), 28, "#8CE08C"),
+        node("箭头", [rt((215, 0), (24, 24)), img("箭头", raycast=False)]),
+        label("已通关", "已通关", (170, 0), (140, 50), 28, "#F2D27A"),
+        label("未解锁", "未解锁", (170, 0), (140, 50), 28, "#B0B0B0"),
+        node("遮挡", [rt(preset="StretchAll", size=(0, 0)), img(color="#00000050", raycast=False)]),
+    ])
+
+
+def overview_cell():
+    fields = {"第几章节": "章节", "关卡名字": "名字", "list总览": ["难度" + str(k) for k in range(3)],
+              "龙头": "旋转龙头/真龙头/骨骼", "真龙头": "旋转龙头/真龙头", "假龙头": "旋转龙头/假龙头",
+              "旋转龙头": "旋转龙头", "旋转时间": 0.5, "obj全部已经通关": "全部通关",
+              "全通奖励": "全通奖励/格子", "全通奖励父级": "全通奖励", "全通奖励可以领": "全通奖励/可以领",
+              "全通奖励已领取": "全通奖励/已领取", "全通奖励按钮": "全通奖励"}
+    return node("总览", [rt((0, 0), (680, 300)), img("大厅/面板"),
+                         {"type": "LayoutElement", "fields": {"preferredHeight": 310}},
+                         {"type": "Comp关卡总览", "fields": fields}], [
+        label("章节", "", (-230, 112), (180, 50), 32, "#5A3A1A"),
+        label("名字", "", (0, 112), (300, 50), 30, "#5A3A1A"),
+        node("旋转龙头", [rt((-250, -40), (170, 170))], [
+            node("假龙头", [rt(size=(150, 150)), img("龙头", "#9A9A9A", raycast=False)],
+                 [label("问号", "未知龙头", size=(150, 40), fs=24, color="#FFFFFF")]),
+            node("真龙头", [rt(size=(170, 170))], [
+                node("骨骼", [rt(size=(300, 300)), {"type": "SkeletonGraphic", "fields": {
+                    "startingAnimation": "idle", "loop": True, "raycastTarget": False}}])]),
+        ]),
+        *[overview_row(k, d) for k, d in enumerate(DIFFICULTIES)],
+        node("全通奖励", [rt((255, 112), (120, 70)), img(color="#00000000"), {"type": "GameButton", "fields": {}}], [
+            reward_cell("格子", (-20, 0)),
+            label("可以领", "可领取", (30, -30), (90, 30), 22, "#FF5A3A"),
+            label("已领取", "已领取", (30, -30), (90, 30), 22, "#808080"),
+        ]),
+        label("全部通关", "全部通关", (0, -150), (300, 40), 26, "#C08020"),
+    ], active=False)
+
+
+def tier_cell(name, bagua):
+    return node(name, [rt((0, 0), (110 if bagua else 90, 110)), {"type": "GameButton", "fields": {}},
+                       img(color="#00000000"),
+                       {"type": "Comp状态", "fields": {"ListGameObj": ["未领取", "可领取", "已领取"]}}], [
+        node("已领取", [rt((0, 10), (70, 60)), img("大厅/宝箱_已领", raycast=False)]),
+        node("可领取", [rt((0, 10), (70, 60)), img("大厅/宝箱_可领", raycast=False)]),
+        node("未领取", [rt((0, 10), (70, 60)), img("大厅/宝箱_未达成", raycast=False)]),
+        node("名称栏", [rt((0, -40), (110, 30))], [label("name", "", size=(110, 30), fs=20, color="#FFFFFF")]),
+    ] + ([label("八卦", "八卦", (0, 10), (60, 30), 20, "#FFFFFF")] if bagua else []), active=False)
+
+
+def level_select_window():
+    fields = {"Layer": 1, "is弹窗": False, "主体": "主体", "base总览": "主体/模板/总览",
+              "动态滑动框": "主体/列表", "进度状态": "主体/模板/全通状态", "进度状态八卦阵": "主体/模板/全通八卦",
+              "进度Transform": "主体/进度区/进度条节点/格子", "content": "主体/进度区/进度条节点/格子",
+              "progressSlider": "主体/进度区/进度条节点/进度条", "进度条节点": "主体/进度区/进度条节点",
+              "关闭按钮": "主体/关闭按钮",
+              "箱子1": ["大厅/宝箱_已领"] * 8, "箱子2": ["大厅/宝箱_可领"] * 8,
+              "箱子3": [],
+              "奖励名字": ["第" + n + "重" for n in ["一", "二", "三", "四", "五", "六", "七", "八"]],
+              "龙头大小": [], "打开动效": 0, "关闭动效": 0}
+    body = node("主体", [rt(preset="StretchAll", size=(0, 0)), img("背景", raycast=True)], [
+        label("标题", "关卡选择", (0, 590), (400, 70), 40, "#F2D27A"),
+        button("关闭按钮", "关闭", (285, 590), (110, 60), "大厅/按钮_灰", 26),
+        node("进度区", [rt((0, 440), (680, 190)), img("大厅/深色面板", raycast=False), {"type": "RectMask2D", "fields": {}}], [
+            node("进度条节点", [rt((0, 0), (680, 190))], [
+                node("进度条", [rt((0, 30), (640, 20)), img("大厅/进度条底", raycast=False),
+                                {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}}],
+                     [node("填充", [rt(preset="StretchAll", size=(0, 0)), img("大厅/进度条", raycast=False)])]),
+                node("格子", [rt((0, -10), (640, 130)),
+                              {"type": "HorizontalLayoutGroup", "fields": {
+                                  "childAlignment": "MiddleLeft", "spacing": 48, "childForceExpandWidth": False,
+                                  "childForceExpandHeight": False, "childControlWidth": False,
+                                  "childControlHeight": False}},
+                              {"type": "ContentSizeFitter", "fields": {}}]),
+            ]),
+        ]),
+        node("列表", [rt((0, -150), (700, 960)), {"type": "RectMask2D", "fields": {}}, img(color="#00000001"),
+                      {"type": "ScrollRect", "fields": {"content": "Content", "horizontal": False,
+                                                        "movementType": "Clamped"}},
+                      {"type": "RecyclingListView", "fields": {"spacing": 10}}],
+             [node("Content", [rt((0, 0), (700, 960), preset="HorStretchTop")])]),
+        node("模板", [rt((0, 0), (10, 10))], [overview_cell(), tier_cell("全通状态", False), tier_cell("全通八卦", True)],
+             active=False),
+    ])
+    return node("关卡选择界面", [rt(preset="StretchAll", size=(0, 0)), {"type": "关卡选择界面", "fields": fields}],
+                [body], active=False)
+
+
 TEMPLATES = {
+    "Window/关卡选择界面": level_select_window,
     "Window/云移动": cloud_window,
     "Window/难度选择界面": difficulty_window,
 }
