@@ -178,4 +178,25 @@ TEST_F(关卡选择界面Test, ChaptersWithoutAnAllClearTaskAndUnlistedHeads) {
   EXPECT_EQ(ToastText(), "已经领取奖励!");
 }
 
+// The head flips from the placeholder to the real head over the flip time:
+// the placeholder shows while the angle is above 90, the head from 90 down.
+TEST_F(关卡选择界面Test, TheHeadFlipsFromThePlaceholderToTheRealHead) {
+  关卡选择界面* w = Open();
+  Comp关卡总览* cell = CellOf(w, 1);
+  ASSERT_TRUE(cell);
+  cell->Set龙头状态(-1);
+  EXPECT_TRUE(cell->假龙头.Get(cell)->activeSelf());
+  EXPECT_FALSE(cell->真龙头.Get(cell)->activeSelf());
+  cell->Set龙头状态(0);
+  Frames(6);
+  EXPECT_TRUE(cell->假龙头.Get(cell)->activeSelf()) << "0.1 s of 0.5: still turning its back";
+  Frames(12);
+  EXPECT_FALSE(cell->假龙头.Get(cell)->activeSelf());
+  EXPECT_TRUE(cell->真龙头.Get(cell)->activeSelf());
+  Frames(20);
+  EXPECT_NEAR(cell->旋转龙头.Get(cell)->transform().localScale().x, 1.f, 1e-4f) << "facing front at the end";
+  cell->Set龙头状态(1);
+  EXPECT_TRUE(cell->真龙头.Get(cell)->activeSelf());
+}
+
 }  // namespace
