@@ -172,6 +172,13 @@ void Comp关卡总览::阶段奖励领取() {
 }
 
 void Comp关卡总览::全通奖励领取OnClick() {
+  // The entry again from the record: it may have rebuilt its list since.
+  任务进度 = nullptr;
+  for (auto& t : Task数据::Instance().ListLevelSelectReward)
+    if (t.targetLevel == curLevel) {
+      任务进度 = &t;
+      break;
+    }
   if (state == 2) {
     if (任务进度) 通用提示::Play("已经领取奖励!", 提示类型::感叹号);
     return;

@@ -153,6 +153,10 @@ void 关卡选择界面::全通奖励SetUp() {
 }
 
 void 关卡选择界面::点击全通(int index) {
+  // The entries again from the record: it may have rebuilt its list since.
+  任务数据.clear();
+  for (auto& t : Task数据::Instance().ListLevelSelectReward)
+    if (t.taskType == 6) 任务数据.push_back(&t);
   if (index < 0 || static_cast<size_t>(index) >= 任务数据.size() || static_cast<size_t>(index) >= all全通.size()) return;
   关卡选择界面任务数据& e = *任务数据[static_cast<size_t>(index)];
   Comp状态* cell = all全通[static_cast<size_t>(index)].Get();
