@@ -5,11 +5,11 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/decorations/主界面动画.h"
-#include "tests/lobby/support/LobbyTest.h"
+#include "tests/lobby/support/选择窗口Test.h"
 
 namespace {
 
-class 主界面动画Test : public test::LobbyTest {
+class 主界面动画Test : public test::选择窗口Test {
  protected:
   主界面动画* Strip() {
     eng::GameObject* g = eng::GameObject::Create("龙头槽", canvas_);

@@ -6,11 +6,11 @@
 #include "engine/ui/RectTransform.h"
 #include "lobby/decorations/Comp云.h"
 #include "lobby/decorations/云移动.h"
-#include "tests/lobby/support/LobbyTest.h"
+#include "tests/lobby/support/选择窗口Test.h"
 
 namespace {
 
-class 云Test : public test::LobbyTest {
+class 云Test : public test::选择窗口Test {
  protected:
   eng::RectTransform* Cloud(eng::GameObject* parent, const std::string& name, eng::Vec2 at) {
     eng::GameObject* g = eng::GameObject::Create(name, parent);

@@ -3,13 +3,13 @@
 #include "core/dialogs/通用提示.h"
 #include "core/window_manager/窗口入口.h"
 #include "lobby/difficulty/难度选择界面.h"
-#include "tests/lobby/support/LobbyTest.h"
+#include "tests/lobby/support/选择窗口Test.h"
 
 namespace {
 
 using test::UiDriver;
 
-class 难度选择界面Test : public test::LobbyTest {
+class 难度选择界面Test : public test::选择窗口Test {
  protected:
   难度选择界面* Open(int start, int chapter, int shown) {
     难度选择界面* w = 难度选择界面::打开(start, chapter, shown);

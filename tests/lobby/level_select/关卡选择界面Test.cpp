@@ -4,13 +4,13 @@
 #include "lobby/level_select/关卡选择界面.h"
 #include "player/Task数据.h"
 #include "progression/reward_popup/奖励弹窗.h"
-#include "tests/lobby/support/LobbyTest.h"
+#include "tests/lobby/support/选择窗口Test.h"
 
 namespace {
 
 using test::UiDriver;
 
-class 关卡选择界面Test : public test::LobbyTest {
+class 关卡选择界面Test : public test::选择窗口Test {
  protected:
   关卡选择界面* Open() {
     关卡选择界面* w = mgr_->OpenWindow<关卡选择界面>();

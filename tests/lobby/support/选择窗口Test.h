@@ -17,7 +17,7 @@ namespace test {
 // The main screen as the lobby's own windows see it: a chapter and a
 // difficulty on show, and every call they make, in order ("当前章节",
 // "切换难度切换章节:2", ...).
-struct 记录主界面 : 主界面接口 {
+struct 选择窗口主界面 : 主界面接口 {
   int 章节 = 1;
   int 难度 = 0;
   std::vector<std::string> 调用;
@@ -35,13 +35,13 @@ struct 记录主界面 : 主界面接口 {
 
 // A world with the shipped tables and templates, the layers up to the lobby
 // installed, and a main screen that records what it is asked.
-class LobbyTest : public ProgressionTest {
+class 选择窗口Test : public ProgressionTest {
  protected:
   void SetUp() override {
     ProgressionTest::SetUp();
     battle_ui层::安装();
     lobby层::安装();
-    auto m = std::make_unique<记录主界面>();
+    auto m = std::make_unique<选择窗口主界面>();
     main_ = m.get();
     main_reg_ = eng::Seam<主界面接口>::Install(std::move(m));
   }
@@ -51,7 +51,7 @@ class LobbyTest : public ProgressionTest {
     for (int k : keys) user().完成关卡进度(k, 100);
   }
 
-  记录主界面* main_ = nullptr;
+  选择窗口主界面* main_ = nullptr;
   eng::Seam<主界面接口>::Registration main_reg_;
 };
 
