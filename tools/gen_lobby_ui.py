@@ -46,7 +46,10 @@ def node(name, comps, children=(), active=True):
 
 def label(name, text_id, pos=(0, 0), size=(300, 50), fs=28, color="#FFFFFF", align="MiddleCenter", outline=None):
     comps = [rt(pos, size),
-             {"type": "Text", "fields": {"fontSize": fs, "alignment": align, "color": color, "raycastTarget": False}},
+             # Best fit: the English texts run longer than the Chinese.
+             {"type": "Text", "fields": {"fontSize": fs, "alignment": align, "color": color, "raycastTarget": False,
+                                         "resizeTextForBestFit": True, "resizeTextMinSize": 12,
+                                         "resizeTextMaxSize": fs}},
              {"type": "本地化组件txt", "fields": {"词条ID": text_id}}]
     if outline:
         comps.append({"type": "Outline", "fields": {"effectColor": outline, "effectDistance": [2, -2]}})
@@ -85,8 +88,8 @@ def difficulty_window():
         bubbles.append(node(d + "气泡", [rt((0, 250), (360, 80)), img("大厅/气泡", raycast=False),
                                           {"type": "CanvasGroup", "fields": {"blocksRaycasts": False}}],
                             [label("text", bubble_text[k], size=(340, 70), fs=28, color="#3A2A1A")]))
-    lines = [node("行" + str(j), [rt((0, -40 - 46 * j), (560, 44))],
-                  [label("text", "", size=(560, 44), fs=28, color="#FFFFFF", outline="#000000")]) for j in range(3)]
+    lines = [node("行" + str(j), [rt((0, -40 - 46 * j), (620, 44))],
+                  [label("text", "", size=(620, 44), fs=28, color="#FFFFFF", outline="#000000")]) for j in range(3)]
     body = node("主体", [rt((0, 0), (680, 1000)), img("大厅/深色面板", raycast=True)], [
         label("标题", "选择难度", (0, 450), (400, 70), 40, "#F2D27A"),
         button("关闭按钮", "关闭", (285, 450), (100, 56), "大厅/按钮_灰", 26),
