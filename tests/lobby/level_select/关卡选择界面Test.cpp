@@ -4,6 +4,9 @@
 #include "lobby/level_select/关卡选择界面.h"
 #include "player/Task数据.h"
 #include "progression/reward_popup/奖励弹窗.h"
+#include "progression/reward_popup/奖励预览栏.h"
+#include "config/level_tables/关卡配置.h"
+#include <algorithm>
 #include "tests/lobby/support/选择窗口Test.h"
 
 namespace {
@@ -142,11 +145,12 @@ TEST_F(关卡选择界面Test, RowsGoToTheMainScreenOrSayHowTheyOpen) {
   关卡选择界面* w = Open();
   Comp关卡总览* cell = CellOf(w, 1);
   ASSERT_TRUE(cell);
-  ASSERT_TRUE(Press(cell->list总览[1].Get(cell)->gameObject()));
+  // Pressed beside its chests, on the difficulty's name.
+  ASSERT_TRUE(Press(cell->list总览[1].Get(cell)->gameObject()->FindChild("难度名")));
   EXPECT_FALSE(ToastText().empty()) << "the hard row's unlock condition";
   EXPECT_TRUE(w->isOpen);
   EXPECT_TRUE(TakeCalls().empty());
-  ASSERT_TRUE(Press(cell->list总览[0].Get(cell)->gameObject()));
+  ASSERT_TRUE(Press(cell->list总览[0].Get(cell)->gameObject()->FindChild("难度名")));
   EXPECT_FALSE(w->isOpen);
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"当前章节", "跳转章节:10"}));
 }
@@ -197,6 +201,40 @@ TEST_F(关卡选择界面Test, TheHeadFlipsFromThePlaceholderToTheRealHead) {
   EXPECT_NEAR(cell->旋转龙头.Get(cell)->transform().localScale().x, 1.f, 1e-4f) << "facing front at the end";
   cell->Set龙头状态(1);
   EXPECT_TRUE(cell->真龙头.Get(cell)->activeSelf());
+}
+
+// A row's chests: a reached stage claims once into the reward popup; one
+// below its threshold (or claimed) only previews its reward.
+TEST_F(关卡选择界面Test, ChestsClaimAReachedStageOnceAndPreviewTheRest) {
+  const 关卡Data* level = 关卡配置::Instance()->Find序号(10);
+  ASSERT_TRUE(level);
+  ASSERT_GE(level->奖励阶段.size(), 2u);
+  user().完成关卡进度(10, level->奖励阶段[0]);
+  关卡选择界面* w = Open();
+  Comp关卡总览* cell = CellOf(w, 1);
+  ASSERT_TRUE(cell);
+  Comp关卡总览选择* row = cell->list总览[0].Get(cell);
+  总览阶段宝箱* reached = row->奖励s[0].Get(row);
+  总览阶段宝箱* ahead = row->奖励s[1].Get(row);
+  EXPECT_EQ(reached->State(), 1);
+  EXPECT_EQ(ahead->State(), 0);
+  const auto& got = user().Reward序号;
+  auto claimed = [&](int key) { return std::count(got.begin(), got.end(), key); };
+
+  ASSERT_TRUE(Press(ahead->gameObject()));
+  EXPECT_EQ(claimed(101), 0) << "below its threshold nothing is granted";
+  auto* bar = mgr_->getWindow<奖励预览栏>("奖励预览栏");
+  EXPECT_TRUE(bar && bar->isOpen) << "it previews instead";
+  ahead->领奖励OnClick();
+  EXPECT_EQ(claimed(101), 0) << "nor when asked directly";
+
+  ASSERT_TRUE(Press(reached->gameObject()));
+  EXPECT_EQ(claimed(100), 1);
+  EXPECT_EQ(reached->State(), 2);
+  auto* popup = mgr_->getWindow<奖励弹窗>("奖励弹窗");
+  EXPECT_TRUE(popup && popup->isOpen);
+  reached->领奖励OnClick();
+  EXPECT_EQ(claimed(100), 1) << "claimed once";
 }
 
 }  // namespace
