@@ -4,8 +4,10 @@
 
 #include "config/neighbours/引导界面接口.h"
 #include "core/window_manager/Window管理器.h"
+#include "core/window_manager/窗口入口.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
+#include "lobby/difficulty/难度选择界面.h"
 #include "lobby/tutorial_view/引导界面.h"
 #include "net/neighbours/Top栏接口.h"
 
@@ -26,10 +28,17 @@ struct 引导窗口应答 : 引导窗口接口 {
   void 设置顶栏武器升级引导手指状态(bool 状态) override { eng::Seam<Top栏接口>::Get().设置武器升级引导手指状态(状态); }
 };
 
+// The ways in of the level select and difficulty windows, for the tools
+// that open windows by name.
+struct 选择窗口入口 {
+  选择窗口入口() { M1::窗口入口::登记("难度选择界面", [] { 难度选择界面::从主界面打开(); }); }
+};
+
 // Each screen of the lobby adds its seam registrations here as a member, so
 // they are made once per world and dropped with it.
 struct lobby层注册 {
   eng::Seam<引导窗口接口>::Registration tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<引导窗口应答>());
+  选择窗口入口 选择窗口;
 };
 
 }  // namespace

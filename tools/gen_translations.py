@@ -532,6 +532,55 @@ ENGLISH.update({
     "困难模式": "Hard mode",
     "噩梦模式": "Nightmare mode",
 })
+# The lobby's difficulty and level-select windows and their toasts.
+ENGLISH.update({
+    "选择难度": "Choose Difficulty",
+    "关闭": "Close",
+    "上一个": "Prev",
+    "下一个": "Next",
+    "未解锁": "Locked",
+    "前方还有妖兽未降服": "Demons ahead are still unbeaten",
+    "初出茅庐，正好练手": "New here? Warm up",
+    "妖兽更强，奖励更丰": "Tougher, richer",
+    "九死一生，强者方往": "Only the strongest survive",
+    "龙群来势平缓": "The dragons come at a gentle pace",
+    "通关即可推进章节": "Clear it to move on",
+    "龙血更厚，攻势更猛": "Thicker dragon blood, fiercer attacks",
+    "阶段奖励更加丰厚": "Bigger stage rewards",
+    "最凶的龙群在此等候": "The fiercest dragons wait here",
+    "奖励最为丰厚": "The richest rewards",
+    "只为最强的降妖师准备": "Made for the strongest demon hunters",
+})
+
+# The level-select window: its labels, tiers and toasts; the chapter
+# numbers it shows in Chinese numerals.
+ENGLISH.update({
+    "第{0}章": "Chapter {0}",
+    "关卡选择": "Levels",
+    "前往": "Go",
+    "已通关": "Cleared",
+    "可领取": "Claim",
+    "已领取": "Claimed",
+    "全部通关": "All cleared",
+    "未知龙头": "Unknown",
+    "八卦": "Bagua",
+    "已经领取奖励!": "Reward already claimed!",
+    "已经领过奖励!": "Reward already claimed!",
+    "通关本章所有难度获取": "Clear every difficulty of this chapter",
+    "通关前{0}章所有难度获取": "Clear every difficulty of the first {0} chapters",
+})
+# Chapter names without their number, as the level-select cells show them.
+ENGLISH.update({
+    "东海龙宫": "East Sea Palace", "赤水之滨": "Red River Shore", "昆仑环道": "Kunlun Ring Road",
+    "幽冥古道": "Netherworld Path", "雪岭孤城": "Lone Snow Fort", "火焰山": "Flaming Mountain",
+    "通天河": "Heaven River", "万妖环谷": "Demon Ring Valley", "镇妖塔": "Demon Tower", "寒霜绝境": "Frost Wastes",
+})
+_NUMERALS = ["一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二", "十三", "十四", "十五",
+             "十六", "十七", "十八", "十九", "二十"]
+for _n, _zh in enumerate(_NUMERALS, 1):
+    ENGLISH.setdefault(_zh, str(_n))
+for _n, _zh in enumerate(_NUMERALS[:8], 1):
+    ENGLISH["第" + _zh + "重"] = "Tier " + str(_n)
 
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en

@@ -53,4 +53,22 @@ class 主界面接口 {
   virtual void 显示简单手指(const std::string& 步骤) { (void)步骤; }
   // Opens the weapon upgrade window on that weapon (武器升级.SetUp(row, -1)).
   virtual void 打开武器升级(int 武器ID) { (void)武器ID; }
+  // --- level select and difficulty windows ---
+  // What the level-select window, the difficulty window and the chapter's
+  // dragon head ask of the main screen. Nothing installed: no chapter (0),
+  // and the calls do nothing.
+  // The chapter on show (1-based); 0 without a screen.
+  virtual int 当前章节号() const { return 0; }
+  // Redraws the whole chapter view.
+  virtual void 当前章节() {}
+  // Picks the chapter to show for a newly chosen difficulty (no redraw).
+  virtual void 切换难度切换章节(int 难度) { (void)难度; }
+  // Selects the difficulty and redraws its stage rewards and start button.
+  virtual void 更新阶段奖励OnClick(int 难度) { (void)难度; }
+  // Redraws the three dragon-head slots, then the chapter view.
+  virtual void 延迟更新主界面形象() {}
+  // Sets the radio button of every difficulty card to index.
+  virtual void 单选按钮还原(int index) { (void)index; }
+  // Shakes the main screen (the chapter dragon's attack).
+  virtual void 震动主界面场景() {}
 };
