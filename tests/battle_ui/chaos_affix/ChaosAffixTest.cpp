@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/hero/Player.h"
+#include "engine/ui/Canvas.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战场管理.h"
 #include "battle_ui/chaos_affix/混沌词条选择界面.h"

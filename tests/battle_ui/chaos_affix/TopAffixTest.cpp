@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
 #include "battle/weapon/Base武器.h"

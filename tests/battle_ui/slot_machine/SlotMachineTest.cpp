@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙头像和属性.h"
 #include "battle/战场管理.h"
