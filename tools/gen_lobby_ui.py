@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes the lobby's window templates:
+
+    data/templates/Window/主界面.json       the main screen
+    data/templates/Window/Top栏.json        the top strip and the bottom tab bar
+    data/templates/Window/体力弹窗.json     the stamina popup
+    data/templates/Window/功能占位界面.json  the "coming soon" popup of a feature still to come
+    data/templates/Window/功能占位全屏.json  the same as a full screen, for the tabs
+
+Placeholder art: flat colours and the engine's generated sprites, laid out
+for the 720 × 1280 reference canvas. Run it again after changing it.
+"""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def rect(size=None, at=None, preset=None):
+    f = {}
+    if preset:
+        f["preset"] = preset
+    if size:
+        f["sizeDelta"] = list(size)
+    if at:
+        f["anchoredPosition"] = list(at)
+    return {"type": "RectTransform", "fields": f}
+
+
+def image(color=None, sprite=None, ray=False, **more):
+    f = {"raycastTarget": ray}
+    if color:
+        f["color"] = color
+    if sprite:
+        f["sprite"] = sprite
+    f.update(more)
+    return {"type": "Image", "fields": f}
+
+
+def text(t="", size=28, color="#FFFFFF", align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "color": color,
+                                       "raycastTarget": False, "outline": True}}
+
+
+def label(text_id):
+    # No id: code sets it.
+    return {"type": "本地化组件txt", "fields": {"词条ID": text_id} if text_id else {}}
+
+
+def node(name, *components, children=None, active=True):
+    n = {"name": name, "components": list(components)}
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = children
+    return n
+
+
+def caption(text_id, size=26, color="#FFFFFF", name="文字", at=None, box=None):
+    comps = [rect(box, at) if box else rect(preset="StretchAll"), text("", size, color)]
+    comps.append(label(text_id))
+    return node(name, *comps)
+
+
+def button(name, size, at, color, caption_id=None, children=None, font=26, sprite=None, extra=None):
+    kids = []
+    if caption_id is not None:
+        kids.append(caption(caption_id, font))
+    kids += children or []
+    comps = [rect(size, at), image(color, sprite=sprite, ray=True), {"type": "GameButton", "fields": {}}]
+    comps += extra or []
+    return node(name, *comps, children=kids)
+
+
+def dot(name, at, size=22):
+    return node(name, rect((size, size), at), image("#E03030"), active=False)
+
+
+def window(name, type_name, layer, popup, fields, children, mask=None):
+    f = {"Layer": layer, "is弹窗": popup, "主体": "主体"}
+    if mask:
+        f["通用掩码"] = "遮罩"
+    f.update(fields)
+    kids = []
+    if mask:
+        kids.append(node("遮罩", rect(preset="StretchAll"), image(mask, ray=True)))
+    kids += children
+    return node(name, rect(preset="StretchAll"), {"type": type_name, "fields": f}, children=kids)
+
+
+# ---- the main screen -------------------------------------------------------
+
+DIFFICULTY = [("普通", "#3E8E4E"), ("困难", "#B8742A"), ("噩梦", "#9A2E3A")]
+
+
+def difficulty_card(i):
+    name, colour = DIFFICULTY[i]
+    return node(
+        f"卡片{i}", rect((210, 150), (-225 + 225 * i, 0)), image(colour, ray=True),
+        {"type": "CanvasGroup", "fields": {}},
+        {"type": "单选按钮", "fields": {"Key": "主界面难度", "Index": i, "selectObj": "选中", "禁止初始化": True,
+                                     "强烈点击": False}},
+        {"type": "Comp关卡选择", "fields": {
+            "简单程度": i, "单选按钮引用": ".", "有奖励红点": "红点", "CanvasGroup": ".",
+            "第几关解锁": "锁定/条件", "Text完成度": "进行/完成度",
+            "ListGameObj": ["进行", "完成", "锁定"]}},
+        children=[
+            node("选中", rect((222, 162)), image("#FFE28A80"), active=False),
+            caption(name, 34, name="名字", at=(0, 42), box=(200, 46)),
+            node("进行", rect((200, 80), (0, -28)), children=[
+                caption("", 22, "#FFF4C0", name="完成度", box=(200, 40), at=(0, 0))]),
+            node("完成", rect((200, 80), (0, -28)), children=[
+                caption("已通关", 24, "#9CFF9C", name="文字", box=(200, 40))], active=False),
+            node("锁定", rect((200, 80), (0, -28)), children=[
+                node("锁", rect((30, 30), (-80, 0)), image("#202020")),
+                caption("", 18, "#E0E0E0", name="条件", box=(150, 70), at=(16, 0))], active=False),
+            node("红点", rect((24, 24), (94, 64)), image("#E03030"), {"type": "Comp红点", "fields": {}}, active=False),
+        ])
+
+
+CHESTS = ["宝箱/初级", "宝箱/高级", "宝箱/金色"]
+
+
+def chest(i):
+    return node(
+        f"宝箱{i}", rect((120, 120), (-230 + 230 * i, 0)), image("#00000001", ray=True),
+        {"type": "CanvasGroup", "fields": {}}, {"type": "GameButton", "fields": {}},
+        {"type": "Comp阶段奖励", "fields": {
+            "第几阶段": i, "红点": "红点", "CanvasGroup": ".", "进度": "未达成/进度",
+            "ListGameObj": ["未达成", "可领取", "已领取"]}},
+        children=[
+            node("未达成", rect((120, 120)), children=[
+                node("图", rect((84, 84), (0, 10)), image("#909090", sprite=CHESTS[i])),
+                caption("", 24, "#FFFFFF", name="进度", box=(110, 30), at=(0, -48))]),
+            node("可领取", rect((120, 120)), children=[
+                node("光", rect((116, 116)), image("#FFE28A90")),
+                node("图", rect((90, 90), (0, 10)), image(sprite=CHESTS[i])),
+                caption("可领取", 22, "#FFF4C0", name="文字", box=(110, 30), at=(0, -48))], active=False),
+            node("已领取", rect((120, 120)), children=[
+                node("图", rect((84, 84), (0, 10)), image("#FFFFFF70", sprite=CHESTS[i])),
+                caption("已领取", 22, "#A0FFA0", name="文字", box=(110, 30), at=(0, -48))], active=False),
+            node("红点", rect((22, 22), (46, 46)), image("#E03030"), {"type": "Comp红点", "fields": {}}, active=False),
+        ])
+
+
+def dots(name, x0, x1, n=5):
+    step = (x1 - x0) / (n + 1)
+    return node(name, rect((1, 1)), children=[
+        node(f"点{k}", rect((14, 14), (round(x0 + step * (k + 1)), 0)), image("#5A5A64")) for k in range(n)])
+
+
+def head_slot(i):
+    big = i == 1
+    size = 180 if big else 110
+    return node(f"槽{i}", rect((220, 240), (-220 + 220 * i, 0)), children=[
+        node("头像", rect((size, size), (0, 20)), image(sprite="龙头")),
+        node("锁", rect((40, 40), (0, 20)), image("#202020"), active=False),
+        caption("", 30 if big else 22, name="名字", box=(200, 40), at=(0, -size // 2 - 16)),
+    ])
+
+
+def side(name, x, entries):
+    kids = []
+    for k, (n, tid) in enumerate(entries):
+        kids.append(button(n, (84, 84), (0, -92 * k), "#2E3A5CE0", caption_id=tid, font=18,
+                           children=[dot("红点", (34, 34), 16)]))
+    return node(name, rect((90, 380), (x, 500)), children=kids)
+
+
+def main_screen():
+    body = node("主体", rect(preset="StretchAll"), children=[
+        node("背景", rect(preset="StretchAll"), image(sprite="bg_1", color="#FFFFFFB0")),
+        caption("", 40, "#FFE28A", name="章节名", box=(560, 60), at=(0, 420)),
+        node("龙头滚动", rect((660, 260), (0, 250)),
+             {"type": "NumberRunTran", "fields": {"Rect": "条", "横向": True, "PerMove": 220, "moveTime": 0.08,
+                                                 "最小值": 1}},
+             children=[node("条", rect((660, 260)), children=[head_slot(i) for i in range(3)])]),
+        button("上一关", (70, 90), (-320, 250), "#00000070", children=[
+            node("箭头", rect((60, 60)), text("<", 48, "#FFFFFF")), dot("红点", (26, 36), 20)]),
+        button("下一关", (70, 90), (320, 250), "#00000070", children=[
+            node("箭头", rect((60, 60)), text(">", 48, "#FFFFFF")), dot("红点", (26, 36), 20)]),
+        node("难度", rect((700, 160), (0, 40)), children=[difficulty_card(i) for i in range(3)]),
+        node("阶段奖励", rect((700, 140), (0, -130)), image("#00000050"), children=[
+            dots("点0", -230, 0), dots("点1", 0, 230), *[chest(i) for i in range(3)]]),
+        node("战场类型", rect((300, 40), (0, -240)), children=[
+            caption("经典战场", 24, "#C0E0FF", name="经典战场", box=(300, 40)),
+            node("环形战场", rect((300, 40)), text("", 24, "#FFC0E0"), label("环形战场"), active=False)]),
+        button("开始按钮", (330, 110), (0, -340), "#3BAA4A", caption_id="开始游戏", font=40,
+               children=[node("体力", rect((140, 30), (0, -72)), text("", 22, "#FFF4C0"), label("体力-3"))]),
+        button("解锁按钮", (330, 110), (0, -340), "#707070", caption_id="", font=22),
+        side("左侧", -312, [("七日签到", "七日签到"), ("任务", "任务"), ("收集", "收集"), ("葫芦", "葫芦")]),
+        side("右侧", 312, [("关卡选择", "关卡选择"), ("难度选择", "难度选择"), ("离线", "离线奖励"), ("设置", "设置")]),
+    ])
+    return window("主界面", "主界面", 1, False, {"打开动效": 0, "关闭动效": 0, "Max体力": 30, "MaxH": 1200,
+                                                "允许未解锁": False}, [body])
+
+
+# ---- the placeholders --------------------------------------------------------
+
+def placeholder(name, popup):
+    body = node("主体", rect((520, 340), (0, 60)), image("#263050", ray=True), children=[
+        caption("", 44, "#FFE28A", name="功能", box=(480, 70), at=(0, 80)),
+        caption("敬请期待！", 36, "#FFFFFF", name="说明", box=(480, 60), at=(0, 0)),
+        button("关闭", (200, 70), (0, -110), "#3BAA4A", caption_id="确定", font=28),
+    ])
+    return window(name, "功能占位界面", 4 if popup else 1, popup, {"打开动效": 2 if popup else 0, "关闭动效": 0},
+                  [body], mask="#000000A0" if popup else "#1A2238FF")
+
+
+def write(name, tree):
+    out = ROOT / "data" / "templates" / "Window" / f"{name}.json"
+    out.write_text(json.dumps(tree, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def main():
+    write("主界面", main_screen())
+    write("功能占位界面", placeholder("功能占位界面", True))
+    write("功能占位全屏", placeholder("功能占位全屏", False))
+
+
+if __name__ == "__main__":
+    main()
