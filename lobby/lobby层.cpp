@@ -1,7 +1,12 @@
 #include "lobby/lobby层.h"
 
+#include <memory>
+
 #include "engine/core/Context.h"
+#include "battle/neighbours/体力弹窗接口.h"
+#include "engine/core/Seam.h"
 #include "lobby/main_screen/主界面场景.h"
+#include "lobby/stamina/体力弹窗.h"
 
 namespace {
 
@@ -10,6 +15,9 @@ namespace {
 struct lobby层注册 {
   // main screen: the lobby scene is known to the scene manager.
   bool 主界面场景已注册 = (主界面场景::注册(), true);
+  // main screen: the stamina popup for the battle's restarts and the lobby.
+  eng::Seam<体力弹窗接口>::Registration 体力弹窗 =
+      eng::Seam<体力弹窗接口>::Install(std::make_unique<体力弹窗应答>());
 };
 
 }  // namespace

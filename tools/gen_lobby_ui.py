@@ -165,7 +165,7 @@ def side(name, x, entries):
     for k, (n, tid) in enumerate(entries):
         kids.append(button(n, (84, 84), (0, -92 * k), "#2E3A5CE0", caption_id=tid, font=18,
                            children=[dot("红点", (34, 34), 16)]))
-    return node(name, rect((90, 380), (x, 500)), children=kids)
+    return node(name, rect((90, 380), (x, 470)), children=kids)
 
 
 def main_screen():
@@ -176,9 +176,9 @@ def main_screen():
              {"type": "NumberRunTran", "fields": {"Rect": "条", "横向": True, "PerMove": 220, "moveTime": 0.08,
                                                  "最小值": 1}},
              children=[node("条", rect((660, 260)), children=[head_slot(i) for i in range(3)])]),
-        button("上一关", (70, 90), (-320, 250), "#00000070", children=[
+        button("上一关", (70, 90), (-265, 165), "#00000070", children=[
             node("箭头", rect((60, 60)), text("<", 48, "#FFFFFF")), dot("红点", (26, 36), 20)]),
-        button("下一关", (70, 90), (320, 250), "#00000070", children=[
+        button("下一关", (70, 90), (265, 165), "#00000070", children=[
             node("箭头", rect((60, 60)), text(">", 48, "#FFFFFF")), dot("红点", (26, 36), 20)]),
         node("难度", rect((700, 160), (0, 40)), children=[difficulty_card(i) for i in range(3)]),
         node("阶段奖励", rect((700, 140), (0, -130)), image("#00000050"), children=[
@@ -194,6 +194,78 @@ def main_screen():
     ])
     return window("主界面", "主界面", 1, False, {"打开动效": 0, "关闭动效": 0, "Max体力": 30, "MaxH": 1200,
                                                 "允许未解锁": False}, [body])
+
+
+# ---- the top bar ---------------------------------------------------------------
+
+TABS = [("商店", "商店", "#8A5A2A"), ("角色", "角色", "#5A4A8A"), ("主页", "主页", "#3E8E4E"),
+        ("武器", "武器", "#8A2A3A"), ("挑战", "挑战", "#2A6A8A")]
+
+
+def currency(name, x, colour, cid, extra=None):
+    kids = [node("图标", rect((34, 34), (-48, 0)), image(colour)),
+            node("数量", rect((80, 40), (8, 0)), text("0", 24), {"type": "Text货币", "fields": {"Id": cid, "Text": "."}})]
+    kids += extra or []
+    return node(name, rect((140, 50), (x, 0)), image("#00000080"), children=kids)
+
+
+def top_bar():
+    stamina_extra = [
+        node("倒计时", rect((100, 24), (0, -36)), text("", 18, "#C0E0FF"), label("")),
+        node("满", rect((100, 24), (0, -36)), text("", 18, "#9CFF9C"), label("已满"), active=False),
+        button("加", (36, 36), (52, 0), "#3BAA4A", children=[node("加号", rect(preset="StretchAll"), text("+", 28))]),
+    ]
+    top = node("顶部栏", rect((720, 110), (0, 585)), image("#101828D0"), children=[
+        node("头像", rect((70, 70), (-315, 0)), image(sprite="英雄")),
+        node("名字", rect((170, 34), (-185, 16)), text("", 22, align="MiddleLeft")),
+        node("等级", rect((170, 30), (-185, -18)), text("", 20, "#FFE28A", align="MiddleLeft"), label("")),
+        currency("金币", -45, "#F2C230", 0),
+        currency("灵玉", 105, "#52C8F0", 1),
+        currency("体力", 255, "#7CE07C", 2, stamina_extra),
+    ])
+    tabs = []
+    for i, (n, tid, colour) in enumerate(TABS):
+        tabs.append(node(n, rect((136, 110), (-288 + 144 * i, 0)), image(colour, ray=True),
+                         {"type": "单选按钮", "fields": {"Key": "底部栏", "Index": i, "selectObj": "选中",
+                                                      "禁止初始化": True, "强烈点击": False}},
+                         children=[node("选中", rect((136, 110)), image("#FFFFFF30"), active=False),
+                                   caption(tid, 28),
+                                   node("红点", rect((22, 22), (52, 40)), image("#E03030"),
+                                        {"type": "Comp红点", "fields": {}}, active=False),
+                                   node("手指", rect((40, 40), (0, 70)), image("#FFFFFF"), active=False)]))
+    bottom = node("底部栏", rect((720, 130), (0, -575)), image("#101828E0"), children=[
+        node("选中块", rect((140, 8), (0, -58)), image("#FFE28A")),
+        node("按钮底部", rect((720, 120)), children=tabs),
+        node("返回底部", rect((720, 120)), children=[button("返回", (220, 90), (0, 0), "#3BAA4A", caption_id="返回")],
+             active=False),
+    ])
+    return window("Top栏", "Top栏", 2, True, {"打开动效": 0, "关闭动效": 0}, [top, bottom])
+
+
+# ---- the stamina popup -----------------------------------------------------------
+
+def stamina_popup():
+    body = node("主体", rect((560, 460), (0, 40)), image("#263050", ray=True), children=[
+        caption("购买体力", 40, "#FFE28A", name="标题", box=(500, 60), at=(0, 180)),
+        node("钻石", rect((220, 200), (-130, 30)), image("#1A2238"), children=[
+            node("图标", rect((70, 70), (0, 40)), image("#52C8F0")),
+            node("体力", rect((200, 36), (0, -30)), text("", 26), {"type": "本地化组件txt", "fields": {
+                "词条ID": "体力+{0}", "配置参数": [{"t1": "15", "t2": False}]}})]),
+        node("视频", rect((220, 200), (130, 30)), image("#1A2238"), children=[
+            node("图标", rect((70, 70), (0, 40)), image("#F2C230")),
+            node("体力", rect((200, 36), (0, -30)), text("", 26), {"type": "本地化组件txt", "fields": {
+                "词条ID": "体力+{0}", "配置参数": [{"t1": "30", "t2": False}]}})]),
+        button("钻石按钮", (200, 70), (-130, -110), "#2A7AB0", children=[
+            node("钻", rect((30, 30), (-50, 0)), image("#52C8F0")),
+            node("价格", rect((100, 40), (20, 0)), text("50", 28))]),
+        button("视频按钮", (200, 70), (130, -110), "#B07A2A", caption_id="看广告", font=26),
+        caption("", 20, "#C0C0C0", name="钻石剩余", box=(220, 30), at=(-130, -165)),
+        caption("", 20, "#C0C0C0", name="视频剩余", box=(220, 30), at=(130, -165)),
+        button("关闭", (50, 50), (250, 200), "#A03030", children=[node("叉", rect(preset="StretchAll"), text("X", 28))]),
+    ])
+    return window("体力弹窗", "体力弹窗", 4, True, {"打开动效": 2, "关闭动效": 0, "钻石价格": 50,
+                                                  "每日钻石购买次数": 10, "每日视频购买次数": 10},
+                  [body], mask="#000000A0")
 
 
 # ---- the placeholders --------------------------------------------------------
@@ -215,6 +287,8 @@ def write(name, tree):
 
 def main():
     write("主界面", main_screen())
+    write("Top栏", top_bar())
+    write("体力弹窗", stamina_popup())
     write("功能占位界面", placeholder("功能占位界面", True))
     write("功能占位全屏", placeholder("功能占位全屏", False))
 

@@ -449,6 +449,7 @@ ENGLISH.update({
     "体力+{0}": "Stamina +{0}",
     "今日剩余{0}次": "{0} left today",
     "看广告": "Watch ad",
+    "返回": "Back",
 })
 
 for _zh, _en in WEAPONS.items():
