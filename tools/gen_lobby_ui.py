@@ -160,12 +160,34 @@ def head_slot(i):
     ])
 
 
+def badge(name, at, size=18):
+    return node(name, rect((size, size), at), image("#E03030"), {"type": "Comp红点", "fields": {}}, active=False)
+
+
+EXTRAS = {
+    "七日签到": [{"type": "Comp红点", "fields": {}}],
+}
+
+
+def entry_children(n):
+    if n == "离线":
+        return [node("条底", rect((70, 10), (0, -44)), image("#00000090")),
+                node("进度", rect((70, 10), (0, -44)), image("#7CE07C", type="Filled", fillMethod="Horizontal",
+                                                             fillAmount=0)),
+                node("时间", rect((110, 22), (0, -60)), text("", 16, "#FFF4C0"), label(""))]
+    if n == "葫芦":
+        return [node("倒计时", rect((110, 22), (0, -48)), text("", 16, "#FFF4C0"), label("")),
+                node("数量底", rect((30, 24), (28, 30)), image("#7CE07C"), children=[
+                    node("数量", rect(preset="StretchAll"), text("0", 16, "#102010"))], active=False)]
+    return []
+
+
 def side(name, x, entries):
     kids = []
     for k, (n, tid) in enumerate(entries):
-        kids.append(button(n, (84, 84), (0, -92 * k), "#2E3A5CE0", caption_id=tid, font=18,
-                           children=[dot("红点", (34, 34), 16)]))
-    return node(name, rect((90, 380), (x, 470)), children=kids)
+        kids.append(button(n, (76, 76), (0, -84 * k), "#2E3A5CE0", caption_id=tid, font=17,
+                           children=[badge("红点", (30, 30))] + entry_children(n), extra=EXTRAS.get(n)))
+    return node(name, rect((90, 380), (x, 480)), children=kids)
 
 
 def main_screen():
@@ -180,7 +202,7 @@ def main_screen():
             node("箭头", rect((60, 60)), text("<", 48, "#FFFFFF")), dot("红点", (26, 36), 20)]),
         button("下一关", (70, 90), (265, 165), "#00000070", children=[
             node("箭头", rect((60, 60)), text(">", 48, "#FFFFFF")), dot("红点", (26, 36), 20)]),
-        node("难度", rect((700, 160), (0, 40)), children=[difficulty_card(i) for i in range(3)]),
+        node("难度", rect((700, 160), (0, 22)), children=[difficulty_card(i) for i in range(3)]),
         node("阶段奖励", rect((700, 140), (0, -130)), image("#00000050"), children=[
             dots("点0", -230, 0), dots("点1", 0, 230), *[chest(i) for i in range(3)]]),
         node("战场类型", rect((300, 40), (0, -240)), children=[
@@ -189,8 +211,9 @@ def main_screen():
         button("开始按钮", (330, 110), (0, -340), "#3BAA4A", caption_id="开始游戏", font=40,
                children=[node("体力", rect((140, 30), (0, -72)), text("", 22, "#FFF4C0"), label("体力-3"))]),
         button("解锁按钮", (330, 110), (0, -340), "#707070", caption_id="", font=22),
-        side("左侧", -312, [("七日签到", "七日签到"), ("任务", "任务"), ("收集", "收集"), ("葫芦", "葫芦")]),
-        side("右侧", 312, [("关卡选择", "关卡选择"), ("难度选择", "难度选择"), ("离线", "离线奖励"), ("设置", "设置")]),
+        side("左侧", -316, [("七日签到", "七日签到"), ("任务", "任务"), ("收集", "收集"), ("小师妹", "小师妹")]),
+        side("右侧", 316, [("关卡选择", "关卡选择"), ("难度选择", "难度选择"), ("离线", "离线奖励"), ("葫芦", "葫芦"),
+                          ("设置", "设置")]),
     ])
     return window("主界面", "主界面", 1, False, {"打开动效": 0, "关闭动效": 0, "Max体力": 30, "MaxH": 1200,
                                                 "允许未解锁": False}, [body])

@@ -450,6 +450,7 @@ ENGLISH.update({
     "今日剩余{0}次": "{0} left today",
     "看广告": "Watch ad",
     "返回": "Back",
+    "服务器未连接": "Server not connected",
 })
 
 for _zh, _en in WEAPONS.items():

@@ -64,6 +64,7 @@ void 主界面::Awake() {
       };
     }
   连接按钮();
+  设置徽章();
 }
 
 void 主界面::OnDestroy() {
@@ -97,7 +98,8 @@ void 主界面::连接按钮() {
   // template ships, else the placeholder naming the feature.
   const std::pair<const char*, const char*> 入口[] = {
       {"主体/左侧/七日签到", "七日签到界面"}, {"主体/左侧/任务", "任务界面"},   {"主体/左侧/收集", "收集武器界面"},
-      {"主体/左侧/葫芦", "葫芦界面"},         {"主体/右侧/离线", "离线弹窗"},   {"主体/右侧/设置", "设置界面"},
+      {"主体/右侧/葫芦", "葫芦界面"},         {"主体/右侧/离线", "离线弹窗"},   {"主体/右侧/设置", "设置界面"},
+      {"主体/左侧/小师妹", "小师妹界面"},
   };
   for (const auto& [path, win] : 入口) {
     const std::string name = win;
@@ -116,6 +118,7 @@ void 主界面::OpenWindow() {
   打开或占位::若有("Top栏");
   体力刷新Init();
   Common::控制时间倍数(1);
+  更新离线记录时间();
   if (auto* boot = M0::Boot::Instance()) boot->进入主界面 = true;
   // The start button pulses from the chapter view; the arrows follow.
   上下关按钮判断();
@@ -140,6 +143,8 @@ void 主界面::Update() {
     }
   }
   if (eng::Context::Current().time().timeScale() == 0.f && !战场管理::GetInstance()) Common::控制时间倍数(1);
+  葫芦倒计时();
+  离线倒计时();
 }
 
 // ---- Entry operations --------------------------------------------------------

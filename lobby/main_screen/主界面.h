@@ -15,6 +15,7 @@
 #include "net/neighbours/主界面接口.h"
 
 struct 关卡Data;
+struct 任务Data;
 class Comp关卡选择;
 class Comp阶段奖励;
 namespace ZanvLocalization {
@@ -55,6 +56,9 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   std::optional<int64_t> 体力恢复刷新倒计时;
   bool 加载资源中 = false;
   bool 第一次打开 = false;
+  // Unix seconds (game clock) the offline bar counts from.
+  int64_t user离线记录 = 0;
+  bool 最大收益 = false;
 
   // ---- Entry operations -------------------------------------------------
   void OpenWindow() override;
@@ -95,6 +99,21 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   void 体力刷新Init();
   void check满体力(int cur);
   void 货币变化(int id, int amount);
+
+  // ---- Side entries, timers and hints ---------------------------------------
+  // The badges of the side entries take their predicates.
+  void 设置徽章();
+  static bool 任务系统红点图标检查();
+  static bool 关卡选择红点图标检查();
+  static bool 武器收集红点();
+  static bool 小师妹红点检查();
+  static bool 达成条件(const 任务Data* task);
+  void 更新离线记录时间();
+  void 离线倒计时();
+  void 葫芦倒计时();
+  void 显示倒计时(int f);
+  void 挑战失败归来(const 关卡Data& data, bool b);
+  void 挑战失败累计(int 关卡序号);
 
   // ---- Entries --------------------------------------------------------------
   void 打开关卡选择();
