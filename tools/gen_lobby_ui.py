@@ -232,6 +232,10 @@ def currency(name, x, colour, cid, extra=None):
     return node(name, rect((140, 50), (x, 0)), image("#00000080"), children=kids)
 
 
+# The tabs locked until a level is cleared, by its key.
+LOCKED_TABS = {"角色": 20, "挑战": 30}
+
+
 def top_bar():
     stamina_extra = [
         node("倒计时", rect((100, 24), (0, -36)), text("", 18, "#C0E0FF"), label("")),
@@ -245,14 +249,23 @@ def top_bar():
         currency("金币", -45, "#F2C230", 0),
         currency("灵玉", 105, "#52C8F0", 1),
         currency("体力", 255, "#7CE07C", 2, stamina_extra),
+        node("第几关", rect((120, 24), (-185, -44)), text("", 16, "#C0C0C0", align="MiddleLeft"), label(""),
+             active=False),
+        button("作弊", (60, 40), (-315, -40), "#00000001"),
     ])
     tabs = []
     for i, (n, tid, colour) in enumerate(TABS):
+        radio = {"Key": "底部栏", "Index": i, "selectObj": "选中", "禁止初始化": True, "强烈点击": False}
+        kind = "单选按钮"
+        if n in LOCKED_TABS:
+            # Locked until that level is cleared; the lock shows meanwhile.
+            kind = "GameButtonUnLock"
+            radio.update({"Condition": 0, "Param": LOCKED_TABS[n], "未解锁Obj": "锁"})
         tabs.append(node(n, rect((136, 110), (-288 + 144 * i, 0)), image(colour, ray=True),
-                         {"type": "单选按钮", "fields": {"Key": "底部栏", "Index": i, "selectObj": "选中",
-                                                      "禁止初始化": True, "强烈点击": False}},
+                         {"type": kind, "fields": radio},
                          children=[node("选中", rect((136, 110)), image("#FFFFFF30"), active=False),
                                    caption(tid, 28),
+                                   node("锁", rect((28, 28), (-50, 36)), image("#202020"), active=False),
                                    node("红点", rect((22, 22), (52, 40)), image("#E03030"),
                                         {"type": "Comp红点", "fields": {}}, active=False),
                                    node("手指", rect((40, 40), (0, 70)), image("#FFFFFF"), active=False)]))

@@ -451,6 +451,7 @@ ENGLISH.update({
     "看广告": "Watch ad",
     "返回": "Back",
     "服务器未连接": "Server not connected",
+    "第{0}关": "Level {0}",
 })
 
 for _zh, _en in WEAPONS.items():

@@ -47,6 +47,8 @@ void Top栏::Awake() {
   wire("底部栏/返回底部/返回", &Top栏::底部返回按钮O你Click);
   wire("顶部栏/体力/加", &Top栏::主动加体力OnClick);
   wire("顶部栏/设置", &Top栏::打开主界面设置界面);
+  wire("顶部栏/作弊", &Top栏::作弊开启);
+  设置红点();
 }
 
 void Top栏::OnDestroy() {
@@ -101,6 +103,7 @@ void Top栏::货币变化(int id, int amount) {
   (void)id;
   (void)amount;
   显示货币();
+  检查红点();
 }
 
 std::vector<单选按钮*> Top栏::底部栏按钮列表() {

@@ -43,6 +43,15 @@ class Top栏 : public BaseWindow, public Top栏接口 {
   void 打开主界面设置界面();
   void 经验值变化(int lv);
   void 货币变化(int id, int amount);
+  // Badges of the tabs.
+  bool 武器红点判断() const;
+  bool 角色红点判断() const;
+  bool 商店红点判断() const;
+  bool 挑战红点判断() const;
+  // Developer controls: the menu (while developer mode is on) and the level counter.
+  void 作弊开启();
+  void 加一关();
+  void 减一关();
   // The block's target world x (the main tab's is 0).
   float 选中块目标(int 序号) const;
 
@@ -53,6 +62,9 @@ class Top栏 : public BaseWindow, public Top栏接口 {
  private:
   eng::GameObject* 部件(const std::string& path) const;
   void 显示货币();
+  void 设置红点();
+  void 检查红点();
+  void 显示关数(int n);
   eng::Tween 块移动;
   eng::Seam<Top栏接口>::Held reg_;
 };

@@ -84,3 +84,26 @@ TEST_F(Top栏Test, BackButtonModeSwapsTheTabsAndHidesTheStripUntilTheNextOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+class Top栏红点Test : public test::LobbyTest {
+ protected:
+  Top栏* Bar() { return mgr_->getWindow<Top栏>("Top栏"); }
+};
+
+TEST_F(Top栏红点Test, BadgesFollowWhatCanBeDoneAndLockedTabsShowNone) {
+  Enter();
+  Top栏* bar = Bar();
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(bar->角色红点判断()) << "the character tab is locked";
+  EXPECT_FALSE(bar->挑战红点判断()) << "the challenge tab is locked";
+  // Enough of everything: a deployed weapon can be upgraded.
+  for (int id : {0, 1}) user().保存D(id, 1000000);
+  for (const auto& w : user().L2) UserHelp::Instance().获得碎片(w.t1, 1000);
+  EXPECT_TRUE(bar->武器红点判断());
+  EXPECT_TRUE(bar->gameObject()->FindChild("底部栏/按钮底部/武器/红点")->activeSelf())
+      << "a change of items looks again";
+}
+
+}  // namespace
