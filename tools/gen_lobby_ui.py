@@ -171,12 +171,12 @@ EXTRAS = {
 
 def entry_children(n):
     if n == "离线":
-        return [node("条底", rect((70, 10), (0, -44)), image("#00000090")),
-                node("进度", rect((70, 10), (0, -44)), image("#7CE07C", type="Filled", fillMethod="Horizontal",
-                                                             fillAmount=0)),
-                node("时间", rect((110, 22), (0, -60)), text("", 16, "#FFF4C0"), label(""))]
+        return [node("条底", rect((66, 8), (0, -20)), image("#00000090")),
+                node("进度", rect((66, 8), (0, -20)), image("#7CE07C", type="Filled", fillMethod="Horizontal",
+                                                           fillAmount=0)),
+                node("时间", rect((76, 18), (0, -31)), text("", 11, "#FFF4C0"), label(""))]
     if n == "葫芦":
-        return [node("倒计时", rect((110, 22), (0, -48)), text("", 16, "#FFF4C0"), label("")),
+        return [node("倒计时", rect((76, 18), (0, -26)), text("", 11, "#FFF4C0"), label("")),
                 node("数量底", rect((30, 24), (28, 30)), image("#7CE07C"), children=[
                     node("数量", rect(preset="StretchAll"), text("0", 16, "#102010"))], active=False)]
     return []
@@ -190,6 +190,20 @@ def side(name, x, entries):
     return node(name, rect((90, 380), (x, 480)), children=kids)
 
 
+def reward_cell(name, at, size=80):
+    return node(name, rect((size, size), at), image("#00000001", ray=True), {"type": "GameButton", "fields": {}},
+                {"type": "Comp奖励Icon", "fields": {
+                    "背景": "背景", "Icon": "图标", "卡片背景图": "背景", "图标": "图标", "数量": "数量", "碎片图标": "碎片",
+                    "动画大小": [size, size], "minSize": 14, "maxSize": 22}},
+                children=[
+                    node("背景", rect(preset="StretchAll"), image()),
+                    node("图标", rect((size - 14, size - 14)), image()),
+                    node("碎片", rect((26, 26), (-size // 2 + 4, size // 2 - 4)), image(sprite="奖励框/碎片"),
+                         active=False),
+                    node("数量", rect((size + 10, 26), (0, -size // 2 + 2)), text("", 20)),
+                ])
+
+
 def main_screen():
     body = node("主体", rect(preset="StretchAll"), children=[
         node("背景", rect(preset="StretchAll"), image(sprite="bg_1", color="#FFFFFFB0")),
@@ -198,19 +212,27 @@ def main_screen():
              {"type": "NumberRunTran", "fields": {"Rect": "条", "横向": True, "PerMove": 220, "moveTime": 0.08,
                                                  "最小值": 1}},
              children=[node("条", rect((660, 260)), children=[head_slot(i) for i in range(3)])]),
-        button("上一关", (70, 90), (-265, 165), "#00000070", children=[
+        button("上一关", (64, 60), (-236, 350), "#00000070", children=[
             node("箭头", rect((60, 60)), text("<", 48, "#FFFFFF")), dot("红点", (26, 36), 20)]),
-        button("下一关", (70, 90), (265, 165), "#00000070", children=[
+        button("下一关", (64, 60), (236, 350), "#00000070", children=[
             node("箭头", rect((60, 60)), text(">", 48, "#FFFFFF")), dot("红点", (26, 36), 20)]),
         node("难度", rect((700, 160), (0, 22)), children=[difficulty_card(i) for i in range(3)]),
         node("阶段奖励", rect((700, 140), (0, -130)), image("#00000050"), children=[
             dots("点0", -230, 0), dots("点1", 0, 230), *[chest(i) for i in range(3)]]),
-        node("战场类型", rect((300, 40), (0, -240)), children=[
-            caption("经典战场", 24, "#C0E0FF", name="经典战场", box=(300, 40)),
-            node("环形战场", rect((300, 40)), text("", 24, "#FFC0E0"), label("环形战场"), active=False)]),
-        button("开始按钮", (330, 110), (0, -340), "#3BAA4A", caption_id="开始游戏", font=40,
+        node("特点J节点", rect((700, 110), (0, -262)), children=[
+            node("特点节点", rect((200, 90), (-245, 0)), image("#00000060"), children=[
+                node("特点属性", rect((56, 56), (-70, 0)), image()),
+                caption("", 22, "#FFE28A", name="特点特点", box=(140, 40), at=(30, 0))], active=False),
+            node("推荐节点", rect((200, 100), (245, 0)), image("#00000060"), children=[
+                caption("推荐", 16, "#C0E0FF", name="标题", box=(40, 30), at=(-80, 0)),
+                reward_cell("推荐武器1", (-15, 0), 76), reward_cell("推荐武器2", (64, 0), 76)], active=False),
+        ]),
+        node("战场类型", rect((240, 40), (0, -240)), children=[
+            caption("经典战场", 24, "#C0E0FF", name="经典战场", box=(240, 40)),
+            node("环形战场", rect((240, 40)), text("", 24, "#FFC0E0"), label("环形战场"), active=False)]),
+        button("开始按钮", (280, 110), (0, -350), "#3BAA4A", caption_id="开始游戏", font=40,
                children=[node("体力", rect((140, 30), (0, -72)), text("", 22, "#FFF4C0"), label("体力-3"))]),
-        button("解锁按钮", (330, 110), (0, -340), "#707070", caption_id="", font=22),
+        button("解锁按钮", (280, 110), (0, -350), "#707070", caption_id="", font=22),
         side("左侧", -316, [("七日签到", "七日签到"), ("任务", "任务"), ("收集", "收集"), ("小师妹", "小师妹")]),
         side("右侧", 316, [("关卡选择", "关卡选择"), ("难度选择", "难度选择"), ("离线", "离线奖励"), ("葫芦", "葫芦"),
                           ("设置", "设置")]),

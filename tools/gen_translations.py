@@ -452,6 +452,12 @@ ENGLISH.update({
     "返回": "Back",
     "服务器未连接": "Server not connected",
     "第{0}关": "Level {0}",
+    "推荐": "Tips",
+    "易暴怒": "Quick to rage",
+    "高伤害": "Hits hard",
+    "易反伤": "Reflects damage",
+    "速度快": "Fast",
+    "血量高": "Tough",
 })
 
 for _zh, _en in WEAPONS.items():

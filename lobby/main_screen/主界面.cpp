@@ -93,6 +93,8 @@ void 主界面::连接按钮() {
       M0::MyEvent::Instance().DoEvent(M0::EventKey_红点更新);
     });
   wire("主体/右侧/关卡选择", [](主界面& m) { m.打开关卡选择(); });
+  wire("主体/特点J节点/推荐节点/推荐武器1", [](主界面& m) { m.查看武器详情(1); });
+  wire("主体/特点J节点/推荐节点/推荐武器2", [](主界面& m) { m.查看武器详情(2); });
   wire("主体/右侧/难度选择", [](主界面& m) { m.打开关卡难度选择界面(m.cur难度); });
   // Entries of screens still to come: each opens its window when its
   // template ships, else the placeholder naming the feature.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_enums.h"
 #include "core/base_window/BaseWindow.h"
 #include "core/persisted_record/组合类.h"
 #include "engine/async/Task.h"
@@ -16,6 +17,7 @@
 
 struct 关卡Data;
 struct 任务Data;
+struct 武器单独Data;
 class Comp关卡选择;
 class Comp阶段奖励;
 namespace ZanvLocalization {
@@ -89,6 +91,11 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   void 上下关按钮判断();
   void 获取关卡类型();
   void 关闭小弹窗界面();
+  // The chapter's element and feature (from chapter 5) and its recommended weapons.
+  void 特点和推荐(属性 当前属性, const std::string& 当前特点, const 关卡Data& data);
+  void 查看武器详情(int i);
+  const 武器单独Data* cur武器商品 = nullptr;
+  const 武器单独Data* cur武器商品2 = nullptr;
   // The dots of the chapter view as last drawn: lit dots of each row.
   int 已点亮点(int 行) const;
 

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "config/dragon_tables/龙配置.h"
 #include "config/level_tables/关卡配置.h"
+#include "config/misc_tables/Icon数据.h"
+#include "config/weapon_tables/武器配置.h"
+#include "progression/reward_grant/奖励Help.h"
+#include "ui/widgets/Comp奖励Icon.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/event_bus/事件键表.h"
 #include "core/localization/本地化组件txt.h"
@@ -227,6 +232,21 @@ void 主界面::滚动Call(int index, int level) {
       }
   const bool open = row && row->bIs解锁();
   slot->SetActive(row != nullptr || index == 1);
+  if (index == 1) {
+    // The chapter's element and feature are its first dragon's.
+    if (open) {
+      const 龙Data* dragon = nullptr;
+      if (const 龙配置* dragons = 龙配置::Instance(); dragons && !row->龙Ids.empty())
+        for (const auto& d : dragons->GetData())
+          if (d->Id == row->龙Ids.front()) {
+            dragon = d.get();
+            break;
+          }
+      特点和推荐(dragon ? dragon->属性 : 属性::普, dragon ? dragon->龙特点 : "", *row);
+    } else if (eng::GameObject* g = 部件("主体/特点J节点")) {
+      g->SetActive(false);
+    }
+  }
   if (eng::GameObject* head = eng::ui_detail::ResolveNamePath(slot, "头像"))
     if (auto* img = head->GetComponent<eng::Image>())
       img->set_color(open ? 章节颜色(level) : eng::Color::FromBytes(110, 110, 120));
@@ -243,6 +263,46 @@ void 主界面::滚动Call(int index, int level) {
       name->Set词条ID(row->关卡名字);
       name->刷新();
     }
+}
+
+void 主界面::特点和推荐(属性 当前属性, const std::string& 当前特点, const 关卡Data& data) {
+  eng::GameObject* feature = 部件("主体/特点J节点/特点节点");
+  bool shown = false;
+  if (当前属性 != 属性::普 && cur章节 >= 5) {
+    if (auto icon = cfg::ParseEnum<Icon枚举>(cfg::EnumText(当前属性) + "字")) {
+      shown = true;
+      if (eng::GameObject* g = 部件("主体/特点J节点/特点节点/特点属性"))
+        if (auto* img = g->GetComponent<eng::Image>())
+          if (const Icon数据* icons = Icon数据::Instance()) img->set_sprite(icons->GetIcon(*icon));
+      if (*icon != Icon枚举::普字)
+        if (auto text = cfg::ParseEnum<Icon枚举>(当前特点))
+          if (auto* t = 文字("主体/特点J节点/特点节点/特点特点")) {
+            t->Set词条ID(cfg::EnumText(*text));
+            t->刷新();
+          }
+    }
+  }
+  显示(feature, shown);
+  const auto& r = data.推荐武器;
+  显示(部件("主体/特点J节点/推荐节点"), !r.empty());
+  cur武器商品 = cur武器商品2 = nullptr;
+  auto fill = [this](const std::string& path, int weapon) -> const 武器单独Data* {
+    eng::GameObject* g = 部件(path);
+    auto* cell = g ? g->GetComponent<Comp奖励Icon>() : nullptr;
+    if (cell)
+      if (奖励Help* help = 奖励Help::Instance()) help->修改奖励Comp(cell, 奖励类型::指定武器, nullptr, 1, weapon, 1);
+    const 武器单独配置* table = 武器单独配置::Instance();
+    return table ? table->Find(weapon) : nullptr;
+  };
+  if (!r.empty()) cur武器商品 = fill("主体/特点J节点/推荐节点/推荐武器1", r[0]);
+  显示(部件("主体/特点J节点/推荐节点/推荐武器2"), r.size() > 1);
+  if (r.size() > 1) cur武器商品2 = fill("主体/特点J节点/推荐节点/推荐武器2", r[1]);
+  显示(部件("主体/特点J节点"), true);
+}
+
+void 主界面::查看武器详情(int i) {
+  if ((i == 1 ? cur武器商品 : cur武器商品2) == nullptr) return;
+  打开指定窗口("武器升级");
 }
 
 void 主界面::延迟更新主界面形象() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "config/dragon_tables/龙配置.h"
 #include "config/misc_tables/任务数据.h"
 #include "config/neighbours/引导界面接口.h"
 #include "engine/storage/SettingsStore.h"
@@ -159,6 +160,36 @@ TEST_F(主界面入口Test, TheOfflineBarCountsToEightHoursAndTheGourdWaitsForTh
   m->葫芦倒计时();
   EXPECT_EQ(Text("主体/右侧/葫芦/倒计时"), "服务器未连接");
   EXPECT_FALSE(Active("主体/右侧/葫芦/数量底"));
+}
+
+}  // namespace
+
+namespace {
+
+class 主界面特点Test : public test::LobbyTest {};
+
+TEST_F(主界面特点Test, FromChapterFiveTheDragonsElementShowsAndTheRecommendedWeaponsOpenTheirDetails) {
+  主界面* m = Enter();
+  EXPECT_FALSE(Active("主体/特点J节点/特点节点")) << "before chapter 5 no element is shown";
+  EXPECT_TRUE(Active("主体/特点J节点/推荐节点/推荐武器1"));
+  EXPECT_TRUE(Active("主体/特点J节点/推荐节点/推荐武器2"));
+  ASSERT_TRUE(m->cur武器商品);
+  EXPECT_EQ(m->cur武器商品->武器ID, Row(10)->推荐武器[0]);
+  ASSERT_TRUE(Press("主体/特点J节点/推荐节点/推荐武器1"));
+  EXPECT_TRUE(Shown("功能占位界面"));
+  // The first chapter from 5 whose first dragon has an element.
+  int chapter = 0;
+  for (int c = 5; c <= 20 && !chapter; ++c) {
+    关卡Data* row = Row(c * 10);
+    if (!row || row->龙Ids.empty()) continue;
+    for (const auto& d : 龙配置::Instance()->GetData())
+      if (d->Id == row->龙Ids.front() && d->属性 != 属性::普) chapter = c;
+  }
+  ASSERT_GT(chapter, 0);
+  ClearUpTo(chapter);
+  m->cur章节 = chapter;
+  m->延迟更新主界面形象();
+  EXPECT_TRUE(Active("主体/特点J节点/特点节点"));
 }
 
 }  // namespace
