@@ -230,9 +230,13 @@ def main_screen():
         node("战场类型", rect((240, 40), (0, -240)), children=[
             caption("经典战场", 24, "#C0E0FF", name="经典战场", box=(240, 40)),
             node("环形战场", rect((240, 40)), text("", 24, "#FFC0E0"), label("环形战场"), active=False)]),
-        button("开始按钮", (280, 110), (0, -350), "#3BAA4A", caption_id="开始游戏", font=40,
-               children=[node("体力", rect((140, 30), (0, -72)), text("", 22, "#FFF4C0"), label("体力-3"))]),
-        button("解锁按钮", (280, 110), (0, -350), "#707070", caption_id="", font=22),
+        node("关卡开始按钮", rect((300, 150), (0, -350)), children=[
+            button("开始按钮", (280, 110), (0, 0), "#3BAA4A", caption_id="开始游戏", font=40,
+                   children=[node("体力", rect((140, 30), (0, -72)), text("", 22, "#FFF4C0"), label("体力-3"))]),
+            button("解锁按钮", (280, 110), (0, 0), "#707070", caption_id="", font=22)]),
+        node("主角形象", rect((120, 140), (-255, -370)),
+             {"type": "SkeletonGraphic", "fields": {"raycastTarget": False, "color": [1, 1, 1, 0]}},
+             children=[node("形象", rect((110, 110)), image(sprite="英雄"))], active=False),
         side("左侧", -316, [("七日签到", "七日签到"), ("任务", "任务"), ("收集", "收集"), ("小师妹", "小师妹")]),
         side("右侧", 316, [("关卡选择", "关卡选择"), ("难度选择", "难度选择"), ("离线", "离线奖励"), ("葫芦", "葫芦"),
                           ("设置", "设置")]),

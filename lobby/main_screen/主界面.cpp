@@ -83,8 +83,8 @@ void 主界面::连接按钮() {
         if (self) fn(*self.Get());
       });
   };
-  wire("主体/开始按钮", [](主界面& m) { m.开始游戏(); });
-  wire("主体/解锁按钮", [](主界面& m) { m.开始游戏(); });
+  wire("主体/关卡开始按钮/开始按钮", [](主界面& m) { m.开始游戏(); });
+  wire("主体/关卡开始按钮/解锁按钮", [](主界面& m) { m.开始游戏(); });
   wire("主体/上一关", [](主界面& m) { m.上一关OnClick(); });
   wire("主体/下一关", [](主界面& m) { m.下一关OnClick(); });
   for (int i = 0; i < 3; ++i)
@@ -122,8 +122,9 @@ void 主界面::OpenWindow() {
   Common::控制时间倍数(1);
   更新离线记录时间();
   if (auto* boot = M0::Boot::Instance()) boot->进入主界面 = true;
-  // The start button pulses from the chapter view; the arrows follow.
-  上下关按钮判断();
+  出现效果();
+  更新形象();
+  打开或占位::若有("云移动");
 }
 
 void 主界面::CloseWindow() {

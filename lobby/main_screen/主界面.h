@@ -99,6 +99,13 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   // The dots of the chapter view as last drawn: lit dots of each row.
   int 已点亮点(int 行) const;
 
+  // ---- Presentation -------------------------------------------------------
+  void 出现效果();
+  // The chosen hero's figure, loaded and idling; started and not awaited.
+  void 更新形象();
+  // The chapter dragon's attack shakes the screen 0.7 s later, for 1 s.
+  void 震动主界面场景();
+
   // ---- Level start --------------------------------------------------------
   eng::Task<bool> 准备资源(关卡Data* data);
 
@@ -134,6 +141,7 @@ class 主界面 : public BaseWindow, public 主界面接口 {
 
  private:
   static eng::Task<> 开始游戏过程(eng::Ref<主界面> self);
+  static eng::Task<> 更新形象过程(eng::Ref<主界面> self);
   eng::GameObject* 部件(const std::string& path) const;
   ZanvLocalization::本地化组件txt* 文字(const std::string& path) const;
   std::vector<Comp关卡选择*> 难度卡片() const;

@@ -145,12 +145,12 @@ void 主界面::更新阶段奖励OnClick(int 难度) {
   for (Comp阶段奖励* chest : 阶段奖励()) chest->SetUp(row, true);
   关卡Data* level = table->Get关卡(cur章节, cur难度);
   const 多语言文本 lock = level ? level->多语言解锁条件() : 多语言文本{};
-  eng::GameObject* start = 部件("主体/开始按钮");
+  eng::GameObject* start = 部件("主体/关卡开始按钮/开始按钮");
   if (开始按钮脉动.IsActive()) 开始按钮脉动.Kill(false);
   if (start) start->transform().set_localScale({1, 1});
   if (lock.first.empty()) {
     显示(start, true);
-    显示(部件("主体/解锁按钮"), false);
+    显示(部件("主体/关卡开始按钮/解锁按钮"), false);
     if (start && M1::Window管理器::动效())
       开始按钮脉动 = eng::DOScale(start->transform(), 1.05f, 0.8f)
                          .SetEase(eng::Ease::InOutSine)
@@ -158,8 +158,8 @@ void 主界面::更新阶段奖励OnClick(int 难度) {
                          .SetUpdate(true);
   } else {
     显示(start, false);
-    显示(部件("主体/解锁按钮"), true);
-    if (auto* t = 文字("主体/解锁按钮/文字")) {
+    显示(部件("主体/关卡开始按钮/解锁按钮"), true);
+    if (auto* t = 文字("主体/关卡开始按钮/解锁按钮/文字")) {
       t->Set词条ID(lock.first);
       t->Clear参数();
       for (const auto& a : lock.second) t->Add参数(a, false);

@@ -192,7 +192,16 @@ void Top栏::选中块移动(int 序号) {
   eng::GameObject* block = 部件("底部栏/选中块");
   if (!block) return;
   if (块移动.IsActive()) 块移动.Kill(false);
+  if (块形变.IsActive()) 块形变.Kill(true);
   块移动 = eng::DOMoveX(block->transform(), 选中块目标(序号), 0.5f).SetEase(eng::Ease::InOutBack).SetUpdate(true);
+  // The block stretches on the way and springs back to its size.
+  const eng::Vec2 s = block->transform().localScale();
+  eng::Sequence squash = eng::Tweens::Sequence();
+  squash.Append(eng::DOScaleX(block->transform(), 1.3f * s.x, 0.3f).SetEase(eng::Ease::OutQuad))
+      .Append(eng::DOScaleX(block->transform(), 0.9f * s.x, 0.1f).SetEase(eng::Ease::InQuad))
+      .Append(eng::DOScale(block->transform(), s, 0.1f).SetEase(eng::Ease::OutElastic))
+      .SetUpdate(true);
+  块形变 = squash;
 }
 
 void Top栏::Set底部返回按钮(bool t, std::function<void()> callback, bool 关闭顶部栏) {

@@ -66,6 +66,7 @@ class Top栏 : public BaseWindow, public Top栏接口 {
   void 检查红点();
   void 显示关数(int n);
   eng::Tween 块移动;
+  eng::Tween 块形变;
   eng::Seam<Top栏接口>::Held reg_;
 };
 

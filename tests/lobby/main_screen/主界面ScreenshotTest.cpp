@@ -24,7 +24,7 @@ TEST_F(主界面ScreenshotTest, TheLobbyDrawsItsChapterAndAGreenStartButton) {
   Enter();
   Frames(30);
   eng::Canvas::ForceUpdateCanvases();
-  const eng::Vec2 c = eng::UiQuery::ScreenCenterOf(Of("主体/开始按钮"));
+  const eng::Vec2 c = eng::UiQuery::ScreenCenterOf(Of("主体/关卡开始按钮/开始按钮"));
   auto& rs = ctx().Service<eng::RenderSystem>();
   const eng::Color at = rs.ReadPixel(static_cast<int>(c.x) - 120, static_cast<int>(eng::Screen::height() - c.y));
   EXPECT_GT(at.g, at.r);

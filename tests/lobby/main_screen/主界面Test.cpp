@@ -52,8 +52,8 @@ TEST_F(主界面Test, TheLaunchStartGivesANewPlayerThirtyStaminaAndOpensTheLates
   EXPECT_EQ(m->cur难度, 0);
   EXPECT_EQ(Text("主体/章节名"), "第1章:东海龙宫");
   EXPECT_EQ(Text("主体/龙头滚动/条/槽1/名字"), "第1章");
-  EXPECT_TRUE(Active("主体/开始按钮"));
-  EXPECT_FALSE(Active("主体/解锁按钮"));
+  EXPECT_TRUE(Active("主体/关卡开始按钮/开始按钮"));
+  EXPECT_FALSE(Active("主体/关卡开始按钮/解锁按钮"));
   EXPECT_EQ(eng::Seam<主界面接口>::Get().当前章节号(), 1);
   // A returning player keeps the record.
   user().保存D(2, 7);
@@ -218,7 +218,7 @@ TEST_F(主界面Test, TheStartRefusesInOrderLockedEmptySlotThenShortOfStamina) {
 TEST_F(主界面Test, AStartSpendsThreeStaminaEntersTheBattleAndReportsTheLevel) {
   Enter();
   TakeCalls();
-  ASSERT_TRUE(Press("主体/开始按钮"));
+  ASSERT_TRUE(Press("主体/关卡开始按钮/开始按钮"));
   Frames(240);
   EXPECT_EQ(Scene(), "战斗");
   EXPECT_EQ(Stamina(), 27);
@@ -248,6 +248,44 @@ TEST_F(主界面Test, AFailedPreparationKeepsTheStaminaAndTakesTheCoverDown) {
   EXPECT_EQ(Stamina(), 30);
   EXPECT_FALSE(m->加载资源中);
   EXPECT_FALSE(启动::加载管理::Instance()->b转场());
+}
+
+}  // namespace
+
+namespace {
+
+class 主界面往返Test : public test::LobbyTest {};
+
+TEST_F(主界面往返Test, ABattleStartedFromTheLobbyGoesHomeToItsChapter) {
+  主界面* m = Enter();
+  ClearUpTo(2);
+  user().Save关卡(11, 100);
+  m->跳转章节(*Row(20));
+  ASSERT_EQ(m->cur章节, 2);
+  m->开始游戏();
+  Frames(240);
+  ASSERT_EQ(Scene(), "战斗");
+  战场管理* battle = 战场管理::GetInstance();
+  ASSERT_TRUE(battle);
+  auto home = battle->返回主页();
+  Frames(240);
+  EXPECT_EQ(Scene(), "主界面");
+  ASSERT_TRUE(Main());
+  EXPECT_EQ(Main()->cur章节, 2);
+  EXPECT_EQ(Main()->cur难度, 0);
+  EXPECT_EQ(Text("主体/章节名"), "青丘山");
+}
+
+TEST_F(主界面往返Test, TappingADifficultyCardChoosesItAndTheStartButtonFollowsItsLock) {
+  主界面* m = Enter();
+  ASSERT_TRUE(Press("主体/难度/卡片1"));
+  EXPECT_EQ(m->cur难度, 1);
+  EXPECT_FALSE(Active("主体/关卡开始按钮/开始按钮"));
+  EXPECT_TRUE(Active("主体/关卡开始按钮/解锁按钮"));
+  EXPECT_EQ(Text("主体/关卡开始按钮/解锁按钮/文字"), "通关第6关普通");
+  ASSERT_TRUE(Press("主体/难度/卡片0"));
+  EXPECT_EQ(m->cur难度, 0);
+  EXPECT_TRUE(Active("主体/关卡开始按钮/开始按钮"));
 }
 
 }  // namespace

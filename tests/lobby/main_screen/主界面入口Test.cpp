@@ -193,3 +193,24 @@ TEST_F(主界面特点Test, FromChapterFiveTheDragonsElementShowsAndTheRecommend
 }
 
 }  // namespace
+
+namespace {
+
+class 主界面表现Test : public test::LobbyTest {};
+
+TEST_F(主界面表现Test, TheHeroIdlesAndTheShakeComesLateAndEndsWhereItBegan) {
+  主界面* m = Enter();
+  Frames(30);
+  EXPECT_TRUE(Active("主体/主角形象")) << "the chosen hero's figure loaded";
+  eng::GameObject* body = Of("主体");
+  const eng::Vec2 before = body->transform().localPosition();
+  m->震动主界面场景();
+  Seconds(0.6f);
+  EXPECT_EQ(body->transform().localPosition(), before) << "not before 0.7 s";
+  Seconds(0.5f);
+  EXPECT_NE(body->transform().localPosition(), before);
+  Seconds(1.5f);
+  EXPECT_EQ(body->transform().localPosition(), before);
+}
+
+}  // namespace

@@ -50,6 +50,12 @@ TEST_F(Top栏Test, TabsOpenTheirScreensOrAComingSoonAndTheMainTabComesHome) {
   EXPECT_EQ(Placeholder(), "");
   // The main tab's block goes to x 0, not to its button.
   EXPECT_FLOAT_EQ(BarPart("底部栏/选中块")->transform().position().x, 0.f);
+  // The block stretches on its way and comes back to its size.
+  Bar()->选中块移动(4);
+  Frames(12);
+  EXPECT_GT(BarPart("底部栏/选中块")->transform().localScale().x, 1.05f);
+  Frames(40);
+  EXPECT_FLOAT_EQ(BarPart("底部栏/选中块")->transform().localScale().x, 1.f);
   // A jump's tab number highlights the button of that number less one.
   Bar()->切换底部栏Toggle(5);
   Frames(1);
