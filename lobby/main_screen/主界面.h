@@ -48,6 +48,8 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   int MaxH = 1200;
   // Lets a locked level start: only the developer panel turns it on.
   bool 允许未解锁 = false;
+  // Per weapon id, the bullet templates warmed up once its level started.
+  std::vector<组合类<int, std::vector<std::string>>> 准备子弹;
 
   // ---- State ------------------------------------------------------------
   int cur章节 = 1;
@@ -108,6 +110,7 @@ class 主界面 : public BaseWindow, public 主界面接口 {
 
   // ---- Level start --------------------------------------------------------
   eng::Task<bool> 准备资源(关卡Data* data);
+  static eng::Task<> 预加载子弹(std::vector<std::string> res);
 
   // ---- Stamina ------------------------------------------------------------
   void 体力刷新Init();
@@ -156,4 +159,4 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   eng::Seam<主界面接口>::Held reg_;
 };
 
-ENG_FIELDS_DERIVED(主界面, BaseWindow, Max体力, MaxH, 允许未解锁)
+ENG_FIELDS_DERIVED(主界面, BaseWindow, Max体力, MaxH, 允许未解锁, 准备子弹)

@@ -13,7 +13,11 @@
 #include "config/neighbours/美术资源接口.h"
 #include "core/common/Common.h"
 #include "core/dialogs/通用提示.h"
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
+#include "battle/weapon/子弹.h"
 #include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "lobby/main_screen/功能占位界面.h"
@@ -92,6 +96,11 @@ eng::Task<> 主界面::开始游戏过程(eng::Ref<主界面> self) {
   const int levelId = data->Id;
   const int levelKey = data->关卡序号;
   const std::string scene = data->场景名;
+  // The deployed weapons' bullet templates to warm up, in slot order.
+  std::vector<std::vector<std::string>> warm;
+  for (int weapon : User::Instance().L)
+    for (const auto& e : self->准备子弹)
+      if (e.t1 == weapon) warm.push_back(e.t2);
   bool started = false;
   try {
     if (loading) {
@@ -114,12 +123,38 @@ eng::Task<> 主界面::开始游戏过程(eng::Ref<主界面> self) {
   } catch (const std::exception& e) {
     eng::Log::Error(std::string("进入关卡失败: ") + e.what());
   }
-  if (started) co_return;
+  if (started) {
+    // The battle is already running: the warm-up only spares later hitches.
+    for (const auto& paths : warm) {
+      eng::Task<> w = 预加载子弹(paths);
+      co_await w;
+    }
+    eng::Log::Info("子弹全部加载完成");
+    co_return;
+  }
   // A start that failed after the spend gives the stamina back and takes
   // the cover down, so the player is neither charged nor stuck.
   help.获得货币(货币枚举::体力, k关卡体力);
   if (loading) loading->转场2(false, 启动::加载管理::转场类型::进入关卡);
   通用提示::Play("加载资源失败，请重新尝试", 提示类型::失败);
+}
+
+eng::Task<> 主界面::预加载子弹(std::vector<std::string> res) {
+  for (const std::string& path : res) {
+    const eng::GameObject* tpl = eng::Resources::LoadTemplate(path);
+    const 子弹* bullet = tpl ? tpl->GetComponent<子弹>() : nullptr;
+    // Looked at by its path only: resolving it on the template would tie
+    // every copy to the template's part.
+    if (!bullet || bullet->资源慢慢加载.path().empty()) continue;
+    eng::GameObject* copy = eng::GameObject::Instantiate(*tpl);
+    eng::Ref<eng::GameObject> held(copy);
+    auto* part = copy->GetComponent<子弹>()->资源慢慢加载.Get(copy->GetComponent<子弹>());
+    if (part) {
+      eng::Task<eng::SkeletonDataAsset> load = part->加载资源();
+      co_await load;
+    }
+    if (held) eng::Destroy(held.Get());
+  }
 }
 
 eng::Task<bool> 主界面::准备资源(关卡Data* data) {

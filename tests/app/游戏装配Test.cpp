@@ -276,6 +276,11 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          for (auto [id, c] : drawn) n += c;
          EXPECT_EQ(n, 6) << "the equipment table's pieces are drawn";
        }},
+      {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>(),
+       [this] {
+         EXPECT_TRUE(eng::Seam<体力弹窗接口>::Get().SetUp(nullptr));
+         EXPECT_TRUE(Shown("体力弹窗")) << "the popup opens";
+       }},
   };
   for (const auto& s : seams) {
     SCOPED_TRACE(s.name);
@@ -296,7 +301,6 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"战斗界面接口 (battle_ui: 老虎机变化界面)", Installed<战斗界面接口>()},
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
       {"失败界面接口 (battle_ui: 失败界面)", Installed<失败界面接口>()},
-      {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
       {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面)", Installed<词条选择界面接口>()},
       {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>()},
       {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>()},

@@ -289,3 +289,25 @@ TEST_F(主界面往返Test, TappingADifficultyCardChoosesItAndTheStartButtonFoll
 }
 
 }  // namespace
+
+namespace {
+
+class 主界面预热Test : public test::LobbyTest {};
+
+TEST_F(主界面预热Test, OnlyTheDeployedWeaponsListedAreWarmedAfterTheBattleStarted) {
+  主界面* m = Enter();
+  const int deployed = user().L[0];
+  m->准备子弹 = {{deployed, {"武器/乾坤圈/乾坤圈", "没有这个子弹"}}, {99999, {"武器/乾坤圈/乾坤圈旋转"}}};
+  eng::LogCapture log;
+  m->开始游戏();
+  Frames(240);
+  EXPECT_EQ(Scene(), "战斗");
+  EXPECT_TRUE(log.ContainsSubstring("子弹全部加载完成"));
+  // A missing template and one without a slow part are passed over quietly.
+  for (const auto& [level, line] : log.Entries())
+    if (level == eng::LogLevel::Error) {
+      EXPECT_EQ(line.find("子弹"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
