@@ -8,7 +8,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
+#include "net/neighbours/Top栏接口.h"
 
 ENG_REGISTER_COMPONENT(功能占位界面)
 
@@ -17,7 +19,12 @@ void 功能占位界面::Awake() {
   if (eng::GameObject* g = gameObject()->FindChild("主体/关闭"))
     if (auto* b = g->GetComponent<M0::GameButton>())
       b->GetEvent().AddListener([self] {
-        if (self) self->CloseWindow();
+        if (!self) return;
+        // A tab's stand-in leaves for the main tab, a popup just closes.
+        if (self->is弹窗)
+          self->CloseWindow();
+        else
+          eng::Seam<Top栏接口>::Get().底部栏切换(2);
       });
 }
 

@@ -44,6 +44,11 @@ TEST_F(Top栏Test, TabsOpenTheirScreensOrAComingSoonAndTheMainTabComesHome) {
             "敬请期待！");
   Frames(40);
   EXPECT_FLOAT_EQ(BarPart("底部栏/选中块")->transform().position().x, Bar()->选中块目标(0));
+  // Its button leaves for the main tab.
+  ASSERT_TRUE(Click(mgr_->getWindow<BaseWindow>("功能占位全屏")->gameObject()->FindChild("主体/关闭")));
+  EXPECT_TRUE(Main()->显示中());
+  ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/商店")));
+  EXPECT_EQ(Placeholder(), "商店界面");
   ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/主页")));
   Frames(40);
   EXPECT_TRUE(Main()->显示中());
