@@ -311,3 +311,22 @@ TEST_F(主界面预热Test, OnlyTheDeployedWeaponsListedAreWarmedAfterTheBattleS
 }
 
 }  // namespace
+
+namespace {
+
+class 主界面开发Test : public test::LobbyTest {};
+
+TEST_F(主界面开发Test, OnlyTheDeveloperSwitchLetsALockedLevelStart) {
+  主界面* m = Enter();
+  EXPECT_FALSE(m->允许未解锁) << "off by construction";
+  m->允许未解锁进入关卡();
+  m->cur章节 = 5;
+  m->cur难度 = 1;
+  m->开始游戏();
+  Frames(240);
+  EXPECT_EQ(Scene(), Row(51)->场景名);
+  EXPECT_TRUE(战场管理::GetInstance());
+  EXPECT_EQ(Stamina(), 27);
+}
+
+}  // namespace
