@@ -29,6 +29,7 @@
 #include "startup/host_bridge/GameApp.h"
 #include "ui/localization/本地化管理器.h"
 #include "ui/localization/翻译检查.h"
+#include "lobby/main_screen/主界面场景.h"
 #include "progression/reward_popup/奖励展示.h"
 #include "ui/preview/动效预览.h"
 
@@ -67,6 +68,8 @@ void LocaliseLaunch(eng::GameObject* canvas) {
         labelRef->Set词条ID("点击{0}次");
         labelRef->Add参数(++*clicks);
         labelRef->刷新();
+        // Until the launch sequence lands, the start button goes to the lobby.
+        主界面场景::进入主界面().Forget();
       });
   }
 

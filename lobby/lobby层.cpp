@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "battle/neighbours/体力弹窗接口.h"
 #include "config/neighbours/引导界面接口.h"
 #include "core/window_manager/Window管理器.h"
 #include "core/window_manager/窗口入口.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
 #include "lobby/difficulty/难度选择界面.h"
+#include "lobby/main_screen/主界面场景.h"
+#include "lobby/stamina/体力弹窗.h"
 #include "lobby/tutorial_view/引导界面.h"
 #include "net/neighbours/Top栏接口.h"
 
@@ -39,6 +42,11 @@ struct 选择窗口入口 {
 struct lobby层注册 {
   eng::Seam<引导窗口接口>::Registration tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<引导窗口应答>());
   选择窗口入口 选择窗口;
+  // main screen: the lobby scene is known to the scene manager.
+  bool 主界面场景已注册 = (主界面场景::注册(), true);
+  // main screen: the stamina popup for the battle's restarts and the lobby.
+  eng::Seam<体力弹窗接口>::Registration 体力弹窗 =
+      eng::Seam<体力弹窗接口>::Install(std::make_unique<体力弹窗应答>());
 };
 
 }  // namespace

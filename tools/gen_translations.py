@@ -581,6 +581,51 @@ for _n, _zh in enumerate(_NUMERALS, 1):
     ENGLISH.setdefault(_zh, str(_n))
 for _n, _zh in enumerate(_NUMERALS[:8], 1):
     ENGLISH["第" + _zh + "重"] = "Tier " + str(_n)
+# The lobby: the main screen, its chapter view, the top bar, the stamina
+# popup and the stand-ins of screens still to come.
+ENGLISH.update({
+    "历史最佳:{0}%": "Best: {0}%",
+    "{0}%": "{0}%",
+    "第{0}章": "Chapter {0}",
+    "已通关": "Cleared",
+    "可领取": "Claim",
+    "已领取": "Claimed",
+    "经典战场": "Classic battlefield",
+    "环形战场": "Ring battlefield",
+    "体力-3": "Stamina -3",
+    "前方还有妖兽未降服": "Demons ahead are still unbeaten",
+    "妖兽凶险，请装满武器后挑战": "The demons are fierce: fill every weapon slot first",
+    "加载资源失败，请重新尝试": "Loading failed, please try again",
+    "七日签到": "7-Day Sign-in",
+    "任务": "Tasks",
+    "收集": "Collection",
+    "葫芦": "Gourds",
+    "关卡选择": "Levels",
+    "难度选择": "Difficulty",
+    "离线奖励": "Offline Reward",
+    "商店": "Shop",
+    "角色": "Hero",
+    "武器": "Weapons",
+    "挑战": "Challenge",
+    "小师妹": "Companion",
+    "武器升级": "Weapon Upgrade",
+    "主页": "Home",
+    "Lv:{0}": "Lv:{0}",
+    "已满": "Full",
+    "购买体力": "Buy Stamina",
+    "体力+{0}": "Stamina +{0}",
+    "今日剩余{0}次": "{0} left today",
+    "看广告": "Watch ad",
+    "返回": "Back",
+    "服务器未连接": "Server not connected",
+    "第{0}关": "Level {0}",
+    "推荐": "Tips",
+    "易暴怒": "Quick to rage",
+    "高伤害": "Hits hard",
+    "易反伤": "Reflects damage",
+    "速度快": "Fast",
+    "血量高": "Tough",
+})
 
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en

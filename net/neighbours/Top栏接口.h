@@ -6,8 +6,7 @@
 
 // The top bar and bottom tab bar of the main-screen layer, as the sync-wait
 // window drives it. Filled by the bar window itself (lobby/: Top栏, which
-// installs itself when it is created and holds the registration; not built
-// yet).
+// installs itself when it is created and holds the registration).
 //
 // Nothing installed: there is no bar; no tab switches and it has no buttons.
 class Top栏接口 {

@@ -7,7 +7,7 @@ struct 关卡Data;
 // The main screen of the main-screen layer, as the sync-wait window drives
 // it. Filled by the main screen window itself (lobby/: 主界面, which installs
 // itself when it is created and holds the registration, so it answers while
-// it exists; not built yet).
+// it exists).
 //
 // Nothing installed: there is no main screen; it does not show and the
 // calls do nothing.

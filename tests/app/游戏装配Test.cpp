@@ -308,6 +308,11 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
       {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>(), [] {}},
       {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>(),
        [] { EXPECT_FALSE(eng::Seam<结算奖励再现接口>::Get().奖励再次出现("结算界面")) << "no settlement window yet"; }},
+      {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>(),
+       [this] {
+         EXPECT_TRUE(eng::Seam<体力弹窗接口>::Get().SetUp(nullptr));
+         EXPECT_TRUE(Shown("体力弹窗")) << "the popup opens";
+       }},
   };
   for (const auto& s : seams) {
     SCOPED_TRACE(s.name);
@@ -325,7 +330,6 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"主界面接口 (lobby: 主界面, while it exists)", Installed<主界面接口>()},
       {"Top栏接口 (lobby: Top栏, while it exists)", Installed<Top栏接口>()},
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
-      {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
       {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>()},
   };
   for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
