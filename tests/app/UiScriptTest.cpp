@@ -101,7 +101,8 @@ TEST(UiScriptTest, StepsDriveTheLaunchSceneAndTheLastLineSaysSo) {
   EXPECT_EQ(r.result["script"], "steps.txt");
   EXPECT_EQ(r.result["result"], "ok");
   EXPECT_EQ(r.result["line"], 15) << "the last step's line";
-  EXPECT_EQ(r.result["scene"], "启动");
+  // The launch scene's start button leads a new player to the lobby.
+  EXPECT_EQ(r.result["scene"], "主界面");
   EXPECT_GT(r.result["frames"].get<long>(), 30 + 3);
   EXPECT_LT(r.result["frames"].get<long>(), 6000) << "the run ends with the script";
   EXPECT_EQ(r.err.find("ui-script:"), std::string::npos) << r.err;

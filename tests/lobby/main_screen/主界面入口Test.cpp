@@ -127,8 +127,12 @@ TEST_F(主界面入口Test, TheCollectionConditionCountsWeaponsOfTheSetOrTheirLe
 TEST_F(主界面入口Test, TheTooHardHintShowsOncePerDeviceAndOnlyWhenAnOverlayShowedIt) {
   主界面* m = Enter();
   // No overlay: nothing was shown, so nothing is stored.
-  for (int i = 0; i < 3; ++i) m->挑战失败归来(*Row(10), false);
-  EXPECT_EQ(Stored("Kavo太难了升级"), 0);
+  {
+    引导窗口接口 none;
+    auto without = eng::Seam<引导窗口接口>::Install(none);
+    for (int i = 0; i < 3; ++i) m->挑战失败归来(*Row(10), false);
+    EXPECT_EQ(Stored("Kavo太难了升级"), 0);
+  }
   假引导窗口 guide;
   auto reg = eng::Seam<引导窗口接口>::Install(guide);
   for (int i = 0; i < 3; ++i) m->挑战失败归来(*Row(10), false);
