@@ -14,6 +14,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/battle/support/TrainBuild.h"
 #include "tests/weapons/families1/support/FamilyTest.h"
@@ -36,6 +37,7 @@
 #include "weapons/families2/蜘蛛花.h"
 #include "weapons/families2/蜘蛛花2代.h"
 #include "weapons/families2/蜘蛛花贴身子弹.h"
+#include "weapons/families2/神兽监听子弹.h"
 
 namespace {
 
@@ -378,6 +380,65 @@ TEST_F(UnitFamiliesTest, ASpiderCompanionsDeathDestroysWhatItsWeaponAttachedAndI
     EXPECT_TRUE(c->装备的武器.empty());
     EXPECT_TRUE(c->检查Buff("限时存在").empty());
   }
+}
+
+TEST_F(UnitFamiliesTest, ABeastsRangeProbeListsWhatOverlapsItsRangeAndRidesWithItsCompanion) {
+  龙头* head = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+  auto* w = Weapon<神兽>(15000);
+  w->角色存活 = 100;
+  w->cur冷却 = w->冷却();
+  Frames(2);
+  Player* c = b->配角.front().Get();
+  auto* fire = dynamic_cast<神兽喷火*>(c->装备的武器.front());
+  ASSERT_NE(fire, nullptr);
+  fire->随机移动范围 = 1;
+  神兽监听子弹* probe = fire->创建监听子弹();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->专属, fire);
+  EXPECT_FLOAT_EQ(fire->随机移动范围, probe->随机移动范围) << "the breath drifts as far as its probe says";
+  EXPECT_GT(probe->范围大小, 0);
+  const auto half = [](eng::RectTransform* r) {
+    auto k = r->GetWorldCorners();
+    return (k[2].x - k[0].x) / 2;
+  };
+  const float range = half(probe->范围.Get(probe)), body = half(c->rect.Get(c));
+  ASSERT_GT(range, body) << "the probe reaches farther than the companion's rectangle";
+  小怪列车* s = head->all列车s.front();
+  eng::Image* look = s->动画形象.Get(s);
+  const eng::Vec2 at = look->transform().position();
+  const float picture = half(look->rectTransform());
+  ASSERT_GT(picture, 0);
+  // The train's centre lies outside the range, but its picture overlaps it.
+  fire->监听列车.clear();
+  c->transform().set_position(at + eng::Vec2{range + picture / 2, 0});
+  c->发射子弹 = false;  // hold the breath and its walk: only the probe works
+  Frames(1);
+  EXPECT_FLOAT_EQ((probe->transform().position() - c->transform().position()).Length(), 0) << "it rides along";
+  EXPECT_EQ(std::count_if(fire->监听列车.begin(), fire->监听列车.end(),
+                          [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }),
+            1);
+  Frames(3);
+  EXPECT_EQ(std::count_if(fire->监听列车.begin(), fire->监听列车.end(),
+                          [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }),
+            1)
+      << "listed once while it stays";
+  c->transform().set_position(at + eng::Vec2{range * 10, 0});
+  Frames(1);
+  EXPECT_TRUE(std::none_of(fire->监听列车.begin(), fire->监听列车.end(),
+                           [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }));
+  EXPECT_FALSE(fire->监听龙头);
+  // The probe rides as a bullet of the breath without holding the next one.
+  c->transform().set_position(at);
+  c->发射子弹 = true;
+  fire->cur冷却 = fire->冷却();
+  Frames(3);
+  EXPECT_TRUE(std::any_of(fire->贴身子弹s().begin(), fire->贴身子弹s().end(),
+                          [](const eng::Ref<子弹>& r) { return dynamic_cast<神兽喷火子弹*>(r.Get()) != nullptr; }))
+      << "it breathed with the probe out";
+  // The companion's death ends the probe too.
+  c->受伤(nullptr, 1e9f, 属性::普, false, false);
+  Frames(1);
+  EXPECT_TRUE(probe->已经销毁);
 }
 
 }  // namespace
