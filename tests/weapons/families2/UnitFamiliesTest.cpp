@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/buff/减速buff.h"
+#include "battle/buff/时间扣血Buff.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/battle/support/TrainBuild.h"
@@ -439,6 +441,56 @@ TEST_F(UnitFamiliesTest, ABeastsRangeProbeListsWhatOverlapsItsRangeAndRidesWithI
   c->受伤(nullptr, 1e9f, 属性::普, false, false);
   Frames(1);
   EXPECT_TRUE(probe->已经销毁);
+}
+
+TEST_F(UnitFamiliesTest, TheSecondBeastDesignsCompanionsEnterFromASideAndComeBackAliveFromThePool) {
+  武器工厂::注册(15000, [] { return std::make_unique<神兽2代>(); });
+  auto* w = Weapon<神兽2代>(15000);
+  武器工厂::注册(15000, [] { return std::make_unique<神兽>(); });
+  ASSERT_NE(w, nullptr);
+  w->反射中 = false;  // no beast units: only the companion form
+  w->角色存活 = 0.5f;
+  w->火焰数量 = 2;
+  Player* first = nullptr;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    b->配角.clear();
+    w->开局2把剑(1).Forget();
+    Frames(1);
+    ASSERT_EQ(b->配角.size(), 1u);
+    Player* c = b->配角.front().Get();
+    ASSERT_NE(c, nullptr);
+    if (round == 0) first = c;
+    EXPECT_EQ(c, first) << "the second volley takes it from the pool";
+    EXPECT_FALSE(c->死亡状态);
+    EXPECT_TRUE(c->发射子弹);
+    // A lone companion starts from the left, facing right, just off screen.
+    EXPECT_FLOAT_EQ(c->transform().localScale().x, 1);
+    EXPECT_LT(c->transform().localPosition().x, -eng::Screen::width() / 2);
+    ASSERT_EQ(c->装备的武器.size(), 1u);
+    auto* fire = dynamic_cast<神兽喷火*>(c->装备的武器.front());
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->爷爷武器, w);
+    EXPECT_EQ(fire->火焰数量, 2) << "its breath takes this design's tuning";
+    eng::LogCapture log;
+    fire->喷火3(0);
+    EXPECT_FALSE(log.Contains("枪口数量不够")) << "the muzzle sits under the beast's picture";
+    EXPECT_EQ(fire->Get流落在外(), 1);
+    auto life = c->检查Buff("限时存在");
+    ASSERT_EQ(life.size(), 1u);
+    EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<时间扣血Buff>(life.front())->保险, w->角色存活 + 2);
+    // It slides its beast in, then goes on.
+    bool entered = false;
+    w->移动出现(c, [&entered] { entered = true; });
+    eng::GameObject* beast = c->gameObject()->FindChild("神兽");
+    ASSERT_NE(beast, nullptr);
+    Frames(90);
+    EXPECT_TRUE(entered);
+    // The life drain ended it: weapons gone, back in the pool.
+    EXPECT_TRUE(c->装备的武器.empty());
+    EXPECT_FALSE(c->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(beast->transform().localPosition().x, 600);
+  }
 }
 
 }  // namespace
