@@ -493,4 +493,62 @@ TEST_F(UnitFamiliesTest, TheSecondBeastDesignsCompanionsEnterFromASideAndComeBac
   }
 }
 
+TEST_F(UnitFamiliesTest, TheSpiderFlowersCompanionsCarryTheSpiderWeaponWhoseBulletsSkipTheMissingGrandparent) {
+  龙头* h = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+  车厢* car = h->龙龙车厢.at(0);
+  auto* w = Weapon<蜘蛛花3>(11000);
+  ASSERT_NE(w, nullptr);
+  // Its affixes are this weapon's: under it the companion's bullets have no
+  // older flower to read them from, and skip them.
+  w->添加词条(Affix(1100006, 11000, 30, 200));
+  w->添加词条(Affix(1100007, 11000, 60));
+  w->添加词条(Affix(1100005, 11000, 50));
+  w->角色存活 = 100;
+  struct Case {
+    bool small;
+    int id;
+  };
+  for (const Case k : {Case{false, 31}, Case{true, 32}}) {
+    SCOPED_TRACE(k.id);
+    const eng::Vec2 at = hero->transform().position() + eng::Vec2{1, 1};
+    Player* c = w->新配角(k.small, at);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(std::count(w->流落在外.begin(), w->流落在外.end(), c), 1);
+    EXPECT_FLOAT_EQ((c->transform().position() - at).Length(), 0);
+    ASSERT_EQ(c->装备的武器.size(), 1u);
+    auto* spider = dynamic_cast<蜘蛛花*>(c->装备的武器.front());
+    ASSERT_NE(spider, nullptr);
+    EXPECT_EQ(static_cast<int>(spider->ID), k.id);
+    EXPECT_EQ(spider->小蜘蛛, k.small);
+    EXPECT_EQ(spider->爷爷武器, w);
+    w->前往战场并开枪(c);
+    EXPECT_TRUE(c->发射子弹);
+    EXPECT_FLOAT_EQ((c->transform().position() - hero->transform().position()).Length(), 0);
+    ASSERT_EQ(c->检查Buff("限时存在").size(), 1u);
+    ASSERT_EQ(spider->贴身子弹s().size(), 1u);
+    eng::Ref<子弹> attached = spider->贴身子弹s().front();
+    auto* bullet = dynamic_cast<蜘蛛花贴身子弹*>(attached.Get());
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->爷爷, nullptr);
+    EXPECT_GE(w->Get流落在外(), 1) << "the attached bullet counts among the flower's";
+    eng::LogCapture log;
+    const size_t out = w->流落在外.size();
+    Frames(30);
+    bullet->子弹打中我(car->All小怪.at(0), car);
+    Frames(5);
+    EXPECT_TRUE(car->检查Buff("蜘蛛花减速").empty()) << "no grandparent to slow by";
+    EXPECT_EQ(w->流落在外.size(), out) << "no grandparent to spawn a small spider";
+    EXPECT_FLOAT_EQ(c->transform().localScale().x, 1) << "nor to grow by";
+    for (const auto& [level, line] : log.Entries()) EXPECT_NE(level, eng::LogLevel::Error) << line;
+    c->受伤(nullptr, 1e9f, 属性::普, false, false);
+    EXPECT_TRUE(attached->已经销毁) << "its death takes the attached bullet";
+    EXPECT_TRUE(c->装备的武器.empty());
+    EXPECT_EQ(std::count(w->流落在外.begin(), w->流落在外.end(), c), 0);
+    EXPECT_FALSE(c->gameObject()->activeSelf());
+    eng::LogCapture again;
+    w->回收弓箭手(c);
+    EXPECT_TRUE(again.Contains("有重复删除剑"));
+  }
+}
+
 }  // namespace
