@@ -5,6 +5,7 @@
     data/animators/妖兽来袭.json          the intro clips ("play", "play2")
     data/templates/组件/爆血.json         a floating damage number
     data/templates/Window/战斗力提示.json  the combat-power popup
+    data/templates/Window/五行克制.json    the element window
 
 Placeholder art: flat colours and the engine's generated sprites, laid out
 for the 720 × 1280 reference canvas. Run it again after changing it.
@@ -301,6 +302,31 @@ def speed_popup():
         ], active=False)
 
 
+def reward_cell(name, at):
+    # The interface kit's reward cell with the element badge the window fills.
+    cell = json.loads((ROOT / "data" / "templates" / "奖励框.json").read_text(encoding="utf-8"))
+    cell["name"] = name
+    cell["components"][0]["fields"]["anchoredPosition"] = list(at)
+    cell["children"].append(node("属性", rect((40, 40), (44, 44)), image(), active=False))
+    return cell
+
+
+def element_window():
+    cells = [reward_cell("武器%d" % i, (-210 + 140 * (i % 4), 50 - 150 * (i // 4))) for i in range(8)]
+    return node("五行克制", rect(preset="StretchAll"), {"type": "五行克制", "fields": {
+        "Layer": 5, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体",
+        "把8武器": ["主体/格子/武器%d" % i for i in range(8)], "关闭按钮": "主体/关闭"}},
+        children=[
+            node("遮罩", rect(preset="StretchAll"), image("#00000090", ray=True)),
+            node("主体", rect((620, 480)), image("#F4EBD9"), children=[
+                node("标题", rect((560, 60), (0, 190)), text("", 36, "#5A3A1A"), label("五行克制")),
+                node("说明", rect((560, 40), (0, 145)), text("", 22, "#7A5A3A"), label("武器属性克制龙的属性时伤害更高")),
+                node("格子", rect((600, 320), (0, -10)), children=cells),
+                button("关闭", (200, 70), (0, -195), "#A05A3A", caption_id="关闭", font=26),
+            ]),
+        ], active=False)
+
+
 INTRO_CLIPS = {
     "defaultState": "idle",
     "states": {
@@ -325,6 +351,7 @@ def main():
     write(ROOT / "data" / "animators" / "妖兽来袭.json", INTRO_CLIPS)
     write(ROOT / "data" / "templates" / "Window" / "战斗力提示.json", power_popup())
     write(ROOT / "data" / "templates" / "Window" / "倍数加速提示.json", speed_popup())
+    write(ROOT / "data" / "templates" / "Window" / "五行克制.json", element_window())
     (ROOT / "data" / "templates" / "组件").mkdir(exist_ok=True)
     write(ROOT / "data" / "templates" / "组件" / "爆血.json", damage_label())
 

@@ -414,6 +414,13 @@ ENGLISH.update({
     "投掷蛛网，减速{2}%": "Throws webs that slow by {2}%",
 })
 
+# The HUD's element window, system-skill window and weapon collection.
+ENGLISH.update({
+    "五行克制": "Element Counters",
+    "武器属性克制龙的属性时伤害更高": "Weapons deal more to dragons their element counters",
+    "关闭": "Close",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

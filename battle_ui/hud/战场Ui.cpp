@@ -14,6 +14,7 @@
 #include "battle_ui/hud/Comp属性和结算.h"
 #include "battle_ui/hud/主动技能.h"
 #include "battle_ui/battle_popups/倍数加速提示.h"
+#include "battle_ui/battle_popups/五行克制.h"
 #include "battle/weapon/保安武器.h"
 #include "config/misc_tables/系统等级配置.h"
 #include "config/growth_tables/角色主角技能.h"
@@ -761,7 +762,7 @@ void 打开若有(const std::string& name) {
 
 void 战场Ui::看五行克制() {
   if (User::Instance().Level进度1 <= 4) return;
-  打开若有("五行克制");
+  if (auto* w = M1::Window管理器::Instance()->OpenWindow<五行克制>()) w->SetUp();
 }
 
 void 战场Ui::点击引导轩辕飞剑按钮事件() { 打开若有("永久云霄飞剑"); }
