@@ -6,6 +6,7 @@
     data/templates/组件/爆血.json         a floating damage number
     data/templates/Window/战斗力提示.json  the combat-power popup
     data/templates/Window/五行克制.json    the element window
+    data/templates/Window/系统技能界面.json the guard-skill window
 
 Placeholder art: flat colours and the engine's generated sprites, laid out
 for the 720 × 1280 reference canvas. Run it again after changing it.
@@ -327,6 +328,50 @@ def element_window():
         ], active=False)
 
 
+def skill_card(name, at):
+    return node(name, rect((560, 120), at), image("#2A4A6A", ray=True), {"type": "GameButton", "fields": {}},
+                {"type": "主动技能", "fields": {
+                    "Icon": ["图标"], "Name": "名字", "详情": "亮色/详情", "详情灰色": "灰色/详情", "掩码": "掩码",
+                    "灰色": "灰色", "亮色": "亮色", "视频图标": "视频"}},
+                children=[
+                    node("图标", rect((96, 96), (-220, 0)), image()),
+                    node("名字", rect((380, 40), (40, 30)), text("", 28, "#FFE28A", "MiddleLeft"), label("")),
+                    node("亮色", rect((380, 50), (40, -20)), children=[
+                        node("详情", rect((380, 50)), text("", 22, "#FFFFFF", "MiddleLeft"), label(""))]),
+                    node("灰色", rect((560, 120)), image("#00000090"), children=[
+                        node("详情", rect((380, 50), (40, -20)), text("", 22, "#B0B0B0", "MiddleLeft"), label(""))],
+                         active=False),
+                    node("视频", rect((60, 36), (240, 34)), image("#E04848"), children=[
+                        node("文字", rect(preset="StretchAll"), text("AD", 22))], active=False),
+                    node("掩码", rect((560, 120)), image("#00000060"), active=False),
+                ], active=False)
+
+
+def skill_window():
+    return node("系统技能界面", rect(preset="StretchAll"), {"type": "系统技能界面", "fields": {
+        "Layer": 5, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体",
+        "技能1": ["主体/技能%d" % i for i in range(3)], "关闭按钮": "主体/关闭", "解锁按钮": "主体/解锁"}},
+        children=[
+            node("遮罩", rect(preset="StretchAll"), image("#00000090", ray=True)),
+            node("主体", rect((620, 620)), image("#F4EBD9"), children=[
+                node("标题", rect((560, 60), (0, 265)), text("", 36, "#5A3A1A"), label("系统技能")),
+                *[skill_card("技能%d" % i, (0, 160 - 135 * i)) for i in range(3)],
+                button("解锁", (220, 70), (-130, -260), "#5DBB4A", caption_id="前往解锁", font=26),
+                button("关闭", (220, 70), (130, -260), "#A05A3A", caption_id="关闭", font=26),
+            ]),
+        ], active=False)
+
+
+def hud_extras(root):
+    # Controls added to the HUD after its first layout: the guard-skill
+    # window's button.
+    root["components"][1]["fields"]["系统技能按钮"] = "系统技能按钮"
+    kids = root["children"]
+    at = next(i for i, k in enumerate(kids) if k["name"] == "副本2")
+    kids.insert(at, button("系统技能按钮", (96, 96), (140, -250), "#2A6A8A", caption_id="技能", font=24))
+    return root
+
+
 INTRO_CLIPS = {
     "defaultState": "idle",
     "states": {
@@ -347,11 +392,12 @@ def write(path, data):
 
 
 def main():
-    write(ROOT / "data" / "templates" / "Window" / "战场Ui.json", hud())
+    write(ROOT / "data" / "templates" / "Window" / "战场Ui.json", hud_extras(hud()))
     write(ROOT / "data" / "animators" / "妖兽来袭.json", INTRO_CLIPS)
     write(ROOT / "data" / "templates" / "Window" / "战斗力提示.json", power_popup())
     write(ROOT / "data" / "templates" / "Window" / "倍数加速提示.json", speed_popup())
     write(ROOT / "data" / "templates" / "Window" / "五行克制.json", element_window())
+    write(ROOT / "data" / "templates" / "Window" / "系统技能界面.json", skill_window())
     (ROOT / "data" / "templates" / "组件").mkdir(exist_ok=True)
     write(ROOT / "data" / "templates" / "组件" / "爆血.json", damage_label())
 

@@ -419,6 +419,10 @@ ENGLISH.update({
     "五行克制": "Element Counters",
     "武器属性克制龙的属性时伤害更高": "Weapons deal more to dragons their element counters",
     "关闭": "Close",
+    "系统技能": "Guard Skills",
+    "技能": "Skills",
+    "前往解锁": "Unlock",
+    "前往任务界面解锁系统技能": "Unlock guard skills on the task screen",
 })
 
 for _zh, _en in WEAPONS.items():
