@@ -5,6 +5,8 @@
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/neighbours/爆血管理器接口.h"
 #include "battle_ui/damage_numbers/爆血管理器.h"
+#include "battle_ui/battle_popups/收集武器界面.h"
+#include "ui/neighbours/收集武器界面接口.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "battle/战场管理.h"
@@ -91,6 +93,7 @@ struct 爆血应答 : 爆血管理器接口 {
 struct battle_ui层注册 {
   eng::Seam<爆血管理器接口>::Registration numbers = eng::Seam<爆血管理器接口>::Install(std::make_unique<爆血应答>());
   eng::Seam<战场Ui接口>::Registration hud = eng::Seam<战场Ui接口>::Install(std::make_unique<战场Ui应答>());
+  eng::Seam<收集武器界面接口>::Registration collection = eng::Seam<收集武器界面接口>::Install(收集武器界面::应答());
 };
 
 }  // namespace

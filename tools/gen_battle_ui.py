@@ -7,6 +7,7 @@
     data/templates/Window/战斗力提示.json  the combat-power popup
     data/templates/Window/五行克制.json    the element window
     data/templates/Window/系统技能界面.json the guard-skill window
+    data/templates/Window/收集武器界面.json the weapon-collection window
 
 Placeholder art: flat colours and the engine's generated sprites, laid out
 for the 720 × 1280 reference canvas. Run it again after changing it.
@@ -372,6 +373,61 @@ def hud_extras(root):
     return root
 
 
+def collection_row(name, owned):
+    # A weapon row in its collection form: frame, icon and "Lv:{n}".
+    return node(name, rect((150, 64)), image("#00000040" if owned else "#40404080"),
+                {"type": "Comp属性和结算", "fields": {
+                    "背景Img": "背景", "Icon": "图标", "Count": "等级", "is封印": not owned}},
+                children=[
+                    node("背景", rect((56, 56), (-42, 0)), image()),
+                    node("图标", rect((48, 48), (-42, 0)), image(color=None if owned else "#808080")),
+                    node("等级", rect((84, 40), (30, 0)), text("", 24, "#FFE28A" if owned else "#B0B0B0")),
+                ], active=False)
+
+
+def collection_card():
+    return node("收集卡片", rect((660, 300)), image("#E8D9BC"),
+                {"type": "LayoutElement", "fields": {"preferredHeight": 310}},
+                {"type": "Comp收集武器", "fields": {
+                    "Size": ".", "掩码": "掩码", "comp武器": "有", "comp武器灰色": "无", "节点": "节点",
+                    "title": "标题", "奖励": "奖励", "进度": "进度", "完成按钮": "完成", "灰色按钮": "未达成",
+                    "btn": "完成"}},
+                children=[
+                    node("标题", rect((420, 44), (-100, 120)), text("", 28, "#5A3A1A", "MiddleLeft"), label("")),
+                    node("进度", rect((160, 44), (230, 120)), text("", 28, "#3A7A2A")),
+                    node("奖励", rect((600, 36), (0, 78)), text("", 22, "#7A4A1A", "MiddleLeft"), label("")),
+                    node("节点", rect((640, 140), (0, -10)), {"type": "GridLayoutGroup", "fields": {
+                        "cellSize": [150, 64], "spacing": [8, 8], "constraint": "FixedColumnCount",
+                        "constraintCount": 4, "childAlignment": "UpperCenter"}}),
+                    button("完成", (200, 56), (0, -115), "#5DBB4A", caption_id="激活", font=24),
+                    node("未达成", rect((200, 56), (0, -115)), image("#9A9A9A"), children=[
+                        node("文字", rect(preset="StretchAll"), text("", 24), label("未达成"))], active=False),
+                    node("掩码", rect(preset="StretchAll"), image("#00000070"), children=[
+                        node("文字", rect((300, 60), (0, -115)), text("", 30, "#FFE28A"), label("已激活"))],
+                         active=False),
+                    collection_row("有", True), collection_row("无", False),
+                ], active=False)
+
+
+def collection_window():
+    return node("收集武器界面", rect(preset="StretchAll"), {"type": "收集武器界面", "fields": {
+        "Layer": 5, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "base收集": "模板/收集卡片",
+        "动态滑动框": "主体/列表", "关闭按钮": "主体/关闭"}},
+        children=[
+            node("遮罩", rect(preset="StretchAll"), image("#00000090", ray=True)),
+            node("主体", rect((700, 1060)), image("#F4EBD9"), children=[
+                node("标题", rect((600, 70), (0, 485)), text("", 40, "#5A3A1A"), label("收集武器")),
+                node("列表", rect((680, 860), (0, 20)), image("#00000018", ray=True), {"type": "RectMask2D", "fields": {}},
+                     {"type": "ScrollRect", "fields": {"content": "内容", "viewport": ".", "vertical": True,
+                                                       "horizontal": False}},
+                     {"type": "RecyclingListView", "fields": {"spacing": 12}},
+                     children=[node("内容", rect((680, 860)))]),
+                button("关闭", (220, 70), (0, -470), "#A05A3A", caption_id="关闭", font=26),
+            ]),
+            node("模板", rect((1, 1), (-3000, 0)), children=[collection_card()], active=False),
+        ], active=False)
+
+
 INTRO_CLIPS = {
     "defaultState": "idle",
     "states": {
@@ -398,6 +454,7 @@ def main():
     write(ROOT / "data" / "templates" / "Window" / "倍数加速提示.json", speed_popup())
     write(ROOT / "data" / "templates" / "Window" / "五行克制.json", element_window())
     write(ROOT / "data" / "templates" / "Window" / "系统技能界面.json", skill_window())
+    write(ROOT / "data" / "templates" / "Window" / "收集武器界面.json", collection_window())
     (ROOT / "data" / "templates" / "组件").mkdir(exist_ok=True)
     write(ROOT / "data" / "templates" / "组件" / "爆血.json", damage_label())
 

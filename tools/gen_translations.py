@@ -423,6 +423,10 @@ ENGLISH.update({
     "技能": "Skills",
     "前往解锁": "Unlock",
     "前往任务界面解锁系统技能": "Unlock guard skills on the task screen",
+    "收集武器": "Weapon Collection",
+    "激活": "Activate",
+    "未达成": "Not yet",
+    "已激活": "Activated",
 })
 
 for _zh, _en in WEAPONS.items():

@@ -276,6 +276,12 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          for (auto [id, c] : drawn) n += c;
          EXPECT_EQ(n, 6) << "the equipment table's pieces are drawn";
        }},
+      {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>(),
+       [] {
+         ASSERT_TRUE(eng::Seam<收集武器界面接口>::Get().打开()) << "the window opens";
+         EXPECT_NE(M1::Window管理器::Instance()->getWindow<BaseWindow>("收集武器界面"), nullptr);
+         eng::Seam<收集武器界面接口>::Get().更新数据和界面();
+       }},
   };
   for (const auto& s : seams) {
     SCOPED_TRACE(s.name);
@@ -300,7 +306,6 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面)", Installed<词条选择界面接口>()},
       {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>()},
       {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>()},
-      {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>()},
   };
   for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
   EXPECT_EQ(战场管理接口::临时Instance(), nullptr) << "no battle runs";
