@@ -370,6 +370,26 @@ def hud_extras(root):
     kids = root["children"]
     at = next(i for i, k in enumerate(kids) if k["name"] == "副本2")
     kids.insert(at, button("系统技能按钮", (96, 96), (140, -250), "#2A6A8A", caption_id="技能", font=24))
+    # The treasure and fruit panel of a level's start.
+    root["components"][1]["fields"]["comp"] = "法宝介绍"
+    lines = [node("加成%d" % i, rect((400, 40), (0, 60 - 44 * i)), children=[
+        node("图", rect((36, 36), (-180, 0)), image()),
+        node("文字", rect((300, 36), (20, 0)), text("", 22, "#FFE28A", "MiddleLeft"), label("")),
+        node("额外", rect((80, 36), (170, 0)), text("", 20), active=False),
+    ], active=False) for i in range(3)]
+    fruits = [node("果实%d" % i, rect((400, 36), (0, -76 - 40 * i)), text("", 20, "#A8F0A0", "MiddleLeft"),
+                   active=False) for i in range(2)]
+    kids.insert(at, node("法宝介绍", rect((440, 260), (-40, 330)), image("#00000001", ray=True),
+                         {"type": "GameButton", "fields": {}},
+                         {"type": "Comp法宝介绍", "fields": {
+                             "开局展示2f": 2, "内容": "内容",
+                             "法宝介绍": [{"文本": "内容/加成%d/文字" % i, "额外": "内容/加成%d/额外" % i,
+                                       "行": "内容/加成%d" % i, "图": "内容/加成%d/图" % i} for i in range(3)],
+                             "buff显示列表": ["内容/果实%d" % i for i in range(2)]}},
+                         children=[node("内容", rect((440, 260)), image("#000000A0"), children=[
+                             node("标题", rect((400, 40), (0, 100)), text("", 26, "#F2C230"), label("法宝加成")),
+                             *lines, *fruits], active=False)],
+                         active=False))
     return root
 
 

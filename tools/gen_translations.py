@@ -427,6 +427,12 @@ ENGLISH.update({
     "激活": "Activate",
     "未达成": "Not yet",
     "已激活": "Activated",
+    "法宝加成": "Treasure Bonus",
+    "剑类伤害<color=\"#E7B05A\">+{0}%</color>": "Sword damage <color=\"#E7B05A\">+{0}%</color>",
+    "阵类伤害<color=\"#E7B05A\">+{0}%</color>": "Formation damage <color=\"#E7B05A\">+{0}%</color>",
+    "唤类伤害<color=\"#E7B05A\">+{0}%</color>": "Summon damage <color=\"#E7B05A\">+{0}%</color>",
+    "杵类伤害<color=\"#E7B05A\">+{0}%</color>": "Pestle damage <color=\"#E7B05A\">+{0}%</color>",
+    "名器类伤害<color=\"#E7B05A\">+{0}%</color>": "Relic damage <color=\"#E7B05A\">+{0}%</color>",
 })
 
 for _zh, _en in WEAPONS.items():

@@ -15,6 +15,7 @@
 #include "battle_ui/hud/主动技能.h"
 #include "battle_ui/battle_popups/倍数加速提示.h"
 #include "battle_ui/battle_popups/五行克制.h"
+#include "battle_ui/battle_popups/Comp法宝介绍.h"
 #include "battle_ui/hud/系统技能界面.h"
 #include "battle/weapon/保安武器.h"
 #include "config/misc_tables/系统等级配置.h"
@@ -129,7 +130,8 @@ std::shared_ptr<龙Data> 龙行(int id) {
       buff显示按钮(物体引用::ForCopy(o.buff显示按钮, o)),
       五行按钮(物体引用::ForCopy(o.五行按钮, o)),
       轩辕飞剑按钮(物体引用::ForCopy(o.轩辕飞剑按钮, o)),
-      系统技能按钮(物体引用::ForCopy(o.系统技能按钮, o)) {}
+      系统技能按钮(物体引用::ForCopy(o.系统技能按钮, o)),
+      comp(场景引用<Comp法宝介绍>::ForCopy(o.comp, o)) {}
 
 void 战场Ui::Awake() {
   // Listeners are never copied with a template: every copy wires its own.
@@ -246,6 +248,9 @@ void 战场Ui::开始游戏(关卡Data& data) {
   } else {
     显示(龙头像和属性生成面板, this, false);
   }
+
+  // 6. The treasure and fruit panel.
+  if (Comp法宝介绍* c = comp.Get(this)) c->SetUp().Forget();
 
   // 7. Flying-sword icon.
   if (levelId <= 9999 && ordinary) {

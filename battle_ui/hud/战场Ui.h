@@ -21,6 +21,7 @@ class 本地化组件txt;
 }
 class 龙头像和属性;
 class 妖兽来袭动画;
+class Comp法宝介绍;
 class 合成子弹;
 class 主动技能;
 struct 武器词条Data;
@@ -118,6 +119,8 @@ class 战场Ui : public BaseWindow {
   场景引用<eng::GameObject> 五行按钮;
   场景引用<eng::GameObject> 轩辕飞剑按钮;
   场景引用<eng::GameObject> 系统技能按钮;
+  // The treasure and fruit panel shown at a level's start.
+  场景引用<Comp法宝介绍> comp;
 
   // Run after the intro handed the start to the battlefield (the headless
   // runner learns its affixes there).
@@ -193,4 +196,4 @@ ENG_FIELDS_DERIVED(战场Ui, BaseWindow, 关卡名, 难度表, 标题与难度�
                    副本2掩码, 轮盘, 轮空概率, 高级子弹, all副本子弹, 子弹位置s, 合成子弹层级, baseComp合成子弹, 开枪按钮,
                    加子弹按钮, 倍数2次数, 倍数按钮, List系统技能, 换形按钮, 换形天赋朴所, 换形倒计时, 免费使用天赋次数,
                    广告使用天赋次数, 天赋技能使用冷却, 妖兽来袭, 设置按钮, 暂停按钮Obj, 作弊按钮, buff显示按钮, 五行按钮, 轩辕飞剑按钮,
-                   系统技能按钮)
+                   系统技能按钮, comp)
