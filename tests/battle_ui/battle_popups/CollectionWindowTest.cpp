@@ -18,6 +18,8 @@
 #include "player/Task数据.h"
 #include "player/User.h"
 #include "tests/battle_ui/support/BattleUiTest.h"
+#include "ui/localization/本地化管理器.h"
+#include "ui/localization/翻译检查.h"
 #include "tests/support/UiDriver.h"
 #include "ui/neighbours/收集武器界面接口.h"
 #include "ui/widgets/Comp收集武器.h"
@@ -29,6 +31,7 @@ class CollectionWindowTest : public test::BattleUiTest {
   void SetUp() override {
     BattleUiTest::SetUp();
     ctx().Service<eng::RenderSystem>().UseOffscreen({720, 1280});
+    ZanvLocalization::本地化管理器::放置(ZanvLocalization::文本清单::文本表文件, ZanvLocalization::文本清单::图片表文件);
     ASSERT_NE(Battle(), nullptr);  // a scene with the interface's canvas
     User::Instance().L2 = {{3000, 2}};  // one sword weapon
     // The formation chain is done: its last task shows, completed.

@@ -16,6 +16,8 @@
 #include "engine/ui/UiQuery.h"
 #include "player/User.h"
 #include "tests/battle_ui/support/BattleUiTest.h"
+#include "ui/localization/本地化管理器.h"
+#include "ui/localization/翻译检查.h"
 #include "tests/support/UiDriver.h"
 #include "ui/widgets/Comp奖励Icon.h"
 
@@ -96,6 +98,7 @@ TEST_F(ElementWindowTest, ANewPlayersElementButtonOpensNothing) {
 
 TEST_F(ElementWindowTest, TheWindowDrawsItsPanelCellsAndBadges) {
   ctx().Service<eng::RenderSystem>().UseOffscreen({720, 1280});
+  ZanvLocalization::本地化管理器::放置(ZanvLocalization::文本清单::文本表文件, ZanvLocalization::文本清单::图片表文件);
   Start(10);
   hero->加武器(28000, nullptr);
   Press(hud->五行按钮.Get(hud));
