@@ -414,7 +414,7 @@ def collection_card():
                     "btn": "完成"}},
                 children=[
                     node("标题", rect((420, 44), (-100, 120)), text("", 28, "#5A3A1A", "MiddleLeft"), label("")),
-                    node("进度", rect((160, 44), (230, 120)), text("", 28, "#3A7A2A")),
+                    node("进度", rect((190, 44), (215, 120)), text("", 28, "#3A7A2A")),
                     node("奖励", rect((600, 36), (0, 78)), text("", 22, "#7A4A1A", "MiddleLeft"), label("")),
                     node("节点", rect((640, 140), (0, -10)), {"type": "GridLayoutGroup", "fields": {
                         "cellSize": [150, 64], "spacing": [8, 8], "constraint": "FixedColumnCount",

@@ -68,7 +68,7 @@ float 神兽喷火::Get移动距离() const {
 void 神兽喷火::发射子弹() {
   // A burning flame holds the next breath; a range probe riding along does not.
   for (const auto& r : 基类流落在外)
-    if (dynamic_cast<神兽喷火子弹*>(r.Get()) && !r->已经销毁) return;
+    if (dynamic_cast<神兽喷火子弹*>(r.Get())) return;
   Base武器::发射子弹();
   战场 = 战场管理::GetInstance();
   if (!战场 || !主人) return;
