@@ -172,6 +172,15 @@ TEST_F(SkillsAndSpeedTest, TheSkillWindowListsEverySkillHoldsThePauseAndAFreeUse
   EXPECT_NE(sent[1].json.find(R"("Free":"1")"), std::string::npos) << sent[1].json;
   EXPECT_NE(sent[1].json.find(R"("Level":)" + std::to_string(b->Cur关卡Data->关卡序号)), std::string::npos)
       << sent[1].json;
+  // A paid use whose ad fails (no ad service here) reports nothing and keeps the window.
+  hud->打开系统技能界面();
+  Frames(40);
+  ASSERT_FALSE(first->免费);
+  const size_t after = startup::JsHelp::已形成事件().size();
+  test::UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(first->gameObject()));
+  Frames(5);
+  EXPECT_EQ(startup::JsHelp::已形成事件().size(), after);
+  EXPECT_TRUE(w->isOpen);
 }
 
 }  // namespace
