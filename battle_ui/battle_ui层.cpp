@@ -12,6 +12,8 @@
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle_ui/affix_choice/词条选择应答.h"
 #include "battle_ui/damage_numbers/爆血管理器.h"
+#include "battle_ui/battle_popups/收集武器界面.h"
+#include "ui/neighbours/收集武器界面接口.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "battle/战场管理.h"
@@ -167,6 +169,7 @@ struct battle_ui层注册 {
       eng::Seam<结算界面接口>::Install(std::make_unique<结算界面应答>());
   eng::Seam<结算奖励再现接口>::Registration replay =
       eng::Seam<结算奖励再现接口>::Install(std::make_unique<结算奖励再现应答>());
+  eng::Seam<收集武器界面接口>::Registration collection = eng::Seam<收集武器界面接口>::Install(收集武器界面::应答());
 };
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "battle/neighbours/爆血管理器接口.h"
 #include "battle_ui/battle_ui层.h"
 #include "battle_ui/damage_numbers/爆血管理器.h"
+#include "battle_ui/hud/战场Ui.h"
+#include "core/window_manager/Window管理器.h"
 #include "battle/weapon/Base武器.h"
 #include "battle/weapon/子弹调度.h"
 #include "battle/战场管理.h"
@@ -255,6 +257,9 @@ void BM_WorstCaseBattle(benchmark::State& state) {
   state.counters["numbers"] = static_cast<double>(w.numbers->total);
   // Labels the screens made for them (the rest reused).
   if (爆血管理器* m = 爆血管理器::instance()) state.counters["labels"] = m->已创建();
+  // The HUD's weapon rows that the frames kept up to date.
+  if (M1::Window管理器* wm = M1::Window管理器::Instance())
+    if (战场Ui* hud = wm->getWindow<战场Ui>("战场Ui")) state.counters["hud_rows"] = static_cast<double>(hud->Cur统计.size());
   for (Base武器* weapon : w.hero->装备的武器)
     state.counters["live_" + std::to_string(static_cast<int>(weapon->ID))] = static_cast<double>(weapon->基类流落在外.size());
 }

@@ -627,6 +627,27 @@ ENGLISH.update({
     "血量高": "Tough",
 })
 
+# The HUD's element window, system-skill window and weapon collection.
+ENGLISH.update({
+    "五行克制": "Element Counters",
+    "武器属性克制龙的属性时伤害更高": "Weapons deal more to dragons their element counters",
+    "关闭": "Close",
+    "系统技能": "Guard Skills",
+    "技能": "Skills",
+    "前往解锁": "Unlock",
+    "前往任务界面解锁系统技能": "Unlock guard skills on the task screen",
+    "收集武器": "Weapon Collection",
+    "激活": "Activate",
+    "未达成": "Not yet",
+    "已激活": "Activated",
+    "法宝加成": "Treasure Bonus",
+    "剑类伤害<color=\"#E7B05A\">+{0}%</color>": "Sword damage <color=\"#E7B05A\">+{0}%</color>",
+    "阵类伤害<color=\"#E7B05A\">+{0}%</color>": "Formation damage <color=\"#E7B05A\">+{0}%</color>",
+    "唤类伤害<color=\"#E7B05A\">+{0}%</color>": "Summon damage <color=\"#E7B05A\">+{0}%</color>",
+    "杵类伤害<color=\"#E7B05A\">+{0}%</color>": "Pestle damage <color=\"#E7B05A\">+{0}%</color>",
+    "名器类伤害<color=\"#E7B05A\">+{0}%</color>": "Relic damage <color=\"#E7B05A\">+{0}%</color>",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

@@ -312,6 +312,11 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
        [this] {
          EXPECT_TRUE(eng::Seam<体力弹窗接口>::Get().SetUp(nullptr));
          EXPECT_TRUE(Shown("体力弹窗")) << "the popup opens";
+      {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>(),
+       [] {
+         ASSERT_TRUE(eng::Seam<收集武器界面接口>::Get().打开()) << "the window opens";
+         EXPECT_NE(M1::Window管理器::Instance()->getWindow<BaseWindow>("收集武器界面"), nullptr);
+         eng::Seam<收集武器界面接口>::Get().更新数据和界面();
        }},
   };
   for (const auto& s : seams) {
@@ -330,7 +335,6 @@ TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
       {"主界面接口 (lobby: 主界面, while it exists)", Installed<主界面接口>()},
       {"Top栏接口 (lobby: Top栏, while it exists)", Installed<Top栏接口>()},
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
-      {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>()},
   };
   for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
   EXPECT_EQ(战场管理接口::临时Instance(), nullptr) << "no battle runs";
