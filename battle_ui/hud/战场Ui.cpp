@@ -771,15 +771,6 @@ void 战场Ui::作弊开启() {
   eng::Seam<战场界面跳转接口>::Get().开启作弊菜单();
 }
 
-namespace {
-// Windows of the battle screens that a later step of the game brings: until
-// their template ships, their buttons open nothing.
-void 打开若有(const std::string& name) {
-  if (!eng::Resources::Exists("templates/Window/" + name + ".json")) return;
-  M1::Window管理器::Instance()->OpenWindow(name);
-}
-}  // namespace
-
 void 战场Ui::看五行克制() {
   if (User::Instance().Level进度1 <= 4) return;
   if (auto* w = M1::Window管理器::Instance()->OpenWindow<五行克制>()) w->SetUp();

@@ -312,6 +312,7 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
        [this] {
          EXPECT_TRUE(eng::Seam<体力弹窗接口>::Get().SetUp(nullptr));
          EXPECT_TRUE(Shown("体力弹窗")) << "the popup opens";
+       }},
       {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>(),
        [] {
          ASSERT_TRUE(eng::Seam<收集武器界面接口>::Get().打开()) << "the window opens";
