@@ -1,4 +1,5 @@
 #include "engine/core/Context.h"
+#include "engine/core/TreeClock.h"
 
 #include <algorithm>
 
@@ -189,6 +190,7 @@ void Context::QueueDestroy(GameObject* g) {
   if (!g || g->destroy_pending_ || !g->alive()) return;
   g->destroy_pending_ = true;
   Object::NoteStructureChange();
+  TreeClock::Tick();
   destroy_objects_.emplace_back(g);
 }
 
@@ -196,6 +198,7 @@ void Context::QueueDestroy(Component* c) {
   if (!c || c->destroy_pending_ || !c->alive()) return;
   c->destroy_pending_ = true;
   Object::NoteStructureChange();
+  TreeClock::Tick();
   destroy_components_.emplace_back(c);
 }
 
@@ -208,6 +211,7 @@ void Context::EndComponent(Component* c) {
   c->destroyed_ = true;
   ForgetComponent(c);
   c->KillToken();
+  TreeClock::Tick();
 }
 
 void Context::DestroyNow(Component* c) {
@@ -223,6 +227,7 @@ void Context::DestroyNow(Component* c) {
       list.erase(it);
       ++owner->components_version_;
       Object::NoteStructureChange();
+      TreeClock::Tick();
     }
   }
 }
@@ -242,6 +247,7 @@ void Context::DestroyNow(GameObject* g) {
       [this](GameObject* o) {
         for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
         o->KillToken();
+        TreeClock::Tick();
       },
       true);
   std::unique_ptr<GameObject> owned = g->Detach();
