@@ -51,6 +51,7 @@ void Context::Teardown() {
   while (!services_.empty()) {
     auto keep = std::move(services_.back().ptr);
     services_.pop_back();
+    ServicesChanged();
     keep.reset();
   }
   scheduler_.Clear();
