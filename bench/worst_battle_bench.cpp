@@ -320,7 +320,7 @@ BENCHMARK(BM_WorstCaseBattleAllocations)->Iterations(500)->Unit(benchmark::kMill
 // Tearing down the worst case's world (6,000 segments on 600 carriages, the
 // hero's weapons and their pools, the interface) at once, as a level's end
 // or a restart does.
-void BM_WorldTeardown(benchmark::State& state) {
+void BM_WorstCaseTeardown(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<WorstBattle>();
@@ -337,6 +337,6 @@ void BM_WorldTeardown(benchmark::State& state) {
     w.reset();
   }
 }
-BENCHMARK(BM_WorldTeardown)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstCaseTeardown)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
