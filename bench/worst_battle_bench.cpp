@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/util/Random.h"
 #include "bench/support/测试战场.h"
+#include "bench/support/分配计数.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -264,5 +268,80 @@ void BM_WorstCaseBattle(benchmark::State& state) {
     state.counters["live_" + std::to_string(static_cast<int>(weapon->ID))] = static_cast<double>(weapon->基类流落在外.size());
 }
 BENCHMARK(BM_WorstCaseBattle)->UseManualTime()->Iterations(Frames())->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The frame as a window runs it: the worst-case battle with its interface
+// on (every segment picture laid out and collected), the draw list sorted
+// and batched, nothing rasterised; timed over the whole frame, drawing
+// phase included. 2,000 frames; WHOLE_FRAMES asks for another count.
+int WholeFrames() {
+  const char* n = std::getenv("WHOLE_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 2000;
+}
+
+void BM_WholeFrame(benchmark::State& state) {
+  WorstBattle w;
+  if (eng::Canvas* c = w.battle->GetCanvas()) c->set_enabled(true);
+  // The interface's own pools and lists fill.
+  for (int k = 0; k < 120; ++k) w.Frame();
+  eng::Context& ctx = eng::Context::Current();
+  std::vector<double> us;
+  us.reserve(static_cast<size_t>(WholeFrames()));
+  const uint64_t allocations = bench::分配次数();
+  for (auto _ : state) {
+    const double t0 = WorstBattle::Now();
+    ctx.RunFrame();
+    us.push_back(WorstBattle::Now() - t0);
+    state.SetIterationTime(us.back() / 1e6);
+  }
+  const double frames = static_cast<double>(std::max<size_t>(us.size(), 1));
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::分配次数() - allocations) / frames;
+  state.counters["p50_ms"] = WorstBattle::Percentile(us, 0.50) / 1000.0;
+  state.counters["p99_ms"] = WorstBattle::Percentile(us, 0.99) / 1000.0;
+  state.counters["max_ms"] = WorstBattle::Percentile(us, 1.0) / 1000.0;
+  const eng::FrameStats& s = ctx.Service<eng::RenderSystem>().lastFrameStats();
+  state.counters["items"] = s.items;
+  state.counters["draw_calls"] = s.drawCalls;
+}
+BENCHMARK(BM_WholeFrame)->UseManualTime()->Iterations(WholeFrames())->Unit(benchmark::kMillisecond);
+
+// The battle's own frame as BM_WorstCaseBattle runs it, counting the heap
+// allocations its frames make once the pools are warm.
+void BM_WorstCaseBattleAllocations(benchmark::State& state) {
+  WorstBattle w;
+  const uint64_t allocations = bench::分配次数();
+  int n = 0;
+  for (auto _ : state) {
+    w.Frame();
+    ++n;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::分配次数() - allocations) / std::max(n, 1);
+}
+BENCHMARK(BM_WorstCaseBattleAllocations)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// Tearing down the worst case's world (6,000 segments on 600 carriages, the
+// hero's weapons and their pools, the interface) at once, as a level's end
+// or a restart does.
+void BM_WorstCaseTeardown(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<WorstBattle>();
+    size_t objects = 0;
+    std::function<void(const eng::GameObject&)> count = [&](const eng::GameObject& g) {
+      ++objects;
+      for (const auto& child : g.children()) count(*child);
+    };
+    for (eng::Scene* s : eng::Context::Current().scenes().loadedScenes())
+      for (const auto& root : s->roots()) count(*root);
+    state.counters["objects"] = static_cast<double>(objects);
+    state.ResumeTiming();
+    // Its destructor shuts the world down.
+    w.reset();
+  }
+}
+BENCHMARK(BM_WorstCaseTeardown)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

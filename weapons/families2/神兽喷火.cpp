@@ -10,6 +10,7 @@
 #include "battle/战斗日志.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/common/Common.h"
+#include "core/common/Image范围.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -96,12 +97,17 @@ void 神兽喷火::监听(eng::RectTransform* area, bool 重叠) {
   } else if (!在内(监听龙头->龙头形象.Get(监听龙头.Get()), area, 重叠)) {
     监听龙头 = {};
   }
-  std::erase_if(监听列车, [area, 重叠](const eng::Ref<小怪列车>& s) {
-    return !s || !在内(s->动画形象.Get(s.Get()), area, 重叠);
-  });
+  // One area against every segment: its matrix is taken once.
+  Image范围 范围(*area);
+  auto 在范围内 = [&范围, area, 重叠](eng::Image* img) {
+    eng::RectTransform* r = img ? img->rectTransform() : nullptr;
+    if (!r) return false;
+    return 重叠 ? Common::判断图片有重叠(*r, *area) : 范围.含(*r);
+  };
+  std::erase_if(监听列车, [&在范围内](const eng::Ref<小怪列车>& s) { return !s || !在范围内(s->动画形象.Get(s.Get())); });
   for (龙头* h : 战场->all龙头)
     for (小怪列车* s : h->all列车s) {
-      if (!在内(s->动画形象.Get(s), area, 重叠)) continue;
+      if (!在范围内(s->动画形象.Get(s))) continue;
       if (std::none_of(监听列车.begin(), 监听列车.end(), [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }))
         监听列车.emplace_back(s);
     }
