@@ -442,6 +442,29 @@ ENGLISH.update({
     "小师妹系统": "Companion System",
 })
 
+# The gourd window: its captions, toasts and the gourds of 葫芦配置.
+ENGLISH.update({
+    "宝葫芦": "Treasure Gourd",
+    "服务器未连接": "Server not connected",
+    "{0}后产出葫芦": "Next gourd in {0}",
+    "次数{0}/{1}": "Left {0}/{1}",
+    "暂时未激活": "Not yet ready",
+    "领取": "Claim",
+    "还差{0}灵气": "{0} spirit to go",
+    "开启{0}个": "Open {0}",
+    "葫芦数量不足!": "Not enough gourds!",
+    "绿葫芦数量上限,请开宝箱": "Green gourds are full, open some first",
+    "今日次数已用完": "No more today",
+    "看视频得葫芦": "Watch for a gourd",
+    "下一个葫芦": "Next gourd",
+})
+GOURD_NAMES = {"绿葫芦": "Green Gourd", "蓝葫芦": "Blue Gourd", "紫葫芦": "Purple Gourd", "金葫芦": "Golden Gourd",
+               "红葫芦": "Red Gourd", "彩葫芦": "Rainbow Gourd", "福葫芦": "Lucky Gourd", "寿葫芦": "Longevity Gourd"}
+for _zh, _en in GOURD_NAMES.items():
+    ENGLISH[_zh] = _en
+for _zh in list(GOURD_NAMES) + ["宝葫芦"]:
+    ENGLISH[_zh + "：开启获得奖励"] = ENGLISH[_zh] + ": open it for rewards"
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
