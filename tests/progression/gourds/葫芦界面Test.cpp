@@ -9,6 +9,9 @@
 #include "core/dialogs/通用提示.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostService.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/render/RenderSystem.h"
@@ -220,6 +223,43 @@ TEST_F(葫芦界面Test, AfterTheDaysAdGourdsTheGroupHidesAndTheHandlerRefuses) 
   user().通知隔天();
   w->更新界面();
   EXPECT_TRUE(eng::UiQuery::IsActive(Part("广告组")));
+}
+
+TEST_F(葫芦界面Test, AWatchedAdFliesTheGourdInAndAFailedOneChangesNothing) {
+  test::TempDir dir;
+  auto host = std::make_unique<eng::DesktopHost>(dir.path());
+  host->SetAdBehaviour(eng::AdAnswer::Fail, 0.2, true);
+  host->SetQuitOnExit(false);
+  ctx().Service<eng::HostService>().SetBridge(std::move(host));
+  Hold(3, 1);
+  葫芦界面* w = Open();
+  ASSERT_TRUE(Press("广告组/视频按钮"));
+  Seconds(1.f);
+  EXPECT_EQ(Held(5), 0);
+  EXPECT_EQ(UserHelp::Instance().Get当日限次(葫芦界面::广告限次Key), 0);
+
+  host = std::make_unique<eng::DesktopHost>(dir.path());
+  host->SetAdBehaviour(eng::AdAnswer::Success, 0.2, true);
+  host->SetQuitOnExit(false);
+  ctx().Service<eng::HostService>().SetBridge(std::move(host));
+  ASSERT_TRUE(Press("广告组/视频按钮"));
+  Seconds(0.4f);
+  EXPECT_EQ(Held(5), 1) << "one above the best held";
+  EXPECT_EQ(Saved(5), 1) << "granted and saved with the day's count";
+  EXPECT_TRUE(w->视频葫芦.Get(w)->gameObject()->activeSelf()) << "the gourd flies to its cell";
+  EXPECT_EQ(Label(w, w->剩余次数), "次数20/20") << "the window refreshes when it lands";
+  Seconds(1.f);
+  EXPECT_FALSE(w->视频葫芦.Get(w)->gameObject()->activeSelf());
+  EXPECT_EQ(Label(w, w->剩余次数), "次数19/20");
+  EXPECT_EQ(w->All葫芦[4].Get(w)->cur拥有, 1);
+}
+
+TEST_F(葫芦界面Test, OpeningTheWindowKeepsCompanionsAndFruitBuffs) {
+  user().小师妹数据列表 = {{1, "3", "0"}};
+  user().果实buff列表 = {{1, "3", "99999999999"}};
+  Open();
+  EXPECT_EQ(user().小师妹数据列表.size(), 1u);
+  EXPECT_EQ(user().果实buff列表.size(), 1u);
 }
 
 TEST_F(葫芦界面Test, TheCountdownShowsMinutesAndSecondsAndTheCapReplacesIt) {
