@@ -3,6 +3,8 @@
 
     data/templates/Window/葫芦界面.json   the gourd window
     data/skeletons/葫芦/<name>.json       each gourd's "_open" and "_idle"
+    data/templates/Window/小师妹界面.json   the companions' seats
+    data/templates/Window/小师妹爱心弹窗.json the fruit claim popup
 
 Placeholder art: flat colours laid out for the 720 x 1280 reference canvas.
 Run it again after changing it.
@@ -113,6 +115,65 @@ def gourd_window():
         children=[body], active=False)
 
 
+SEAT_COLOURS = ["#F48FB1", "#90CAF9", "#FFCC80"]
+
+
+def seat(i):
+    n = i + 1
+    pic = "小师妹%d" % n
+    return {"name": "座位%d" % n, "components": [
+        rect((200, 420), (-220 + 220 * i, 60)), image("#00000000", ray=True), {"type": "GameButton", "fields": {}},
+        {"type": "小师妹座位", "fields": {
+            "小师妹亮": "亮", "小师妹暗": "暗", "小师妹图片列表": ["", "小师妹1", "小师妹2", "小师妹3"],
+            "特效": "特效", "爱心": "爱心", "爱心特效": "爱心/光", "品质1粉色": "粉框", "品质2红色": "红框",
+            "倒计时": "倒计时", "天赋说明": "说明", "红点": "红点", "天赋图标": "图标"}}], "children": [
+        node("特效", rect((200, 300), (0, 60)), image("#FFF5A040"), active=False),
+        node("亮", rect((170, 260), (0, 60)), image(SEAT_COLOURS[i], sprite=pic), active=False),
+        node("暗", rect((170, 260), (0, 60)), image("#606060", sprite=pic)),
+        node("粉框", rect((90, 90), (0, -120)), image("#F48FB1"), active=False),
+        node("红框", rect((90, 90), (0, -120)), image("#E53935"), active=False),
+        node("图标", rect((70, 70), (0, -120)), image("#FFFFFF"), active=False),
+        node("爱心", rect((60, 60), (60, 170)), image("#FF4D6D"), children=[
+            node("光", rect((80, 80)), image("#FF4D6D60"), active=False)]),
+        node("红点", rect((26, 26), (85, 200)), image("#FF3030"), active=False),
+        node("说明", rect((200, 70), (0, -200)), text("", 22, "#FFFFFF"), label("")),
+        node("倒计时", rect((200, 30), (0, -250)), text("", 22, "#FFE070"), label(""), active=False),
+    ]}
+
+
+def companion_window():
+    body = node("主体", rect(preset="StretchAll"), children=[
+        node("背景", rect(preset="StretchAll"), image("#1E2A3A", ray=True)),
+        node("标题", rect((400, 70), (0, 520)), text("", 44, "#FFE070"), label("小师妹")),
+        button("关闭按钮", (70, 70), (310, 580), "#A04040", [node("X", rect((70, 70)), text("X", 36))]),
+    ] + [seat(i) for i in range(3)])
+    return node("小师妹界面", rect(preset="StretchAll"), {"type": "小师妹界面", "fields": {
+        "Layer": 4, "is弹窗": False, "打开动效": 0, "主体": "主体",
+        "小师妹座位列表": ["主体/座位%d" % (i + 1) for i in range(3)], "关闭按钮": "主体/关闭按钮"}},
+        children=[body], active=False)
+
+
+def fruit_popup():
+    body = node("主体", rect((520, 520)), image("#F4EBD9"), children=[
+        node("标题", rect((480, 60), (0, 210)), text("", 36, "#5A3A1A"), label("小师妹送你一个果实")),
+        node("粉框", rect((140, 140), (0, 90)), image("#F48FB1"), active=False),
+        node("红框", rect((140, 140), (0, 90)), image("#E53935"), active=False),
+        node("buff", rect((480, 200), (0, 30)), {"type": "Buff显示", "fields": {"天赋说明文字": "文字", "天赋图标": "图标"}},
+             children=[node("图标", rect((100, 100), (0, 60)), image("#FFFFFF")),
+                       node("文字", rect((480, 40), (0, -60)), text("", 28, "#5A3A1A"), label(""))]),
+        button("领取buff", (200, 80), (-120, -170), "#5DBB4A", [caption("领取", 30)]),
+        button("看广告领取奖励", (200, 80), (120, -170), "#E07A2E", [caption("看广告领取", 26)]),
+        node("播放广告失败提示", rect((480, 40), (0, -230)), text("", 22, "#A04040"), label("无网络"), active=False),
+    ])
+    return node("小师妹爱心弹窗", rect(preset="StretchAll"), {"type": "小师妹爱心弹窗", "fields": {
+        "Layer": 5, "is弹窗": True, "打开动效": 6, "通用掩码": "遮罩", "主体": "主体",
+        "领取buff按钮": "主体/领取buff", "广告按钮": "主体/看广告领取奖励", "关闭按钮": "遮罩",
+        "品质1粉色": "主体/粉框", "品质2红色": "主体/红框", "buff显示列表": "主体/buff",
+        "播放广告失败提示": "主体/播放广告失败提示"}},
+        children=[node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True), {"type": "GameButton", "fields": {}}),
+                  body], active=False)
+
+
 def skeleton(name):
     base = "葫芦/" + name
     return {"animations": {base + "_open": {"duration": 0.6}, base + "_idle": {"duration": 1.2}},
@@ -121,6 +182,8 @@ def skeleton(name):
 
 def main():
     write(ROOT / "data" / "templates" / "Window" / "葫芦界面.json", gourd_window())
+    write(ROOT / "data" / "templates" / "Window" / "小师妹界面.json", companion_window())
+    write(ROOT / "data" / "templates" / "Window" / "小师妹爱心弹窗.json", fruit_popup())
     out = ROOT / "data" / "skeletons" / "葫芦"
     out.mkdir(parents=True, exist_ok=True)
     for name, *_r in GOURDS:

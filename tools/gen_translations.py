@@ -460,6 +460,18 @@ ENGLISH.update({
 })
 GOURD_NAMES = {"绿葫芦": "Green Gourd", "蓝葫芦": "Blue Gourd", "紫葫芦": "Purple Gourd", "金葫芦": "Golden Gourd",
                "红葫芦": "Red Gourd", "彩葫芦": "Rainbow Gourd", "福葫芦": "Lucky Gourd", "寿葫芦": "Longevity Gourd"}
+# The companions' seats and their fruit popup.
+ENGLISH.update({
+    "小师妹": "Companions",
+    "第{0}关\n解锁": "Unlocks in\nchapter {0}",
+    "未解锁": "Locked",
+    "buff时间:{0}": "Buff: {0}",
+    "休息中\n{0}": "Resting\n{0}",
+    "时间未到，不能领取buff": "Not yet: the buff cannot be claimed",
+    "获得buff:": "Buff gained: ",
+    "小师妹送你一个果实": "A fruit for you",
+    "看广告领取": "Watch to claim",
+})
 for _zh, _en in GOURD_NAMES.items():
     ENGLISH[_zh] = _en
 for _zh in list(GOURD_NAMES) + ["宝葫芦"]:
