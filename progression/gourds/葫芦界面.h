@@ -51,7 +51,7 @@ class 葫芦界面 : public BaseWindow {
   float 开葫芦延迟 = 0.5f;
   场景引用<eng::GameObject> canReceiveObj;
   std::vector<场景引用<Comp宝葫芦>> All葫芦;
-  // The buttons, each named after what it does.
+  // The buttons; in the template each object carries the name of what it does.
   场景引用<eng::GameObject> 开启按钮;
   场景引用<eng::GameObject> 领取按钮;
   场景引用<eng::GameObject> 视频按钮;

@@ -158,6 +158,7 @@ TEST_F(小师妹界面Test, TapsAnswerBySeatAndAClaimStartsTheBuffAndTheRestInOn
   EXPECT_EQ(saved["果实buff列表"][0]["t3"], std::to_string(kNow + fruit->Buff时效 * 60));
   EXPECT_EQ(saved["小师妹数据列表"][0]["t2"], "") << "the fruit is gone with the same save";
   EXPECT_EQ(saved["小师妹数据列表"][0]["t3"], std::to_string(kNow + 600));
+  ASSERT_EQ(user().获取在效buff列表().size(), 1u) << "what the battle reads";
   Frames(1);
   EXPECT_EQ(Seat(w, 1)->当前状态, 小师妹座位::buff生效);
 

@@ -105,13 +105,13 @@ TEST_F(葫芦界面Test, OpeningSelectsTheBestKindHeldAndTheButtonOpensAllOfIt) 
     EXPECT_EQ(c->cur拥有, Held(static_cast<int>(i) + 1)) << i;
   }
   // The arrows wrap around the table; a tap on a cell selects it.
-  ASSERT_TRUE(Press("上一个按钮"));
+  ASSERT_TRUE(Press("del展示Index"));
   EXPECT_EQ(w->cur展示Index, 2);
   ASSERT_TRUE(Press("葫芦1"));
   EXPECT_EQ(w->cur展示Index, 0);
-  ASSERT_TRUE(Press("上一个按钮"));
+  ASSERT_TRUE(Press("del展示Index"));
   EXPECT_EQ(w->cur展示Index, 8);
-  ASSERT_TRUE(Press("下一个按钮"));
+  ASSERT_TRUE(Press("add展示Index"));
   EXPECT_EQ(w->cur展示Index, 0);
   EXPECT_EQ(w->开几个葫芦, 0);
 }
@@ -121,7 +121,7 @@ TEST_F(葫芦界面Test, WithNoneHeldTheSelectionStaysAndOpeningSaysTooFew) {
   w->指定切换葫芦(5);
   w->展示葫芦();
   EXPECT_EQ(w->cur展示Index, 5);
-  ASSERT_TRUE(Press("开启按钮"));
+  ASSERT_TRUE(Press("开启葫芦"));
   Seconds(1.f);
   EXPECT_EQ(Toast(), "葫芦数量不足!");
   EXPECT_FALSE(w->葫芦掩码.Get(w)->activeSelf());
@@ -139,9 +139,9 @@ TEST_F(葫芦界面Test, OpeningSpendsTheKindGrantsItsSpiritFliesItInAndSavesOnc
   葫芦界面* w = Open();
   ASSERT_EQ(w->cur展示Index, 2);
   const int spirit = user().GetAll灵气();
-  ASSERT_TRUE(Press("开启按钮"));
+  ASSERT_TRUE(Press("开启葫芦"));
   EXPECT_TRUE(w->葫芦掩码.Get(w)->activeSelf());
-  ASSERT_TRUE(Press("开启按钮")) << "the mask is up: a second press reaches nothing";
+  ASSERT_TRUE(Press("开启葫芦")) << "the mask is up: a second press reaches nothing";
   Seconds(0.6f);
   auto* popup = mgr_->getWindow<奖励弹窗>("奖励弹窗");
   ASSERT_TRUE(popup && popup->isOpen);
@@ -173,7 +173,7 @@ TEST_F(葫芦界面Test, EnoughSpiritClaimsTheNextGourdOfTheCycleOnceAndKeepsThe
   EXPECT_TRUE(w->canReceiveObj.Get(w)->activeSelf());
   EXPECT_EQ(Label(w, w->可领取葫芦Text), "领取");
   EXPECT_EQ(Label(w, w->获得下个葫芦), "绿葫芦");
-  ASSERT_TRUE(Press("领取按钮"));
+  ASSERT_TRUE(Press("点击葫芦领取奖励"));
   EXPECT_EQ(Held(1), 1);
   EXPECT_EQ(user().Get葫芦(100), 1);
   EXPECT_EQ(user().GetAll灵气(), 150) << "the total is never lowered";
@@ -183,7 +183,7 @@ TEST_F(葫芦界面Test, EnoughSpiritClaimsTheNextGourdOfTheCycleOnceAndKeepsThe
   EXPECT_EQ(Label(w, w->可领取葫芦Text), "暂时未激活");
   EXPECT_EQ(Label(w, w->还差多少灵气), "还差150灵气");
   EXPECT_EQ(Label(w, w->获得下个葫芦), "蓝葫芦");
-  ASSERT_TRUE(Press("领取按钮"));
+  ASSERT_TRUE(Press("点击葫芦领取奖励"));
   EXPECT_EQ(Held(2), 0);
   EXPECT_EQ(Toast(), "葫芦数量不足!");
 }
@@ -233,7 +233,7 @@ TEST_F(葫芦界面Test, AWatchedAdFliesTheGourdInAndAFailedOneChangesNothing) {
   ctx().Service<eng::HostService>().SetBridge(std::move(host));
   Hold(3, 1);
   葫芦界面* w = Open();
-  ASSERT_TRUE(Press("广告组/视频按钮"));
+  ASSERT_TRUE(Press("广告组/视频开绿葫芦"));
   Seconds(1.f);
   EXPECT_EQ(Held(5), 0);
   EXPECT_EQ(UserHelp::Instance().Get当日限次(葫芦界面::广告限次Key), 0);
@@ -242,7 +242,7 @@ TEST_F(葫芦界面Test, AWatchedAdFliesTheGourdInAndAFailedOneChangesNothing) {
   host->SetAdBehaviour(eng::AdAnswer::Success, 0.2, true);
   host->SetQuitOnExit(false);
   ctx().Service<eng::HostService>().SetBridge(std::move(host));
-  ASSERT_TRUE(Press("广告组/视频按钮"));
+  ASSERT_TRUE(Press("广告组/视频开绿葫芦"));
   Seconds(0.4f);
   EXPECT_EQ(Held(5), 1) << "one above the best held";
   EXPECT_EQ(Saved(5), 1) << "granted and saved with the day's count";
@@ -277,7 +277,7 @@ TEST_F(葫芦界面Test, TheCountdownShowsMinutesAndSecondsAndTheCapReplacesIt) 
   EXPECT_TRUE(w->绿葫芦暂时已满);
   EXPECT_EQ(w->cur展示Index, 0) << "the green gourds are the best held up to Id 5";
   ASSERT_TRUE(Press("葫芦6"));
-  ASSERT_TRUE(Press("开启按钮"));
+  ASSERT_TRUE(Press("开启葫芦"));
   Seconds(0.6f);
   mgr_->getWindow<奖励弹窗>("奖励弹窗")->CloseWindow();
   Seconds(3.f);
@@ -292,7 +292,7 @@ TEST_F(葫芦界面Test, ATableWithoutPricedRowsShowsNoNextGourd) {
   葫芦界面* w = Open();
   EXPECT_FALSE(w->下一个葫芦.Get(w)->gameObject()->activeSelf());
   EXPECT_FALSE(w->canReceive);
-  ASSERT_TRUE(Press("领取按钮"));
+  ASSERT_TRUE(Press("点击葫芦领取奖励"));
   EXPECT_EQ(user().Get所有灵气获得(), 0);
 }
 
@@ -312,7 +312,7 @@ TEST_F(葫芦界面Test, TheWindowDrawsInEachLanguage) {
     ASSERT_TRUE(rs().SaveScreenshot(shot.string()));
     EXPECT_FALSE(Label(w, w->一口气开几个葫芦).empty()) << lang;
     // The open button's green and the selected frame's yellow are drawn.
-    const eng::Vec2 open = Center("开启按钮");
+    const eng::Vec2 open = Center("开启葫芦");
     const eng::Color c = At({open.x - 100, open.y});
     EXPECT_GT(c.g, c.r + 0.2f) << lang << ": the open button's green";
     const eng::Vec2 sel = Center("葫芦4");
