@@ -161,7 +161,7 @@ def fruit_popup():
         node("红框", rect((140, 140), (0, 90)), image("#E53935"), active=False),
         node("buff", rect((480, 200), (0, 30)), {"type": "Buff显示", "fields": {"天赋说明文字": "文字", "天赋图标": "图标"}},
              children=[node("图标", rect((100, 100), (0, 60)), image("#FFFFFF")),
-                       node("文字", rect((480, 40), (0, -60)), text("", 28, "#5A3A1A"), label(""))]),
+                       node("文字", rect((480, 56), (0, -60)), text("", 28, "#5A3A1A"), label(""))]),
         button("领取buff", (200, 80), (-120, -170), "#5DBB4A", [caption("领取", 30)]),
         button("看广告领取奖励", (200, 80), (120, -170), "#E07A2E", [caption("看广告领取", 26)]),
         node("播放广告失败提示", rect((480, 40), (0, -230)), text("", 22, "#A04040"), label("无网络"), active=False),

@@ -195,6 +195,17 @@ TEST_F(小师妹界面Test, TheWindowDrawsItsSeats) {
     const eng::Color c = rs().ReadPixel(static_cast<int>(p.x), static_cast<int>(eng::Screen::height() - p.y));
     EXPECT_GT(c.r, 0.9f) << lang << ": the waiting companion's red dot";
     EXPECT_LT(c.g, 0.3f) << lang;
+    // The waiting companion's popup over the seats.
+    w->小师妹点击事件(1);
+    auto* popup = mgr_->getWindow<小师妹爱心弹窗>("小师妹爱心弹窗");
+    ASSERT_TRUE(popup && popup->isOpen);
+    Frames(2);
+    const auto pop = std::filesystem::path(DRAGON_TEST_BINARY_DIR) / (std::string("小师妹爱心弹窗_") + lang + ".png");
+    ASSERT_TRUE(rs().SaveScreenshot(pop.string()));
+    const eng::Vec2 q = eng::UiQuery::ScreenCenterOf(popup->领取buff按钮.Get(popup));
+    const eng::Color g = rs().ReadPixel(static_cast<int>(q.x) - 80, static_cast<int>(eng::Screen::height() - q.y));
+    EXPECT_GT(g.g, g.r + 0.2f) << lang << ": the claim button's green";
+    popup->CloseWindow();
     w->CloseWindow();
   }
 }
