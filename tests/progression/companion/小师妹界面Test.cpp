@@ -9,6 +9,9 @@
 #include "core/dialogs/通用提示.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostService.h"
+#include "tests/support/EngineFixture.h"
 #include "engine/input/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/render/RenderSystem.h"
@@ -179,6 +182,33 @@ TEST_F(小师妹界面Test, TapsAnswerBySeatAndAClaimStartsTheBuffAndTheRestInOn
   popup->设置打开位置的序列号(1);
   popup->领取buff();
   EXPECT_EQ(user().果实buff列表[0].t3, before[0].t3);
+}
+
+TEST_F(小师妹界面Test, TheAdClaimTakesTheFruitOnlyWhenTheAdWasWatched) {
+  test::TempDir dir;
+  auto use = [&](eng::AdAnswer a) {
+    auto host = std::make_unique<eng::DesktopHost>(dir.path());
+    host->SetAdBehaviour(a, 0.2, true);
+    host->SetQuitOnExit(false);
+    ctx().Service<eng::HostService>().SetBridge(std::move(host));
+  };
+  user().小师妹数据列表 = {{2, "3", std::to_string(kNow)}};
+  小师妹界面* w = Open();
+  w->小师妹点击事件(2);
+  auto* popup = mgr_->getWindow<小师妹爱心弹窗>("小师妹爱心弹窗");
+  ASSERT_TRUE(popup && popup->isOpen);
+  use(eng::AdAnswer::Fail);
+  ASSERT_TRUE(Press(popup->广告按钮.Get(popup)));
+  Seconds(1.f);
+  EXPECT_TRUE(user().果实buff列表.empty());
+  EXPECT_EQ(user().根据序号获取小师妹数据(2)->t2, "3");
+  use(eng::AdAnswer::Success);
+  ASSERT_TRUE(Press(popup->广告按钮.Get(popup)));
+  Seconds(1.f);
+  ASSERT_EQ(user().果实buff列表.size(), 1u);
+  EXPECT_EQ(user().果实buff列表[0].t1, 2);
+  EXPECT_EQ(user().根据序号获取小师妹数据(2)->t3, std::to_string(kNow + 900)) << "seat 2 rests 900 s";
+  EXPECT_FALSE(popup->isOpen);
 }
 
 TEST_F(小师妹界面Test, TheWindowDrawsItsSeats) {
