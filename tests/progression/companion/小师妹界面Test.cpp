@@ -120,6 +120,24 @@ TEST_F(小师妹界面Test, EachSeatShowsItsStateFromTheRecordAndTheClock) {
   EXPECT_FALSE(On(one->倒计时.Get(one)));
 }
 
+TEST_F(小师妹界面Test, ASeatTheTableDoesNotKnowStaysLockedAndItsClaimStillRests) {
+  小师妹界面* w = Open();
+  小师妹座位* seat = Seat(w, 1);
+  seat->设置当前座位数据(std::nullopt, 7);
+  seat->刷新();
+  EXPECT_EQ(Info(seat), "未解锁");
+  // A record for it (an older table had the seat): it offers and claims
+  // with no rest to read.
+  user().小师妹数据列表 = {{7, "1", std::to_string(kNow)}};
+  seat->刷新();
+  EXPECT_EQ(seat->当前状态, 小师妹座位::等待领取);
+  auto* popup = mgr_->OpenWindow<小师妹爱心弹窗>();
+  popup->设置打开位置的序列号(7);
+  popup->领取buff();
+  EXPECT_EQ(user().获取在效buff列表().size(), 1u);
+  EXPECT_EQ(user().根据序号获取小师妹数据(7)->t3, std::to_string(kNow));
+}
+
 TEST_F(小师妹界面Test, ANewCompanionOffersAtOnceAndDrawsLeaveOutWaitingKinds) {
   for (int round = 0; round < 12; ++round) {
     user().小师妹数据列表 = {{1, "1", std::to_string(kNow)}, {2, "", std::to_string(kNow)}};
