@@ -395,6 +395,41 @@ CHINESE = {
     "无网络": "暂时没有广告，请稍后再试",
 }
 
+# The gourd window: its captions, toasts and the gourds of 葫芦配置.
+ENGLISH.update({
+    "宝葫芦": "Treasure Gourd",
+    "服务器未连接": "Server not connected",
+    "{0}后产出葫芦": "Next gourd in {0}",
+    "次数{0}/{1}": "Left {0}/{1}",
+    "暂时未激活": "Not yet ready",
+    "领取": "Claim",
+    "还差{0}灵气": "{0} spirit to go",
+    "开启{0}个": "Open {0}",
+    "葫芦数量不足!": "Not enough gourds!",
+    "绿葫芦数量上限,请开宝箱": "Green gourds are full, open some first",
+    "今日次数已用完": "No more today",
+    "看视频得葫芦": "Watch for a gourd",
+    "下一个葫芦": "Next gourd",
+})
+GOURD_NAMES = {"绿葫芦": "Green Gourd", "蓝葫芦": "Blue Gourd", "紫葫芦": "Purple Gourd", "金葫芦": "Golden Gourd",
+               "红葫芦": "Red Gourd", "彩葫芦": "Rainbow Gourd", "福葫芦": "Lucky Gourd", "寿葫芦": "Longevity Gourd"}
+# The companions' seats and their fruit popup.
+ENGLISH.update({
+    "小师妹": "Companions",
+    "第{0}关\n解锁": "Unlocks in\nchapter {0}",
+    "未解锁": "Locked",
+    "buff时间:{0}": "Buff: {0}",
+    "休息中\n{0}": "Resting\n{0}",
+    "时间未到，不能领取buff": "Not yet: the buff cannot be claimed",
+    "获得buff:": "Buff gained: ",
+    "小师妹送你一个果实": "A fruit for you",
+    "看广告领取": "Watch to claim",
+})
+for _zh, _en in GOURD_NAMES.items():
+    ENGLISH[_zh] = _en
+for _zh in list(GOURD_NAMES) + ["宝葫芦"]:
+    ENGLISH[_zh + "：开启获得奖励"] = ENGLISH[_zh] + ": open it for rewards"
+
 # The unit families' affixes (archers, guards, spider flower).
 ENGLISH.update({
     "弓箭手存活+{0}%": "Archers live +{0}%",
