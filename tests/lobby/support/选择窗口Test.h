@@ -21,16 +21,19 @@ struct 选择窗口主界面 : 主界面接口 {
   int 章节 = 1;
   int 难度 = 0;
   std::vector<std::string> 调用;
+  // Out of line: with link-time optimisation g++ 12 misreads a literal's
+  // copy into the vector's string as an overread (-Wstringop-overread).
+  [[gnu::noipa]] void 记(const char* call) { 调用.emplace_back(call); }
   bool 显示中() const override { return true; }
   int 当前难度() const override { return 难度; }
   int 当前章节号() const override { return 章节; }
   void 跳转章节(const 关卡Data& d) override { 调用.push_back("跳转章节:" + std::to_string(d.关卡序号)); }
-  void 当前章节() override { 调用.push_back("当前章节"); }
+  void 当前章节() override { 记("当前章节"); }
   void 切换难度切换章节(int d) override { 调用.push_back("切换难度切换章节:" + std::to_string(d)); }
   void 更新阶段奖励OnClick(int d) override { 调用.push_back("更新阶段奖励OnClick:" + std::to_string(d)); }
-  void 延迟更新主界面形象() override { 调用.push_back("延迟更新主界面形象"); }
+  void 延迟更新主界面形象() override { 记("延迟更新主界面形象"); }
   void 单选按钮还原(int i) override { 调用.push_back("单选按钮还原:" + std::to_string(i)); }
-  void 震动主界面场景() override { 调用.push_back("震动主界面场景"); }
+  void 震动主界面场景() override { 记("震动主界面场景"); }
 };
 
 // A world with the shipped tables and templates, the layers up to the lobby
