@@ -87,7 +87,8 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   void 关闭主线任务引导() override;
   // 新功能解锁界面 with that announcement; false for an unknown one or no window.
   bool 打开新功能解锁界面(int 功能) override;
-  // The overlay opens with the simple finger named by the step shown.
+  // The overlay opens with the simple finger named by the step shown (not
+  // at all when it has no finger of that name).
   void 显示简单手指(const std::string& 步骤) override;
   // The weapon upgrade window (its stand-in until it ships) for a known weapon.
   void 打开武器升级(int 武器ID) override;

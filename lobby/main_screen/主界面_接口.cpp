@@ -6,7 +6,9 @@
 #include "config/neighbours/引导界面接口.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/window_manager/Window管理器.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
+#include "engine/log/Log.h"
 #include "lobby/feature_unlock/新功能解锁界面.h"
 #include "lobby/main_screen/主界面.h"
 #include "lobby/tutorial_view/引导界面.h"
@@ -29,8 +31,17 @@ bool 主界面::打开新功能解锁界面(int 功能) {
 }
 
 void 主界面::显示简单手指(const std::string& 步骤) {
-  auto* overlay = dynamic_cast<引导界面*>(eng::Seam<引导窗口接口>::Get().OpenWindow());
-  if (overlay) overlay->设置简单手指(步骤, true);
+  // The overlay opens only for a finger it holds: opened empty it would
+  // stand over the main screen with nothing to point at.
+  引导窗口接口& tutorial = eng::Seam<引导窗口接口>::Get();
+  auto* overlay = dynamic_cast<引导界面*>(tutorial.GetWindow());
+  eng::GameObject* fingers = overlay ? overlay->简单Bg.Get(overlay) : nullptr;
+  if (!fingers || !fingers->FindChild(步骤)) {
+    eng::Log::Info("没有简单手指: " + 步骤);
+    return;
+  }
+  tutorial.OpenWindow();
+  overlay->设置简单手指(步骤, true);
 }
 
 void 主界面::打开武器升级(int 武器ID) {

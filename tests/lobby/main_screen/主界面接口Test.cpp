@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/weapon_tables/武器配置.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
 #include "engine/ui/UiQuery.h"
 #include "lobby/decorations/云移动.h"
@@ -83,8 +84,17 @@ TEST_F(主界面接口Test, TheOverlaysFingersAndTheWeaponUpgradeOpenFromTheMain
   Seam().关闭主线任务引导();
   EXPECT_FALSE(overlay->主线任务引导手指.Get(overlay)->activeSelf());
   overlay->CloseWindow();
+  // The overlay holds no finger of that step: it stays closed rather than
+  // stand empty over the screen.
   Seam().显示简单手指("Kavo提示困难");
+  EXPECT_FALSE(Open<引导界面>("引导界面"));
+  // One it holds opens it, shown.
+  ASSERT_TRUE(overlay->简单Bg.Get(overlay));
+  eng::GameObject* finger = eng::GameObject::Create("Kavo武器升级1", overlay->简单Bg.Get(overlay));
+  finger->SetActive(false);
+  Seam().显示简单手指("Kavo武器升级1");
   EXPECT_TRUE(Open<引导界面>("引导界面"));
+  EXPECT_TRUE(finger->activeSelf());
 
   Seam().打开武器升级(-5);
   EXPECT_EQ(Placeholder("功能占位界面"), "") << "an unknown weapon opens nothing";
