@@ -178,7 +178,8 @@ def chest(name, pos, stage):
     looks = [("未达成", "大厅/宝箱_未达成"), ("可领", "大厅/宝箱_可领"), ("已领", "大厅/宝箱_已领")]
     return node(name, [rt(pos, (64, 56)), img(color="#00000000"), {"type": "GameButton", "fields": {}},
                        {"type": "CanvasGroup", "fields": {}},
-                       {"type": "总览阶段宝箱", "fields": {"第几阶段": stage, "ListGameObj": [n for n, _ in looks]}}],
+                       {"type": "Comp阶段奖励", "fields": {"第几阶段": stage, "CanvasGroup": ".",
+                                                           "ListGameObj": [n for n, _ in looks]}}],
                 [node(n, [rt(preset="StretchAll", size=(0, 0)), img(sp, raycast=False)], active=(i == 0))
                  for i, (n, sp) in enumerate(looks)])
 

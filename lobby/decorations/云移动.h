@@ -9,13 +9,15 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/main_screen/云扫动接口.h"
 
 // The cloud layer of the lobby: its clouds drift leftwards forever, each at
 // its own speed, wrap round beyond the canvas edges with a new height and
 // speed, and breathe; a chapter change sweeps them all by half a screen
 // (快速向左移动, 快速向右移动), a second sweep taking only the time the
 // first had left. Scaled time: the clouds stop while the game is paused.
-class 云移动 : public BaseWindow {
+// The main screen finds the sweeps among the window's components.
+class 云移动 : public BaseWindow, public 云扫动接口 {
   ENG_COMPONENT(云移动)
 
  public:
@@ -44,8 +46,8 @@ class 云移动 : public BaseWindow {
   float 右边界 = 0;
   float 边界总宽度 = 0;
 
-  void 快速向左移动() { 快速移动(-屏幕宽度 * 0.5f); }
-  void 快速向右移动() { 快速移动(屏幕宽度 * 0.5f); }
+  void 快速向左移动() override { 快速移动(-屏幕宽度 * 0.5f); }
+  void 快速向右移动() override { 快速移动(屏幕宽度 * 0.5f); }
 
  protected:
   void Start() override;

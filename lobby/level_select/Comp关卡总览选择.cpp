@@ -5,6 +5,7 @@
 #include "core/dialogs/通用提示.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "net/neighbours/主界面接口.h"
@@ -43,8 +44,12 @@ void Comp关卡总览选择::SetUp(int cur章节, int cur难度) {
   }
   gameObject()->SetActive(true);
   准备跳转 = rows[static_cast<size_t>(cur难度)];
+  // A claim re-judges the row's all-claimed cover.
+  eng::Ref<Comp关卡总览选择> self(this);
   for (auto& r : 奖励s)
-    if (总览阶段宝箱* c = r.Get(this)) c->SetUp(准备跳转, false, this, 0);
+    if (Comp阶段奖励* c = r.Get(this)) c->SetUp(准备跳转.get(), false, [self] {
+        if (self) self->阶段全通判断();
+      });
   解锁 = 准备跳转->bIs解锁();
   const bool cleared = UserHelp::Instance().完成关卡(准备跳转->关卡序号);
   显示(已通关, this, cleared);
@@ -60,7 +65,7 @@ void Comp关卡总览选择::SetUp(int cur章节, int cur难度) {
   已通关并且领取奖励 = cleared && 三阶段都领了(*准备跳转);
 }
 
-static bool 阶段已领(总览阶段宝箱* c) { return c && c->State() == 2; }
+static bool 阶段已领(Comp阶段奖励* c) { return c && c->State() == 2; }
 
 bool Comp关卡总览选择::阶段全通判断() {
   bool all = !奖励s.empty();

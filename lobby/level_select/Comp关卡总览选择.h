@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/json/FieldTable.h"
 #include "engine/ui/CanvasGroup.h"
-#include "lobby/level_select/总览阶段宝箱.h"
+#include "lobby/chapter_view/Comp阶段奖励.h"
 
 // One difficulty row of a level-select cell: cleared, go, or locked (dimmed,
 // with a cover), with its three stage chests. Pressing it goes to that
@@ -18,7 +18,7 @@ class Comp关卡总览选择 : public eng::Component {
   ENG_COMPONENT(Comp关卡总览选择)
 
  public:
-  std::vector<场景引用<总览阶段宝箱>> 奖励s;
+  std::vector<场景引用<Comp阶段奖励>> 奖励s;
   场景引用<eng::GameObject> 前往;
   场景引用<eng::GameObject> 未解锁;
   场景引用<eng::GameObject> 已通关;

@@ -22,6 +22,8 @@
 #include "ui/widgets/NumberRunTran.h"
 #include "lobby/chapter_view/Comp关卡选择.h"
 #include "lobby/chapter_view/Comp阶段奖励.h"
+#include "lobby/difficulty/难度选择界面.h"
+#include "lobby/level_select/关卡选择界面.h"
 #include "lobby/main_screen/功能占位界面.h"
 #include "player/User.h"
 
@@ -220,10 +222,14 @@ void 主界面::切换难度(int d) {
 
 // ---- Entries -------------------------------------------------------------------
 
-void 主界面::打开关卡选择() { 打开指定窗口("关卡选择界面"); }
+void 主界面::打开关卡选择() {
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  if (wm && wm->OpenWindow<关卡选择界面>()) return;
+  打开指定窗口("关卡选择界面");
+}
 
 void 主界面::打开关卡难度选择界面(int 第一次选择难度) {
-  (void)第一次选择难度;
+  if (难度选择界面::打开(cur难度, cur章节, 第一次选择难度)) return;
   打开指定窗口("难度选择界面");
 }
 

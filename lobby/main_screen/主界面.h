@@ -81,12 +81,23 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   int 当前难度() const override { return cur难度; }
   int 当前章节号() const override { return cur章节; }
   void 切换难度(int d) override;
+  bool 存在() const override { return true; }
+  void 打开() override;
+  // The overlay's main-task finger goes (nothing without an overlay).
+  void 关闭主线任务引导() override;
+  // 新功能解锁界面 with that announcement; false for an unknown one or no window.
+  bool 打开新功能解锁界面(int 功能) override;
+  // The overlay opens with the simple finger named by the step shown (not
+  // at all when it has no finger of that name).
+  void 显示简单手指(const std::string& 步骤) override;
+  // The weapon upgrade window (its stand-in until it ships) for a known weapon.
+  void 打开武器升级(int 武器ID) override;
 
   // ---- Chapter view -----------------------------------------------------
-  void 当前章节();
-  void 更新阶段奖励OnClick(int 难度);
-  void 切换难度切换章节(int 难度);
-  void 延迟更新主界面形象();
+  void 当前章节() override;
+  void 更新阶段奖励OnClick(int 难度) override;
+  void 切换难度切换章节(int 难度) override;
+  void 延迟更新主界面形象() override;
   void 上一关OnClick();
   void 下一关OnClick();
   void 滚动Call(int index, int level);
@@ -106,7 +117,7 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   // The chosen hero's figure, loaded and idling; started and not awaited.
   void 更新形象();
   // The chapter dragon's attack shakes the screen 0.7 s later, for 1 s.
-  void 震动主界面场景();
+  void 震动主界面场景() override;
 
   // ---- Level start --------------------------------------------------------
   eng::Task<bool> 准备资源(关卡Data* data);
@@ -129,7 +140,7 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   void 离线倒计时();
   void 葫芦倒计时();
   void 显示倒计时(int f);
-  void 挑战失败归来(const 关卡Data& data, bool b);
+  void 挑战失败归来(const 关卡Data& data, bool b) override;
   void 挑战失败累计(int 关卡序号);
 
   // ---- Entries --------------------------------------------------------------

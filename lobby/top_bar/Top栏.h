@@ -30,6 +30,9 @@ class Top栏 : public BaseWindow, public Top栏接口 {
   std::vector<单选按钮*> 底部栏按钮列表() override;
   void 设置角色系统弱引导状态(bool 状态) override;
   void 设置武器升级引导手指状态(bool 状态) override;
+  void 点击武器按钮() override;
+  bool 点击角色解锁() override;
+  bool 点击挑战解锁() override;
 
   void 打开角色商店界面();
   void 打开角色装备界面();
@@ -61,6 +64,8 @@ class Top栏 : public BaseWindow, public Top栏接口 {
 
  private:
   eng::GameObject* 部件(const std::string& path) const;
+  // The bottom tab of that name is there and not locked.
+  bool 底部栏已解锁(const std::string& tab) const;
   void 显示货币();
   void 设置红点();
   void 检查红点();

@@ -214,8 +214,8 @@ TEST_F(关卡选择界面Test, ChestsClaimAReachedStageOnceAndPreviewTheRest) {
   Comp关卡总览* cell = CellOf(w, 1);
   ASSERT_TRUE(cell);
   Comp关卡总览选择* row = cell->list总览[0].Get(cell);
-  总览阶段宝箱* reached = row->奖励s[0].Get(row);
-  总览阶段宝箱* ahead = row->奖励s[1].Get(row);
+  Comp阶段奖励* reached = row->奖励s[0].Get(row);
+  Comp阶段奖励* ahead = row->奖励s[1].Get(row);
   EXPECT_EQ(reached->State(), 1);
   EXPECT_EQ(ahead->State(), 0);
   const auto& got = user().Reward序号;
