@@ -17,44 +17,8 @@ import pathlib
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 
-def rect(size=None, at=None, preset=None):
-    f = {}
-    if preset:
-        f["preset"] = preset
-    if size:
-        f["sizeDelta"] = list(size)
-    if at:
-        f["anchoredPosition"] = list(at)
-    return {"type": "RectTransform", "fields": f}
-
-
-def image(color=None, sprite=None, ray=False, **more):
-    f = {"raycastTarget": ray}
-    if color:
-        f["color"] = color
-    if sprite:
-        f["sprite"] = sprite
-    f.update(more)
-    return {"type": "Image", "fields": f}
-
-
-def text(t="", size=28, color="#FFFFFF", align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": align, "color": color,
-                                       "raycastTarget": False}}
-
-
-def label(text_id):
-    # No id: code sets it.
-    return {"type": "本地化组件txt", "fields": {"词条ID": text_id} if text_id else {}}
-
-
-def node(name, *components, children=None, active=True):
-    n = {"name": name, "components": list(components)}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
+# The template helpers are the battle screens' own.
+from gen_battle_ui import node, rect, image, text, label  # noqa: E402
 
 
 def caption(text_id, size=26, color="#FFFFFF"):
