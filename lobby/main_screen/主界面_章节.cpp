@@ -226,7 +226,9 @@ void 主界面::滚动Call(int index, int level) {
   关卡Data* row = nullptr;
   if (const 关卡配置* table = 关卡配置::Instance())
     for (const auto& r : table->GetData())
-      if (r->关卡序号 == cur难度 + level * 10) {
+      // The rolling counter may hand over a far-off placeholder number:
+      // computed wide, it simply matches no row.
+      if (r->关卡序号 == cur难度 + static_cast<long long>(level) * 10) {
         row = r.get();
         break;
       }
