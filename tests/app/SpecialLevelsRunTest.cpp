@@ -85,7 +85,7 @@ void CheckTutorial(const Played& r) {
   }
   // The runner reads each dialogue for 2 s and taps it (a press and a
   // release, a frame each), before its 6 s run out; the burst comes as the
-  // first dragon rushes in; the fifth dialogue ("步骤五") opens 3.5 s after
+  // first dragon rushes in; the fifth dialogue ("步骤五") opens three and a half seconds after
   // the level started, and the hero fires when it is tapped away (time
   // stands still meanwhile).
   EXPECT_EQ(r.TutorialFrame("步骤三") - r.TutorialFrame("步骤二"), 122);

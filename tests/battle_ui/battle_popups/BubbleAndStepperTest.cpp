@@ -14,9 +14,9 @@
 
 namespace {
 
-class SmallPiecesTest : public test::BattleUiTest {};
+class BubbleAndStepperTest : public test::BattleUiTest {};
 
-TEST_F(SmallPiecesTest, ABubbleWaitsGrowsStaysShrinksTakesAnotherTextAndLoopsThroughAPauseUntilHidden) {
+TEST_F(BubbleAndStepperTest, ABubbleWaitsGrowsStaysShrinksTakesAnotherTextAndLoopsThroughAPauseUntilHidden) {
   eng::GameObject* g = eng::GameObject::Create("冒泡");
   g->AddComponent<eng::RectTransform>();
   g->SetActive(false);
@@ -53,7 +53,7 @@ TEST_F(SmallPiecesTest, ABubbleWaitsGrowsStaysShrinksTakesAnotherTextAndLoopsThr
   EXPECT_FLOAT_EQ(scale(), held) << "hidden, it stops";
 }
 
-TEST_F(SmallPiecesTest, TheAnimationStepperPlaysItsEntriesInTurnAndTheEmptyEntryOnlyClears) {
+TEST_F(BubbleAndStepperTest, TheAnimationStepperPlaysItsEntriesInTurnAndTheEmptyEntryOnlyClears) {
   eng::GameObject* g = eng::GameObject::Create("动画");
   g->AddComponent<eng::RectTransform>();
   eng::GameObject* s = eng::GameObject::Create("骨骼", g);
