@@ -6,11 +6,26 @@
 # with DRAGON_SKIP_ASAN=1). The tests that play minutes of battle through the
 # game run once, in the release build, the fastest that still checks them
 # (DRAGON_SKIP_LONG_RUNS=1 skips them in the other two).
+#
+# A debug or sanitizer tree this run made for itself is removed once its
+# suites have passed, so a clean checkout needs disk for one tree at a time;
+# trees that were there before the run are kept for incremental builds, and
+# the release tree always stays (it holds the game tools/play.sh runs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+made_here=()
+for tree in debug asan; do
+  [ -d "build/$tree" ] || made_here+=("$tree")
+done
+drop_if_made_here() {
+  local t
+  for t in "${made_here[@]}"; do
+    if [ "$t" = "$1" ]; then rm -rf "build/$1"; fi
+  done
+}
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j"$jobs"
@@ -19,6 +34,7 @@ DRAGON_SKIP_LONG_RUNS=1 ctest --preset debug -j"$jobs"
 check_dir=$(mktemp -d)
 ./build/debug/app/dragon --check-data --log-level off --user-dir "$check_dir"
 rm -rf "$check_dir"
+drop_if_made_here debug
 
 # Faults that show only under optimisation fail here.
 cmake --preset release >/dev/null
@@ -29,4 +45,5 @@ if [ "${DRAGON_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j"$jobs"
   DRAGON_SKIP_LONG_RUNS=1 ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j"$jobs"
+  drop_if_made_here asan
 fi
