@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/CastCache.h"
@@ -18,12 +20,17 @@ float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 bool Live(const Component* c) { return c && c->alive() && c->isActiveAndEnabled(); }
 
-// The layout elements of each object while a rebuild runs, so sizes are
-// read without searching the components again.
+// The layout elements of each object asked for while a rebuild runs, so a
+// group asking its children's sizes on both axes searches their components
+// once. Filled on asking: most objects of a big tree (every picture) are
+// never asked, and an entry for each of them every frame cost more than the
+// layout itself.
 struct ElementCache {
   std::unordered_map<const GameObject*, std::vector<ILayoutElement*>> elements;
 };
 ElementCache* g_cache = nullptr;
+
+void FindElements(const GameObject* g, std::vector<ILayoutElement*>& out);
 
 struct AxisSizes {
   float min = 0, preferred = 0, flexible = 0;
@@ -36,15 +43,13 @@ AxisSizes Sizes(RectTransform* rect, int axis) {
   if (!rect || !rect->gameObject()) return out;
   const GameObject* g = rect->gameObject();
   std::vector<ILayoutElement*> scratch;
-  const std::vector<ILayoutElement*>* list = nullptr;
+  const std::vector<ILayoutElement*>* list = &scratch;
   if (g_cache) {
-    auto it = g_cache->elements.find(g);
-    if (it != g_cache->elements.end()) list = &it->second;
-  }
-  if (!list) {
-    for (auto& c : g->components())
-      if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && Live(c.get())) scratch.push_back(e);
-    list = &scratch;
+    auto [it, added] = g_cache->elements.try_emplace(g);
+    if (added) FindElements(g, it->second);
+    list = &it->second;
+  } else {
+    FindElements(g, scratch);
   }
   float value[3] = {0, 0, 0};
   int best[3] = {INT_MIN, INT_MIN, INT_MIN};
@@ -80,33 +85,95 @@ bool HasLayoutGroup(const GameObject* g) {
   return false;
 }
 
+void FindElements(const GameObject* g, std::vector<ILayoutElement*>& out) {
+  if (!g->alive() || !g->activeInHierarchy()) return;
+  for (auto& c : g->components())
+    if (Live(c.get()) && MayCast<ILayoutElement>(*c))
+      if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) out.push_back(e);
+}
+
+// A tree's layout parts in walk order, in flat lists the nodes index: one
+// list each instead of three per object, reused from frame to frame.
 struct LayoutNode {
-  const GameObject* object = nullptr;
+  uint32_t elements = 0, self = 0, others = 0;  // where each of the object's runs ends
+};
+struct LayoutTree {
+  std::vector<LayoutNode> nodes;
   std::vector<ILayoutElement*> elements;
   std::vector<ILayoutController*> self;
   std::vector<ILayoutController*> others;
+  void clear() {
+    nodes.clear();
+    elements.clear();
+    self.clear();
+    others.clear();
+  }
+  // The node's runs: [begin, end) in each list.
+  uint32_t ElementsBegin(size_t n) const { return n ? nodes[n - 1].elements : 0; }
+  uint32_t SelfBegin(size_t n) const { return n ? nodes[n - 1].self : 0; }
+  uint32_t OthersBegin(size_t n) const { return n ? nodes[n - 1].others : 0; }
 };
 
-void Collect(GameObject* g, std::vector<LayoutNode>& out, bool elementsOnly) {
+void Collect(GameObject* g, LayoutTree& out, bool elementsOnly) {
   if (!g || !g->alive() || !g->activeInHierarchy()) return;
-  LayoutNode node;
-  node.object = g;
   for (auto& c : g->components()) {
     if (!Live(c.get())) continue;
     // Most components are none of these: the type's answer is remembered.
     if (MayCast<ILayoutElement>(*c))
-      if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) node.elements.push_back(e);
+      if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) out.elements.push_back(e);
     if (elementsOnly) continue;
     auto* s = MayCast<ILayoutSelfController>(*c) ? dynamic_cast<ILayoutSelfController*>(c.get()) : nullptr;
     if (s) {
-      node.self.push_back(s);
+      out.self.push_back(s);
     } else if (auto* o = MayCast<ILayoutController>(*c) ? dynamic_cast<ILayoutController*>(c.get()) : nullptr) {
-      node.others.push_back(o);
+      out.others.push_back(o);
     }
   }
-  // Kept even when empty: the size cache then knows the object has nothing to say.
-  out.push_back(std::move(node));
+  out.nodes.push_back({static_cast<uint32_t>(out.elements.size()), static_cast<uint32_t>(out.self.size()),
+                       static_cast<uint32_t>(out.others.size())});
   for (size_t i = 0; i < g->children().size(); ++i) Collect(g->children()[i].get(), out, elementsOnly);
+}
+
+// Rebuilds nest (a fitter asking a group), so each depth keeps its own tree.
+class TreeLease {
+ public:
+  TreeLease() {
+    if (depth_ == pool_.size()) pool_.push_back(std::make_unique<LayoutTree>());
+    tree_ = pool_[depth_++].get();
+    tree_->clear();
+  }
+  ~TreeLease() {
+    tree_->clear();
+    --depth_;
+  }
+  TreeLease(const TreeLease&) = delete;
+  TreeLease& operator=(const TreeLease&) = delete;
+  LayoutTree& operator*() const { return *tree_; }
+
+ private:
+  static thread_local std::vector<std::unique_ptr<LayoutTree>> pool_;
+  static thread_local size_t depth_;
+  LayoutTree* tree_;
+};
+thread_local std::vector<std::unique_ptr<LayoutTree>> TreeLease::pool_;
+thread_local size_t TreeLease::depth_ = 0;
+
+// Every element's inputs on one axis, children before their parents.
+void CalculateAll(const LayoutTree& t, bool vertical) {
+  for (size_t n = t.nodes.size(); n-- > 0;)
+    for (uint32_t k = t.ElementsBegin(n); k < t.nodes[n].elements; ++k)
+      vertical ? t.elements[k]->CalculateLayoutInputVertical() : t.elements[k]->CalculateLayoutInputHorizontal();
+}
+
+// Every controller on one axis, parents before their children, an object's
+// self controllers before its others.
+void SetAll(const LayoutTree& t, bool vertical) {
+  for (size_t n = 0; n < t.nodes.size(); ++n) {
+    for (uint32_t k = t.SelfBegin(n); k < t.nodes[n].self; ++k)
+      vertical ? t.self[k]->SetLayoutVertical() : t.self[k]->SetLayoutHorizontal();
+    for (uint32_t k = t.OthersBegin(n); k < t.nodes[n].others; ++k)
+      vertical ? t.others[k]->SetLayoutVertical() : t.others[k]->SetLayoutHorizontal();
+  }
 }
 
 }  // namespace
@@ -120,11 +187,9 @@ float PreferredSize(RectTransform* rect, int axis) { return Sizes(rect, axis).pr
 float FlexibleSize(RectTransform* rect, int axis) { return Sizes(rect, axis).flexible; }
 
 void CalculateInputs(GameObject* root, bool vertical) {
-  std::vector<LayoutNode> nodes;
-  Collect(root, nodes, true);
-  // Reversed pre-order: every child before its parent.
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-    for (ILayoutElement* e : it->elements) vertical ? e->CalculateLayoutInputVertical() : e->CalculateLayoutInputHorizontal();
+  TreeLease tree;
+  Collect(root, *tree, true);
+  CalculateAll(*tree, vertical);
 }
 
 }  // namespace ui_layout
@@ -159,32 +224,22 @@ float LayoutUtility::GetFlexibleHeight(RectTransform* rect) { return GetFlexible
 // ---- rebuilding ----
 
 void LayoutRebuilder::RebuildTree(GameObject* root) {
-  std::vector<LayoutNode> nodes;
-  Collect(root, nodes, false);
-  if (nodes.empty()) return;
+  TreeLease lease;
+  LayoutTree& tree = *lease;
+  Collect(root, tree, false);
+  if (tree.nodes.empty()) return;
   // Nested rebuilds (a fitter asking a group) keep the outer cache.
   ElementCache cache;
   ElementCache* outer = g_cache;
-  if (!outer) {
-    for (auto& n : nodes) cache.elements.emplace(n.object, n.elements);
-    g_cache = &cache;
-  }
+  if (!outer) g_cache = &cache;
   struct Restore {
     ElementCache* outer;
     ~Restore() { g_cache = outer; }
   } restore{outer};
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-    for (ILayoutElement* e : it->elements) e->CalculateLayoutInputHorizontal();
-  for (auto& n : nodes) {
-    for (ILayoutController* c : n.self) c->SetLayoutHorizontal();
-    for (ILayoutController* c : n.others) c->SetLayoutHorizontal();
-  }
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-    for (ILayoutElement* e : it->elements) e->CalculateLayoutInputVertical();
-  for (auto& n : nodes) {
-    for (ILayoutController* c : n.self) c->SetLayoutVertical();
-    for (ILayoutController* c : n.others) c->SetLayoutVertical();
-  }
+  CalculateAll(tree, false);
+  SetAll(tree, false);
+  CalculateAll(tree, true);
+  SetAll(tree, true);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
