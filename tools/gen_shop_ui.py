@@ -75,15 +75,15 @@ def card_fields(extra=None):
     return f
 
 
-def sweep():
-    return node("透明扫光", rect((40, 400), (0, 0)), image("#FFFFFF40"), active=False)
+def sweep(height):
+    return node("透明扫光", rect((36, height), (0, 0)), image("#FFFFFF30"), active=False)
 
 
 def goods_card():
     """The pooled daily and coin card."""
     w, h = 210, 300
     kids = [
-        node("底", rect((w, h)), image("#4A3A62"), children=[sweep()]),
+        node("底", rect((w, h)), image("#4A3A62"), children=[sweep(h)]),
         node("名字", rect((w, 34), (0, 126)), text("", 22), label("")),
         node("图标", rect((110, 110), (0, 40)), image("#FFD54A")),
         node("数量", rect((w, 30), (0, -30)), text("", 24, "#FFE070")),
@@ -110,7 +110,7 @@ def goods_card():
 def chest_card(name, at, colour, variant):
     w, h = 320, 360
     kids = [
-        node("底", rect((w, h)), image("#3A2C4E"), children=[sweep()]),
+        node("底", rect((w, h)), image("#3A2C4E"), children=[sweep(h)]),
         node("名字", rect((w, 40), (0, 150)), text("", 28, "#FFE070"), label("")),
         node("图标", rect((150, 130), (0, 50)), image(colour), children=[
             node("锁扣", rect((40, 30), (0, -10)), image("#FFD54A"))]),
@@ -131,7 +131,7 @@ def chest_card(name, at, colour, variant):
 def weapon_card():
     w, h = 660, 300
     kids = [
-        node("底", rect((w, h)), image("#3A2C4E"), children=[sweep()]),
+        node("底", rect((w, h)), image("#3A2C4E"), children=[sweep(h)]),
         node("图标", rect((200, 200), (-200, 10)), image("#B0B0B0", ray=True), {"type": "GameButton", "fields": {}}),
         node("名字", rect((360, 44), (110, 100)), text("", 32, "#FFE070"), label("")),
         node("远程", rect((360, 34), (110, 50)), text("", 22, "#E0D0F0", "MiddleLeft"), label("")),
@@ -175,12 +175,12 @@ def weapon_section():
 def chest_section():
     name, top, h = SECTIONS[2]
     y0 = h / 2
-    level = node("宝箱经验", rect((420, 36), (-90, y0 - 100)), image("#1A1226"),
+    level = node("宝箱经验", rect((330, 36), (-40, y0 - 100)), image("#1A1226"),
                  {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}},
                  {"type": "经验值条", "fields": {"进度条Slider": ".", "textLevel": "等级", "text": "数值"}},
                  children=[node("填充", rect(preset="StretchAll"), image("#7FE0FF")),
                            node("数值", rect(preset="StretchAll"), text("", 20)),
-                           node("等级", rect((90, 36), (-260, 0)), text("", 26, "#FFE070"))])
+                           node("等级", rect((90, 36), (-215, 0)), text("", 26, "#FFE070"))])
     reward = node("宝箱商店直接奖励Obj", rect((200, 170), (240, y0 - 110)), children=[
         node("呼吸", rect((130, 130), (0, 10)), image("#00000001", ray=True), {"type": "GameButton", "fields": {}},
              children=[reward_cell("奖励", None)]),

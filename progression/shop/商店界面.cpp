@@ -421,9 +421,12 @@ void 商店界面::SetUp宝箱商店(bool 依次) {
       bus.RemoveEvent(M0::EventKey_商店宝箱升级事件.文本(), this, &商店界面::宝箱详情带升级特效Event);
       bus.AddEvent(M0::EventKey_商店宝箱升级事件.文本(), this, &商店界面::宝箱详情带升级特效Event);
     }
-    if (经验值条* bar = 宝箱经验.Get(this))
+    if (经验值条* bar = 宝箱经验.Get(this)) {
       bar->Set等级详情(current->宝箱等级, static_cast<float>(base), static_cast<float>(current->升级经验),
                        static_cast<float>(u.exp2));
+      // Drawn now: the bar redraws its text only while it moves.
+      bar->更新进度(bar->curValue);
+    }
     cur宝箱等级 = current->宝箱等级;
   }
   auto [weapon, next] = chests->Get宝箱奖励下一个奖励(UserHelp::Instance().Get宝箱商店奖励的武器());
