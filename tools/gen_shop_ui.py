@@ -89,8 +89,8 @@ def goods_card():
         node("数量", rect((w, 30), (0, -30)), text("", 24, "#FFE070")),
         node("碎片标识", rect((36, 36), (74, 70)), image("#9C4DCC"), children=[
             node("字", rect((36, 36)), text("碎", 20))], active=False),
-        badge("大折扣", (-70, 126), "#E53935"),
-        badge("小折扣", (-70, 126), "#F08A24"),
+        badge("大折扣", (-70, 92), "#E53935"),
+        badge("小折扣", (-70, 92), "#F08A24"),
         node("免费红点", rect((24, 24), (94, 138)), image("#FF3030"), active=False),
         struck_price((0, -62)),
         pay_buttons((0, -110)),
