@@ -114,6 +114,24 @@ eng::Task<std::string> 点击(eng::GameObject* g, const std::string& path) {
   co_return std::string();
 }
 
+// A finger put down at the element's centre and moved by (dx, dy) over ten
+// frames, then lifted: a scroll view follows it as it follows a player.
+eng::Task<std::string> 拖动(eng::GameObject* g, const std::string& path, int dx, int dy) {
+  if (!eng::UiQuery::IsActive(g)) co_return "no active element at " + path;
+  const eng::Vec2 from = eng::UiDriver::ScreenCenter(g);
+  eng::UiDriver::Press(from);
+  co_await eng::NextFrame();
+  constexpr int kSteps = 10;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    eng::UiDriver::MoveTo({from.x + dx * f, from.y + dy * f});
+    co_await eng::NextFrame();
+  }
+  eng::UiDriver::Release();
+  co_await eng::NextFrame();
+  co_return std::string();
+}
+
 eng::Task<std::string> 按键(const std::string& name) {
   if (!eng::UiDriver::Key(name, true)) co_return "unknown key " + name;
   co_await eng::NextFrame();
@@ -231,6 +249,7 @@ eng::Task<std::string> 执行(const 界面脚本步骤& s) {
     co_return std::string();
   }
   if (c == "screenshot") co_return 截图(s.路径);
+  if (c == "drag") co_return co_await 拖动(eng::UiQuery::Find(s.路径), s.路径, s.横, s.纵);
   co_return "unknown step " + c;
 }
 
@@ -283,6 +302,7 @@ const char* 界面脚本::帮助() {
          "                      tab N, open WINDOW, key NAME, wait N, wait Ns, wait-real Ns, wait-for PATH [Ns],\n"
          "                      wait-gone PATH [Ns], wait-scene NAME [Ns], expect-text PATH TEXT,\n"
          "                      expect-active PATH, devmenu open|closed, devmenu-press LABEL[|LABEL...], kill,\n"
+         "                      drag PATH DX DY (a finger moved from PATH's centre by DX, DY screen pixels, y up),\n"
          "                      screenshot FILE; # starts a comment. Exit 0 after the last step, 4 when a step\n"
          "                      fails (\"ui-script:LINE: ...\" on stderr); the last stdout line is the result.\n";
 }
@@ -352,6 +372,9 @@ bool 界面脚本::解析(const std::string& text, std::vector<界面脚本步�
       if (n != 1) return bad("kill");
     } else if (c == "screenshot") {
       if (n != 2) return bad("screenshot FILE");
+      s.路径 = w[1];
+    } else if (c == "drag") {
+      if (n != 4 || !整数(w[2], s.横) || !整数(w[3], s.纵)) return bad("drag PATH DX DY");
       s.路径 = w[1];
     } else {
       why = "unknown step \"" + c + "\"";

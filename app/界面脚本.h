@@ -39,6 +39,7 @@ struct 界面脚本步骤 {
   std::vector<std::string> 标签;  // devmenu-press
   int 数 = 0;        // frames, tab
   double 秒 = -1;    // seconds (-1: in frames / the default)
+  int 横 = 0, 纵 = 0;  // drag's DX and DY, screen pixels (y up)
 };
 
 class 界面脚本 {

@@ -7,6 +7,7 @@
 #include "core/boot/Boot.h"
 #include "core/dialogs/Base确认界面.h"
 #include "core/dialogs/通用提示.h"
+#include "core/persisted_record/存档合并.h"
 #include "core/localization/文本格式.h"
 #include "core/neighbours/ui/文本翻译接口.h"
 #include "core/window_manager/Window管理器.h"
@@ -270,6 +271,8 @@ void UserHelp::消耗货币并执行(货币枚举 金币, int c, const 商店Dat
 
   if (dialog) {
     auto choose = [金币, c, call](int) {
+      // The spend and what call grants for it are written together.
+      M1::存档合并 whole;
       if (UserHelp::Instance().消耗货币(金币, c)) {
         if (call) call();
       } else {

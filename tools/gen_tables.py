@@ -1236,7 +1236,9 @@ def build_shop():
         shop_row(2, "宝箱商店", "高级宝箱", 2, "高级宝箱", 1, 300, ads=1, total=5),
     ]
     for i, (wid, price, weight) in enumerate([(7000, 600, 10), (18000, 800, 10), (6000, 400, 5), (9000, 400, 5)]):
-        rows.append(shop_row(101 + i, "武器商店", "武器" + str(wid), 1, str(wid), 1, price, total=1, weight=weight,
+        # Named as the weapon is: the purchase dialog shows the good's name.
+        name = next(w[1] for w in PLAYER_WEAPONS if w[0] == wid)
+        rows.append(shop_row(101 + i, "武器商店", name, 1, str(wid), 1, price, total=1, weight=weight,
                              discounts=[7, 8, 9, 10, 10]))
     daily = [  # (shelf, reward, count, price, currency, free, ads, step, weight, discounts)
         (1, "金币", 2000, 0, "金币", 1, 0, 0, 10, [10]),

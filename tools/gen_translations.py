@@ -687,6 +687,18 @@ for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
 # Image rows: (mark and id, cell of each language).
+# The shop and its chest table.
+ENGLISH.update({
+    "武器商店": "Weapon Shop", "宝箱商店": "Chest Shop", "每日商店": "Daily Shop", "金币商店": "Gold Shop",
+    "刷新({0})": "Refresh ({0})", "免费": "Free", "看视频": "Watch ad", "已售完": "Sold out", "已购买": "Bought",
+    "低级宝箱": "Basic Chest", "高级宝箱": "Premium Chest", "宝箱奖励": "Chest Contents",
+    "宝箱等级达到{0}级可领取": "Claimable at chest level {0}",
+    "攻击距离:{0}": "Range: {0}", "武器类型:{0}": "Type: {0}", "攻击": "Attack", "防御": "Defence",
+    "{0}碎片": "{0} Fragments", "钻石": "Jade", "广告券": "Ad Ticket", "广告次数": "ad views",
+    "绿色碎片": "Green Fragments", "蓝色碎片": "Blue Fragments", "紫色碎片": "Purple Fragments",
+    "金色碎片": "Gold-tier Fragments",
+})
+
 IMAGES = [
     ("[RL]游戏标题", ["游戏标题", "游戏标题", "游戏标题"]),
 ]

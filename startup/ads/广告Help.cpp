@@ -9,6 +9,7 @@
 #include "core/event_bus/MyEvent.h"
 #include "core/log/BDebug.h"
 #include "core/object_pool/ResourceHelp.h"
+#include "core/persisted_record/存档合并.h"
 #include "core/singleton/场景查找.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +58,9 @@ void 广告Help::播放广告(const std::string& 目的, std::function<void(bool
       [this, 目的, 时效, 结果 = std::move(结果)](bool b) {
         播放广告中 = false;
         广告失败次数 = 0;
+        // The ad's count and what the caller grants for it reach storage
+        // in one write: a kill in between would keep the play and lose its reward.
+        M1::存档合并 whole;
         if (b) 记录广告情况(目的, true, 时效);
         关闭加载界面();
         if (结果) 结果(b);
@@ -110,6 +114,8 @@ void 广告Help::使用券代替(const std::string& 目的, std::function<void(b
       [this, 目的, 时效, 结果 = std::move(结果)](int 执行逻辑) {
         if (执行逻辑 == 3) {
           User& u = User::Instance();
+          // The ticket, its count and the caller's grant are written together.
+          M1::存档合并 whole;
           if (u.消耗货币(k广告券, 1)) {
             加一(u.当日广告数量, 目的);
             if (结果) 结果(true);

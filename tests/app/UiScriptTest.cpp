@@ -218,6 +218,23 @@ TEST(UiScriptTest, ParsesCommentsTimesAndLabels) {
   EXPECT_EQ(steps[4].文本, "5#起") << "\"#\" starts a comment at the start or after a blank only";
 }
 
+TEST(UiScriptTest, ParsesADragWithItsOffsets) {
+  std::vector<界面脚本步骤> steps;
+  int line = 0;
+  std::string why;
+  ASSERT_TRUE(界面脚本::解析("drag 商店界面//滚动 0 260\ndrag a -15 -3\n", steps, line, why)) << why;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].路径, "商店界面//滚动");
+  EXPECT_EQ(steps[0].横, 0);
+  EXPECT_EQ(steps[0].纵, 260);
+  EXPECT_EQ(steps[1].横, -15);
+  EXPECT_EQ(steps[1].纵, -3);
+  for (const char* bad : {"drag a 1\n", "drag a 1 x\n", "drag a 1 2 3\n"}) {
+    EXPECT_FALSE(界面脚本::解析(bad, steps, line, why)) << bad;
+    EXPECT_NE(why.find("drag PATH DX DY"), std::string::npos) << bad << ": " << why;
+  }
+}
+
 // The play-through a new player makes: launch → main screen → first level
 // → the battle scene. It needs the main screen's scene, which the lobby's
 // wiring registers; without it the part past the launch cannot run.

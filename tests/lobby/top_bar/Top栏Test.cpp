@@ -37,18 +37,27 @@ TEST_F(Top栏Test, TheStripShowsNameLevelAndCurrencies) {
 
 TEST_F(Top栏Test, TabsOpenTheirScreensOrAComingSoonAndTheMainTabComesHome) {
   Enter();
+  // The shop is built: its tab opens it, no stand-in.
   ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/商店")));
-  EXPECT_EQ(Placeholder(), "商店界面");
+  BaseWindow* shop = mgr_->getWindow<BaseWindow>("商店界面");
+  ASSERT_TRUE(shop);
+  EXPECT_TRUE(shop->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Placeholder(), "");
   EXPECT_FALSE(Main()->显示中());
+  Frames(40);
+  EXPECT_FLOAT_EQ(BarPart("底部栏/选中块")->transform().position().x, Bar()->选中块目标(0));
+  ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/武器")));
+  EXPECT_EQ(Placeholder(), "上阵武器界面");
+  EXPECT_FALSE(shop->gameObject()->activeInHierarchy()) << "one full screen at a time";
   EXPECT_EQ(eng::UiQuery::TextOf(mgr_->getWindow<BaseWindow>("功能占位全屏")->gameObject()->FindChild("主体/说明")),
             "敬请期待！");
   Frames(40);
-  EXPECT_FLOAT_EQ(BarPart("底部栏/选中块")->transform().position().x, Bar()->选中块目标(0));
+  EXPECT_FLOAT_EQ(BarPart("底部栏/选中块")->transform().position().x, Bar()->选中块目标(3));
   // Its button leaves for the main tab.
   ASSERT_TRUE(Click(mgr_->getWindow<BaseWindow>("功能占位全屏")->gameObject()->FindChild("主体/关闭")));
   EXPECT_TRUE(Main()->显示中());
-  ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/商店")));
-  EXPECT_EQ(Placeholder(), "商店界面");
+  ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/武器")));
+  EXPECT_EQ(Placeholder(), "上阵武器界面");
   ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/主页")));
   Frames(40);
   EXPECT_TRUE(Main()->显示中());
