@@ -1344,9 +1344,22 @@ TALENTS = [
 ]
 
 
+# How each talent is lit: (currency, price or required player level). The
+# tracks wait for talent n at track row 5n (player level 15n - 3 when all
+# three wait), so a level talent asks a little less and lights on the way;
+# gold talents are what the breakthrough sells; the last ones follow the
+# tracks' top (59 levels each, 177 in all).
+TALENT_PRICES = {
+    1: ("金币", 2000), 2: ("等级", 24), 3: ("金币", 6000), 4: ("金币", 8000), 5: ("等级", 66), 6: ("金币", 12000),
+    7: ("金币", 14000), 8: ("等级", 110), 9: ("金币", 18000), 10: ("金币", 20000), 11: ("等级", 155),
+    12: ("金币", 24000), 13: ("钻石", 100), 14: ("等级", 170), 15: ("钻石", 200),
+}
+
+
 def build_talents():
-    return [{"Id": i, "Type": kind, "参数1": amount, "参数2": quality, "标题": title, "所需金币": 1000 * i,
-             "货币类型": "等级", "大加成": major} for i, (kind, amount, quality, title, major) in enumerate(TALENTS, 1)]
+    return [{"Id": i, "Type": kind, "参数1": amount, "参数2": quality, "标题": title,
+             "所需金币": TALENT_PRICES[i][1], "货币类型": TALENT_PRICES[i][0], "大加成": major}
+            for i, (kind, amount, quality, title, major) in enumerate(TALENTS, 1)]
 
 
 def build_weapons():
