@@ -58,9 +58,9 @@ def rung(name, big, side, cell=False):
 def price_group():
     return [
         node("购买等级", rect((300, 50), (-100, -60)), children=[
-            node("销毁金币", rect((44, 44), (-110, 0)), image("#F2C94C"), active=False),
-            node("销毁钻石", rect((44, 44), (-110, 0)), image("#6FCF97"), active=False),
-            node("消耗", rect((160, 44), (-10, 0)), text("0", 30, "#FFFFFF", "MiddleLeft"),
+            node("销毁金币", rect((44, 44), (-120, 0)), image("#F2C94C"), active=False),
+            node("销毁钻石", rect((44, 44), (-120, 0)), image("#6FCF97"), active=False),
+            node("消耗", rect((160, 44), (-0, 0)), text("0", 30, "#FFFFFF", "MiddleLeft"),
                  {"type": "Text货币", "fields": {"Text": "."}}),
         ]),
     ]
@@ -81,7 +81,7 @@ def detail_panel(with_level_group):
         kids.append(node("等级等级", rect((420, 50), (40, -60)), active=False, children=[
             node("等级解锁", rect((420, 50)), text("", 28, "#FF9E80", "MiddleLeft"), label("等级达到{0}级解锁"))]))
     kids.append(button("升级按钮", (200, 80), (200, -60), "#5DBB4A", caption_id="点亮"))
-    return node("天赋详情", rect((680, 220), (0, -420)), children=kids)
+    return node("天赋详情", rect((680, 220), (0, -385)), children=kids)
 
 
 def common_fields(prefix):
@@ -101,9 +101,9 @@ def common_fields(prefix):
 def header(title_id):
     return [
         node("背景", rect(preset="StretchAll"), image("#1B1530", ray=True)),
-        node("标题", rect((400, 70), (0, 560)), text("", 44, "#FFE070"), label(title_id)),
-        button("关闭按钮", (70, 70), (310, 560), "#A04040", caption="X", font=36),
-        button("说明按钮", (160, 60), (-260, 480), "#6A5AA0", caption_id="天赋总览", font=24),
+        node("标题", rect((300, 60), (0, 475)), text("", 40, "#FFE070"), label(title_id)),
+        button("关闭按钮", (60, 60), (320, 475), "#A04040", caption="X", font=32),
+        button("说明按钮", (170, 60), (-255, 475), "#6A5AA0", caption_id="天赋总览", font=22),
     ]
 
 
@@ -113,14 +113,18 @@ def templates():
 
 
 def talent_window():
-    body = node("主体", rect(preset="StretchAll"), children=header("天赋") + [
-        button("列表按钮", (160, 60), (260, 480), "#6A5AA0", caption_id="列表查看", font=24),
-        node("BgRect显示", anchored((560, 600), (0, -280), (0.5, 0.5), (0.5, 0)), image("#2A2244")),
-        node("视野", rect((640, 780), (0, 60)), {"type": "RectMask2D", "fields": {}}, children=[
-            node("爬云节点1", anchored((560, 780), (0, 0), (0.5, 0), (0.5, 0)),
+    # The background column stands behind everything but the backdrop.
+    body = node("主体", rect(preset="StretchAll"), children=header("天赋")[:1] + [
+        node("BgRect显示", anchored((560, 600), (0, -265), (0.5, 0.5), (0.5, 0)), image("#2A2244")),
+    ] + header("天赋")[1:] + [
+        button("列表按钮", (150, 60), (155, 475), "#6A5AA0", caption_id="列表查看", font=22),
+        node("视野", rect((640, 690), (0, 90)), {"type": "RectMask2D", "fields": {}}, children=[
+            # Grows upward from the view's bottom: talent 1 stands lowest.
+            node("爬云节点1", anchored((560, 690), (0, 0), (0.5, 0), (0.5, 0)),
                  {"type": "VerticalLayoutGroup", "fields": {
                      "childAlignment": "LowerCenter", "spacing": 0, "childForceExpandWidth": False,
                      "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
                  children=[
                      node("BgRect", anchored((560, 600), (0, 0), (0.5, 0), (0.5, 0)),
                           {"type": "LayoutElement", "fields": {"ignoreLayout": True}}),
@@ -140,13 +144,14 @@ def talent_window():
 
 
 def list_window():
-    body = node("主体", rect(preset="StretchAll"), children=header("天赋") + [
-        node("BgRect显示", anchored((560, 600), (0, -280), (0.5, 0.5), (0.5, 0)), image("#2A2244")),
-        node("列表", rect((640, 780), (0, 60)), {"type": "RectMask2D", "fields": {}}, image("#00000001", ray=True),
+    body = node("主体", rect(preset="StretchAll"), children=header("天赋")[:1] + [
+        node("BgRect显示", anchored((560, 600), (0, -265), (0.5, 0.5), (0.5, 0)), image("#2A2244")),
+    ] + header("天赋")[1:] + [
+        node("列表", rect((640, 690), (0, 90)), {"type": "RectMask2D", "fields": {}}, image("#00000001", ray=True),
              {"type": "ScrollRect", "fields": {"content": "Content", "horizontal": False, "movementType": "Clamped"}},
              {"type": "RecyclingListView", "fields": {"spacing": 0}},
-             children=[node("Content", rect((640, 780), preset="HorStretchTop")),
-                       node("BgRect", rect((560, 600)), active=False)]),
+             children=[node("Content", rect((640, 690), preset="HorStretchTop")),
+                       node("BgRect", anchored((560, 600), (0, 0), (0.5, 0), (0.5, 0)))]),
         detail_panel(False),
         templates(),
         node("单元模板", rect((10, 10)), children=[rung("爬云", False, 0, cell=True)], active=False),
