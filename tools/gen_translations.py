@@ -725,7 +725,9 @@ ENGLISH.update({
     "暴击伤害": "Crit Damage", "攻击力": "Attack", "关卡产出金币": "Level Gold", "关卡产出碎片": "Level Fragments",
     "词条刷新次数": "Affix Refreshes", "关卡产出灵玉": "Level Jade", "关卡产出装备碎片": "Level Equipment Fragments",
     "升级成功": "Upgraded!", "已满级": "Already at max level", "尝试升级其他天赋吧！": "Try upgrading another talent!",
-    "升级": "Upgrade", "满级": "Max", "+{0}": "+{0}", "等级": "Level",
+    "升级": "Upgrade", "满级": "Max", "+{0}": "+{0}", "等级": "Level", "等级{0}": "Lv. {0}", "装备": "Gear",
+    "角色": "Hero", "属性详情": "Attributes", "战力": "Power", "突破": "Break Through",
+    "保安": "Guard", "练习生": "Trainee",
 })
 
 
