@@ -133,7 +133,7 @@ def talent_page():
 def window():
     # The hero display spans the screen: its local x slides the portrait.
     hero = node("角色展示", rect((720, 1280)), children=[
-        node("角色图像内容", rect((190, 190), (-60, 340)), children=[
+        node("角色图像内容", rect((190, 190), (10, 340)), children=[
             node("立绘", rect((180, 180)), image("#C9A27A"))]),
         node("名字", rect((200, 40), (150, 390)), text("", 30, "#FFFFFF", "MiddleLeft"), label("")),
         node("勾玉", rect((200, 34), (150, 345)), text("", 28, "#4CAF50", "MiddleLeft")),

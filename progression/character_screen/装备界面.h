@@ -133,6 +133,10 @@ class 装备界面 : public BaseWindow {
   static float 进度位置(float min, float max, float value, float fmin, float fmax);
   // The badge of the talent page: some track can be raised now.
   static bool 天赋红点判断();
+  // A track raise as the track button makes it: paid, raised, and the next
+  // talent lit when it is of "等级" and now reached, all in one save.
+  // 1 raised, 0 not allowed, -1 not paid.
+  static int 整体专项升级(int index);
   // The level marks of a hero level: (count, quality); level 0 has none.
   static std::pair<int, int> 勾玉(int level);
 

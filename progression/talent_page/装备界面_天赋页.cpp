@@ -294,17 +294,21 @@ bool 装备界面::等级天赋点亮() {
   return false;
 }
 
+int 装备界面::整体专项升级(int index) {
+  const Exp配置* exp = Exp配置::Instance();
+  if (!exp) return 0;
+  // The track's payment and level, and a level talent it reaches, are
+  // stored together.
+  M1::存档合并 whole;
+  const int r = exp->专项升级(index);
+  if (r > 0 && 等级天赋点亮()) User::Instance().及时保存数据(false);
+  return r;
+}
+
 void 装备界面::具体天赋升级(int index) {
   const Exp配置* exp = Exp配置::Instance();
   if (!exp) return;
-  int r = 0;
-  {
-    // The track's payment and level, and a level talent it reaches, are
-    // stored together.
-    M1::存档合并 whole;
-    r = exp->专项升级(index);
-    if (r > 0 && 等级天赋点亮()) User::Instance().及时保存数据(false);
-  }
+  const int r = 整体专项升级(index);
   if (r > 0) {
     更新专项天赋界面(true);
     通用提示::Play("升级成功", 提示类型::成功);
