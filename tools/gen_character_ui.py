@@ -130,6 +130,88 @@ def talent_page():
     ])
 
 
+def hero_card():
+    return node("角色卡", rect((200, 280)), {"type": "Comp角色", "fields": {
+        "名字": "名字", "使用中": "使用中", "锁": "锁", "勾玉": "勾玉", "slider": "碎片", "立绘": "立绘",
+        "按钮": "."}}, image("#3A2C55", ray=True), {"type": "GameButton", "fields": {}}, children=[
+        node("立绘", rect((160, 160), (0, 40)), image("#C9A27A")),
+        node("名字", rect((190, 36), (0, -65)), text("", 26, "#FFFFFF"), label("")),
+        node("勾玉", rect((190, 30), (0, -98)), text("", 22, "#4CAF50")),
+        node("锁", rect((200, 280)), image("#00000090"), children=[
+            node("图", rect((60, 60), (0, 40)), image("#9E9E9E"))], active=False),
+        node("碎片", rect((190, 30), (0, -125)), text("", 22, "#FFE070"), active=False),
+        node("使用中", rect((80, 30), (55, 120)), image("#5DBB4A"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 18), label("使用中"))], active=False),
+    ])
+
+
+def skin_page():
+    row = {"type": "HorizontalLayoutGroup", "fields": {
+        "childAlignment": "MiddleCenter", "spacing": 20, "childForceExpandWidth": False,
+        "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}}
+    return node("皮肤页", rect((700, 760), (1290, 0)), children=[
+        node("已解锁标题", rect((600, 40), (0, 340)), text("", 28, "#FFE070"), label("已解锁")),
+        node("Tran已解锁", rect((680, 290), (0, 180)), row),
+        node("未解锁标题", rect((600, 40), (0, 10)), text("", 28, "#B0A0D0"), label("未解锁")),
+        node("Tran未解锁", rect((680, 290), (0, -150)), row),
+        node("碎片", rect((200, 40), (-220, -330)), children=[
+            node("图标", rect((36, 36), (-60, 0)), image("#FFB74D")),
+            node("数", rect((140, 40), (20, 0)), text("", 26, "#FFFFFF", "MiddleLeft"))]),
+        button("升星入口按钮", (220, 60), (200, -330), "#E07A2E", caption_id="升星", font=26),
+        node("模板", rect((1, 1)), children=[hero_card()], active=False),
+    ])
+
+
+def skill_row():
+    return node("技能行", rect((600, 90)), {"type": "Comp主角技能", "fields": {
+        "勾玉": "勾玉", "技能名字": "名字", "技能描述": "描述", "锁": "锁", "解锁信息": "解锁"}},
+        {"type": "LayoutElement", "fields": {"preferredHeight": 90}}, image("#2E2440"), children=[
+        node("勾玉", rect((120, 30), (-230, 20)), text("", 22, "#4CAF50")),
+        node("名字", rect((200, 34), (-60, 20)), text("", 24, "#FFE070", "MiddleLeft"), label("")),
+        node("描述", rect((420, 34), (60, -20)), text("", 20, "#FFFFFF", "MiddleLeft"), label("")),
+        node("锁", rect((600, 90)), image("#00000080"), active=False),
+        node("解锁", rect((240, 30), (170, 20)), text("", 20, "#FF9E80"), label("")),
+    ])
+
+
+def star_window():
+    body = node("主体", rect((660, 900)), image("#241C36", ray=True), children=[
+        node("名字", rect((400, 50), (0, 410)), text("", 36, "#FFE070"), label("")),
+        button("关闭按钮", (60, 60), (290, 410), "#A04040", caption="X", font=32),
+        node("勾玉", rect((300, 40), (0, 360)), text("", 28, "#4CAF50")),
+        node("列表", rect((620, 560), (0, 50)), {"type": "RectMask2D", "fields": {}}, image("#00000001", ray=True),
+             {"type": "ScrollRect", "fields": {"content": "内容", "horizontal": False, "movementType": "Clamped"}},
+             children=[node("内容", {"type": "RectTransform", "fields": {
+                 "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [620, 560]}},
+                 {"type": "VerticalLayoutGroup", "fields": {
+                     "childAlignment": "UpperCenter", "spacing": 8, "childForceExpandWidth": False,
+                     "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}})]),
+        node("价格", rect((620, 50), (0, -290)), children=[
+            node("金币图标", rect((36, 36), (-250, 0)), image("#F2C94C")),
+            node("金币", rect((120, 40), (-170, 0)), text("", 26, "#FFFFFF", "MiddleLeft")),
+            node("灵玉图标", rect((36, 36), (-50, 0)), image("#6FCF97")),
+            node("灵玉", rect((120, 40), (30, 0)), text("", 26, "#FFFFFF", "MiddleLeft")),
+            node("碎片图标", rect((36, 36), (150, 0)), image("#FFB74D")),
+            node("碎片", rect((120, 40), (230, 0)), text("", 26, "#FFFFFF", "MiddleLeft"))]),
+        button("升星按钮", (240, 76), (0, -370), "#5DBB4A", caption_id="升星"),
+        button("灰色按钮", (240, 76), (0, -370), "#6A6A7A", caption_id="升星"),
+        node("没有按钮", rect((240, 76), (0, -370)), image("#5A5A6A"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 28), label("满级"))], active=False),
+        node("升级光效", rect((660, 900)), image("#FFF5A040"), active=False),
+        node("模板", rect((1, 1)), children=[skill_row()], active=False),
+    ])
+    fields = {"Layer": 4, "is弹窗": True, "打开动效": 6, "通用掩码": "遮罩", "主体": "主体",
+              "baseComp": "主体/模板/技能行", "tran技能节点": "主体/列表/内容", "价格": "主体/价格",
+              "金币图标": "主体/价格/金币图标", "金币": "主体/价格/金币", "灵玉图标": "主体/价格/灵玉图标",
+              "灵玉": "主体/价格/灵玉", "碎片图标": "主体/价格/碎片图标", "碎片": "主体/价格/碎片",
+              "灰色按钮": "主体/灰色按钮", "升星按钮": "主体/升星按钮", "没有按钮": "主体/没有按钮",
+              "当前等级勾玉": "主体/勾玉", "立绘Name": "主体/名字", "升级光效": "主体/升级光效",
+              "关闭按钮": "主体/关闭按钮"}
+    return node("主角技能界面", rect(preset="StretchAll"), {"type": "主角技能界面", "fields": fields}, children=[
+        node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True)), body], active=False)
+
+
 def window():
     # The hero display spans the screen: its local x slides the portrait.
     hero = node("角色展示", rect((720, 1280)), children=[
@@ -146,8 +228,7 @@ def window():
         talent_page(),
         node("装备页", rect((700, 760), (0, 0)), children=[
             node("说明", rect((600, 60)), text("", 30), label("敬请期待！"))]),
-        node("皮肤页", rect((700, 760), (1290, 0)), children=[
-            node("说明", rect((600, 60)), text("", 30), label("敬请期待！"))]),
+        skin_page(),
     ])
     tabs = node("页签", rect((660, 60), (0, 480)), children=[
         button("天赋切换解锁", (200, 56), (-225, 0), "#6A5AA0", caption_id="天赋", font=24, children=[
@@ -180,6 +261,9 @@ def window():
         "装备切换解锁": "主体/页签/装备切换解锁", "皮肤切换按钮": "主体/页签/皮肤切换按钮",
         "进入天赋按钮": p + "进入天赋按钮", "装备详情按钮": p + "装备详情按钮",
         "立绘": "主体/角色展示/角色图像内容/立绘", "立绘Name": "主体/角色展示/名字", "换形勾玉": "主体/角色展示/勾玉",
+        "base角色": "主体/下方内容/皮肤页/模板/角色卡", "Tran已解锁": "主体/下方内容/皮肤页/Tran已解锁",
+        "Tran未解锁": "主体/下方内容/皮肤页/Tran未解锁", "主角碎片Count": "主体/下方内容/皮肤页/碎片/数",
+        "升星入口按钮": "主体/下方内容/皮肤页/升星入口按钮",
         "普通属性界面": p + "普通属性界面", "专项天赋状态切换": cards,
         "专项天赋等级s": [c + "/等级" for c in cards], "专项天赋加成s": [c + "/加成" for c in cards],
         "专项天赋金币消耗": [x for c in cards for x in (c + "/价格/数", c + "/专项天赋升级%s/数" % c[-1])],
@@ -201,7 +285,7 @@ def window():
                 active=False)
 
 
-TEMPLATES = {"Window/装备界面": window}
+TEMPLATES = {"Window/装备界面": window, "Window/主角技能界面": star_window}
 
 
 def main():

@@ -1189,6 +1189,10 @@ def build_equipment():
     return items, lines, sets
 
 
+# Fragments that unlock a hero other than the first (its level-0 row).
+HERO_UNLOCK_FRAGMENTS = 30
+
+
 def build_hero_skills():
     rows = []
     for hero, hname, active in HEROES:
@@ -1197,7 +1201,8 @@ def build_hero_skills():
             shown_name = active if shown is None else shown
             rows.append({
                 "Id": len(rows) + 1, "角色": hero, "Name": hname, "level": lv, "品质": lv // 3, "星级": lv % 3 + 1,
-                "金币": 1000 * lv, "钻石": 20 * lv if lv >= 5 else 0, "材料1": hero, "材料1Count": 5 * lv,
+                "金币": 1000 * lv, "钻石": 20 * lv if lv >= 5 else 0, "材料1": hero,
+                "材料1Count": 5 * lv if lv or hero == 100 else HERO_UNLOCK_FRAGMENTS,
                 "词条Id": weapon * 100 + offset, "解锁技能名字": shown_name, "解锁标识": key,
                 "技能描述": (shown_name if shown_name != "无" else key) + "等级" + str(slv), "技能等级": slv,
                 "技能品质": min(5, slv + 1), "技能图标": "Icons/技能/" + key, "Icon": "Icons/技能/" + key})

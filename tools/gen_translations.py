@@ -727,7 +727,10 @@ ENGLISH.update({
     "升级成功": "Upgraded!", "已满级": "Already at max level", "尝试升级其他天赋吧！": "Try upgrading another talent!",
     "升级": "Upgrade", "满级": "Max", "+{0}": "+{0}", "等级": "Level", "等级{0}": "Lv. {0}", "装备": "Gear",
     "角色": "Hero", "属性详情": "Attributes", "战力": "Power", "突破": "Break Through",
-    "保安": "Guard", "练习生": "Trainee",
+    "保安": "Guard", "练习生": "Trainee", "已解锁": "Unlocked", "未解锁": "Locked", "升星": "Star Up",
+    "使用中": "In Use", "完成关卡获得碎片解锁": "Clear levels for fragments to unlock",
+    "角色{0}{1}星解锁": "Unlocks at {0} {1} stars", "警棍横扫": "Baton Sweep", "篮球风暴": "Basketball Storm",
+    "熊猫翻滚": "Panda Roll", "连射": "Rapid Fire",
 })
 
 

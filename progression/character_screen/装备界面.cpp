@@ -64,6 +64,11 @@ const char* kMarkColours[] = {"#4CAF50", "#3F7FE0", "#9C4DCC", "#E8B33A", "#D840
       立绘Name(复制(o.立绘Name, o)),
       换形勾玉(复制(o.换形勾玉, o)),
       单选Key(o.单选Key),
+      base角色(复制(o.base角色, o)),
+      Tran已解锁(复制(o.Tran已解锁, o)),
+      Tran未解锁(复制(o.Tran未解锁, o)),
+      主角碎片Count(复制(o.主角碎片Count, o)),
+      升星入口按钮(复制(o.升星入口按钮, o)),
       普通属性界面(复制(o.普通属性界面, o)),
       专项天赋状态切换(eng::CopyRefs(o.专项天赋状态切换, o)),
       专项天赋等级s(eng::CopyRefs(o.专项天赋等级s, o)),
@@ -115,6 +120,9 @@ void 装备界面::Awake() {
   });
   按下(进入天赋按钮.Get(this), [self] {
     if (self) self->进入天赋界面();
+  });
+  按下(升星入口按钮.Get(this), [self] {
+    if (self) self->打开升星界面();
   });
   按下(装备详情按钮.Get(this), [self] {
     if (self) self->打开装备详情();
@@ -257,6 +265,7 @@ void 装备界面::切换培养OnCLick(bool b) {
     }
     天赋SetUp(true);
     更新专项天赋界面(false);
+    if (M1::Window管理器::动效()) 更新最新角色面板();
   } else {
     装备页面打开次数 = 0;
     放置(-280, 360, 1000, 0, false);
@@ -265,7 +274,10 @@ void 装备界面::切换培养OnCLick(bool b) {
   写战斗力();
 }
 
-void 装备界面::切换皮肤界面() { 放置(-280, 1000, 360, -1290, false); }
+void 装备界面::切换皮肤界面() {
+  更新最新角色面板();
+  放置(-280, 1000, 360, -1290, false);
+}
 
 void 装备界面::点击空白部位() { M0::MyEvent::Instance().DoEvent(单选Key, -1); }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/hero_skills/Comp角色.h"
 #include "ui/widgets/Comp切换状态.h"
 #include "ui/widgets/Comp爬云.h"
 #include "ui/widgets/Comp红点.h"
@@ -58,6 +59,13 @@ class 装备界面 : public BaseWindow {
   场景引用<eng::Text> 换形勾玉;
   std::string 单选Key = "Comp武器切换状态";
 
+  // ---- The skin page: the hero cards by lock state and the star-up
+  场景引用<Comp角色> base角色;
+  场景引用<eng::GameObject> Tran已解锁;
+  场景引用<eng::GameObject> Tran未解锁;
+  场景引用<eng::Text> 主角碎片Count;
+  场景引用<eng::GameObject> 升星入口按钮;
+
   // ---- The talent page
   场景引用<eng::GameObject> 普通属性界面;
   std::vector<场景引用<Comp切换状态>> 专项天赋状态切换;
@@ -96,6 +104,8 @@ class 装备界面 : public BaseWindow {
   int 货币枚举i = 0;
 
   // Runtime.
+  std::vector<Comp角色*> 角色Pool;
+  int Cur角色Id = 0;
   int 角色页面打开次数 = 0;
   int 装备页面打开次数 = 0;
   bool 角色图像Y记录 = false;
@@ -119,6 +129,8 @@ class 装备界面 : public BaseWindow {
   void 敬请期待点击();
   void 打开装备详情();
   void 进入天赋界面();
+  void 更新最新角色面板();
+  void 打开升星界面();
 
   // ---- The talent page
   void 天赋SetUp(bool Init);
@@ -163,6 +175,7 @@ class 装备界面 : public BaseWindow {
 
 ENG_FIELDS_DERIVED(装备界面, BaseWindow, 角色展示, 角色图像内容, 穿戴装备, 皮肤信息, 下方内容, 战斗力, 天赋红点, 装备红点,
                    天赋切换解锁, 装备切换解锁, 皮肤切换按钮, 进入天赋按钮, 装备详情按钮, 立绘, 立绘Name, 换形勾玉, 单选Key,
+                   base角色, Tran已解锁, Tran未解锁, 主角碎片Count, 升星入口按钮,
                    普通属性界面, 专项天赋状态切换, 专项天赋等级s, 专项天赋加成s, 专项天赋金币消耗, 专项天赋可以升级,
                    专项天赋升级, 血量跑马灯, 攻击跑马灯, 暴击跑马灯, 升级特效, 小天赋打开动效, 小天赋间隔, 之前, 之后, 之后说明,
                    之后说明展示时间, 之后提示, 进度条, 进度条Handle, Textcur等级, 天赋等级MaxObj, 天赋Min, 天赋Max, 天赋大界面,
