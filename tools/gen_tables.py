@@ -1189,6 +1189,10 @@ def build_equipment():
     return items, lines, sets
 
 
+# Fragments that unlock a hero other than the first (its level-0 row).
+HERO_UNLOCK_FRAGMENTS = 30
+
+
 def build_hero_skills():
     rows = []
     for hero, hname, active in HEROES:
@@ -1197,7 +1201,8 @@ def build_hero_skills():
             shown_name = active if shown is None else shown
             rows.append({
                 "Id": len(rows) + 1, "角色": hero, "Name": hname, "level": lv, "品质": lv // 3, "星级": lv % 3 + 1,
-                "金币": 1000 * lv, "钻石": 20 * lv if lv >= 5 else 0, "材料1": hero, "材料1Count": 5 * lv,
+                "金币": 1000 * lv, "钻石": 20 * lv if lv >= 5 else 0, "材料1": hero,
+                "材料1Count": 5 * lv if lv or hero == 100 else HERO_UNLOCK_FRAGMENTS,
                 "词条Id": weapon * 100 + offset, "解锁技能名字": shown_name, "解锁标识": key,
                 "技能描述": (shown_name if shown_name != "无" else key) + "等级" + str(slv), "技能等级": slv,
                 "技能品质": min(5, slv + 1), "技能图标": "Icons/技能/" + key, "Icon": "Icons/技能/" + key})
@@ -1346,9 +1351,22 @@ TALENTS = [
 ]
 
 
+# How each talent is lit: (currency, price or required player level). The
+# tracks wait for talent n at track row 5n (player level 15n - 3 when all
+# three wait), so a level talent asks a little less and lights on the way;
+# gold talents are what the breakthrough sells; the last ones follow the
+# tracks' top (59 levels each, 177 in all).
+TALENT_PRICES = {
+    1: ("金币", 2000), 2: ("等级", 24), 3: ("金币", 6000), 4: ("金币", 8000), 5: ("等级", 66), 6: ("金币", 12000),
+    7: ("金币", 14000), 8: ("等级", 110), 9: ("金币", 18000), 10: ("金币", 20000), 11: ("等级", 155),
+    12: ("金币", 24000), 13: ("钻石", 100), 14: ("等级", 170), 15: ("钻石", 200),
+}
+
+
 def build_talents():
-    return [{"Id": i, "Type": kind, "参数1": amount, "参数2": quality, "标题": title, "所需金币": 1000 * i,
-             "货币类型": "等级", "大加成": major} for i, (kind, amount, quality, title, major) in enumerate(TALENTS, 1)]
+    return [{"Id": i, "Type": kind, "参数1": amount, "参数2": quality, "标题": title,
+             "所需金币": TALENT_PRICES[i][1], "货币类型": TALENT_PRICES[i][0], "大加成": major}
+            for i, (kind, amount, quality, title, major) in enumerate(TALENTS, 1)]
 
 
 def build_weapons():

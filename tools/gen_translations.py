@@ -729,6 +729,23 @@ def tables():
     return text, "\n".join(img) + "\n"
 
 
+# The talent windows and the character screen: captions, the talents'
+# titles, toasts and the hero and equipment labels.
+ENGLISH.update({
+    "天赋": "Talents", "天赋总览": "Talent Summary", "列表查看": "List View", "点亮": "Light Up",
+    "特殊天赋": "Special Talents", "攻击": "Attack", "生命": "HP", "技能冷却": "Skill Cooldown",
+    "暴击伤害": "Crit Damage", "攻击力": "Attack", "关卡产出金币": "Level Gold", "关卡产出碎片": "Level Fragments",
+    "词条刷新次数": "Affix Refreshes", "关卡产出灵玉": "Level Jade", "关卡产出装备碎片": "Level Equipment Fragments",
+    "升级成功": "Upgraded!", "已满级": "Already at max level", "尝试升级其他天赋吧！": "Try upgrading another talent!",
+    "升级": "Upgrade", "满级": "Max", "+{0}": "+{0}", "等级": "Level", "等级{0}": "Lv. {0}", "装备": "Gear",
+    "角色": "Hero", "属性详情": "Attributes", "战力": "Power", "突破": "Break Through",
+    "保安": "Guard", "练习生": "Trainee", "已解锁": "Unlocked", "未解锁": "Locked", "升星": "Star Up",
+    "使用中": "In Use", "完成关卡获得碎片解锁": "Clear levels for fragments to unlock",
+    "角色{0}{1}星解锁": "Unlocks at {0} {1} stars", "警棍横扫": "Baton Sweep", "篮球风暴": "Basketball Storm",
+    "熊猫翻滚": "Panda Roll", "连射": "Rapid Fire",
+})
+
+
 def main():
     text, images = tables()
     files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}

@@ -40,7 +40,7 @@ class Top栏 : public BaseWindow, public Top栏接口 {
   void 打开武器界面();
   void 打开挑战界面();
   void 选中块移动(int 序号);
-  void Set底部返回按钮(bool t, std::function<void()> callback, bool 关闭顶部栏);
+  void Set底部返回按钮(bool t, std::function<void()> callback, bool 关闭顶部栏) override;
   void 底部返回按钮O你Click();
   void 主动加体力OnClick();
   void 打开主界面设置界面();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/buttons/单选按钮.h"
@@ -28,4 +29,11 @@ class Top栏接口 {
   virtual bool 点击角色解锁() { return false; }
   // Press the challenge button when it is unlocked; false when it is not (or no bar).
   virtual bool 点击挑战解锁() { return false; }
+
+  // ---- the character screen ----
+  // Turns the tab bar into a back button (t true) whose press runs the
+  // callback, or back into tabs; 关闭顶部栏 also hides the top strip.
+  virtual void Set底部返回按钮(bool t, std::function<void()> callback, bool 关闭顶部栏) {
+    (void)t, (void)callback, (void)关闭顶部栏;
+  }
 };

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/growth_tables/天赋配置.h"
+#include "core/base_window/BaseWindow.h"
+#include "core/localization/本地化组件txt.h"
+#include "core/object_pool/场景引用.h"
+#include "core/widgets/F进度条.h"
+#include "engine/json/FieldTable.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progression/hero_skills/Comp角色.h"
+#include "ui/widgets/Comp切换状态.h"
+#include "ui/widgets/Comp爬云.h"
+#include "ui/widgets/Comp红点.h"
+#include "ui/widgets/CompNumberTextRun.h"
+#include "ui/widgets/Text货币.h"
+
+namespace M0 {
+class GameButtonUnLock;
+}
+
+// The character screen of the second tab: the current hero's portrait
+// floating above three sliding pages. The talent page raises the hero's
+// three growth tracks and breaks through to the next talent when all
+// three wait for it; the frame switches the pages, shows the combat power
+// and the page badges, and opens the talent ladder and the summary.
+class 装备界面 : public BaseWindow {
+  ENG_COMPONENT(装备界面)
+
+ public:
+  装备界面() = default;
+  装备界面(const 装备界面& o);
+
+  // ---- The frame
+  场景引用<eng::RectTransform> 角色展示;
+  场景引用<eng::RectTransform> 角色图像内容;
+  场景引用<eng::RectTransform> 穿戴装备;
+  场景引用<eng::RectTransform> 皮肤信息;
+  场景引用<eng::RectTransform> 下方内容;
+  std::vector<场景引用<Text货币>> 战斗力;
+  场景引用<Comp红点> 天赋红点;
+  场景引用<Comp红点> 装备红点;
+  场景引用<eng::GameObject> 天赋切换解锁;
+  场景引用<M0::GameButtonUnLock> 装备切换解锁;
+  场景引用<eng::GameObject> 皮肤切换按钮;
+  场景引用<eng::GameObject> 进入天赋按钮;
+  场景引用<eng::GameObject> 装备详情按钮;
+  // The portrait (the hero's "li_hui" picture) and its name.
+  场景引用<eng::Image> 立绘;
+  场景引用<ZanvLocalization::本地化组件txt> 立绘Name;
+  // The current hero's level marks, written as a row of dots in the
+  // quality's colour.
+  场景引用<eng::Text> 换形勾玉;
+  std::string 单选Key = "Comp武器切换状态";
+
+  // ---- The skin page: the hero cards by lock state and the star-up
+  场景引用<Comp角色> base角色;
+  场景引用<eng::GameObject> Tran已解锁;
+  场景引用<eng::GameObject> Tran未解锁;
+  场景引用<eng::Text> 主角碎片Count;
+  场景引用<eng::GameObject> 升星入口按钮;
+
+  // ---- The talent page
+  场景引用<eng::GameObject> 普通属性界面;
+  std::vector<场景引用<Comp切换状态>> 专项天赋状态切换;
+  std::vector<场景引用<ZanvLocalization::本地化组件txt>> 专项天赋等级s;
+  std::vector<场景引用<eng::Text>> 专项天赋加成s;
+  std::vector<场景引用<Text货币>> 专项天赋金币消耗;
+  std::vector<场景引用<eng::GameObject>> 专项天赋可以升级;
+  // The track buttons, 0 to 2.
+  std::vector<场景引用<eng::GameObject>> 专项天赋升级;
+  场景引用<CompNumberTextRun> 血量跑马灯;
+  场景引用<CompNumberTextRun> 攻击跑马灯;
+  场景引用<CompNumberTextRun> 暴击跑马灯;
+  std::vector<场景引用<eng::GameObject>> 升级特效;
+  int 小天赋打开动效 = 2;
+  float 小天赋间隔 = 0.1f;
+  场景引用<Comp爬云> 之前;
+  场景引用<Comp爬云> 之后;
+  场景引用<eng::GameObject> 之后说明;
+  float 之后说明展示时间 = 2;
+  场景引用<eng::GameObject> 之后提示;
+  场景引用<F进度条> 进度条;
+  场景引用<eng::GameObject> 进度条Handle;
+  场景引用<eng::Text> Textcur等级;
+  场景引用<eng::GameObject> 天赋等级MaxObj;
+  float 天赋Min = 0.335f;
+  float 天赋Max = 0.8f;
+  场景引用<eng::GameObject> 天赋大界面;
+  场景引用<Comp爬云> 大天赋;
+  场景引用<Text货币> 天赋消耗;
+  场景引用<eng::GameObject> 天赋升级按钮;
+  场景引用<eng::GameObject> 天赋灰色按钮;
+  场景引用<eng::GameObject> 天赋可以升级;
+  场景引用<eng::GameObject> 天赋升级光效;
+  场景引用<eng::GameObject> 一次升一级;
+  float 突破动画时间 = 0.8f;
+  int 货币枚举i = 0;
+
+  // Runtime.
+  std::vector<Comp角色*> 角色Pool;
+  int Cur角色Id = 0;
+  int 角色页面打开次数 = 0;
+  int 装备页面打开次数 = 0;
+  bool 角色图像Y记录 = false;
+  eng::Vec2 角色图像Y;
+  eng::Vec2 下方内容位置;
+  天赋配置::行 目标升级天赋;
+  std::vector<int> 索引;
+  std::vector<int> 阶段满级;
+  std::vector<int> 最终可升级天赋索引号;
+  bool 大天赋待状态 = false;
+  bool 大天赋待突破 = false;
+  float 展示时间 = 0;
+  // A breakthrough's effect is playing.
+  bool 突破中 = false;
+
+  void OpenWindow() override;
+  void CloseWindow() override;
+  void 切换培养OnCLick(bool b);
+  void 切换皮肤界面();
+  void 点击空白部位();
+  void 敬请期待点击();
+  void 打开装备详情();
+  void 进入天赋界面();
+  void 更新最新角色面板();
+  void 打开升星界面();
+
+  // ---- The talent page
+  void 天赋SetUp(bool Init);
+  void 更新专项天赋界面(bool run);
+  void 具体天赋升级(int index);
+  void 天赋升级OnClick();
+  void 提示天赋金币();
+  void 查看之后说明();
+
+  // The bar position toward the next talent: (value − min) / (max − min)
+  // clamped to 0..1 over fmin..fmax; an empty span reads full.
+  static float 进度位置(float min, float max, float value, float fmin, float fmax);
+  // The badge of the talent page: some track can be raised now.
+  static bool 天赋红点判断();
+  // A track raise as the track button makes it: paid, raised, and the next
+  // talent lit when it is of "等级" and now reached, all in one save.
+  // 1 raised, 0 not allowed, -1 not paid.
+  static int 整体专项升级(int index);
+  // The level marks of a hero level: (count, quality); level 0 has none.
+  static std::pair<int, int> 勾玉(int level);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void 放置(float x角色, float x穿戴, float x皮肤, float x下方, bool 角色归零);
+  void 写战斗力();
+  void 重置天赋大小();
+  void 显示勾玉(int level);
+  void 显示立绘();
+  void 处理天赋Comp爬云(bool 显示, bool 点亮, Comp爬云* comp, 天赋配置::行 data);
+  void 处理进度条(float min, float max, float value, float fmin, float fmax, bool Init);
+  void 小天赋依次出现();
+  void 处理呼吸(int i);
+  // The next talent lights by the player level when it is of "等级".
+  static bool 等级天赋点亮();
+  void 突破结束();
+  eng::Tween 之后说明动效;
+  std::vector<eng::Tween> 呼吸;
+};
+
+ENG_FIELDS_DERIVED(装备界面, BaseWindow, 角色展示, 角色图像内容, 穿戴装备, 皮肤信息, 下方内容, 战斗力, 天赋红点, 装备红点,
+                   天赋切换解锁, 装备切换解锁, 皮肤切换按钮, 进入天赋按钮, 装备详情按钮, 立绘, 立绘Name, 换形勾玉, 单选Key,
+                   base角色, Tran已解锁, Tran未解锁, 主角碎片Count, 升星入口按钮,
+                   普通属性界面, 专项天赋状态切换, 专项天赋等级s, 专项天赋加成s, 专项天赋金币消耗, 专项天赋可以升级,
+                   专项天赋升级, 血量跑马灯, 攻击跑马灯, 暴击跑马灯, 升级特效, 小天赋打开动效, 小天赋间隔, 之前, 之后, 之后说明,
+                   之后说明展示时间, 之后提示, 进度条, 进度条Handle, Textcur等级, 天赋等级MaxObj, 天赋Min, 天赋Max, 天赋大界面,
+                   大天赋, 天赋消耗, 天赋升级按钮, 天赋灰色按钮, 天赋可以升级, 天赋升级光效, 一次升一级, 突破动画时间, 货币枚举i)

@@ -1,0 +1,308 @@
+#!/usr/bin/env python3
+"""Writes the character screen's template:
+
+    data/templates/Window/装备界面.json   the hero, its pages and the talent page
+
+Placeholder art: flat colours laid out for the 720 x 1280 reference canvas
+between the top strip and the tab bar. Run it again after changing it;
+--check exits 1 when the file differs.
+"""
+
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tools"))
+from gen_battle_ui import rect, image, text, label, node, button  # noqa: E402
+
+OUT = ROOT / "data" / "templates"
+TRACKS = [("生命", "#E57373"), ("攻击", "#FFB74D"), ("暴击伤害", "#BA68C8")]
+
+
+def rolling_number(name, size, at, colour):
+    """A rolling total: digit strips of the pooled template "数字"."""
+    w, h = size
+    strip = node("数字", rect((24, h)), {"type": "RectMask2D", "fields": {}},
+                 {"type": "NumberRun", "fields": {"PerMove": h, "moveTime": 0.05, "Rect": "条",
+                                                  "ListZiText": ["条/前", "条/中", "条/后"]}},
+                 children=[node("条", rect((24, h * 3)), children=[
+                     node("前", rect((24, h), (0, h)), text("", 30, colour)),
+                     node("中", rect((24, h), (0, 0)), text("0", 30, colour)),
+                     node("后", rect((24, h), (0, -h)), text("", 30, colour))])], active=False)
+    return node(name, rect(size, at),
+                {"type": "HorizontalLayoutGroup", "fields": {
+                    "childAlignment": "MiddleCenter", "spacing": 0, "childForceExpandWidth": False,
+                    "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                {"type": "CompNumberTextRun", "fields": {"baseNum": "模板/数字", "滚动延迟": 0.2}},
+                children=[node("模板", rect((1, 1)), {"type": "LayoutElement", "fields": {"ignoreLayout": True}},
+                               children=[strip], active=False)])
+
+
+def state_obj(key, path):
+    return {"Type": 2, "Key": key, "TargetObj": path}
+
+
+def track_card(i, name, colour):
+    x = -225 + 225 * i
+    return node("专项天赋%d" % i, rect((210, 300), (x, 110)),
+                {"type": "Comp切换状态", "fields": {"All状态": [
+                    {"t1": "货币状态", "t2": [state_obj("金币", "价格/金币"), state_obj("钻石", "价格/灵玉")]},
+                    {"t1": "升级状态", "t2": [state_obj("升级", "专项天赋升级%d" % i), state_obj("满级", "满级")]}]}},
+                children=[
+                    node("底", rect(preset="StretchAll"), image("#2E2440")),
+                    node("色", rect((190, 8), (0, 140)), image(colour)),
+                    node("名字", rect((200, 40), (0, 110)), text("", 28, colour), label(name)),
+                    node("等级", rect((200, 34), (0, 72)), text("", 24, "#FFFFFF"), label("等级{0}")),
+                    node("加成", rect((200, 40), (0, 30)), text("", 30, "#8CFF8C")),
+                    node("价格", rect((200, 40), (0, -20)), children=[
+                        node("金币", rect((34, 34), (-60, 0)), image("#F2C94C"), active=False),
+                        node("灵玉", rect((34, 34), (-60, 0)), image("#6FCF97"), active=False),
+                        node("数", rect((110, 40), (10, 0)), text("0", 26, "#FFFFFF", "MiddleLeft"),
+                             {"type": "Text货币", "fields": {"Text": "."}}),
+                    ]),
+                    button("专项天赋升级%d" % i, (170, 64), (0, -90), "#5DBB4A", caption_id="升级", children=[
+                        node("数", rect((1, 1)), text("", 1), {"type": "Text货币", "fields": {"Text": "."}})]),
+                    node("满级", rect((170, 64), (0, -90)), image("#5A5A6A"), children=[
+                        node("文字", rect(preset="StretchAll"), text("", 26), label("满级"))], active=False),
+                    node("可以升级", rect((26, 26), (90, 135)), image("#FF3030"), active=False),
+                    node("升级特效", rect((210, 300)), image("#FFF5A060"), active=False),
+                ])
+
+
+def talent_rung(name, at, size=90):
+    return node(name, rect((size, size), at),
+                {"type": "Comp爬云", "fields": {"Icon": ["图标"], "最终激活灰色": "灰", "最终激活": "亮",
+                                               "详情": "详情", "等级": "等级", "整体": "."}},
+                children=[
+                    node("灰", rect((size, size)), image("#5A5A6A")),
+                    node("亮", rect((size, size)), image("#FFD34D"), active=False),
+                    node("图标", rect((size - 16, size - 16)), image("#FFFFFF")),
+                    node("详情", rect((220, 34), (0, -size / 2 - 20)), text("", 22, "#FFFFFF"), label("")),
+                    node("等级", rect((120, 30), (0, size / 2 + 16)), text("", 20, "#FFE070"), label("")),
+                    node("激活", rect((size, size)), children=[
+                        node("Btn", rect(preset="StretchAll"), image("#00000001", ray=True),
+                             {"type": "GameButton", "fields": {}})]),
+                ])
+
+
+def talent_page():
+    cards = [track_card(i, n, c) for i, (n, c) in enumerate(TRACKS)]
+    totals = node("总值", rect((660, 60), (0, 318)), children=[
+        rolling_number("血量跑马灯", (200, 40), (-225, 0), "#E57373"),
+        rolling_number("攻击跑马灯", (200, 40), (0, 0), "#FFB74D"),
+        rolling_number("暴击跑马灯", (200, 40), (225, 0), "#BA68C8"),
+    ])
+    bar = node("进度", rect((620, 150), (0, -175)), children=[
+        node("进度条", rect((560, 18), (0, 0)), image("#1A1226"), {"type": "F进度条", "fields": {
+            "Type": 0, "进度条Img": "填充", "进度跟进": 1}}, children=[
+            node("填充", rect((560, 18)), image("#FFD34D", type="Filled", fillMethod="Horizontal", fillAmount=0)),
+            node("把手", rect((20, 30), (0, 0)), image("#FFFFFF"))]),
+        talent_rung("之前", (-180, 0)),
+        talent_rung("之后", (170, 0)),
+        node("等级底", rect((120, 40), (-0, 40)), image("#3A3050"), children=[
+            node("Textcur等级", rect((120, 40)), text("0", 26, "#FFE070"))]),
+        node("天赋等级MaxObj", rect((160, 40), (0, -40)), image("#D84040"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 24), label("满级"))], active=False),
+        node("之后说明", rect((280, 80), (170, 100)), image("#000000C0"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 22), label("升级天赋可以永久提升角色属性"))],
+             active=False),
+        node("之后提示", rect((40, 40), (230, 40)), image("#FFE070"), active=False),
+    ])
+    big = node("天赋大界面", rect((620, 330), (0, 110)), image("#3A2C55"), active=False, children=[
+        node("标题", rect((500, 44), (0, 130)), text("", 30, "#FFE070"), label("突破")),
+        talent_rung("大天赋", (0, 40), 120),
+        node("价格", rect((200, 40), (-140, -110)), children=[
+            node("金币", rect((34, 34), (-60, 0)), image("#F2C94C")),
+            node("数", rect((110, 40), (10, 0)), text("0", 26, "#FFFFFF", "MiddleLeft"),
+                 {"type": "Text货币", "fields": {"Text": "."}})]),
+        # The buy and grey buttons; away while a breakthrough plays.
+        node("一次升一级", rect((190, 64), (140, -110)), children=[
+            button("天赋升级按钮", (190, 64), (0, 0), "#5DBB4A", caption_id="突破", children=[
+                node("可以升级", rect((26, 26), (85, 28)), image("#FF3030"))]),
+            button("天赋灰色按钮", (190, 64), (0, 0), "#6A6A7A", caption_id="突破")]),
+        node("天赋升级光效", rect((620, 330)), image("#FFF5A080"), active=False),
+    ])
+    return node("天赋页", rect((700, 760), (-1290, 0)), children=[
+        node("普通属性界面", rect((700, 760)), children=cards), totals, bar, big,
+        button("进入天赋按钮", (200, 56), (-230, -305), "#6A5AA0", caption_id="天赋", font=24),
+        button("装备详情按钮", (200, 56), (230, -305), "#6A5AA0", caption_id="属性详情", font=24),
+    ])
+
+
+def hero_card():
+    return node("角色卡", rect((200, 280)), {"type": "Comp角色", "fields": {
+        "名字": "名字", "使用中": "使用中", "锁": "锁", "勾玉": "勾玉", "slider": "碎片", "立绘": "立绘",
+        "按钮": "."}}, image("#3A2C55", ray=True), {"type": "GameButton", "fields": {}}, children=[
+        node("立绘", rect((160, 160), (0, 40)), image("#C9A27A")),
+        node("名字", rect((190, 36), (0, -65)), text("", 26, "#FFFFFF"), label("")),
+        node("勾玉", rect((190, 30), (0, -98)), text("", 22, "#4CAF50")),
+        node("锁", rect((200, 280)), image("#00000090"), children=[
+            node("图", rect((60, 60), (0, 40)), image("#9E9E9E"))], active=False),
+        node("碎片", rect((190, 30), (0, -125)), text("", 22, "#FFE070"), active=False),
+        node("使用中", rect((80, 30), (55, 120)), image("#5DBB4A"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 18), label("使用中"))], active=False),
+    ])
+
+
+def skin_page():
+    row = {"type": "HorizontalLayoutGroup", "fields": {
+        "childAlignment": "MiddleCenter", "spacing": 20, "childForceExpandWidth": False,
+        "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}}
+    return node("皮肤页", rect((700, 760), (1290, 0)), children=[
+        node("已解锁标题", rect((600, 40), (0, 340)), text("", 28, "#FFE070"), label("已解锁")),
+        node("Tran已解锁", rect((680, 290), (0, 180)), row),
+        node("未解锁标题", rect((600, 40), (0, 10)), text("", 28, "#B0A0D0"), label("未解锁")),
+        node("Tran未解锁", rect((680, 290), (0, -150)), row),
+        node("碎片", rect((200, 40), (-220, -330)), children=[
+            node("图标", rect((36, 36), (-60, 0)), image("#FFB74D")),
+            node("数", rect((140, 40), (20, 0)), text("", 26, "#FFFFFF", "MiddleLeft"))]),
+        button("升星入口按钮", (220, 60), (200, -330), "#E07A2E", caption_id="升星", font=26),
+        node("模板", rect((1, 1)), children=[hero_card()], active=False),
+    ])
+
+
+def skill_row():
+    return node("技能行", rect((600, 90)), {"type": "Comp主角技能", "fields": {
+        "勾玉": "勾玉", "技能名字": "名字", "技能描述": "描述", "锁": "锁", "解锁信息": "解锁"}},
+        {"type": "LayoutElement", "fields": {"preferredHeight": 90}}, image("#2E2440"), children=[
+        node("勾玉", rect((120, 30), (-230, 20)), text("", 22, "#4CAF50")),
+        node("名字", rect((200, 34), (-60, 20)), text("", 24, "#FFE070", "MiddleLeft"), label("")),
+        node("描述", rect((420, 34), (60, -20)), text("", 20, "#FFFFFF", "MiddleLeft"), label("")),
+        node("锁", rect((600, 90)), image("#00000080"), active=False),
+        node("解锁", rect((240, 30), (170, 20)), text("", 20, "#FF9E80"), label("")),
+    ])
+
+
+def star_window():
+    body = node("主体", rect((660, 900)), image("#241C36", ray=True), children=[
+        node("名字", rect((400, 50), (0, 410)), text("", 36, "#FFE070"), label("")),
+        button("关闭按钮", (60, 60), (290, 410), "#A04040", caption="X", font=32),
+        node("勾玉", rect((300, 40), (0, 360)), text("", 28, "#4CAF50")),
+        node("列表", rect((620, 560), (0, 50)), {"type": "RectMask2D", "fields": {}}, image("#00000001", ray=True),
+             {"type": "ScrollRect", "fields": {"content": "内容", "horizontal": False, "movementType": "Clamped"}},
+             children=[node("内容", {"type": "RectTransform", "fields": {
+                 "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [620, 560]}},
+                 {"type": "VerticalLayoutGroup", "fields": {
+                     "childAlignment": "UpperCenter", "spacing": 8, "childForceExpandWidth": False,
+                     "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}})]),
+        node("价格", rect((620, 50), (0, -290)), children=[
+            node("金币图标", rect((36, 36), (-250, 0)), image("#F2C94C")),
+            node("金币", rect((120, 40), (-170, 0)), text("", 26, "#FFFFFF", "MiddleLeft")),
+            node("灵玉图标", rect((36, 36), (-50, 0)), image("#6FCF97")),
+            node("灵玉", rect((120, 40), (30, 0)), text("", 26, "#FFFFFF", "MiddleLeft")),
+            node("碎片图标", rect((36, 36), (150, 0)), image("#FFB74D")),
+            node("碎片", rect((120, 40), (230, 0)), text("", 26, "#FFFFFF", "MiddleLeft"))]),
+        button("升星按钮", (240, 76), (0, -370), "#5DBB4A", caption_id="升星"),
+        button("灰色按钮", (240, 76), (0, -370), "#6A6A7A", caption_id="升星"),
+        node("没有按钮", rect((240, 76), (0, -370)), image("#5A5A6A"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 28), label("满级"))], active=False),
+        node("升级光效", rect((660, 900)), image("#FFF5A040"), active=False),
+        node("模板", rect((1, 1)), children=[skill_row()], active=False),
+    ])
+    fields = {"Layer": 4, "is弹窗": True, "打开动效": 6, "通用掩码": "遮罩", "主体": "主体",
+              "baseComp": "主体/模板/技能行", "tran技能节点": "主体/列表/内容", "价格": "主体/价格",
+              "金币图标": "主体/价格/金币图标", "金币": "主体/价格/金币", "灵玉图标": "主体/价格/灵玉图标",
+              "灵玉": "主体/价格/灵玉", "碎片图标": "主体/价格/碎片图标", "碎片": "主体/价格/碎片",
+              "灰色按钮": "主体/灰色按钮", "升星按钮": "主体/升星按钮", "没有按钮": "主体/没有按钮",
+              "当前等级勾玉": "主体/勾玉", "立绘Name": "主体/名字", "升级光效": "主体/升级光效",
+              "关闭按钮": "主体/关闭按钮"}
+    return node("主角技能界面", rect(preset="StretchAll"), {"type": "主角技能界面", "fields": fields}, children=[
+        node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True)), body], active=False)
+
+
+def window():
+    # The hero display spans the screen: its local x slides the portrait.
+    hero = node("角色展示", rect((720, 1280)), children=[
+        node("角色图像内容", rect((190, 190), (10, 340)), children=[
+            node("立绘", rect((180, 180)), image("#C9A27A"))]),
+        node("名字", rect((200, 40), (150, 390)), text("", 30, "#FFFFFF", "MiddleLeft"), label("")),
+        node("勾玉", rect((200, 34), (150, 345)), text("", 28, "#4CAF50", "MiddleLeft")),
+        node("战斗力区", rect((230, 46), (165, 295)), image("#00000080"), children=[
+            node("标题", rect((100, 46), (-75, 0)), text("", 24, "#FFE070"), label("战力")),
+            node("值", rect((150, 46), (50, 0)), text("0", 28, "#FFFFFF", "MiddleLeft"),
+                 {"type": "Text货币", "fields": {"Text": "."}})]),
+    ])
+    strip = node("下方内容", rect((700, 760), (1290, -160)), children=[
+        talent_page(),
+        node("装备页", rect((700, 760), (0, 0)), children=[
+            node("说明", rect((600, 60)), text("", 30), label("敬请期待！"))]),
+        skin_page(),
+    ])
+    tabs = node("页签", rect((660, 60), (0, 480)), children=[
+        button("天赋切换解锁", (200, 56), (-225, 0), "#6A5AA0", caption_id="天赋", font=24, children=[
+            node("红点", rect((22, 22), (92, 22)), image("#FF3030"), {"type": "Comp红点", "fields": {}})]),
+        node("装备切换解锁", rect((200, 56), (0, 0)), image("#6A5AA0", ray=True),
+             {"type": "GameButtonUnLock", "fields": {"Condition": 0, "Param": 120}}, children=[
+                 node("文字", rect(preset="StretchAll"), text("", 24), label("装备"))]),
+        button("皮肤切换按钮", (200, 56), (225, 0), "#6A5AA0", caption_id="角色", font=24),
+    ])
+    body = node("主体", rect(preset="StretchAll"), children=[
+        node("背景", rect(preset="StretchAll"), image("#1B1530", ray=True)),
+        tabs, hero,
+        # Pivoted on their right edge: at x 360 they fill the right half.
+        node("穿戴装备", {"type": "RectTransform", "fields": {"sizeDelta": [330, 230], "pivot": [1, 0.5],
+                                                          "anchoredPosition": [1000, 335]}}, image("#2A2244")),
+        node("皮肤信息", {"type": "RectTransform", "fields": {"sizeDelta": [300, 230], "pivot": [1, 0.5],
+                                                          "anchoredPosition": [1000, 335]}}, image("#2A2244"),
+             children=[node("标题", rect((280, 40), (0, 80)), text("", 26, "#FFE070"), label("战力")),
+                       node("值", rect((280, 50), (0, 30)), text("0", 36, "#FFFFFF"),
+                            {"type": "Text货币", "fields": {"Text": "."}})]),
+        strip,
+    ])
+    p = "主体/下方内容/天赋页/"
+    cards = ["主体/下方内容/天赋页/普通属性界面/专项天赋%d" % i for i in range(3)]
+    fields = {
+        "Layer": 1, "is弹窗": False, "打开动效": 0, "主体": "主体", "底部栏下标": 1,
+        "角色展示": "主体/角色展示", "角色图像内容": "主体/角色展示/角色图像内容", "穿戴装备": "主体/穿戴装备",
+        "皮肤信息": "主体/皮肤信息", "下方内容": "主体/下方内容", "战斗力": ["主体/角色展示/战斗力区/值", "主体/皮肤信息/值"],
+        "天赋红点": "主体/页签/天赋切换解锁/红点", "天赋切换解锁": "主体/页签/天赋切换解锁",
+        "装备切换解锁": "主体/页签/装备切换解锁", "皮肤切换按钮": "主体/页签/皮肤切换按钮",
+        "进入天赋按钮": p + "进入天赋按钮", "装备详情按钮": p + "装备详情按钮",
+        "立绘": "主体/角色展示/角色图像内容/立绘", "立绘Name": "主体/角色展示/名字", "换形勾玉": "主体/角色展示/勾玉",
+        "base角色": "主体/下方内容/皮肤页/模板/角色卡", "Tran已解锁": "主体/下方内容/皮肤页/Tran已解锁",
+        "Tran未解锁": "主体/下方内容/皮肤页/Tran未解锁", "主角碎片Count": "主体/下方内容/皮肤页/碎片/数",
+        "升星入口按钮": "主体/下方内容/皮肤页/升星入口按钮",
+        "普通属性界面": p + "普通属性界面", "专项天赋状态切换": cards,
+        "专项天赋等级s": [c + "/等级" for c in cards], "专项天赋加成s": [c + "/加成" for c in cards],
+        "专项天赋金币消耗": [x for c in cards for x in (c + "/价格/数", c + "/专项天赋升级%s/数" % c[-1])],
+        "专项天赋可以升级": [c + "/可以升级" for c in cards],
+        "专项天赋升级": [c + "/专项天赋升级%s" % c[-1] for c in cards],
+        "血量跑马灯": p + "总值/血量跑马灯", "攻击跑马灯": p + "总值/攻击跑马灯", "暴击跑马灯": p + "总值/暴击跑马灯",
+        "升级特效": [c + "/升级特效" for c in cards], "小天赋打开动效": 2, "小天赋间隔": 0.1,
+        "之前": p + "进度/之前", "之后": p + "进度/之后", "之后说明": p + "进度/之后说明", "之后说明展示时间": 2,
+        "之后提示": p + "进度/之后提示", "进度条": p + "进度/进度条", "进度条Handle": p + "进度/进度条/把手",
+        "Textcur等级": p + "进度/等级底/Textcur等级", "天赋等级MaxObj": p + "进度/天赋等级MaxObj",
+        "天赋Min": 0.335, "天赋Max": 0.8, "天赋大界面": p + "天赋大界面", "大天赋": p + "天赋大界面/大天赋",
+        "天赋消耗": p + "天赋大界面/价格/数", "天赋升级按钮": p + "天赋大界面/一次升一级/天赋升级按钮",
+        "天赋灰色按钮": p + "天赋大界面/一次升一级/天赋灰色按钮",
+        "天赋可以升级": p + "天赋大界面/一次升一级/天赋升级按钮/可以升级",
+        "天赋升级光效": p + "天赋大界面/天赋升级光效", "一次升一级": p + "天赋大界面/一次升一级", "突破动画时间": 0.8,
+        "货币枚举i": 0,
+    }
+    return node("装备界面", rect(preset="StretchAll"), {"type": "装备界面", "fields": fields}, children=[body],
+                active=False)
+
+
+TEMPLATES = {"Window/装备界面": window, "Window/主角技能界面": star_window}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    bad = False
+    for path, make in TEMPLATES.items():
+        out = json.dumps(make(), ensure_ascii=False, indent=1) + "\n"
+        f = OUT / (path + ".json")
+        if check:
+            if not f.exists() or f.read_text(encoding="utf-8") != out:
+                print(f"{f} differs; run tools/gen_character_ui.py")
+                bad = True
+        else:
+            f.parent.mkdir(parents=True, exist_ok=True)
+            f.write_text(out, encoding="utf-8")
+    sys.exit(1 if bad else 0)
+
+
+if __name__ == "__main__":
+    main()
