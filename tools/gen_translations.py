@@ -686,6 +686,18 @@ ENGLISH.update({
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
+# The idle reward and its sweeps, the seven-day sign-in, the task screen and
+# the system-level page.
+ENGLISH.update({
+    "最多累计8小时收益": "Earnings pile up for 8 hours at most",
+    "扫荡": "Sweep",
+    "体力扫荡": "Stamina Sweep",
+    "视频扫荡": "Video Sweep",
+    "次数用尽": "None left",
+    "体力扫荡{0}": "Stamina sweeps {0}",
+    "剩余次数{0}": "Left {0}",
+})
+
 # Image rows: (mark and id, cell of each language).
 IMAGES = [
     ("[RL]游戏标题", ["游戏标题", "游戏标题", "游戏标题"]),

@@ -9,6 +9,7 @@
 #include "core/event_bus/MyEvent.h"
 #include "core/log/BDebug.h"
 #include "core/object_pool/ResourceHelp.h"
+#include "core/persisted_record/存档合并.h"
 #include "core/singleton/场景查找.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +58,10 @@ void 广告Help::播放广告(const std::string& 目的, std::function<void(bool
       [this, 目的, 时效, 结果 = std::move(结果)](bool b) {
         播放广告中 = false;
         广告失败次数 = 0;
+        // The ad's counters and what the caller grants for it reach storage
+        // together: a stop in between neither loses the reward of a counted
+        // ad nor leaves a reward whose daily count was not kept.
+        M1::存档合并 whole;
         if (b) 记录广告情况(目的, true, 时效);
         关闭加载界面();
         if (结果) 结果(b);
