@@ -82,8 +82,87 @@ def offline_popup():
         "广告改变按钮": "主体/视频扫荡", "领取按钮": "主体/离线奖励OnClick", "关闭按钮": "主体/关闭按钮"}, body)
 
 
+# ---- the seven-day sign-in ------------------------------------------------------
+
+ROW_H, ROW_GAP, ROWS_TOP = 112, 6, 290
+
+
+def sign_in_row():
+    """One day row (七日签到奖励一栏): the normal half with its cells and button,
+    the ad half with its cells and button, claimed marks, covers, red dots."""
+    def half(side, x, colour, button_name, button_colour, caption_id):
+        return [
+            node(side + "背景", rect((290, ROW_H), (x, 0)), image("#FFFFFF", sprite="签到/武器左" if side == "左" else "签到/武器右")),
+            dict(node(side + "奖励", rect((380, 240), (x - 45, 0)), {"type": "GridLayoutGroup", "fields": {
+                "cellSize": [120, 120], "spacing": [4, 4], "constraint": "FixedColumnCount", "constraintCount": 3,
+                "childAlignment": "MiddleCenter"}}), scale=[0.45, 0.45]),
+            button(button_name, (90, 56), (x + 95, 0), button_colour, [caption(caption_id, 22)]),
+            node(side + "已领取", rect((290, ROW_H), (x, 0)), image("#00000080"), children=[
+                node("文字", rect((200, 40), (0, 0)), text("", 28, "#FFE070"), label("已领取"))], active=False),
+            node(side + "不能领", rect((290, ROW_H), (x, 0)), image("#303030B0", ray=True), children=[
+                node("文字", rect((200, 40), (0, 0)), text("", 26, "#DDDDDD"), label("未解锁"))], active=False),
+        ]
+    kids = half("左", -150, "#F6E2B8", "普通奖励按钮", "#5DBB4A", "领取") + \
+        half("右", 150, "#F3C98B", "广告奖励按钮", "#E07A2E", "看广告领取") + [
+            node("左红点", rect((22, 22), (-20, 40)), image("#FF3030"), active=False),
+            node("右红点", rect((22, 22), (280, 40)), image("#FF3030"), active=False),
+        ]
+    return {"name": "七日签到栏", "components": [rect((600, ROW_H)), {"type": "七日签到奖励一栏", "fields": {
+        "左侧奖励Transform": "左奖励", "广告奖励Transform": "右奖励", "左侧奖励领取OBJ": "左已领取",
+        "广告奖励领取OBJ": "右已领取", "左边不能领": "左不能领", "右边不能领": "右不能领", "可领取图标": "右红点",
+        "左红点图标": "左红点", "签到天数背景可领取": "签到/天数可领取", "签到天数背景不可领取": "签到/天数不可领取",
+        "签到天数文本颜色可领取": "#FFFFFF", "签到天数文本颜色不可领取": "#9A9A9A",
+        "普通奖励按钮": "普通奖励按钮", "广告奖励按钮": "广告奖励按钮", "左侧背景": "左背景", "右侧背景": "右背景",
+        "指定武器左侧背景": "签到/指定武器左", "指定武器右侧背景": "签到/指定武器右",
+        "武器左侧背景": "签到/武器左", "武器右侧背景": "签到/武器右"}}], "children": kids, "active": False}
+
+
+def row_y(i):
+    return ROWS_TOP - ROW_H / 2 - i * (ROW_H + ROW_GAP)
+
+
+def sign_in_window():
+    markers = [node("天数%d" % (i + 1), rect((76, 76), (-300, row_y(i))), {"type": "七日签到天数", "fields": {
+        "Bg": "底", "文本": "文字"}}, children=[
+        node("底", rect((76, 76)), image("#FFFFFF", sprite="签到/天数可领取")),
+        node("文字", rect((76, 40)), text("", 20), {"type": "本地化组件txt", "fields": {
+            "词条ID": "第{0}天", "配置参数": [{"t1": str(i + 1), "t2": False}]}}),
+    ]) for i in range(7)]
+    links = [node("连线%d" % (i + 1), rect((10, ROW_GAP + ROW_H - 76), (-300, (row_y(i) + row_y(i + 1)) / 2)),
+                  image("#5A3A1A"), {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False,
+                                                                  "direction": "TopToBottom"}},
+                  children=[node("填充", rect(preset="StretchAll"), image("#FFD040"))]) for i in range(6)]
+    body = node("主体", rect((700, 1220)), image("#F4EBD9", ray=True), children=[
+        node("火焰背景", rect((700, 230), (0, 495)), image("#D8572A")),
+        node("莲花瓣", rect((360, 120), (0, 440)), image("#F48FB1")),
+        node("武器1", rect((90, 180), (-250, 470)), image("#E04A2A")),
+        node("武器2", rect((90, 180), (250, 470)), image("#E8B33A")),
+        node("武器名称", rect((560, 40), (0, 395)), text("", 24, "#FFF3C0"), label("火尖枪与金箍棒")),
+        node("云", rect((680, 40), (0, 360)), image("#FFFFFF80")),
+        node("七日签到标题", rect((400, 70), (0, 545)), text("", 44, "#FFFFFF"), label("七日签到")),
+        node("说明Tips", rect((620, 34), (0, 330)), text("", 22, "#5A3A1A"), label("每天登录领取奖励")),
+        close_button((310, 570)),
+        node("七日签到奖励栏", rect((600, 7 * ROW_H + 6 * ROW_GAP), (40, ROWS_TOP - (7 * ROW_H + 6 * ROW_GAP) / 2)), {"type": "VerticalLayoutGroup", "fields": {
+            "childAlignment": "UpperCenter", "spacing": ROW_GAP, "childForceExpandWidth": False,
+            "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}}),
+    ] + links + markers + [
+        node("模板", rect((600, ROW_H)), children=[sign_in_row()]),
+        node("播放广告失败提示", rect((600, 44), (0, -580)), image("#000000A0"), children=[
+            node("文字", rect((600, 44)), text("", 24, "#FFB0B0"), label("广告播放失败"))], active=False),
+        button("清除七日签到数据", (10, 10), (-345, -605), "#00000000"),
+    ])
+    return popup("七日签到界面", {
+        "火焰背景": "主体/火焰背景", "莲花瓣": "主体/莲花瓣", "武器1": "主体/武器1", "武器2": "主体/武器2",
+        "武器名称": "主体/武器名称", "云": "主体/云", "说明Tips": "主体/说明Tips", "七日签到标题": "主体/七日签到标题",
+        "关闭按钮": "主体/关闭按钮", "七日签到天数s": ["主体/天数%d" % (i + 1) for i in range(7)],
+        "七日签到进度条": ["主体/连线%d" % (i + 1) for i in range(6)], "七日签到栏": "主体/模板/七日签到栏",
+        "七日签到奖励栏": "主体/七日签到奖励栏", "播放广告失败提示": "主体/播放广告失败提示",
+        "清除按钮": "主体/清除七日签到数据"}, body)
+
+
 def main():
     write(WINDOWS / "离线弹窗.json", offline_popup())
+    write(WINDOWS / "七日签到界面.json", sign_in_window())
 
 
 if __name__ == "__main__":

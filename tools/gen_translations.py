@@ -696,6 +696,9 @@ ENGLISH.update({
     "次数用尽": "None left",
     "体力扫荡{0}": "Stamina sweeps {0}",
     "剩余次数{0}": "Left {0}",
+    "火尖枪与金箍棒": "Fire-Tipped Spear and Golden Staff",
+    "每天登录领取奖励": "Sign in every day to claim rewards",
+    "广告播放失败": "The ad did not play",
 })
 
 # Image rows: (mark and id, cell of each language).
