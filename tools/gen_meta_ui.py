@@ -160,9 +160,133 @@ def sign_in_window():
         "清除按钮": "主体/清除七日签到数据"}, body)
 
 
+# ---- the task screen and the system-level page -----------------------------------
+
+def activity_bar(name, at, category, title_id, tiers):
+    """An activity bar (活跃): the points, five tier slots over five slider segments."""
+    slots, sliders = [], []
+    for i in range(tiers):
+        x = -200 + 110 * i
+        sliders.append(node("段%d" % (i + 1), rect((108, 14), (x - 55 + 54, -10)), image("#3A2A1A"),
+                            {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}},
+                            children=[node("填充", rect(preset="StretchAll"), image("#F2C230"))]))
+        slots.append(node("档%d" % (i + 1), rect((90, 90), (x, 50)), image("#00000001", ray=True),
+                          {"type": "GameButton", "fields": {}},
+                          {"type": "活跃度奖励", "fields": {"奖励UI配置": "格子", "当前外框": "外框", "已领取": "已领取",
+                                                         "活跃度": "数值"}}, children=[
+            node("外框", rect((96, 96)), image("#FFE070"), active=False),
+            dict(node("格子", rect((150, 150))), scale=[0.55, 0.55]),
+            node("已领取", rect((90, 90)), image("#000000A0"), children=[
+                node("勾", rect((90, 40)), text("", 22, "#FFE070"), label("已领取"))], active=False),
+            node("数值", rect((90, 26), (0, -60)), text("", 20, "#5A3A1A")),
+        ]))
+    return node(name, rect((660, 170), at), image("#E6D6BA"), {"type": "活跃", "fields": {
+        "类别": category, "奖励列表": ["档%d" % (i + 1) for i in range(tiers)], "当前活跃度文本": "点数",
+        "分段Slider": ["段%d" % (i + 1) for i in range(tiers)]}}, children=[
+        node("标题", rect((120, 30), (-265, 55)), text("", 22, "#5A3A1A"), label(title_id)),
+        node("点数底", rect((70, 70), (-280, 0)), image("#C0703A")),
+        node("点数", rect((70, 40), (-280, 0)), text("0", 28)),
+    ] + sliders + slots)
+
+
+def task_row():
+    return {"name": "每日任务", "components": [rect((640, 96)), image("#F6E2B8"), {"type": "每日任务", "fields": {
+        "活跃度": "活跃度", "任务标题": "标题", "任务进度": "进度", "任务进度文本": "进度/文字", "领取按钮": "领取",
+        "前往按钮": "前往", "领取完成OBJ": "完成"}}], "children": [
+        node("活跃图标", rect((56, 56), (-280, 0)), image("#F2C230")),
+        node("活跃度", rect((80, 30), (-280, -32)), text("", 20, "#5A3A1A")),
+        node("标题", rect((360, 36), (-60, 20)), text("", 24, "#5A3A1A", "MiddleLeft"), label("")),
+        node("进度", rect((300, 22), (-90, -20)), image("#3A2A1A"),
+             {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}}, children=[
+            node("填充", rect(preset="StretchAll"), image("#5DBB4A")),
+            node("文字", rect((300, 22)), text("", 18))]),
+        button("领取", (130, 60), (230, 0), "#5DBB4A", [caption("领取", 26)]),
+        button("前往", (130, 60), (230, 0), "#3F7FE0", [caption("前往", 26)]),
+        node("完成", rect((130, 60), (230, 0)), image("#9A9A9A"), children=[caption("已领取", 24)], active=False),
+    ], "active": False}
+
+
+def skill_cell():
+    return {"name": "技能", "components": [rect((150, 300)), {"type": "LayoutElement", "fields": {"preferredWidth": 160}},
+                                          {"type": "系统滑动框Cell", "fields": {
+        "Icons": ["亮/图标", "灰/图标"], "等级": "等级", "名字": ["名字"], "详情": ["详情"], "灰色": "灰", "亮": "亮",
+        "进度": "进度"}}], "children": [
+        node("亮", rect((140, 200), (0, 40)), image("#FFE9A0"), children=[node("图标", rect((100, 100), (0, 30)), image())]),
+        node("灰", rect((140, 200), (0, 40)), image("#8A8A8A"), children=[node("图标", rect((100, 100), (0, 30)), image())],
+             active=False),
+        node("等级", rect((140, 30), (0, 125)), text("", 22, "#5A3A1A"), label("Lv:{0}")),
+        node("名字", rect((140, 30), (0, -30)), text("", 20, "#5A3A1A"), label("")),
+        node("详情", rect((150, 60), (0, -95)), text("", 16, "#5A3A1A"), label("")),
+        node("进度", rect((140, 14), (0, -135)), image("#3A2A1A"), {"type": "进度条", "fields": {
+            "Type": 0, "进度条Img": "条", "进度跟进": 1}}, children=[
+            node("条", rect((140, 14)), image("#F2C230", type="Filled", fillMethod="Horizontal", fillAmount=0))]),
+    ], "active": False}
+
+
+def system_page():
+    return node("系统等级页", rect((680, 1000), (0, -80)), {"type": "系统等级滑动框", "fields": {
+        "滑动框": "列表", "预制体": "模板/技能", "进度条s": "进度", "等级": "等级", "相应间隔": 7200, "每日次数": 3,
+        "间隔提示文本": "系统充电中，{0}", "视频按钮": "直接看广告", "倒计时钮": "点击提示倒计时",
+        "灰色按钮": "点击提示次数用尽", "剩余次数": "直接看广告/次数", "倒计时数": "点击提示倒计时/时间", "size": 160}},
+        children=[
+            node("说明", rect((620, 40), (0, 440)), text("", 24, "#5A3A1A"), label("看广告提升系统等级")),
+            node("等级", rect((200, 50), (-220, 380)), text("", 34, "#C0703A"), label("Lv:{0}")),
+            node("进度", rect((380, 30), (90, 380)), image("#3A2A1A"), {"type": "进度条", "fields": {
+                "Type": 0, "进度条Img": "条", "text": "数值", "进度跟进": 1}}, children=[
+                node("条", rect((380, 30)), image("#5DBB4A", type="Filled", fillMethod="Horizontal", fillAmount=0)),
+                node("数值", rect((380, 30)), text("", 20))]),
+            node("列表", rect((660, 320), (0, 150)), {"type": "RectMask2D", "fields": {}}, image("#E6D6BA", ray=True),
+                 {"type": "ScrollRect", "fields": {"content": "Content", "horizontal": True, "vertical": False,
+                                                   "movementType": "Clamped"}},
+                 {"type": "RecyclingListView", "fields": {"scrollDirection": "Horizontal", "spacing": 8}},
+                 children=[node("Content", rect((660, 320), preset="VertStretchLeft"))]),
+            button("直接看广告", (300, 90), (0, -100), "#E07A2E", [
+                caption("看视频充能", 30),
+                node("次数", rect((120, 30), (0, -58)), text("", 22, "#5A3A1A"), label("({0})"))]),
+            button("点击提示倒计时", (300, 90), (0, -100), "#9A7A4A", [
+                node("时间", rect((300, 90)), text("", 30), label(""))], active=False),
+            button("点击提示次数用尽", (300, 90), (0, -100), "#9A9A9A", [caption("次数用尽", 30)], active=False),
+            node("模板", rect((10, 10)), children=[skill_cell()]),
+        ], active=False)
+
+
+def task_window():
+    daily = node("每日任务页", rect((680, 1000), (0, -80)), children=[
+        activity_bar("日活跃", (0, 390), 0, "日活跃", 5),
+        activity_bar("周活跃", (0, 210), 1, "周活跃", 5),
+        node("刷新说明", rect((300, 30), (-150, 100)), text("", 22, "#5A3A1A", "MiddleRight"), label("刷新倒计时")),
+        node("时间文本", rect((200, 30), (110, 100)), text("", 22, "#C0703A", "MiddleLeft"), label("")),
+        node("任务列表", rect((660, 560), (0, -200)), {"type": "RectMask2D", "fields": {}}, image("#00000001", ray=True),
+             {"type": "ScrollRect", "fields": {"content": "Content", "horizontal": False, "movementType": "Clamped"}},
+             children=[node("Content", rect((660, 0), preset="HorStretchTop"),
+                            {"type": "VerticalLayoutGroup", "fields": {
+                                "childAlignment": "UpperCenter", "spacing": 8, "childForceExpandWidth": False,
+                                "childForceExpandHeight": False, "childControlWidth": False,
+                                "childControlHeight": False}},
+                            {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}})]),
+        node("模板", rect((10, 10)), children=[task_row()]),
+    ])
+    body = node("主体", rect((700, 1220)), image("#F4EBD9", ray=True), children=[
+        node("标题底", rect((700, 90), (0, 565)), image("#C0703A")),
+        node("标题", rect((400, 70), (0, 565)), text("", 40, "#FFFFFF"), label("任务")),
+        close_button((310, 565)),
+        button("每日任务页按钮", (200, 64), (-110, 480), "#5DBB4A", [caption("每日任务", 26)]),
+        button("系统等级页按钮", (200, 64), (110, 480), "#3F7FE0", [caption("系统等级", 26)]),
+        daily,
+        system_page(),
+        button("清除任务数据", (10, 10), (-345, -605), "#00000000"),
+    ])
+    return popup("任务界面", {
+        "周活跃": "主体/每日任务页/周活跃", "日活跃": "主体/每日任务页/日活跃", "时间文本": "主体/每日任务页/时间文本",
+        "每日任务生成位置": "主体/每日任务页/任务列表/Content", "每日任务预制体": "主体/每日任务页/模板/每日任务",
+        "每日任务页": "主体/每日任务页", "系统等级页": "主体/系统等级页", "每日任务页按钮": "主体/每日任务页按钮",
+        "系统等级页按钮": "主体/系统等级页按钮", "关闭按钮": "主体/关闭按钮", "清除按钮": "主体/清除任务数据"}, body)
+
+
 def main():
     write(WINDOWS / "离线弹窗.json", offline_popup())
     write(WINDOWS / "七日签到界面.json", sign_in_window())
+    write(WINDOWS / "任务界面.json", task_window())
 
 
 if __name__ == "__main__":
