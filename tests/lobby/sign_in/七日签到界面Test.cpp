@@ -17,6 +17,7 @@
 #include "player/Task数据.h"
 #include "progression/offline_reward/离线弹窗.h"
 #include "progression/reward_popup/奖励弹窗.h"
+#include "progression/task_screen/任务界面.h"
 #include "tests/lobby/support/LobbyTest.h"
 #include "tests/support/KilledChild.h"
 #include "ui/widgets/Comp奖励Icon.h"
@@ -250,6 +251,16 @@ TEST_F(七日签到界面Test, TheOfflineEntryOpensThePopupAndItsClaimRedrawsThe
   ASSERT_TRUE(eng::UiQuery::Find("离线弹窗//离线奖励OnClick"));
   ASSERT_TRUE(Click(eng::UiQuery::Find("离线弹窗//离线奖励OnClick")));
   EXPECT_EQ(Text("主体/右侧/离线/时间"), "00:00:00/8H") << "the bar starts again";
+}
+
+TEST_F(七日签到界面Test, TheTaskEntryOpensTheTaskScreenOnItsDailyPage) {
+  ASSERT_TRUE(Enter());
+  ASSERT_TRUE(Press("主体/左侧/任务"));
+  Frames(1);
+  auto* w = mgr_->getWindow<任务界面>("任务界面");
+  ASSERT_TRUE(w && w->isOpen);
+  EXPECT_TRUE(eng::UiQuery::IsActive(w->每日任务页.Get(w)));
+  EXPECT_GT(w->每日任务生成位置.Get(w)->childCount(), 0);
 }
 
 TEST_F(七日签到界面Test, TheWindowDrawsInEachLanguage) {
