@@ -18,11 +18,16 @@ DateTime Now() { return DateTime(M0::Boot::Instance()->GetNow()); }
 std::string 文本(const DateTime& d) { return d.ToString(); }
 
 // Day-based rules compare the whole calendar date: a stamp of the same day
-// of another month is another day.
+// of another month is another day. A stamp of a later date than the day
+// (the clock was set back) still holds: the day's state starts again only
+// when the date passes the one stamped, so a clock moved back and forth
+// never clears a day's limits twice.
 bool 同一天(const std::optional<std::string>& text, const DateTime& day) {
   if (!text) return false;
   std::optional<DateTime> d = Common::转时间(*text);
-  return d && d->Year() == day.Year() && d->Month() == day.Month() && d->Day() == day.Day();
+  if (!d) return false;
+  const auto key = [](const DateTime& t) { return (t.Year() * 100 + t.Month()) * 100 + t.Day(); };
+  return key(*d) >= key(day);
 }
 
 std::vector<任务数据::行> 表(std::vector<任务数据::行> (任务数据::*select)() const) {

@@ -132,15 +132,18 @@ void User::Init() {
   player层::安装();
   std::optional<eng::LocalDateTime> last = Get记录时间("登入", true);
   const eng::LocalDateTime now = Now();
+  // The full date: a return after exactly a month is another day too. Only
+  // a later date changes the day, and a clock set back does not move the
+  // stamp back, so moving it back and forth clears a day's limits once.
+  const auto key = [](const eng::LocalDateTime& t) { return (t.year * 100 + t.month) * 100 + t.day; };
   if (last) {
-    // The full date: a return after exactly a month is another day too.
-    if (!now.SameDate(*last)) 通知隔天();
+    if (key(now) > key(*last)) 通知隔天();
     我是新号 = false;
   } else {
     通知隔天();
     我是新号 = true;
   }
-  记录时间Now("登入");
+  if (!last || eng::UnixFromLocal(now) >= eng::UnixFromLocal(*last)) 记录时间Now("登入");
   一局广告数量.clear();
   if (CurUser == 0) CurUser = 100;
 }

@@ -417,7 +417,8 @@ def build_tasks():
                10011: 1, 10012: 30, 10013: 2, 10014: 1, 10015: 1, 10016: 5000, 10017: 2, 10018: 1, 10019: 1, 10020: 1}
     unlocks = {10005: 6, 10006: 11, 10017: 1, 10018: 9, 10019: 2, 10020: 4}
     for i, code in enumerate(sorted(targets)):
-        r = rw.add(301 + i, cur(COIN, 300 + 50 * (i % 4)), ("活跃值", 0, 20, 0))
+        # A daily task pays activity points only: its row shows them and its claim adds them.
+        r = rw.add(301 + i, ("活跃值", 0, 20, 0))
         task(101 + i, 3, 3, TASK_TEXTS[code], code, targets[code], r, unlock=unlocks.get(code, 0), refresh=1)
 
     # Main line: consecutive ids, the next task is the one with id + 1.

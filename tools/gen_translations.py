@@ -686,6 +686,28 @@ ENGLISH.update({
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
+# The idle reward and its sweeps, the seven-day sign-in, the task screen and
+# the system-level page.
+ENGLISH.update({
+    "最多累计8小时收益": "Earnings pile up for 8 hours at most",
+    "扫荡": "Sweep",
+    "体力扫荡": "Stamina Sweep",
+    "视频扫荡": "Video Sweep",
+    "次数用尽": "None left",
+    "体力扫荡{0}": "Stamina sweeps {0}",
+    "剩余次数{0}": "Left {0}",
+    "火尖枪与金箍棒": "Fire-Tipped Spear and Golden Staff",
+    "每天登录领取奖励": "Sign in every day to claim rewards",
+    "广告播放失败": "The ad did not play",
+    "日活跃": "Daily", "周活跃": "Weekly", "刷新倒计时": "Resets in",
+    "每日任务": "Daily Tasks", "系统等级": "System Level", "看广告提升系统等级": "Watch ads to raise the system level",
+    "看视频充能": "Watch to charge", "系统充电中，{0}": "The system is charging, {0}", "今日次数用尽": "No more today",
+    "({0})": "({0})",
+    "冰封千里": "Thousand-Mile Freeze", "天雷滚滚": "Rolling Thunder", "震天一击": "Heaven-Shaking Strike",
+    "冻结所有龙{0}秒": "Freezes every dragon for {0} s", "击退所有龙{0}个单位": "Knocks every dragon back {0} units",
+    "对所有车厢造成{0}%攻击力的伤害": "Deals {0}% of attack to every carriage",
+})
+
 # Image rows: (mark and id, cell of each language).
 # The shop and its chest table.
 ENGLISH.update({

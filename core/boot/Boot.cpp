@@ -22,6 +22,10 @@ namespace {
 constexpr int kDefaultPeriods[4] = {300, 360, 420, 480};
 
 玩家存档接口& 存档() { return eng::Seam<玩家存档接口>::Get(); }
+
+bool 日期在后(const eng::LocalDateTime& a, const eng::LocalDateTime& b) {
+  return (a.year * 100 + a.month) * 100 + a.day > (b.year * 100 + b.month) * 100 + b.day;
+}
 }  // namespace
 
 std::string Boot::Get广告ID() const { return eng::Seam<构建配置接口>::Get().GetAdId(); }
@@ -57,10 +61,13 @@ void Boot::Update() {
 
   // The full date, not the day of the month: a return after exactly a
   // month is still another day.
+  // Only a date past the last one seen changes the day: a clock set back
+  // keeps the later date, so moving it back and forth clears a day's
+  // limits once.
   eng::LocalDateTime now = GetNow();
   if (!User登入时间) {
     User登入时间 = now;
-  } else if (!now.SameDate(*User登入时间)) {
+  } else if (日期在后(now, *User登入时间)) {
     存档().游戏Ing触发隔天();
     User登入时间 = now;
   }

@@ -136,7 +136,7 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   static bool 武器收集红点();
   static bool 小师妹红点检查();
   static bool 达成条件(const 任务Data* task);
-  void 更新离线记录时间();
+  void 更新离线记录时间() override;
   void 离线倒计时();
   void 葫芦倒计时();
   void 显示倒计时(int f);

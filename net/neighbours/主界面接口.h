@@ -71,4 +71,7 @@ class 主界面接口 {
   virtual void 单选按钮还原(int index) { (void)index; }
   // Shakes the main screen (the chapter dragon's attack).
   virtual void 震动主界面场景() {}
+  // --- offline reward ---
+  // Reads the offline stamp again and redraws the offline bar (after a claim).
+  virtual void 更新离线记录时间() {}
 };

@@ -208,6 +208,32 @@ TEST_F(TaskRecordTest, DayChangeRestartsTheDayAndTheWeekWhenItChanged) {
   EXPECT_EQ(r.活跃度周的周一, "2026/11/9 0:00:00");
 }
 
+TEST_F(TaskRecordTest, AClockSetBackKeepsTheDaysTasksAndPoints) {
+  Task数据& r = t();
+  r.Get活跃(true);
+  r.Get活跃(false);
+  r.活跃度日 = 30;
+  r.活跃度周 = 90;
+  r.Set活跃奖励(1, true);
+  每日任务数据& e = r.Get每日缓存数据(*Row(301));
+  e.进度 = 7;
+  e.拿过奖励 = true;
+  // Back a day, and back into the week before: nothing starts again.
+  for (int day : {4, 1}) {
+    clock().SetLocal(2026, 3, day, 8);
+    EXPECT_EQ(r.Get活跃(true), 30) << day;
+    EXPECT_EQ(r.Get活跃(false), 90) << day;
+    EXPECT_TRUE(r.活跃奖励是否领取(1, true)) << day;
+    EXPECT_TRUE(r.Get每日缓存数据(*Row(301)).拿过奖励) << day;
+  }
+  // Forward to the same day again, then past it.
+  clock().SetLocal(2026, 3, 5, 23);
+  EXPECT_TRUE(r.Get每日缓存数据(*Row(301)).拿过奖励);
+  clock().SetLocal(2026, 3, 6, 1);
+  EXPECT_FALSE(r.Get每日缓存数据(*Row(301)).拿过奖励);
+  EXPECT_EQ(r.Get活跃(true), 0);
+}
+
 TEST_F(TaskRecordTest, ProgressByType) {
   Task数据& r = t();
   // Main line: 401 is type 10015 with target 7; an extra entry with target 8.

@@ -95,12 +95,16 @@ TEST_F(UserRecordTest, LoadRunsTheDayChangeOnAnotherDate) {
     const char* stamp;  // "登入" of the stored record; empty for a new record
     bool change;
     bool newPlayer;
+    const char* after = "2026/3/5 10:00:00";  // "登入" after the load
   };
   const std::vector<Case> cases{
       {"", true, true},
       {"2026/3/5 1:00:00", false, false},
       {"2026/3/4 23:59:59", true, false},
       {"2026/2/5 10:00:00", true, false},
+      // A stamp ahead of the clock (it was set back): no day change, and the
+      // stamp keeps the later time, so going forward again is no new day.
+      {"2026/3/6 9:00:00", false, false, "2026/3/6 9:00:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stamp);
@@ -113,7 +117,7 @@ TEST_F(UserRecordTest, LoadRunsTheDayChangeOnAnotherDate) {
     User& u = User::Instance();
     EXPECT_EQ(u.当日广告数量.empty(), c.change || !*c.stamp);
     EXPECT_EQ(u.Check我是新号(), c.newPlayer);
-    EXPECT_EQ(u.Get记录时间("登入", false)->ToText(), "2026/3/5 10:00:00");
+    EXPECT_EQ(u.Get记录时间("登入", false)->ToText(), c.after);
   }
 }
 

@@ -134,6 +134,27 @@ TEST_F(BootTest, DayChangeComparesTheWholeDate) {
   EXPECT_EQ(User::Instance().Get记录时间("登入", false)->ToText(), "2026/4/6 9:00:00");
 }
 
+TEST_F(BootTest, AClockMovedBackAndForthChangesTheDayOnce) {
+  Boot* b = PlaceBoot();
+  DayWatcher w;
+  MyEvent::Instance().AddEvent(M0::EventKey_隔天触发, &w, &DayWatcher::On);
+  clock().SetLocal(2026, 3, 6, 9, 0, 0);
+  Frames(1);
+  ASSERT_EQ(w.changes, 1);
+  // The day's limits used, then the clock goes back a day and forward again.
+  User::Instance().当日广告数量.push_back({"体力", 3});
+  clock().SetLocal(2026, 3, 5, 9, 0, 0);
+  Frames(2);
+  clock().SetLocal(2026, 3, 6, 9, 30, 0);
+  Frames(2);
+  EXPECT_EQ(w.changes, 1) << "the day was seen already";
+  EXPECT_FALSE(User::Instance().当日广告数量.empty()) << "the day's counters stay";
+  EXPECT_EQ(b->User登入时间->day, 6);
+  clock().SetLocal(2026, 3, 7, 0, 0, 1);
+  Frames(1);
+  EXPECT_EQ(w.changes, 2) << "the next date changes the day";
+}
+
 class GourdTest : public BootTest {
  protected:
   static constexpr int64_t T = 1767600000;
