@@ -683,6 +683,23 @@ ENGLISH.update({
     "名器类伤害<color=\"#E7B05A\">+{0}%</color>": "Relic damage <color=\"#E7B05A\">+{0}%</color>",
 })
 
+# The challenge dungeons' screen: card captions, toasts and the dungeon table's texts.
+ENGLISH.update({
+    "镇压": "Subdue",
+    "扫荡": "Sweep",
+    "扫荡剩余{0}次": "{0} sweeps left",
+    "挑战奖励": "Rewards",
+    "今日挑战次数已用完": "No tries left today",
+    "今日扫荡次数已用完": "No sweeps left today",
+    "通关后才能扫荡": "Clear this difficulty to sweep it",
+    "金光洞": "Golden Light Cave",
+    "轮盘阵": "Roulette Array",
+    "击败金光洞中的白龙，打开宝箱时会射出好子弹": "Beat the white dragon of the cave: opened chests fire good bullets",
+    "转动轮盘决定子弹，击败黑龙": "Spin the wheel for bullets and beat the black dragon",
+    "同时面对两条赤龙": "Face two red dragons at once",
+    "击败屎壳郎获得词条，击败黄龙": "Beat the dung beetles for affixes, then the yellow dragon",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
