@@ -136,8 +136,85 @@ def challenge_window():
                 active=False)
 
 
+def slider(name, at):
+    return node(name, rect((300, 28), at), image("#3A3A46", ray=True),
+                {"type": "Slider", "fields": {"fillRect": "填充区/填充", "handleRect": "滑块区/滑块",
+                                              "minValue": 0, "maxValue": 1, "value": 1}}, children=[
+        node("填充区", rect((300, 28)), children=[node("填充", rect(preset="StretchAll"), image("#5AC85A"))]),
+        node("滑块区", rect((276, 28)), children=[node("滑块", rect((28, 40)), image("#FFFFFF", ray=True))]),
+    ])
+
+
+def toggle(name, at, on_id="开", off_id="关"):
+    return node(name, rect((150, 56), at), image("#00000000", ray=True),
+                {"type": "切换按钮", "fields": {"selectObj": "开", "unSelectObj": "关"}}, children=[
+        node("开", rect((150, 56)), image("#3BAA4A"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 26), label(on_id))]),
+        node("关", rect((150, 56)), image("#6A6A6A"), children=[
+            node("文字", rect(preset="StretchAll"), text("", 26), label(off_id))]),
+    ])
+
+
+def settings_window():
+    rows = []
+    y = 300
+    for key in ["音乐", "音效"]:
+        rows += [caption(key + "标签", key, (140, 50), (-210, y), 30, "#F2D27A", "MiddleLeft"),
+                 slider(key, (20, y)),
+                 node("text" + key, rect((80, 50), (235, y)), text("100", 28, "#FFFFFF"))]
+        y -= 80
+    rows += [caption("震动标签", "震动", (160, 50), (-200, y), 30, "#F2D27A", "MiddleLeft"), toggle("单选震动", (140, y))]
+    y -= 80
+    rows += [caption("语言标签", "语言", (160, 50), (-200, y), 30, "#F2D27A", "MiddleLeft"),
+             node("单选多语言", rect((220, 56), (120, y)), image("#3B6ACA", ray=True),
+                  {"type": "切换按钮", "fields": {}}, children=[
+                      node("语言名", rect(preset="StretchAll"), text("", 26), label("中文"))])]
+    y -= 80
+    rows += [caption("性能标签", "性能模式", (200, 50), (-190, y), 30, "#F2D27A", "MiddleLeft"),
+             toggle("单选性能", (140, y)),
+             caption("提示卡顿Obj", "卡顿时可开启性能模式", (400, 36), (0, y - 46), 22, "#FF9A6A", active=False)]
+    fields = {"Layer": 4, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "请求冷却": 120, "显示版本": False,
+              "音乐": "主体/音乐", "音效": "主体/音效", "text音乐": "主体/text音乐", "text音效": "主体/text音效",
+              "单选震动": "主体/单选震动", "单选多语言": "主体/单选多语言", "单选性能": "主体/单选性能",
+              "语言名": "主体/单选多语言/语言名", "按钮组": "主体/按钮组", "提示卡顿Obj": "主体/提示卡顿Obj",
+              "GameProcess": "主体/GameProcess", "OpenId": "主体/信息/OpenId", "当前数据": "主体/信息/当前数据",
+              "进度": "主体/进度", "时长": "主体/时长", "数据加载中": "主体/网络请求中掩码/数据加载中",
+              "数据加载中2": "主体/网络请求中掩码/数据加载中2", "网络请求中掩码": "主体/网络请求中掩码"}
+    body = node("主体", rect((640, 1000)), image("#2A2436", ray=True), children=[
+        caption("标题", "设置", (300, 70), (0, 440), 40, "#F2D27A"),
+        button("关闭", (90, 60), (255, 440), "#7A3A3A", caption_id="关闭", font=24),
+        *rows,
+        node("GameProcess", rect((520, 30), (0, -90)), image("#1A1A22"),
+             {"type": "进度条", "fields": {"进度条Slider": ".", "text": "百分比", "百分数": True}},
+             {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}}, children=[
+                 node("填充", rect(preset="StretchAll"), image("#E0A040")),
+                 node("百分比", rect(preset="StretchAll"), text("", 22))], active=False),
+        node("信息", rect((560, 90), (0, -160)), image("#1E1A28"), children=[
+            caption("ID标签", "ID", (60, 40), (-240, 20), 24, "#B0B0C0", "MiddleLeft"),
+            node("OpenId", rect((360, 40), (-20, 20)), text("", 22, "#FFFFFF", "MiddleLeft")),
+            button("BtnCopyId", (100, 40), (215, 20), "#4A4A5A", caption_id="复制", font=22),
+            caption("当前数据", "进度:第{0}章", (520, 40), (0, -22), 24, "#FFE28A", "MiddleLeft"),
+        ]),
+        button("OnClick请求网络", (250, 76), (-135, -260), "#3B8ACA", caption_id="拉取数据", font=28),
+        button("CheckWhith", (250, 76), (135, -260), "#6A4ACA", caption_id="开发者验证", font=28),
+        node("按钮组", rect((560, 90), (0, -370)), children=[
+            button("返回主界面", (250, 80), (-135, 0), "#C0502A", caption_id="返回主页", font=28),
+            button("重新开始", (250, 80), (135, 0), "#3BAA4A", caption_id="重新开始", font=28),
+        ], active=False),
+        node("进度", rect((300, 30), (-150, -450)), text("", 20, "#9CFF9C"), active=False),
+        node("时长", rect((300, 30), (150, -450)), text("", 20, "#9CFF9C"), active=False),
+        node("网络请求中掩码", rect(preset="StretchAll"), image("#000000C8", ray=True), children=[
+            node("数据加载中", rect((400, 60), (0, 30)), text("", 32, "#FFFFFF")),
+            node("数据加载中2", rect((200, 50), (0, -40)), text("", 28, "#C8E0FF")),
+        ], active=False),
+    ])
+    return node("设置界面", rect(preset="StretchAll"), {"type": "设置界面", "fields": fields}, children=[
+        node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True)), body], active=False)
+
+
 TEMPLATES = {
     "挑战界面": challenge_window,
+    "设置界面": settings_window,
 }
 
 

@@ -700,6 +700,27 @@ ENGLISH.update({
     "击败屎壳郎获得词条，击败黄龙": "Beat the dung beetles for affixes, then the yellow dragon",
 })
 
+# The settings window: its rows, buttons, the language names and the pull's texts.
+ENGLISH.update({
+    "音乐": "Music",
+    "音效": "Sound",
+    "震动": "Vibration",
+    "性能模式": "Performance",
+    "卡顿时可开启性能模式": "Turn on performance mode if the game stutters",
+    "开": "On",
+    "关": "Off",
+    "复制": "Copy",
+    "进度:第{0}章": "Progress: chapter {0}",
+    "进度:第{0}章\n数据:{1}": "Progress: chapter {0}\nSave: {1}",
+    "拉取数据": "Pull save",
+    "开发者验证": "Developer check",
+    "数据加载中": "Loading",
+    "网络延迟，请重试！": "Network delay, please try again!",
+    "中文": "Simplified Chinese",
+    "繁体中文": "Traditional Chinese",
+    "英文": "English",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
