@@ -721,6 +721,14 @@ ENGLISH.update({
     "英文": "English",
 })
 
+# The developer menu's toasts and the settings window's id label.
+ENGLISH.update({
+    "ID": "ID",
+    "进战场": "Enter a battle first",
+    "关闭游戏!!!": "Close the game!!!",
+    "不是通用武器": "Not a common weapon",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 
