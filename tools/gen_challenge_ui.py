@@ -196,7 +196,7 @@ def settings_window():
             caption("当前数据", "进度:第{0}章", (520, 40), (0, -22), 24, "#FFE28A", "MiddleLeft"),
         ]),
         button("OnClick请求网络", (250, 76), (-135, -260), "#3B8ACA", caption_id="拉取数据", font=28),
-        button("CheckWhith", (250, 76), (135, -260), "#6A4ACA", caption_id="开发者验证", font=28),
+        button("CheckWhith", (250, 76), (135, -260), "#6A4ACA", caption_id="开发者验证", font=24),
         node("按钮组", rect((560, 90), (0, -370)), children=[
             button("返回主界面", (250, 80), (-135, 0), "#C0502A", caption_id="返回主页", font=28),
             button("重新开始", (250, 80), (135, 0), "#3BAA4A", caption_id="重新开始", font=28),
