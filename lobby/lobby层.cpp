@@ -10,6 +10,7 @@
 #include "engine/core/Seam.h"
 #include "lobby/difficulty/难度选择界面.h"
 #include "lobby/main_screen/主界面场景.h"
+#include "lobby/settings/设置界面.h"
 #include "lobby/stamina/体力弹窗.h"
 #include "lobby/tutorial_view/引导界面.h"
 #include "net/neighbours/Top栏接口.h"
@@ -47,6 +48,9 @@ struct lobby层注册 {
   // main screen: the stamina popup for the battle's restarts and the lobby.
   eng::Seam<体力弹窗接口>::Registration 体力弹窗 =
       eng::Seam<体力弹窗接口>::Install(std::make_unique<体力弹窗应答>());
+  // settings: the battle HUD's settings button.
+  eng::Seam<战场界面跳转接口>::Registration 设置界面 =
+      eng::Seam<战场界面跳转接口>::Install(std::make_unique<设置界面跳转应答>());
 };
 
 }  // namespace

@@ -304,6 +304,28 @@ def dungeon_row(did, scene, dragons, name):
     }
 
 
+# The dungeons open one after the other after the challenge tab (chapter 3):
+# the first with the tab, the others with chapters 5, 7 and 9 normal cleared.
+DUNGEON_UNLOCK = {10000: 0, 20000: 50, 30000: 70, 40000: 90}
+
+
+def dungeon_difficulty_rows(levels):
+    """The harder difficulties of each dungeon: row Id and key = the
+    dungeon's level + difficulty, the dragons tougher by difficulty."""
+    out = []
+    for row in levels:
+        if row["Id"] not in DUNGEON_UNLOCK:
+            continue
+        row["解锁"] = [DUNGEON_UNLOCK[row["Id"]]] * 3
+        for d in (1, 2):
+            r = dict(row)
+            r.update({"Id": row["Id"] + d, "关卡序号": row["Id"] + d, "难度": DIFFS[d],
+                      "龙血倍率": [100, 150, 225], "开局词条": [row["开局词条"][0]] * 3,
+                      "升级金色概率": row["升级金色概率"] + 5 * d})
+            out.append(r)
+    return out
+
+
 def settlement_row(rid, label, coins=0, green=0, blue=0, purple=0, gold=0, red=0, chance=0, exp=0, equip=0,
                    stamina=0, diamonds=0, heroes=0):
     pairs = [1, 2, 1, 3, 2, 4][:2 * heroes]
@@ -341,6 +363,7 @@ def build_levels():
         for i in range(3):
             settle.append(settlement_row(90000 + n * 10 + i, "副本阶段", coins=300 * (i + 1), blue=2 + i))
         settle.append(settlement_row(90000 + n * 10 + 9, "副本扫荡", coins=500, green=3))
+    levels += dungeon_difficulty_rows(levels)
     # The first-run tutorial level: chapter 1 normal's key, after the real row so lookups find that first.
     tut = level_row(1, 0)
     tut.update({"Id": 0, "龙Ids": [1], "关卡名字": "新手引导", "解锁": [0, 0, 0], "开局词条": [0, 0, 0],

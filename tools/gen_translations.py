@@ -683,6 +683,52 @@ ENGLISH.update({
     "名器类伤害<color=\"#E7B05A\">+{0}%</color>": "Relic damage <color=\"#E7B05A\">+{0}%</color>",
 })
 
+# The challenge dungeons' screen: card captions, toasts and the dungeon table's texts.
+ENGLISH.update({
+    "镇压": "Subdue",
+    "扫荡": "Sweep",
+    "扫荡剩余{0}次": "{0} sweeps left",
+    "挑战奖励": "Rewards",
+    "今日挑战次数已用完": "No tries left today",
+    "今日扫荡次数已用完": "No sweeps left today",
+    "通关后才能扫荡": "Clear this difficulty to sweep it",
+    "金光洞": "Golden Light Cave",
+    "轮盘阵": "Roulette Array",
+    "击败金光洞中的白龙，打开宝箱时会射出好子弹": "Beat the white dragon of the cave: opened chests fire good bullets",
+    "转动轮盘决定子弹，击败黑龙": "Spin the wheel for bullets and beat the black dragon",
+    "同时面对两条赤龙": "Face two red dragons at once",
+    "击败屎壳郎获得词条，击败黄龙": "Beat the dung beetles for affixes, then the yellow dragon",
+})
+
+# The settings window: its rows, buttons, the language names and the pull's texts.
+ENGLISH.update({
+    "音乐": "Music",
+    "音效": "Sound",
+    "震动": "Vibration",
+    "性能模式": "Performance",
+    "卡顿时可开启性能模式": "Turn on performance mode if the game stutters",
+    "开": "On",
+    "关": "Off",
+    "复制": "Copy",
+    "进度:第{0}章": "Progress: chapter {0}",
+    "进度:第{0}章\n数据:{1}": "Progress: chapter {0}\nSave: {1}",
+    "拉取数据": "Pull save",
+    "开发者验证": "Developer check",
+    "数据加载中": "Loading",
+    "网络延迟，请重试！": "Network delay, please try again!",
+    "中文": "Simplified Chinese",
+    "繁体中文": "Traditional Chinese",
+    "英文": "English",
+})
+
+# The developer menu's toasts and the settings window's id label.
+ENGLISH.update({
+    "ID": "ID",
+    "进战场": "Enter a battle first",
+    "关闭游戏!!!": "Close the game!!!",
+    "不是通用武器": "Not a common weapon",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

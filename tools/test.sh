@@ -47,3 +47,11 @@ if [ "${DRAGON_SKIP_ASAN:-0}" != "1" ]; then
   DRAGON_SKIP_LONG_RUNS=1 ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j"$jobs"
   drop_if_made_here asan
 fi
+
+# The executable without the developer tools builds and checks its data.
+cmake -S . -B build/nodev -DCMAKE_BUILD_TYPE=Release -DDRAGON_DEVTOOLS=OFF -DDRAGON_BUILD_TESTS=OFF \
+  -DDRAGON_BUILD_BENCH=OFF >/dev/null
+cmake --build build/nodev -j"$jobs" --target dragon
+nodev_dir=$(mktemp -d)
+./build/nodev/app/dragon --check-data --log-level off --user-dir "$nodev_dir"
+rm -rf "$nodev_dir"

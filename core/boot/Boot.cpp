@@ -5,6 +5,7 @@
 
 #include "core/common/Common.h"
 #include "core/log/BDebug.h"
+#include "core/neighbours/devtools/作弊菜单接口.h"
 #include "core/neighbours/net/错误报告接口.h"
 #include "core/neighbours/player/玩家存档接口.h"
 #include "core/neighbours/startup/构建配置接口.h"
@@ -206,6 +207,7 @@ void Boot::Set挑战了哪关(int 关卡序号, std::function<void(int)> call) {
 void Boot::可以开启作弊(bool b) {
   可以作弊 = b;
   if (可以作弊Obj) 可以作弊Obj->SetActive(b);
+  eng::Seam<作弊菜单接口>::Get().可以作弊变化(b);
 }
 
 void Boot::Set打印日志(bool b) {

@@ -102,7 +102,8 @@ bool DevMenuHost::wantsKeyboard() const { return imgui_ && visible_ && ImGui::Ge
 void DevMenuHost::OnEvent(const SDL_Event& e) {
   if (e.type == SDL_KEYDOWN && !e.key.repeat &&
       (e.key.keysym.sym == SDLK_F1 || e.key.keysym.scancode == SDL_SCANCODE_GRAVE)) {
-    ToggleVisible();
+    // Nothing to show while no panel is registered.
+    if (!panels_.empty()) ToggleVisible();
     return;
   }
   if (imgui_) {

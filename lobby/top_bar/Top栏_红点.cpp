@@ -9,6 +9,8 @@
 #include "config/misc_tables/挑战玩法数据.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/boot/Boot.h"
+#include "core/neighbours/devtools/作弊菜单接口.h"
+#include "engine/core/Seam.h"
 #include "core/buttons/GameButtonUnLock.h"
 #include "core/localization/本地化组件txt.h"
 #include "engine/core/GameObject.h"
@@ -115,7 +117,7 @@ bool Top栏::挑战红点判断() const {
 
 void Top栏::作弊开启() {
   if (!M0::Boot::Instance()->可以作弊) return;
-  eng::Log::Info("开发菜单尚未提供");
+  eng::Seam<作弊菜单接口>::Get().静态开启();
 }
 
 void Top栏::加一关() { 显示关数(++level); }

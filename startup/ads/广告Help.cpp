@@ -38,6 +38,13 @@ void 加一(std::vector<组合类<std::string, int>>& list, const std::string& �
 }  // namespace
 
 void 广告Help::播放广告(const std::string& 目的, std::function<void(bool)> 结果, 广告时效 时效, bool 可以用券) {
+  // The developer switch: every rewarded ad succeeds at once, counted as watched.
+  if (免广告) {
+    M0::BDebug::Log("播放广告+免广告" + 目的);
+    记录广告情况(目的, true, 时效);
+    if (结果) 结果(true);
+    return;
+  }
   if (可以用券 && User::Instance().Get货币(货币枚举::广告) >= 1) {
     M0::BDebug::Log("播放广告+我用券" + 目的);
     使用券代替(目的, std::move(结果), 时效);

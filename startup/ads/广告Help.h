@@ -34,7 +34,8 @@ class 广告Help : public BaseSingle<广告Help> {
   // Set back to 0 after every host answer.
   int 广告失败次数 = 0;
   bool 下次广告分享代替 = false;
-  // Switched by the developer menu; the service does not read it.
+  // Switched by the developer menu: while set, every rewarded ad answers
+  // success at once.
   bool 免广告 = false;
 
   // The request: 结果 (may be null) gets the outcome.

@@ -1,0 +1,77 @@
+#include "devtools/diagnostics/FPSRecorder.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Context.h"
+#include "engine/log/Log.h"
+#include "engine/storage/UserDir.h"
+
+ENG_REGISTER_COMPONENT(FPSRecorder)
+
+namespace {
+std::string 两位(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+}  // namespace
+
+void FPSRecorder::采样(float dt) {
+  if (dt <= 0) return;
+  currentFPS = 1.f / dt;
+  timer += dt;
+  if (timer >= 时间间隔) {
+    fpsRecords.push_back(currentFPS);
+    timer = 0;
+  }
+}
+
+void FPSRecorder::Update() { 采样(eng::Context::Current().time().deltaTime()); }
+
+// The readout is the developer's: it names the number as the log does.
+std::string FPSRecorder::读数() const { return "当前FPS: " + 两位(currentFPS); }
+
+std::string FPSRecorder::CSV() const {
+  std::string out = "序号,时间(秒),FPS值\n";
+  for (size_t i = 0; i < fpsRecords.size(); ++i)
+    out += std::to_string(i + 1) + "," + 两位(时间间隔 * static_cast<double>(i)) + "," + 两位(fpsRecords[i]) + "\n";
+  return out;
+}
+
+std::string FPSRecorder::完整路径() const {
+  std::filesystem::path p(保存路径);
+  if (p.is_relative()) p = eng::UserDir::Get() / p;
+  return std::filesystem::absolute(p).string();
+}
+
+bool FPSRecorder::SaveFPSRecordsToCSV() {
+  try {
+    if (eng::UserDir::Get().empty() && std::filesystem::path(保存路径).is_relative())
+      throw std::runtime_error("没有用户数据目录");
+    const std::filesystem::path full(完整路径());
+    if (full.has_parent_path()) std::filesystem::create_directories(full.parent_path());
+    std::ofstream f(full, std::ios::binary | std::ios::trunc);
+    if (!f) throw std::runtime_error("无法写入 " + full.string());
+    f << CSV();
+    f.close();
+    if (!f) throw std::runtime_error("写入失败 " + full.string());
+    eng::Log::Info("FPS记录已保存到: " + full.string());
+    return true;
+  } catch (const std::exception& e) {
+    eng::Log::Error(std::string("保存FPS记录失败: ") + e.what());
+    return false;
+  }
+}
+
+void FPSRecorder::保存记录() {
+  if (SaveFPSRecordsToCSV()) eng::Log::Info("已手动保存FPS记录到CSV");
+}
+
+void FPSRecorder::OnDestroy() {
+  if (!fpsRecords.empty()) SaveFPSRecordsToCSV();
+}
