@@ -12,6 +12,7 @@
 #include "lobby/main_screen/主界面场景.h"
 #include "lobby/stamina/体力弹窗.h"
 #include "lobby/tutorial_view/引导界面.h"
+#include "lobby/weapon_slots/上阵武器界面.h"
 #include "net/neighbours/Top栏接口.h"
 
 namespace {
@@ -47,6 +48,9 @@ struct lobby层注册 {
   // main screen: the stamina popup for the battle's restarts and the lobby.
   eng::Seam<体力弹窗接口>::Registration 体力弹窗 =
       eng::Seam<体力弹窗接口>::Install(std::make_unique<体力弹窗应答>());
+  // weapon deployment: the upgrade window deploys and rebuilds through the screen.
+  eng::Seam<上阵武器界面接口>::Registration 上阵武器 =
+      eng::Seam<上阵武器界面接口>::Install(std::make_unique<上阵武器界面应答>());
 };
 
 }  // namespace

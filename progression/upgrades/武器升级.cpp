@@ -377,7 +377,7 @@ void 武器升级::下一级(const 武器Data* d1, const 武器Data* d2, bool �
   const bool faster = d2->冷却 < d1->冷却;
   显示(部件("冷却jj"), faster);
   显示(部件("冷却AddValue"), faster);
-  if (faster) 数字(部件("冷却AddValue"), 格式化数字(d2->冷却 - d1->冷却, ""));
+  if (faster) 数字(部件("冷却AddValue"), 格式化数字(d2->冷却 - d1->冷却, "0.00"));
 
   const auto [currency, amount] = 所需货币(*d1);
   价格 = amount;
