@@ -26,6 +26,7 @@
 #include "battle_ui/chaos_affix/混沌词条选择界面.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "config/neighbours/战斗界面接口.h"
+#include "battle_ui/battle_popups/战斗力变化应答.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ struct battle_ui层注册 {
   eng::Seam<结算奖励再现接口>::Registration replay =
       eng::Seam<结算奖励再现接口>::Install(std::make_unique<结算奖励再现应答>());
   eng::Seam<收集武器界面接口>::Registration collection = eng::Seam<收集武器界面接口>::Install(收集武器界面::应答());
+  // The lobby's and progression's screens: the combat-power popup around a change.
+  eng::Seam<战斗力变化接口>::Registration power = eng::Seam<战斗力变化接口>::Install(std::make_unique<战斗力变化应答>());
 };
 
 }  // namespace

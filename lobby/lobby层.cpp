@@ -13,6 +13,7 @@
 #include "lobby/settings/设置界面.h"
 #include "lobby/stamina/体力弹窗.h"
 #include "lobby/tutorial_view/引导界面.h"
+#include "lobby/weapon_slots/上阵武器界面.h"
 #include "net/neighbours/Top栏接口.h"
 
 namespace {
@@ -51,6 +52,9 @@ struct lobby层注册 {
   // settings: the battle HUD's settings button.
   eng::Seam<战场界面跳转接口>::Registration 设置界面 =
       eng::Seam<战场界面跳转接口>::Install(std::make_unique<设置界面跳转应答>());
+  // weapon deployment: the upgrade window deploys and rebuilds through the screen.
+  eng::Seam<上阵武器界面接口>::Registration 上阵武器 =
+      eng::Seam<上阵武器界面接口>::Install(std::make_unique<上阵武器界面应答>());
 };
 
 }  // namespace

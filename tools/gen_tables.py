@@ -629,6 +629,8 @@ ENEMY_WEAPON_ROWS = {
     140: (4.0, 0, 0, 0), 150: (4.0, 0, 0, 0), 160: (8.0, 0, 0, 0),
 }
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
+# The first weapon level whose upgrade costs jade instead of gold.
+JADE_FROM_LEVEL = 16
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
 # Weapons whose level rows carry a secondary (split or sword-qi) damage in 参数1.
 SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000, 18000, 3000, 5000}
@@ -656,8 +658,10 @@ def weapon_level_row(rid, wid, level, element, reach, base_attack, cooldown, top
         "武器ID": wid, "攻击": attack, "冷却": round(cooldown * (1 - level * 0.01), 3),
         "射程": RANGE_VALUE.get(reach, 600),
         "解锁词条": wid * 100 + next((n for n, lv in UNLOCK_LEVEL.items() if lv == level), -wid * 100) if top else 0,
-        "所需碎片": (5 + level * 5) if costs else 0, "所需金钱": (200 * level * level) if costs else 0,
-        "所需钻石": (10 * (level - 15)) if level > 15 else 0, "基础速度": 8.0 + level * 0.1,
+        # One money per level: gold up to JADE_FROM_LEVEL, jade from there on.
+        "所需碎片": (5 + level * 5) if costs else 0,
+        "所需金钱": (200 * level * level) if costs and level < JADE_FROM_LEVEL else 0,
+        "所需钻石": (10 * (level - 15)) if level >= JADE_FROM_LEVEL else 0, "基础速度": 8.0 + level * 0.1,
         # The pistols' split bullets deal 参数1: half a bullet's damage.
         "参数1": max(1, attack // 2) if wid in SPLIT_DAMAGE_WEAPONS else (level * 2 if top else 0),
         "参数2": HOLD_TIME_WEAPONS.get(wid, 0), "参数3": 0, "属性": element,

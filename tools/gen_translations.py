@@ -14,6 +14,7 @@ row here; add it below and run this again. Cells are written in the form the
 game reads: a comma in a text as {comma}, a line break as {newLine}.
 """
 
+import json
 import pathlib
 import subprocess
 import sys
@@ -728,6 +729,54 @@ ENGLISH.update({
     "关闭游戏!!!": "Close the game!!!",
     "不是通用武器": "Not a common weapon",
 })
+# The weapon card, the deployment screen, the weapon upgrade window and the
+# where-to-get window.
+ENGLISH.update({
+    "攻击": "Attack",
+    "冷却": "Cooldown",
+    "升级": "Upgrade",
+    "上阵": "Deploy",
+    "卸下": "Remove",
+    "替换": "Replace",
+    "{0}级": "Lv.{0}",
+    "{0}级解锁": "Unlocks at Lv.{0}",
+    "等级上线({0}/{1})": "Level cap ({0}/{1})",
+    "装备{0}加成": "{0} bonus",
+    "剑": "Sword",
+    "阵": "Formation",
+    "唤": "Summon",
+    "杵": "Pestle",
+    "名器": "Relic",
+    "江湖套": "Wanderer",
+    "原始人": "Primal",
+    "切换角色替换": "Switch heroes to replace this weapon",
+    "上阵武器": "Deployed Weapons",
+    "已拥有": "Owned",
+    "{0}/8": "{0}/8",
+    "可升级{0}": "{0} upgradable",
+    "获取途径": "Where to Get",
+    "武器碎片": "Weapon Fragments",
+    "装备碎片": "Equipment Fragments",
+    "金币不足": "Not enough gold",
+    "灵玉不足": "Not enough jade",
+    "武器碎片不足": "Not enough weapon fragments",
+    "装备碎片不足": "Not enough equipment fragments",
+    "必须的资源": "A resource you need",
+    "升级武器{0}": "To upgrade {0}",
+    "升级装备{0}": "To upgrade {0}",
+    "领取关卡阶段奖励": "Claim stage rewards",
+    "在商店购买": "Buy in the shop",
+    "通关关卡获得": "Clear levels",
+    "挑战副本获得": "Challenge dungeons",
+    # Perks the weapon levels unlock, by name.
+    "八卦阵巨大伤害": "Bagua Crushing Blow", "地雷大量分裂": "Mine Swarm", "安魂法阵禁锢": "Requiem Bind",
+    "寒冰剑寒意": "Frost Chill", "射日弓穿云": "Cloud-Piercing Shot", "弓箭手斩杀": "Archer Execute",
+    "护卫巨力": "Guard Might", "无双重剑强化": "Greatsword Mastery", "法阵地网": "Ground Net",
+    "灵蝶眩晕": "Butterfly Daze", "熊猫暴击坑": "Panda Crit Pit", "金箍棒强化": "Staff Mastery",
+    "阴阳叠伤": "Yin-Yang Stack", "黑色龙卷风": "Black Tornado",
+})
+for _zh, _en in WEAPONS.items():
+    ENGLISH[_zh + "主动技能"] = _en + " Active Skill"
 
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
@@ -753,6 +802,13 @@ ENGLISH.update({
     "冻结所有龙{0}秒": "Freezes every dragon for {0} s", "击退所有龙{0}个单位": "Knocks every dragon back {0} units",
     "对所有车厢造成{0}%攻击力的伤害": "Deals {0}% of attack to every carriage",
 })
+# The weapons' one-line introductions of the upgrade window: the name and
+# its family.
+FAMILIES = {"剑": "Sword", "阵": "Formation", "唤": "Summon", "杵": "Pestle", "名器": "Relic"}
+for _row in json.loads((ROOT / "data" / "tables" / "武器单独配置.json").read_text("utf-8"))["Datas"]:
+    _name, _, _family = _row["极短介绍"].partition("，")
+    if _family.endswith("系") and _name in WEAPONS and _family[:-1] in FAMILIES:
+        ENGLISH[_row["极短介绍"]] = WEAPONS[_name] + ", " + FAMILIES[_family[:-1]] + " family"
 
 # Image rows: (mark and id, cell of each language).
 # The shop and its chest table.

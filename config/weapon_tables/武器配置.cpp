@@ -40,6 +40,9 @@ void CheckLevelRow(const 武器Data& r, cfg::RowContext& ctx) {
   if (r.等级 < 0) ctx.Error("等级", "must not be below 0");
   if (r.冷却 < 0) ctx.Error("冷却", "must not be below 0");
   if (r.所需碎片 < 0 || r.所需金钱 < 0 || r.所需钻石 < 0) ctx.Error("所需碎片", "costs must not be below 0");
+  // The upgrade screen charges one money: gold when asked, else jade; a row
+  // asking both would show a jade price that is never paid.
+  if (r.所需金钱 > 0 && r.所需钻石 > 0) ctx.Error("所需钻石", "a level asks gold or jade, not both");
   ctx.Ref("武器ID", kWeaponRows, std::to_string(r.武器ID));
   if (r.解锁词条 != 0) ctx.Ref("解锁词条", "武器词条", std::to_string(r.解锁词条));
 }

@@ -11,6 +11,8 @@
 #include "engine/log/Log.h"
 #include "lobby/feature_unlock/新功能解锁界面.h"
 #include "lobby/main_screen/主界面.h"
+#include "lobby/main_screen/功能占位界面.h"
+#include "progression/upgrades/武器升级.h"
 #include "lobby/tutorial_view/引导界面.h"
 
 void 主界面::打开() {
@@ -48,4 +50,8 @@ void 主界面::打开武器升级(int 武器ID) {
   const 武器单独配置* table = 武器单独配置::Instance();
   if (!table || !table->Find(武器ID)) return;
   打开指定窗口("武器升级");
+  if (auto* w = dynamic_cast<武器升级*>(打开或占位::缓存窗口("武器升级")); w && w->gameObject()->activeSelf()) {
+    w->SetUp(武器ID, -1);
+    w->不要其他按钮();
+  }
 }

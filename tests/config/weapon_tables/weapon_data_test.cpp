@@ -114,3 +114,31 @@ TEST_F(WeaponDataTest, BrokenRowsAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level asks one money: the shipped levels ask gold or jade (some jade
+// only), and the checker names a row asking both.
+TEST_F(WeaponDataTest, ALevelAsksGoldOrJadeNotBoth) {
+  eng::Json levels = Shipped("武器配置");
+  int jadeOnly = 0;
+  for (const auto& r : levels["Datas"]) {
+    const int gold = r["所需金钱"].get<int>(), jade = r["所需钻石"].get<int>();
+    EXPECT_FALSE(gold > 0 && jade > 0) << "row " << r["Id"].get<int>();
+    if (gold == 0 && jade > 0) ++jadeOnly;
+  }
+  EXPECT_GT(jadeOnly, 0);
+
+  auto& rows = levels["Datas"];
+  ASSERT_FALSE(rows.empty());
+  for (auto& r : rows)
+    if (r["所需金钱"].get<int>() > 0) {
+      r["所需钻石"] = 5;
+      break;
+    }
+  const auto problems = Problems(武器配置::Schema(), levels);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("not both"), std::string::npos) << problems[0];
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/level_tables/奖励配置.h"
+#include "config/misc_tables/任务数据.h"
+#include "core/dialogs/通用提示.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiQuery.h"
+#include "lobby/weapon_slots/Comp武器.h"
+#include "lobby/weapon_slots/上阵武器界面.h"
+#include "player/Task数据.h"
+#include "progression/upgrades/武器升级.h"
+#include "tests/lobby/support/LobbyTest.h"
+
+// The deployment screen as the fourth tab opens it, with its cards driven
+// through their buttons.
+namespace {
+
+class 上阵武器界面Test : public test::LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    if (!user().I) user().默认数据({2, 30});
+  }
+  上阵武器界面* Open() {
+    auto* w = mgr_->OpenWindow<上阵武器界面>();
+    Frames(2);
+    return w;
+  }
+  static int Weapon(武器品质枚举 q, bool owned) {
+    for (const auto& r : 武器单独配置::Instance()->GetData())
+      if (r->Get品质() == q && r->武器ID >= 2000 && r->激活 != 激活类型::不激活 &&
+          UserHelp::Instance().Get拥有武器(r->武器ID) == owned)
+        return r->武器ID;
+    return 0;
+  }
+  static 武器单独配置::行 Single(int id) {
+    for (const auto& r : 武器单独配置::Instance()->GetData())
+      if (r->武器ID == id) return r;
+    return nullptr;
+  }
+  static bool Shown(Comp武器* c, const std::string& part) { return eng::UiQuery::IsActive(c->部件(part)); }
+  bool Press(Comp武器* c, const std::string& part) { return Click(c->部件(part)); }
+  static std::vector<int> Ids(const std::vector<Comp武器*>& cards) {
+    std::vector<int> out;
+    for (Comp武器* c : cards) out.push_back(c->单独Data ? c->单独Data->武器ID : 0);
+    return out;
+  }
+  std::string Toast() {
+    auto* t = mgr_->getWindow<通用提示>("通用提示");
+    return t && t->gameObject()->activeSelf() && t->说明.Get(t) ? t->说明.Get(t)->显示文本() : std::string();
+  }
+};
+
+// Opening rewrites slot 0 to the hero's weapon and lists slots, owned and
+// locked cards with their indexes; the hero's card has no remove button.
+TEST_F(上阵武器界面Test, OpeningPutsTheHeroWeaponInSlotZeroAndListsTheGroups) {
+  user().L[0] = 0;
+  user().CurUser = 100;
+  上阵武器界面* w = Open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(user().L[0], 1000);
+  ASSERT_EQ(w->上阵8把.size(), 8u);
+  EXPECT_EQ(Ids(w->上阵8把), user().L);
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(w->上阵8把[i]->Index, static_cast<int>(i));
+  EXPECT_FALSE(Shown(w->上阵8把[0], "obj卸载按钮")) << "the hero's weapon never leaves slot 0";
+  EXPECT_TRUE(Shown(w->上阵8把[1], "obj卸载按钮"));
+  EXPECT_FALSE(Shown(w->上阵8把[1], "obj装备按钮"));
+  EXPECT_EQ(eng::UiQuery::TextOf(w->部件("上阵数量")), "8/8");
+  EXPECT_EQ(w->上阵8把[1]->gameObject()->name(), "Comp武器" + cfg::EnumText(*Single(user().L[1])->Get品质()));
+  ASSERT_FALSE(w->未解锁武器.empty());
+  for (size_t i = 0; i < w->未解锁武器.size(); ++i) {
+    Comp武器* c = w->未解锁武器[i];
+    EXPECT_EQ(c->Index, 8 + static_cast<int>(w->解锁的武器.size() + i));
+    EXPECT_TRUE(Shown(c, "未解锁Obj"));
+    EXPECT_FALSE(c->可升级) << "a locked card never hints an upgrade";
+    if (i > 0) {
+      EXPECT_LE(*w->未解锁武器[i - 1]->单独Data->Get品质(), *c->单独Data->Get品质()) << "locked: lowest quality first";
+    }
+  }
+}
+
+// Removing empties the slot; deploying fills the first empty one; with all
+// eight full, deploying starts replace mode, which the hero slot refuses.
+TEST_F(上阵武器界面Test, DeployRemoveAndReplaceWriteTheSlots) {
+  const int spare = Weapon(武器品质枚举::紫色, false);
+  ASSERT_GT(spare, 0);
+  UserHelp::Instance().获得武器(spare);
+  上阵武器界面* w = Open();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(Ids(w->解锁的武器), std::vector<int>{spare});
+  const int removed = user().L[3];
+  ASSERT_TRUE(Press(w->上阵8把[3], "obj卸载按钮"));
+  EXPECT_EQ(user().L[3], 0);
+  EXPECT_EQ(eng::UiQuery::TextOf(w->部件("上阵数量")), "7/8");
+  ASSERT_TRUE(std::find(Ids(w->解锁的武器).begin(), Ids(w->解锁的武器).end(), removed) != Ids(w->解锁的武器).end());
+
+  Comp武器* card = w->GetComp(spare);
+  ASSERT_TRUE(card);
+  ASSERT_TRUE(Press(card, "obj装备按钮"));
+  EXPECT_EQ(user().L[3], spare) << "the first empty slot";
+
+  card = w->GetComp(removed);
+  ASSERT_TRUE(card);
+  ASSERT_TRUE(Press(card, "obj装备按钮"));
+  EXPECT_EQ(user().L[3], spare) << "full: nothing written yet";
+  for (Comp武器* slot : w->上阵8把) {
+    EXPECT_TRUE(Shown(slot, "替换武器的Btn"));
+    EXPECT_EQ(slot->准备替换的武器, removed);
+  }
+  ASSERT_TRUE(Press(w->上阵8把[0], "替换武器的Btn"));
+  EXPECT_EQ(user().L[0], 1000) << "the hero's slot refuses";
+  EXPECT_EQ(Toast(), "切换角色替换");
+  ASSERT_TRUE(Press(w->上阵8把[5], "替换武器的Btn"));
+  EXPECT_EQ(user().L[5], removed);
+  for (Comp武器* slot : w->上阵8把) EXPECT_FALSE(Shown(slot, "替换武器的Btn")) << "the rebuild ends replace mode";
+}
+
+// Card states: the last level reads "Max" with the switcher on "升级" and no
+// hint; a locked fragment weapon counts toward its unlock; red loads its
+// glow once over the gold stand-in; the element waits for level 50.
+TEST_F(上阵武器界面Test, CardStatesFollowLevelsLocksQualityAndElement) {
+  上阵武器界面* w = Open();
+  ASSERT_TRUE(w);
+  Comp武器* c = w->上阵8把[1];
+  const int id = c->单独Data->武器ID;
+  for (auto& e : user().L2)
+    if (e.t1 == id) e.t2 = 20;
+  user().保存D(0, 1 << 20);
+  c->SetUp(c->单独Data, 1, true);
+  EXPECT_EQ(eng::UiQuery::TextOf(c->部件("碎片进度数值")), "Max");
+  EXPECT_EQ(c->进度条状态, "升级");
+  EXPECT_FALSE(c->可升级);
+
+  auto fragmentRow = std::make_shared<武器单独Data>(*Single(Weapon(武器品质枚举::蓝色, false)));
+  fragmentRow->激活 = 激活类型::碎片获得;
+  fragmentRow->获得条件 = 30;
+  user().D2.push_back({fragmentRow->武器ID, 12});
+  c->SetUp(fragmentRow, 20, false);
+  EXPECT_EQ(eng::UiQuery::TextOf(c->部件("碎片进度数值")), "12/30");
+  EXPECT_EQ(c->进度条状态, "无");
+  EXPECT_FALSE(c->可升级);
+  EXPECT_TRUE(Shown(c, "未解锁Obj"));
+
+  for (const auto& r : 武器单独配置::Instance()->GetData())
+    if (r->Get品质() == 武器品质枚举::红色) {
+      c->SetUp(r, 20, false);
+      EXPECT_TRUE(c->卡片背景图.Get(c)->enabled()) << "the gold stand-in shows while the glow loads";
+      EXPECT_FALSE(Shown(c, "加载红色"));
+      Frames(1);
+      EXPECT_TRUE(Shown(c, "加载红色"));
+      EXPECT_FALSE(c->卡片背景图.Get(c)->enabled());
+      c->SetUp(r, 20, false);
+      EXPECT_TRUE(Shown(c, "加载红色")) << "loaded once, shown at once after";
+      break;
+    }
+
+  auto fire = std::make_shared<武器单独Data>(*Single(id));
+  fire->属性 = 属性::火;
+  c->SetUp(fire, 1, true);
+  EXPECT_FALSE(Shown(c, "属性框"));
+  user().Save关卡(50, 100);
+  c->SetUp(fire, 1, true);
+  EXPECT_TRUE(Shown(c, "属性框"));
+  fire->属性 = 属性::普;
+  c->SetUp(fire, 1, true);
+  EXPECT_FALSE(Shown(c, "属性框"));
+}
+
+// A rebuild grants a locked weapon whose level is cleared, or whose
+// sign-in day's normal reward was claimed.
+TEST_F(上阵武器界面Test, TheRebuildGrantsMetUnlockConditions) {
+  int byLevel = 0;
+  for (const auto& r : 武器单独配置::Instance()->GetData())
+    if (r->激活 == 激活类型::关卡获得 && !UserHelp::Instance().Get拥有武器(r->武器ID)) {
+      byLevel = r->武器ID;
+      user().Save关卡(r->获得条件, 99);
+      break;
+    }
+  ASSERT_GT(byLevel, 0);
+  上阵武器界面* w = Open();
+  EXPECT_FALSE(UserHelp::Instance().Get拥有武器(byLevel)) << "progress 99 is not enough";
+  user().Save关卡(Single(byLevel)->获得条件, 100);
+  w->更新界面();
+  EXPECT_TRUE(UserHelp::Instance().Get拥有武器(byLevel));
+  const auto owned = Ids(w->解锁的武器);
+  EXPECT_TRUE(std::find(owned.begin(), owned.end(), byLevel) != owned.end());
+}
+
+// Two pressed cards stop the scroll; releasing one lets it go again. A tap
+// opens the upgrade window with the pending count.
+TEST_F(上阵武器界面Test, PressedCardsStopTheScrollAndATapOpensTheUpgradeWindow) {
+  上阵武器界面* w = Open();
+  ASSERT_TRUE(w);
+  auto* scroll = w->部件("滑动1")->GetComponent<eng::ScrollRect>();
+  ASSERT_TRUE(scroll);
+  w->上阵8把[1]->申请上阵();
+  EXPECT_TRUE(scroll->enabled());
+  w->上阵8把[2]->申请上阵();
+  EXPECT_FALSE(scroll->enabled());
+  w->上阵8把[2]->取消申请上阵();
+  EXPECT_TRUE(scroll->enabled());
+  ASSERT_TRUE(Press(w->上阵8把[1], "点击"));
+  auto* up = mgr_->getWindow<武器升级>("武器升级");
+  ASSERT_TRUE(up && up->gameObject()->activeSelf());
+  EXPECT_EQ(up->OpPos, 1);
+  EXPECT_EQ(up->Cur座位, 1);
+  up->CloseWindow();
+  EXPECT_TRUE(w->申请上阵s.empty()) << "the window's close clears the pressed cards";
+}
+
+}  // namespace
