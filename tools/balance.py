@@ -88,11 +88,13 @@ def earned_record(data, chapters, chapter):
             return weapon, track
 
 
-def play(game, level, seed, policy, record, frames):
+def play(game, level, seed, policy, record, frames, data_dir=None):
     with tempfile.TemporaryDirectory() as user:
         cmd = [str(game), "--battle", str(level), "--headless", "--seed", str(seed), "--frames", str(frames),
                "--hero-policy", "follow", "--affix-policy", policy, "--defeat-policy", "revive",
                "--log-level", "off", "--user-dir", user]
+        if data_dir:
+            cmd += ["--data-dir", str(data_dir)]
         if record:
             cmd += ["--weapon-level", str(record[0]), "--growth-level", str(record[1])]
         p = subprocess.run(cmd, capture_output=True, text=True,
@@ -116,7 +118,8 @@ def parse_range(text, top):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--game", default=str(ROOT / "build" / "release" / "app" / "dragon"))
-    ap.add_argument("--data", default=str(ROOT / "data"))
+    ap.add_argument("--data", default=str(ROOT / "data"),
+                    help="design data the table reads; a folder other than the shipped one is also given to the game")
     ap.add_argument("--chapters", default="")
     ap.add_argument("--seeds", type=int, default=3)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
@@ -144,7 +147,8 @@ def main():
                         runs.append((c, diff, row["Id"], name, record, policy, seed))
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        futures = {pool.submit(play, a.game, r[2], r[6], r[5], r[4], a.frames): r for r in runs}
+        futures = {pool.submit(play, a.game, r[2], r[6], r[5], r[4], a.frames,
+                               None if data == ROOT / "data" else data): r for r in runs}
         for f in concurrent.futures.as_completed(futures):
             results[futures[f]] = f.result()
 

@@ -132,7 +132,10 @@ def dragon_row(did, kind, attack, skills, speed, capacity, traits, path="path/�
 
 
 def carriage_hp(c):
-    return int(round(280 * 1.22 ** (c - 1), -1))
+    return int(round(CARRIAGE_HP_1 * CARRIAGE_HP_GROWTH ** (c - 1), -1))
+
+
+CARRIAGE_HP_1, CARRIAGE_HP_GROWTH = 100, 1.3
 
 
 def chest_pattern(c, slot, count):
@@ -149,7 +152,7 @@ def chest_pattern(c, slot, count):
                 chests[i] = "小怪1000" if (c + slot) % 2 else "小怪2000"
     if c >= 12:
         chests[count - 2] = "小怪3000"
-    if c >= 3:
+    if c >= 2:
         chests[count // 2] = "金色宝箱"
     if c >= 4:
         chests[(3 * count) // 4] = "混沌宝箱"
@@ -322,7 +325,7 @@ def build_levels():
         heroes = sum(1 for u in HERO_UNLOCK.values() if u <= c)
         for d in range(3):
             key = level_key(c, d)
-            base = int(round(100 * c ** 1.1 * (1 + 0.5 * d)))
+            base = int(round(500 * c ** 1.1 * (1 + 0.5 * d)))
             for i in range(3):
                 settle.append(settlement_row(
                     stage_reward_id(key, i), "阶段奖励", coins=base * (i + 1), green=3 + i, blue=2 if i >= 1 else 0,
@@ -605,6 +608,7 @@ ENEMY_WEAPON_ROWS = {
     140: (4.0, 0, 0, 0), 150: (4.0, 0, 0, 0), 160: (8.0, 0, 0, 0),
 }
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
+STARTER_WEAPON = (20, 0.6)  # the pistol's level-0 attack and cooldown
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
 # Weapons whose level rows carry a secondary (split or sword-qi) damage in 参数1.
 SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000, 18000, 3000, 5000}
@@ -1323,7 +1327,7 @@ def build_exp():
     rows, need = [], 0
     for i in range(1, EXP_ROWS + 1):
         need += 100 + 50 * i
-        rows.append({"Id": i, "血量": 100 + 20 * (i - 1), "攻击力加值": 10 + 2 * (i - 1),
+        rows.append({"Id": i, "血量": 100 + 20 * (i - 1), "攻击力加值": 10 + 6 * (i - 1),
                      "暴击率百分比": round(50 + 1.5 * (i - 1), 2), "升级经验": need,
                      "升级货币": "钻石" if i % 10 == 0 else "金币", "升级消耗": (20 if i % 10 == 0 else 100 * i),
                      "升级上限": (i - 1) // 10, "升级天赋": i // 5 if i % 5 == 0 else 0})
@@ -1352,9 +1356,9 @@ def build_weapons():
     rid = 1
     for wid, name, family, element, activation, condition, reach in PLAYER_WEAPONS:
         singles.append(weapon_single_row(wid, name, family, element, activation, condition, reach))
-        attack = 10 + (wid // 1000) * 2
+        attack, cooldown = STARTER_WEAPON if wid == 1000 else (10 + (wid // 1000) * 2, 1.0)
         for lv in range(WEAPON_TOP_LEVEL + 1):
-            levels.append(weapon_level_row(rid, wid, lv, element, reach, attack, 1.0, True))
+            levels.append(weapon_level_row(rid, wid, lv, element, reach, attack, cooldown, True))
             rid += 1
     for wid, name in OTHER_WEAPONS:
         singles.append(weapon_single_row(wid, name, "无", "普", "不激活", 0, "远", player=False))
