@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/战斗运行.h"
+#include "app/界面脚本.h"
 #include "battle/战斗场景.h"
 
 #include "app/LaunchScene.h"
@@ -28,6 +29,7 @@
 #include "startup/host_bridge/GameApp.h"
 #include "ui/localization/本地化管理器.h"
 #include "ui/localization/翻译检查.h"
+#include "lobby/main_screen/主界面场景.h"
 #include "progression/reward_popup/奖励展示.h"
 #include "ui/preview/动效预览.h"
 
@@ -66,6 +68,8 @@ void LocaliseLaunch(eng::GameObject* canvas) {
         labelRef->Set词条ID("点击{0}次");
         labelRef->Add参数(++*clicks);
         labelRef->刷新();
+        // Until the launch sequence lands, the start button goes to the lobby.
+        主界面场景::进入主界面().Forget();
       });
   }
 
@@ -172,6 +176,11 @@ int main(int argc, char** argv) {
     std::cerr << "dragon: " << error << "\n";
     return 2;
   }
+  std::string uiScript;
+  if (!界面脚本::取出(args, uiScript, error)) {
+    std::cerr << "dragon: " << error << "\n";
+    return 2;
+  }
   // A battle run is reproducible by default.
   auto app = eng::AppOptions::Parse(args, error);
   if (battle.启用 && app && !app->seed) {
@@ -181,6 +190,8 @@ int main(int argc, char** argv) {
   }
   if (battle.启用 && app && !app->help && !app->version && !app->checkData)
     if (int rc = 战斗运行::检查(battle, *app, argv[0])) return rc;
+  if (!uiScript.empty() && app && !app->help && !app->version && !app->checkData)
+    if (int rc = 界面脚本::检查(uiScript)) return rc;
 
   eng::AppSetup setup;
   setup.title = "dragon";
@@ -199,6 +210,7 @@ int main(int argc, char** argv) {
     翻译管理器::放置(ZanvLocalization::文本清单::文本表文件, ZanvLocalization::文本清单::图片表文件);
     战斗场景::注册();
     if (battle.启用 && app) 战斗运行::开始(battle, *app);
+    界面脚本::开始();
   };
   setup.beforeExit = [] { startup::GameApp::应用退出(); };
   // The display went: the player record is written before the game ends.
@@ -206,6 +218,6 @@ int main(int argc, char** argv) {
   std::vector<char*> argvRest{argv[0]};
   for (auto& a : args) argvRest.push_back(a.data());
   const int rc = eng::Application::Run(static_cast<int>(argvRest.size()), argvRest.data(), setup);
-  if (app && app->help) std::cout << 战斗运行选项::帮助();
-  return 战斗运行::结束(rc);
+  if (app && app->help) std::cout << 战斗运行选项::帮助() << 界面脚本::帮助();
+  return 界面脚本::结束(战斗运行::结束(rc));
 }

@@ -2,7 +2,10 @@
 #include "app/战斗运行_走位.h"
 #include "app/战斗运行_副本2.h"
 #include "app/战斗运行_技能.h"
+#include "app/战斗运行_引导.h"
 #include "app/战斗运行_词条.h"
+#include "app/战斗运行_混沌.h"
+#include "app/战斗运行_结算.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +24,7 @@
 #include "battle/weapon/武器工厂.h"
 #include "battle/neighbours/失败界面接口.h"
 #include "battle/neighbours/结算界面接口.h"
+#include "battle/neighbours/词条选择界面接口.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
 #include "battle_ui/hud/战场Ui.h"
@@ -86,6 +90,9 @@ struct 结果 {
   std::vector<int> weapons;
   std::string affixPolicy;
   std::string defeatPolicy;
+  std::string settlePolicy;
+  // The cells the last settlement granted.
+  eng::Json rewards = eng::Json::array();
   std::string heroPolicy = "still";
   int weaponLevel = -1;
   int growthLevel = -1;
@@ -142,121 +149,27 @@ void 窗口事件(const char* what, BaseWindow* w) {
 void 窗口打开(BaseWindow* w) { 窗口事件("open", w); }
 void 窗口关闭(BaseWindow* w) { 窗口事件("close", w); }
 
-// The headless policy of the defeat window: revive while the battle offers
-// it (the battle opens the failure settlement after its last revive), or
-// give up, which goes to the failure settlement as the window's button does.
-struct 无界面失败界面 : 失败界面接口 {
-  std::string 策略;
-  bool 打开(int) override {
-    ++g结果.deaths;
-    M0::Boot::Instance()->SetTime0("失败界面", 0);
-    选择(策略 == "revive").Forget();
-    return true;
-  }
-  static eng::Task<> 选择(bool revive) {
-    eng::Ref<战场管理> b(战场管理::GetInstance());
-    // The hero finishes dying before the choice.
-    co_await eng::NextFrame();
-    if (!b) co_return;
-    M0::Boot::Instance()->SetTime0("失败界面", b->游戏倍数);
-    if (revive) {
-      ++g结果.revives;
-      b->复活(true);
-      co_return;
-    }
-    auto& settle = eng::Seam<结算界面接口>::Get();
-    if (b->副本Id < 0) {
-      settle.Set结算(false);
-    } else {
-      settle.副本结算(false, b->副本Id);
-    }
-  }
-};
-
-// The headless policy of the settlement windows: the result is noted, the
-// level's progress goes into the player record as the settlement writes it
-// (a won normal level raises the current chapter; the best progress is kept
-// and saved), and the run ends. No reward is granted.
-struct 无界面结算 : 结算界面接口 {
-  bool Set结算(bool 胜利) override { return 结束(胜利, false); }
-  bool 副本结算(bool 胜利, int) override { return 结束(胜利, true); }
-  static bool 结束(bool 胜利, bool 副本) {
-    if (g结果.result != "running") return true;
-    g结果.result = 胜利 ? "win" : "loss";
-    if (战场管理* b = 战场管理::GetInstance()) {
-      g结果.progress = b->get进度().second;
-      const eng::Json before = g结果.record.is_object() && g结果.record.contains("progress_before")
-                                   ? g结果.record["progress_before"]
-                                   : eng::Json(0);
-      g结果.record = 战斗运行::记录结算(*b, 胜利, 副本);
-      if (g结果.record.is_object()) g结果.record["progress_before"] = before;
-    }
-    eng::Application::RequestQuit();
-    return true;
-  }
-};
-
-// The headless policy of the tutorial window: the eye-opening intro is over
-// at once; a dialogue runs its immediate action at once and closes itself
-// after its close time of real time unless its mask is 2 (as the window
-// does); the one dialogue the player must close ("轩辕剑") is closed a second
-// after it shows. A newer dialogue replaces the pending close of an older one.
-struct 无界面引导窗口 : 引导界面接口, 引导窗口接口 {
-  bool 显示 = false;
-  int 代 = 0;
-  引导界面接口* GetWindow() override { return this; }
-  引导界面接口* OpenWindow() override {
-    显示 = true;
-    return this;
-  }
-  void SetUp(const std::string& 标题, const std::string&, const std::string&, int 蒙版, int 关闭时间,
-             std::function<void()> 关闭后, std::function<void()> 同时) override {
-    显示 = true;
-    const int mine = ++代;
-    if (auto* log = 战斗日志::当前())
-      log->记录("panel", {{"what", "tutorial dialogue"}, {"step", 标题}, {"mask", 蒙版}, {"close", 关闭时间}});
-    if (同时) 同时();
-    double after = -1;
-    if (蒙版 != 2 && 关闭时间 > 0) after = 关闭时间;
-    if (蒙版 == 2 && 标题 == "轩辕剑") after = 1;
-    if (after >= 0) 关闭(this, mine, after, std::move(关闭后)).Forget();
-  }
-  static eng::Task<> 关闭(无界面引导窗口* self, int mine, double seconds, std::function<void()> 关闭后) {
-    // The installed stand-in lives as long as the world.
-    co_await eng::WaitSecondsRealtime(seconds);
-    if (self->代 != mine) co_return;
-    if (关闭后) 关闭后();
-  }
-  void 设置蒙版状态(int) override {}
-  void 播放睁眼(std::function<void()> action) override {
-    if (action) action();
-  }
-  void 设置角色系统弱引导状态(bool) override {}
-  void 设置角色装备弱引导手指状态(bool) override {}
-  void 设置角色穿上装备弱引导手指状态(bool) override {}
-  void 设置武器升级引导手指状态(bool) override {}
-  void 设置主线任务引导手指状态(bool) override {}
-  void 设置角色升级天赋引导手指状态(bool) override {}
-  void 设置战场五行克制弱引导状态(bool) override {}
-  void 设置太难了连续失败弱引导状态(bool, bool) override {}
-  bool 角色系统弱引导显示中() const override { return false; }
-  bool 显示中() const override { return 显示; }
-  void 关闭窗口() override {
-    显示 = false;
-    ++代;
-  }
-};
-
-// Lives in the world: the installed stand-ins and the frame count.
+// Lives in the world: the runner's policies and the frame count.
 struct 运行状态 {
-  eng::Seam<引导窗口接口>::Registration tutorial;
-  eng::Seam<结算界面接口>::Registration settlement;
   std::unique_ptr<战斗运行词条> affix;
-  eng::Seam<失败界面接口>::Registration defeat;
   std::unique_ptr<跟随走位> 走位;
   std::unique_ptr<战斗运行技能> skills;
+  std::unique_ptr<战斗运行混沌> chaos;
+  std::unique_ptr<战斗运行结算> 结算;
   int hook = 0;
 };
+
+// The end-of-level windows as the run's hands saw them.
+void 记下结算(战斗运行结算& s) {
+  s.每帧();
+  g结果.deaths = s.deaths;
+  g结果.revives = s.revives;
+  if (s.settlements == 0) return;
+  g结果.result = s.result;
+  g结果.progress = s.progress;
+  g结果.record = s.record;
+  g结果.rewards = s.rewards;
+}
 
 void 记下(战场管理* b) {
   if (!b) return;
@@ -326,6 +239,8 @@ eng::Task<> 运行(战斗运行选项 o) {
     // "during the tutorial", then the scripted steps, which start the level.
     if (eng::SettingsStore* store = eng::Context::Current().settings()) store->SetInt("是否引导过", 1);
     b->执行首次引导();
+    // A new player reads the dialogues and taps them.
+    战斗运行引导::开始();
     co_return;
   }
   // A dungeon is entered through its challenge, which names it first.
@@ -393,6 +308,7 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
     const bool inlineValue = eng::SplitInlineOption(a, value);
     const bool ours = a == "--battle" || a == "--weapons" || a == "--learn" || a == "--event-log" ||
                       a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy" ||
+                      a == "--settle-policy" ||
                       a == "--hero-policy" || a == "--weapon-level" || a == "--growth-level" ||
                       a == "--skills";
     if (!ours) {
@@ -435,6 +351,13 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
         return false;
       }
       out.失败策略 = value;
+      policies = true;
+    } else if (a == "--settle-policy") {
+      if (value != "quit" && value != "next" && value != "retry" && value != "home") {
+        error = "--settle-policy needs quit, next, retry or home, got \"" + value + "\"";
+        return false;
+      }
+      out.结算策略 = value;
       policies = true;
     } else if (a == "--hero-policy") {
       if (value != "still" && value != "follow") {
@@ -503,14 +426,21 @@ const char* 战斗运行选项::帮助() {
          "  --event-log FILE    write one JSON line per battle event\n"
          "  --affix-policy P    a chest's affix window: its first card pressed, a seeded random one, or none\n"
          "                      (default): the window closed unchosen\n"
-         "  --defeat-policy P   the defeat window revives while revives are left, or gives up (default)\n"
+         "                      (the chaos and opening windows too, by presses on their cards; none closes\n"
+         "                      them; a rolling slot machine is pressed to skip its roll, then to apply it)\n"
+         "  --defeat-policy P   the defeat window's buttons: revive (the rewarded ad, answered by the host\n"
+         "                      script) while revives are left, or give up (default)\n"
+         "  --settle-policy P   once a settlement's reward cells have come in: quit ends the run (default);\n"
+         "                      next presses the next level after a win (retry after a loss), retry the\n"
+         "                      retry after a loss, and the run ends at the following settlement; home\n"
+         "                      goes home and ends on the main screen (the launch scene while there is none)\n"
          "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
          "                      bottom under the nearest carriage or head in front of it\n"
          "  --weapon-level N    for this run, every deployed weapon at level N (capped at its last level)\n"
          "  --growth-level N    for this run, the hero's three growth tracks at level N\n"
          "  --skills NAME,...   use these guard skills, free, one every 5 s of game time after the intro\n"
-         "  (the settlement records the result and progress in the player record and ends the run;\n"
-         "   exit status 3 when the level was lost)\n"
+         "  (the settlement writes the result and progress into the player record and grants the reward:\n"
+         "   \"record\" reads it back, \"rewards\" lists the cells granted; exit status 3 when the level was lost)\n"
          "  (headless runs step 1/60 s per frame: with --frames as fast as the machine goes, without it\n"
          "   at 60 frames a second; --seed defaults to 1)\n"
          "Path tool:\n"
@@ -608,21 +538,6 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
   return 0;
 }
 
-eng::Json 战斗运行::记录结算(战场管理& b, bool 胜利, bool 副本) {
-  auto [row, progress] = b.get进度();
-  if (!row) return eng::Json::object();
-  User& u = User::Instance();
-  if (胜利) {
-    b.整局轩辕剑 = false;
-    b.这局加速 = false;
-    if (row->难度 == "普通" && u.Level进度1 <= row->章节) u.Level进度1 = row->章节 + 1;
-  }
-  // Dungeons are kept by their id, normal levels by their key.
-  const int key = 副本 ? row->Id : row->关卡序号;
-  const bool first = u.完成关卡进度(key, 胜利 ? 100 : progress);
-  return {{"level_key", key}, {"progress", u.Get关卡进度(key)}, {"first_clear", first}, {"chapter", u.Level进度1}};
-}
-
 void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& app) {
   eng::Context& ctx = eng::Context::Current();
   g结果 = 结果{};
@@ -633,6 +548,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   g结果.weapons = o.武器;
   g结果.affixPolicy = o.词条策略;
   g结果.defeatPolicy = o.失败策略;
+  g结果.settlePolicy = o.结算策略;
   g结果.heroPolicy = o.主角策略;
   g结果.weaponLevel = o.武器等级;
   g结果.growthLevel = o.成长等级;
@@ -653,16 +569,13 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   // The layers answer their seams and the tables are loaded before this runs (游戏装配::启动).
   M0::Boot::Instance();
   auto& state = ctx.Service<运行状态>();
-  state.tutorial = eng::Seam<引导窗口接口>::Install(std::make_unique<无界面引导窗口>());
   M0::MyEvent::Instance().AddEvent(M0::EventKey_OpenWindow, &窗口打开);
   M0::MyEvent::Instance().AddEvent(M0::EventKey_CloseWindow, &窗口关闭);
-  state.settlement = eng::Seam<结算界面接口>::Install(std::make_unique<无界面结算>());
   state.affix = std::make_unique<战斗运行词条>(o.词条策略);
-  auto defeat = std::make_unique<无界面失败界面>();
-  defeat->策略 = o.失败策略;
-  state.defeat = eng::Seam<失败界面接口>::Install(std::move(defeat));
+  state.结算 = std::make_unique<战斗运行结算>(o.失败策略, o.结算策略);
   if (o.主角策略 == "follow") state.走位 = std::make_unique<跟随走位>();
   if (!o.技能.empty()) state.skills = std::make_unique<战斗运行技能>(o.技能);
+  state.chaos = std::make_unique<战斗运行混沌>(o.词条策略);
   state.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [&state] {
     ++g结果.frames;
     if (state.走位) state.走位->每帧();
@@ -672,6 +585,8 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
       g结果.panels = state.affix->panels();
       g结果.chosen = state.affix->chosen();
     }
+    if (state.chaos) state.chaos->每帧();
+    if (state.结算) 记下结算(*state.结算);
     if (auto* log = 战斗日志::当前()) {
       g结果.events = log->数量();
       g结果.kinds = log->各类数量();
@@ -714,6 +629,7 @@ int 战斗运行::结束(int appStatus) {
   j["learn"] = g结果.learn;
   j["affix_policy"] = g结果.affixPolicy;
   j["defeat_policy"] = g结果.defeatPolicy;
+  j["settle_policy"] = g结果.settlePolicy;
   if (g结果.heroPolicy != "still") j["hero_policy"] = g结果.heroPolicy;
   if (g结果.weaponLevel >= 0) j["weapon_level"] = g结果.weaponLevel;
   if (g结果.growthLevel >= 0) j["growth_level"] = g结果.growthLevel;
@@ -723,6 +639,7 @@ int 战斗运行::结束(int appStatus) {
   j["deaths"] = g结果.deaths;
   j["revives"] = g结果.revives;
   j["record"] = g结果.record.is_null() ? eng::Json::object() : g结果.record;
+  j["rewards"] = g结果.rewards;
   if (g日志) {
     eng::Json end = {{"frame", g结果.frames}, {"type", "end"}, {"result", g结果.result}, {"progress", g结果.progress}};
     *g日志 << eng::DumpJson(end) << '\n';

@@ -12,8 +12,8 @@ class 战场管理;
 // The battle runner: `dragon --battle LEVEL_ID [--headless] [--seed N]
 // [--frames N] [--weapons ID,…] [--learn AFFIX_ID,…] [--event-log FILE]
 // [--screenshot FILE]`. After the usual boot it loads the level's scene
-// and starts the level through 战场管理.开始战场, with stand-ins of the
-// battle windows that follow a fixed policy (the intro completes at once).
+// and starts the level through 战场管理.开始战场; the battle windows are the
+// real ones, and the runner presses their buttons by fixed policies.
 // At the end it prints one JSON line of results (with the status effects
 // counted by what happened to them); with --event-log it writes one JSON
 // line per battle event. Headless runs step 1/60 s per frame (unpaced
@@ -34,6 +34,8 @@ struct 战斗运行选项 {
   std::string 词条策略 = "none";
   // "revive" or "giveup".
   std::string 失败策略 = "giveup";
+  // "quit", "next", "retry" or "home".
+  std::string 结算策略 = "quit";
   // "still" (the hero stands where it starts) or "follow" (a finger drags
   // it under the nearest dragon in front of it).
   std::string 主角策略 = "still";
@@ -64,9 +66,4 @@ class 战斗运行 {
   static void 开始(const 战斗运行选项& o, const eng::AppOptions& app);
   // After the application ended: prints the result line; the exit status.
   static int 结束(int appStatus);
-  // What the settlement writes into the player record for the level the
-  // battlefield plays: on a won normal level the current chapter moves on;
-  // the level's best progress (100 for a win) is kept and the record saved.
-  // The fields written, for the result line.
-  static eng::Json 记录结算(战场管理& b, bool 胜利, bool 副本);
 };

@@ -11,6 +11,7 @@
 #include "core/window_manager/Window管理器.h"
 #include "engine/async/Task.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
@@ -58,7 +59,10 @@ eng::Task<> 玩() {
   while (b) {
     M1::Window管理器* wm = M1::Window管理器::Instance();
     eng::Ref<战场Ui> hud(wm ? wm->getWindow<战场Ui>("战场Ui") : nullptr);
-    if (!hud || !可下一回合(*hud.Get())) {
+    // A window standing the game still (the revive offer) is on top: a
+    // player taps it, not the wheel under it.
+    const bool paused = eng::Context::Current().time().timeScale() == 0.f;
+    if (!hud || paused || !可下一回合(*hud.Get())) {
       co_await eng::NextFrame();
       continue;
     }

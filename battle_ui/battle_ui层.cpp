@@ -2,11 +2,18 @@
 
 #include <memory>
 
+#include "battle/neighbours/失败界面接口.h"
 #include "battle/neighbours/战场Ui接口.h"
+#include "battle/neighbours/结算界面接口.h"
+#include "battle_ui/defeat/失败界面.h"
+#include "battle_ui/settlement/结算界面.h"
+#include "ui/neighbours/结算奖励再现接口.h"
 #include "battle/neighbours/爆血管理器接口.h"
 #include "battle/neighbours/词条选择界面接口.h"
 #include "battle_ui/affix_choice/词条选择应答.h"
 #include "battle_ui/damage_numbers/爆血管理器.h"
+#include "battle_ui/battle_popups/收集武器界面.h"
+#include "ui/neighbours/收集武器界面接口.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "battle/战场管理.h"
@@ -15,6 +22,10 @@
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Context.h"
 #include "engine/core/Seam.h"
+#include "battle_ui/slot_machine/老虎机变化界面.h"
+#include "battle_ui/chaos_affix/混沌词条选择界面.h"
+#include "battle/neighbours/词条选择界面接口.h"
+#include "config/neighbours/战斗界面接口.h"
 
 namespace {
 
@@ -90,11 +101,75 @@ struct 爆血应答 : 爆血管理器接口 {
   }
 };
 
+// The tables' battle screens: the chaos affix that re-rolls the dragons'
+// element opens the slot machine.
+struct 战斗界面应答 : 战斗界面接口 {
+  void 打开老虎机变化界面() override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    老虎机变化界面* w = wm ? wm->OpenWindow<老虎机变化界面>() : nullptr;
+    if (!w) return;
+    w->SetUp();
+    w->完成后修改龙属性();
+  }
+};
+
+// The battlefield's affix windows: a chest's offer (词条选择应答), and the
+// chaos chest's choice and the level's opening choice (the second instance
+// of the chaos window).
+struct 词条选择界面应答 : 词条选择应答 {
+  bool 打开开局词条选择() override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    auto* w = wm ? wm->OpenWindow<混沌词条选择界面>(混沌词条选择界面::开局窗口名) : nullptr;
+    if (!w) return false;
+    w->SetUp开局随机库();
+    return true;
+  }
+  bool 打开混沌词条选择() override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    auto* w = wm ? wm->OpenWindow<混沌词条选择界面>() : nullptr;
+    if (!w) return false;
+    w->SetUp随机库();
+    return true;
+  }
+};
+
+// The end of a level: the revive offer, and the settlement windows ("结算界面"
+// after a win, "结算界面失败" after the final loss).
+struct 失败界面应答 : 失败界面接口 {
+  bool 打开(int 当前失败次数) override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    失败界面* w = wm ? wm->OpenWindow<失败界面>() : nullptr;
+    if (!w) return false;
+    w->设置剩余次数(当前失败次数);
+    return true;
+  }
+};
+struct 结算界面应答 : 结算界面接口 {
+  bool Set结算(bool 胜利) override { return 结算界面::打开并结算(胜利, -1) != nullptr; }
+  bool 副本结算(bool 胜利, int 副本ID) override { return 结算界面::打开并结算(胜利, 副本ID) != nullptr; }
+};
+struct 结算奖励再现应答 : 结算奖励再现接口 {
+  bool 奖励再次出现(const std::string& 界面) override {
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    结算界面* w = wm ? wm->getWindow<结算界面>(界面) : nullptr;
+    if (!w) return false;
+    w->奖励再次出现().BindOwner(w);
+    return true;
+  }
+};
+
 struct battle_ui层注册 {
   eng::Seam<爆血管理器接口>::Registration numbers = eng::Seam<爆血管理器接口>::Install(std::make_unique<爆血应答>());
   eng::Seam<战场Ui接口>::Registration hud = eng::Seam<战场Ui接口>::Install(std::make_unique<战场Ui应答>());
+  eng::Seam<战斗界面接口>::Registration tables = eng::Seam<战斗界面接口>::Install(std::make_unique<战斗界面应答>());
   eng::Seam<词条选择界面接口>::Registration affixes =
-      eng::Seam<词条选择界面接口>::Install(std::make_unique<词条选择应答>());
+      eng::Seam<词条选择界面接口>::Install(std::make_unique<词条选择界面应答>());
+  eng::Seam<失败界面接口>::Registration defeat = eng::Seam<失败界面接口>::Install(std::make_unique<失败界面应答>());
+  eng::Seam<结算界面接口>::Registration settlement =
+      eng::Seam<结算界面接口>::Install(std::make_unique<结算界面应答>());
+  eng::Seam<结算奖励再现接口>::Registration replay =
+      eng::Seam<结算奖励再现接口>::Install(std::make_unique<结算奖励再现应答>());
+  eng::Seam<收集武器界面接口>::Registration collection = eng::Seam<收集武器界面接口>::Install(收集武器界面::应答());
 };
 
 }  // namespace

@@ -36,10 +36,13 @@
 // Every allocation of the process is counted, so the bullet benchmark can
 // report what a warm frame allocates.
 #include "bench/support/测试战场.h"
+#include "bench/support/分配计数.h"
 
 namespace {
 std::atomic<long long> g分配{0};
 }  // namespace
+
+uint64_t bench::分配次数() { return static_cast<uint64_t>(g分配.load(std::memory_order_relaxed)); }
 
 void* operator new(std::size_t n) {
   g分配.fetch_add(1, std::memory_order_relaxed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "battle/neighbours/爆血管理器接口.h"
 #include "battle_ui/battle_ui层.h"
 #include "battle_ui/damage_numbers/爆血管理器.h"
+#include "battle_ui/hud/战场Ui.h"
+#include "core/window_manager/Window管理器.h"
 #include "battle/weapon/Base武器.h"
 #include "battle/weapon/子弹调度.h"
 #include "battle/战场管理.h"
@@ -32,6 +35,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/util/Random.h"
 #include "bench/support/测试战场.h"
+#include "bench/support/分配计数.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -255,9 +261,87 @@ void BM_WorstCaseBattle(benchmark::State& state) {
   state.counters["numbers"] = static_cast<double>(w.numbers->total);
   // Labels the screens made for them (the rest reused).
   if (爆血管理器* m = 爆血管理器::instance()) state.counters["labels"] = m->已创建();
+  // The HUD's weapon rows that the frames kept up to date.
+  if (M1::Window管理器* wm = M1::Window管理器::Instance())
+    if (战场Ui* hud = wm->getWindow<战场Ui>("战场Ui")) state.counters["hud_rows"] = static_cast<double>(hud->Cur统计.size());
   for (Base武器* weapon : w.hero->装备的武器)
     state.counters["live_" + std::to_string(static_cast<int>(weapon->ID))] = static_cast<double>(weapon->基类流落在外.size());
 }
 BENCHMARK(BM_WorstCaseBattle)->UseManualTime()->Iterations(Frames())->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The frame as a window runs it: the worst-case battle with its interface
+// on (every segment picture laid out and collected), the draw list sorted
+// and batched, nothing rasterised; timed over the whole frame, drawing
+// phase included. 2,000 frames; WHOLE_FRAMES asks for another count.
+int WholeFrames() {
+  const char* n = std::getenv("WHOLE_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 2000;
+}
+
+void BM_WholeFrame(benchmark::State& state) {
+  WorstBattle w;
+  if (eng::Canvas* c = w.battle->GetCanvas()) c->set_enabled(true);
+  // The interface's own pools and lists fill.
+  for (int k = 0; k < 120; ++k) w.Frame();
+  eng::Context& ctx = eng::Context::Current();
+  std::vector<double> us;
+  us.reserve(static_cast<size_t>(WholeFrames()));
+  const uint64_t allocations = bench::分配次数();
+  for (auto _ : state) {
+    const double t0 = WorstBattle::Now();
+    ctx.RunFrame();
+    us.push_back(WorstBattle::Now() - t0);
+    state.SetIterationTime(us.back() / 1e6);
+  }
+  const double frames = static_cast<double>(std::max<size_t>(us.size(), 1));
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::分配次数() - allocations) / frames;
+  state.counters["p50_ms"] = WorstBattle::Percentile(us, 0.50) / 1000.0;
+  state.counters["p99_ms"] = WorstBattle::Percentile(us, 0.99) / 1000.0;
+  state.counters["max_ms"] = WorstBattle::Percentile(us, 1.0) / 1000.0;
+  const eng::FrameStats& s = ctx.Service<eng::RenderSystem>().lastFrameStats();
+  state.counters["items"] = s.items;
+  state.counters["draw_calls"] = s.drawCalls;
+}
+BENCHMARK(BM_WholeFrame)->UseManualTime()->Iterations(WholeFrames())->Unit(benchmark::kMillisecond);
+
+// The battle's own frame as BM_WorstCaseBattle runs it, counting the heap
+// allocations its frames make once the pools are warm.
+void BM_WorstCaseBattleAllocations(benchmark::State& state) {
+  WorstBattle w;
+  const uint64_t allocations = bench::分配次数();
+  int n = 0;
+  for (auto _ : state) {
+    w.Frame();
+    ++n;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::分配次数() - allocations) / std::max(n, 1);
+}
+BENCHMARK(BM_WorstCaseBattleAllocations)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// Tearing down the worst case's world (6,000 segments on 600 carriages, the
+// hero's weapons and their pools, the interface) at once, as a level's end
+// or a restart does.
+void BM_WorstCaseTeardown(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<WorstBattle>();
+    size_t objects = 0;
+    std::function<void(const eng::GameObject&)> count = [&](const eng::GameObject& g) {
+      ++objects;
+      for (const auto& child : g.children()) count(*child);
+    };
+    for (eng::Scene* s : eng::Context::Current().scenes().loadedScenes())
+      for (const auto& root : s->roots()) count(*root);
+    state.counters["objects"] = static_cast<double>(objects);
+    state.ResumeTiming();
+    // Its destructor shuts the world down.
+    w.reset();
+  }
+}
+BENCHMARK(BM_WorstCaseTeardown)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

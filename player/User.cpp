@@ -465,6 +465,22 @@ std::vector<组合类3<int, std::string, std::string>> User::获取在效buff列
   return out;
 }
 
+void User::领取果实buff(int 序号, int 果实Id, int 时效, int64_t 间隔) {
+  const int64_t now = 精准Now();
+  const std::string expiry = std::to_string(now + static_cast<int64_t>(时效) * 60);
+  if (三元* e = FindSeat(果实buff列表, 序号)) {
+    e->t2 = std::to_string(果实Id);
+    e->t3 = expiry;
+  } else {
+    果实buff列表.push_back({序号, std::to_string(果实Id), expiry});
+  }
+  if (三元* e = FindSeat(小师妹数据列表, 序号)) {
+    e->t2.clear();
+    e->t3 = std::to_string(now + 间隔);
+  }
+  及时保存数据(true);
+}
+
 void User::添加buff(int 序号, int 果实Id, int 时效) {
   const std::string expiry = std::to_string(精准Now() + static_cast<int64_t>(时效) * 60);
   if (三元* e = FindSeat(果实buff列表, 序号)) {

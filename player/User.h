@@ -186,6 +186,10 @@ class User : public M1::Base数据缓存<User> {
   // The effects whose expiry is still ahead, in list order.
   std::vector<组合类3<int, std::string, std::string>> 获取在效buff列表() const;
   void 添加buff(int 序号, int 果实Id, int 时效);  // saves; 时效 in minutes
+  // A companion's fruit taken: the seat's buff (时效 minutes) and the
+  // companion's rest (间隔 seconds, its fruit cleared) in one save, so a
+  // stop between them can neither repeat the claim nor lose the buff.
+  void 领取果实buff(int 序号, int 果实Id, int 时效, int64_t 间隔);
 
   int Get等级() const { return -1; }
 

@@ -39,6 +39,9 @@ struct 奖励服务应答 : 奖励服务接口 {
     }
     w->SetUp(all, std::move(关闭后));
   }
+  void 再次发放(奖励类型 类型, int item, int 数量) override {
+    if (奖励Help* h = 奖励Help::Instance()) h->再次发放(类型, item, 数量);
+  }
   eng::GameObject* 物体(Comp奖励Icon* cell) override { return cell ? cell->gameObject() : nullptr; }
 };
 

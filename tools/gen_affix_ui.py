@@ -93,8 +93,10 @@ def window():
     ]
     top = card_body("顶级词条", "#E8B020", True, active=False)
     top["components"][0] = rect(CARD, (0, -215))
-    top["children"].append(node("顶级标", rect((110, 30), (0, -CARD[1] // 2 - 6)), image("#D83A3A"), children=[
-        node("文字", rect(preset="StretchAll"), text("", 18), label("顶级词条"))]))
+    top["children"].append(node("顶级标", rect((130, 30), (0, -CARD[1] // 2 - 6)), image("#D83A3A"), children=[
+        node("文字", rect((96, 30), (-14, 0)), text("", 18), label("顶级词条")),
+        node("广告", rect((34, 22), (46, 0)), image("#FFFFFF"), children=[
+            node("文字", rect(preset="StretchAll"), text("AD", 14, "#D83A3A"))])]))
     body = node("主体", rect((720, 1100)), children=[
         node("圈", rect((230, 230), (0, 430)), image("#F2C23040", sprite="圆")),
         node("点", rect((18, 18), (-250, 470)), image("#FFE28A", sprite="圆")),
@@ -116,8 +118,9 @@ def window():
         refresh,
         *take_all,
     ])
+    # Layer 20: over the battle's effects (layer 10), where the bullets fly.
     return node("词条选择界面", rect(preset="StretchAll"), {"type": "词条选择界面", "fields": {
-        "Layer": 5, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "打开动效": 0, "关闭动效": 0,
+        "Layer": 20, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "打开动效": 0, "关闭动效": 0,
         "权重": [{"t1": 0, "t2": 50}, {"t1": 1, "t2": 30}, {"t1": 2, "t2": 15}, {"t1": 3, "t2": 5}],
         "保底权重": [{"t1": 1, "t2": 30}, {"t1": 2, "t2": 50}, {"t1": 3, "t2": 20}],
         "顶级推送次数概率": [{"t1": 0, "t2": 0.5}, {"t1": 2, "t2": 0.3}, {"t1": 5, "t2": 0.1}],

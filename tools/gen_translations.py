@@ -395,6 +395,41 @@ CHINESE = {
     "无网络": "暂时没有广告，请稍后再试",
 }
 
+# The gourd window: its captions, toasts and the gourds of 葫芦配置.
+ENGLISH.update({
+    "宝葫芦": "Treasure Gourd",
+    "服务器未连接": "Server not connected",
+    "{0}后产出葫芦": "Next gourd in {0}",
+    "次数{0}/{1}": "Left {0}/{1}",
+    "暂时未激活": "Not yet ready",
+    "领取": "Claim",
+    "还差{0}灵气": "{0} spirit to go",
+    "开启{0}个": "Open {0}",
+    "葫芦数量不足!": "Not enough gourds!",
+    "绿葫芦数量上限,请开宝箱": "Green gourds are full, open some first",
+    "今日次数已用完": "No more today",
+    "看视频得葫芦": "Watch for a gourd",
+    "下一个葫芦": "Next gourd",
+})
+GOURD_NAMES = {"绿葫芦": "Green Gourd", "蓝葫芦": "Blue Gourd", "紫葫芦": "Purple Gourd", "金葫芦": "Golden Gourd",
+               "红葫芦": "Red Gourd", "彩葫芦": "Rainbow Gourd", "福葫芦": "Lucky Gourd", "寿葫芦": "Longevity Gourd"}
+# The companions' seats and their fruit popup.
+ENGLISH.update({
+    "小师妹": "Companions",
+    "第{0}关\n解锁": "Unlocks in\nchapter {0}",
+    "未解锁": "Locked",
+    "buff时间:{0}": "Buff: {0}",
+    "休息中\n{0}": "Resting\n{0}",
+    "时间未到，不能领取buff": "Not yet: the buff cannot be claimed",
+    "获得buff:": "Buff gained: ",
+    "小师妹送你一个果实": "A fruit for you",
+    "看广告领取": "Watch to claim",
+})
+for _zh, _en in GOURD_NAMES.items():
+    ENGLISH[_zh] = _en
+for _zh in list(GOURD_NAMES) + ["宝葫芦"]:
+    ENGLISH[_zh + "：开启获得奖励"] = ENGLISH[_zh] + ": open it for rewards"
+
 # The unit families' affixes (archers, guards, spider flower).
 ENGLISH.update({
     "弓箭手存活+{0}%": "Archers live +{0}%",
@@ -414,6 +449,33 @@ ENGLISH.update({
     "投掷蛛网，减速{2}%": "Throws webs that slow by {2}%",
 })
 
+# The tutorial overlay: the dialogues of 引导配置 (a line break as in the
+# table's text) and the overlay's captions; the new-system announcement.
+ENGLISH.update({
+    "欢迎来到修仙世界！\n妖龙来袭，快来保护城池！": "Welcome to the world of immortals!\nDragons are coming: protect the city!",
+    "我是城门保安，龙就要冲过来了，跟我一起守住这里！":
+        "I guard the city gate. The dragon is charging at us: hold the line with me!",
+    "按住屏幕左右滑动，控制角色移动躲避攻击": "Hold and swipe left or right to move and dodge attacks",
+    "击碎带宝箱的车厢，可以获得强力词条": "Break carriages carrying chests to earn powerful affixes",
+    "选择一个词条，让武器变得更强": "Pick an affix to make your weapons stronger",
+    "装备穿好了，去升级一下武器吧！": "You are geared up. Now go upgrade your weapons!",
+    "升级天赋可以永久提升角色属性": "Upgrading talents raises your hero's stats for good",
+    "上阵更多武器，战斗会更轻松": "Deploy more weapons and battles get easier",
+    "准备好了，回到战场吧！": "All set. Back to the battlefield!",
+    "金币够多了，一口气升级吧！": "You have plenty of gold: upgrade everything at once!",
+    "这关太难了？\n去困难模式拿更好的奖励吧": "Too hard?\nTry Hard mode for better rewards",
+    "这关太难了？\n先去升级武器再来挑战": "Too hard?\nUpgrade your weapons, then try again",
+    "危险！使用轩辕剑，斩杀妖龙！": "Danger! Use the Xuanyuan Sword to slay the dragon!",
+    "点击继续": "Tap to continue",
+    "使用轩辕剑": "Use the Sword",
+    "一键升级": "Upgrade All",
+    "回到战场": "Back to Battle",
+    "点击查看五行克制": "Tap to see the element counters",
+    "新功能": "New Feature",
+    "解锁功能:{0}": "Unlocked: {0}",
+    "角色系统": "Hero System",
+    "小师妹系统": "Companion System",
+})
 # The affix choice window and its cards: headings, buttons, counter marks,
 # the quality legend, the weapons' names and ranges.
 ENGLISH.update({
@@ -437,8 +499,189 @@ ENGLISH.update({
     "近": "Short",
     "中": "Mid",
     "远": "Long",
+    # The opening pick's battle-wide affixes.
+    "禁魔": "No Magic",
+    "镇定": "Calm",
+    "迟缓": "Sluggish",
+    "减速": "Slow",
+    "削弱": "Weaken",
+    "先手": "First Strike",
+    "远射": "Far Shot",
+    "全局伤害": "All Damage",
+    "强身": "Toughness",
 })
 ENGLISH.update(WEAPONS)
+# The slot machine of the dragons' element.
+ENGLISH.update({
+    "龙属性变化": "The dragons change element",
+    "点击跳过动画": "Tap to skip",
+    "点击关闭界面": "Tap to close",
+    "木": "Wood", "土": "Earth", "水": "Water", "火": "Fire", "金": "Metal",
+})
+
+# The chaos and opening choice.
+ENGLISH.update({
+    "混沌词条": "Chaos Affixes",
+    "开局词条": "Opening Affixes",
+    "选择一个混沌词条": "Pick one pair: both affixes apply",
+})
+
+# The top-affix offer of the flying sword.
+ENGLISH.update({
+    "轩辕剑": WEAPONS["轩辕剑"],
+    "本局永久获得": "Keep it for this battle",
+    "射程": "Range",
+    "克制": "Strong", "受制": "Weak", "法宝": "Treasure",
+    "看广告获得": "Watch ad to get",
+    "放弃": "No thanks",
+})
+
+# The defeat window and the settlement.
+ENGLISH.update({
+    "{0}/3": "{0}/3",
+    "武器解锁:{0}": "Weapon unlocked: {0}",
+    "挑战失败": "Defeated",
+    "挑战成功": "Victory!",
+    "剩余复活次数": "Revives left",
+    "关卡进度": "Level progress",
+    "看广告复活": "Revive (ad)",
+    "放弃复活": "Give up",
+    "返回主页": "Home",
+    "获得奖励": "Rewards",
+    "提升实力再来挑战": "Grow stronger and try again",
+    "去升级": "Upgrade",
+    "推荐武器": "Suggested",
+    "重新开始": "Retry",
+    "下一关": "Next level",
+    "双倍领取": "Double it",
+    "分享": "Share",
+    "即将进入下一关": "The next level is coming",
+    "点击按钮继续": "Tap a button to go on",
+    "去看看": "Have a look",
+    "武器解锁": "Weapons",
+    "角色功能": "Hero",
+    "角色装备": "Equipment",
+    "副本1": "Dungeon 1",
+    "副本2": "Dungeon 2",
+    "副本3": "Dungeon 3",
+    "困难模式": "Hard mode",
+    "噩梦模式": "Nightmare mode",
+})
+# The lobby's difficulty and level-select windows and their toasts.
+ENGLISH.update({
+    "选择难度": "Choose Difficulty",
+    "关闭": "Close",
+    "上一个": "Prev",
+    "下一个": "Next",
+    "未解锁": "Locked",
+    "前方还有妖兽未降服": "Demons ahead are still unbeaten",
+    "初出茅庐，正好练手": "New here? Warm up",
+    "妖兽更强，奖励更丰": "Tougher, richer",
+    "九死一生，强者方往": "Only the strongest survive",
+    "龙群来势平缓": "The dragons come at a gentle pace",
+    "通关即可推进章节": "Clear it to move on",
+    "龙血更厚，攻势更猛": "Thicker dragon blood, fiercer attacks",
+    "阶段奖励更加丰厚": "Bigger stage rewards",
+    "最凶的龙群在此等候": "The fiercest dragons wait here",
+    "奖励最为丰厚": "The richest rewards",
+    "只为最强的降妖师准备": "Made for the strongest demon hunters",
+})
+
+# The level-select window: its labels, tiers and toasts; the chapter
+# numbers it shows in Chinese numerals.
+ENGLISH.update({
+    "第{0}章": "Chapter {0}",
+    "关卡选择": "Levels",
+    "前往": "Go",
+    "已通关": "Cleared",
+    "可领取": "Claim",
+    "已领取": "Claimed",
+    "全部通关": "All cleared",
+    "未知龙头": "Unknown",
+    "八卦": "Bagua",
+    "已经领取奖励!": "Reward already claimed!",
+    "已经领过奖励!": "Reward already claimed!",
+    "通关本章所有难度获取": "Clear every difficulty of this chapter",
+    "通关前{0}章所有难度获取": "Clear every difficulty of the first {0} chapters",
+})
+# Chapter names without their number, as the level-select cells show them.
+ENGLISH.update({
+    "东海龙宫": "East Sea Palace", "赤水之滨": "Red River Shore", "昆仑环道": "Kunlun Ring Road",
+    "幽冥古道": "Netherworld Path", "雪岭孤城": "Lone Snow Fort", "火焰山": "Flaming Mountain",
+    "通天河": "Heaven River", "万妖环谷": "Demon Ring Valley", "镇妖塔": "Demon Tower", "寒霜绝境": "Frost Wastes",
+})
+_NUMERALS = ["一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二", "十三", "十四", "十五",
+             "十六", "十七", "十八", "十九", "二十"]
+for _n, _zh in enumerate(_NUMERALS, 1):
+    ENGLISH.setdefault(_zh, str(_n))
+for _n, _zh in enumerate(_NUMERALS[:8], 1):
+    ENGLISH["第" + _zh + "重"] = "Tier " + str(_n)
+# The lobby: the main screen, its chapter view, the top bar, the stamina
+# popup and the stand-ins of screens still to come.
+ENGLISH.update({
+    "历史最佳:{0}%": "Best: {0}%",
+    "{0}%": "{0}%",
+    "第{0}章": "Chapter {0}",
+    "已通关": "Cleared",
+    "可领取": "Claim",
+    "已领取": "Claimed",
+    "经典战场": "Classic battlefield",
+    "环形战场": "Ring battlefield",
+    "体力-3": "Stamina -3",
+    "前方还有妖兽未降服": "Demons ahead are still unbeaten",
+    "妖兽凶险，请装满武器后挑战": "The demons are fierce: fill every weapon slot first",
+    "加载资源失败，请重新尝试": "Loading failed, please try again",
+    "七日签到": "7-Day Sign-in",
+    "任务": "Tasks",
+    "收集": "Collection",
+    "葫芦": "Gourds",
+    "关卡选择": "Levels",
+    "难度选择": "Difficulty",
+    "离线奖励": "Offline Reward",
+    "商店": "Shop",
+    "角色": "Hero",
+    "武器": "Weapons",
+    "挑战": "Challenge",
+    "小师妹": "Companion",
+    "武器升级": "Weapon Upgrade",
+    "主页": "Home",
+    "Lv:{0}": "Lv:{0}",
+    "已满": "Full",
+    "购买体力": "Buy Stamina",
+    "体力+{0}": "Stamina +{0}",
+    "今日剩余{0}次": "{0} left today",
+    "看广告": "Watch ad",
+    "返回": "Back",
+    "服务器未连接": "Server not connected",
+    "第{0}关": "Level {0}",
+    "推荐": "Tips",
+    "易暴怒": "Quick to rage",
+    "高伤害": "Hits hard",
+    "易反伤": "Reflects damage",
+    "速度快": "Fast",
+    "血量高": "Tough",
+})
+
+# The HUD's element window, system-skill window and weapon collection.
+ENGLISH.update({
+    "五行克制": "Element Counters",
+    "武器属性克制龙的属性时伤害更高": "Weapons deal more to dragons their element counters",
+    "关闭": "Close",
+    "系统技能": "Guard Skills",
+    "技能": "Skills",
+    "前往解锁": "Unlock",
+    "前往任务界面解锁系统技能": "Unlock guard skills on the task screen",
+    "收集武器": "Weapon Collection",
+    "激活": "Activate",
+    "未达成": "Not yet",
+    "已激活": "Activated",
+    "法宝加成": "Treasure Bonus",
+    "剑类伤害<color=\"#E7B05A\">+{0}%</color>": "Sword damage <color=\"#E7B05A\">+{0}%</color>",
+    "阵类伤害<color=\"#E7B05A\">+{0}%</color>": "Formation damage <color=\"#E7B05A\">+{0}%</color>",
+    "唤类伤害<color=\"#E7B05A\">+{0}%</color>": "Summon damage <color=\"#E7B05A\">+{0}%</color>",
+    "杵类伤害<color=\"#E7B05A\">+{0}%</color>": "Pestle damage <color=\"#E7B05A\">+{0}%</color>",
+    "名器类伤害<color=\"#E7B05A\">+{0}%</color>": "Relic damage <color=\"#E7B05A\">+{0}%</color>",
+})
 
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en

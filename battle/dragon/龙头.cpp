@@ -252,7 +252,7 @@ void 龙头::每帧执行() {
             列车移动();
           } else {
             开始移动 = false;
-            eng::Log::Error("====================游戏应该输了");
+            eng::Log::Info("====================游戏应该输了");
             if (b) b->龙头到位(this);
           }
         } else if (!全部生成) {
@@ -356,7 +356,7 @@ bool 龙头::手动控制移动() {
   }
   if (cur龙头Index >= static_cast<float>(丧心病狂所有坐标.size()) - 1) {
     开始移动 = false;
-    eng::Log::Error("====================游戏应该输了");
+    eng::Log::Info("====================游戏应该输了");
     if (战场管理* b = 战场()) b->龙头到位(this);
     return false;
   }

@@ -1,5 +1,6 @@
 // The ids the affix cards show besides the affix texts: the names and
-// ranges of the hero weapons (ids from 1000) that affix rows belong to.
+// ranges of the hero weapons (ids from 1000) that affix rows belong to, and
+// the names of the battle-wide affixes the opening pick offers.
 #include <set>
 
 #include "config/table_format/全部表格.h"
@@ -20,6 +21,10 @@ void 武器文本(const std::filesystem::path&, std::vector<ZanvLocalization::�
   std::set<int> weapons;
   for (const auto& r : affixes->GetData())
     if (r && r->专属武器ID >= 1000) weapons.insert(r->专属武器ID);
+  // The opening pick's battle-wide affixes go by their own names.
+  for (const auto& r : affixes->GetData())
+    if (r && r->专属武器ID < 20 && r->补充词条 == 1 && !r->词条名字.empty())
+      out.push_back({r->词条名字, "武器词条配置 Id " + std::to_string(r->Id)});
   for (int id : weapons)
     if (const 武器单独Data* w = singles->Find(id)) {
       const std::string where = "武器单独配置 武器ID " + std::to_string(id);

@@ -19,7 +19,7 @@
 ENG_REGISTER_COMPONENT(Comp属性和结算)
 
 Comp属性和结算::Comp属性和结算(const Comp属性和结算& o)
-    : eng::Component(o),
+    : 属性和结算行(o),
       背景Img(场景引用<eng::Image>::ForCopy(o.背景Img, o)),
       Icon(场景引用<eng::Image>::ForCopy(o.Icon, o)),
       Count(场景引用<eng::Text>::ForCopy(o.Count, o)),

@@ -3,6 +3,7 @@
 #include "core/object_pool/场景引用.h"
 #include "engine/core/Component.h"
 #include "engine/json/FieldTable.h"
+#include "ui/neighbours/battle_ui/属性和结算行.h"
 
 namespace eng {
 class GameObject;
@@ -16,8 +17,9 @@ struct 武器单独Data;
 // One weapon's row on the battle HUD (damage dealt, affix count, cooldown,
 // element arrows against this level's dragons), and the same row in its
 // collection form (level instead of the affix count). Pooled under
-// "属性和结算", the sealed look under "属性和结算灰色".
-class Comp属性和结算 : public eng::Component {
+// "属性和结算", the sealed look under "属性和结算灰色". The interface kit's
+// collection card holds it as the weapon row it declares.
+class Comp属性和结算 : public 属性和结算行 {
   ENG_COMPONENT(Comp属性和结算)
 
  public:
@@ -39,10 +41,10 @@ class Comp属性和结算 : public eng::Component {
   // The battle form.
   void SetUp(Base武器* 武器);
   // The collection form: "Lv:{level + 1}", or 0 below level 0.
-  void SetUp(const 武器单独Data& 武器, int level, int maxLevel);
+  void SetUp(const 武器单独Data& 武器, int level, int maxLevel) override;
   void 更新信息(Base武器* 武器);
   void Reset();
-  void 主动回收(bool 转移);
+  void 主动回收(bool 转移) override;
   bool Is封印() const { return is封印; }
 
   static constexpr const char* 池键 = "属性和结算";

@@ -4,6 +4,10 @@
 
 #include "battle/weapon/保安武器.h"
 #include "battle/战场管理.h"
+#include "battle_ui/hud/系统技能界面.h"
+#include "config/level_tables/关卡配置.h"
+#include "core/window_manager/Window管理器.h"
+#include "startup/host_bridge/JsHelp.h"
 #include "config/misc_tables/保安技能配置.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/buttons/GameButton.h"
@@ -84,6 +88,21 @@ void 主动技能::SetUp(int i, 保安武器* w) {
   免费 = free;
 }
 
+namespace {
+// A use on a normal level of the first chapters reports its kind with the
+// chapter; every use reports the level and whether it was free.
+void 报告使用(bool free) {
+  战场管理* b = 战场管理::GetInstance();
+  const 关卡Data* level = b ? b->Cur关卡Data : nullptr;
+  if (!level) return;
+  using startup::JsHelp;
+  if (level->Id <= 9999 && level->章节 <= 25 && level->难度 == "普通")
+    JsHelp::Js打点(free ? JsHelp::龙打点::普通难度系统技能免费使用 : JsHelp::龙打点::普通难度系统技能广告次数,
+                   level->章节 - 1);
+  JsHelp::Js打点呆参数(JsHelp::龙打点::统计系统技能使用, 0, {{"Level", level->关卡序号}, {"Free", free}});
+}
+}  // namespace
+
 void 主动技能::OnClick使用技能() {
   保安武器* w = cur武器;
   if (!w) return;
@@ -99,8 +118,10 @@ void 主动技能::OnClick使用技能() {
           u.及时保存数据(false);
         }
         if (学了再一次免费()) UserHelp::Instance().每局保存限次("再一次免费");
-        (void)free;
+        报告使用(free);
         self->SetUp(self->index, self->cur武器);
+        if (M1::Window管理器* wm = M1::Window管理器::Instance())
+          if (auto* w = wm->getWindow<系统技能界面>("系统技能界面"); w && w->isOpen) w->CloseWindow();
       },
       free);
 }

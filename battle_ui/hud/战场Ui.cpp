@@ -1,4 +1,5 @@
 #include "battle_ui/hud/战场Ui.h"
+#include "battle_ui/chaos_affix/永久云霄飞剑.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,6 +15,9 @@
 #include "battle_ui/hud/Comp属性和结算.h"
 #include "battle_ui/hud/主动技能.h"
 #include "battle_ui/battle_popups/倍数加速提示.h"
+#include "battle_ui/battle_popups/五行克制.h"
+#include "battle_ui/battle_popups/Comp法宝介绍.h"
+#include "battle_ui/hud/系统技能界面.h"
 #include "battle/weapon/保安武器.h"
 #include "config/misc_tables/系统等级配置.h"
 #include "config/growth_tables/角色主角技能.h"
@@ -126,7 +130,9 @@ std::shared_ptr<龙Data> 龙行(int id) {
       作弊按钮(物体引用::ForCopy(o.作弊按钮, o)),
       buff显示按钮(物体引用::ForCopy(o.buff显示按钮, o)),
       五行按钮(物体引用::ForCopy(o.五行按钮, o)),
-      轩辕飞剑按钮(物体引用::ForCopy(o.轩辕飞剑按钮, o)) {}
+      轩辕飞剑按钮(物体引用::ForCopy(o.轩辕飞剑按钮, o)),
+      系统技能按钮(物体引用::ForCopy(o.系统技能按钮, o)),
+      comp(场景引用<Comp法宝介绍>::ForCopy(o.comp, o)) {}
 
 void 战场Ui::Awake() {
   // Listeners are never copied with a template: every copy wires its own.
@@ -153,6 +159,7 @@ void 战场Ui::Awake() {
   wire(倍数按钮, &战场Ui::Set2倍数OnClick);
   wire(换形按钮, &战场Ui::使用换形天赋);
   wire(加子弹按钮, &战场Ui::高级子弹换子弹);
+  wire(系统技能按钮, &战场Ui::打开系统技能界面);
 }
 
 void 战场Ui::OpenWindow() {
@@ -243,6 +250,9 @@ void 战场Ui::开始游戏(关卡Data& data) {
     显示(龙头像和属性生成面板, this, false);
   }
 
+  // 6. The treasure and fruit panel.
+  if (Comp法宝介绍* c = comp.Get(this)) c->SetUp().Forget();
+
   // 7. Flying-sword icon.
   if (levelId <= 9999 && ordinary) {
     int n = 0;
@@ -305,6 +315,17 @@ void 战场Ui::SetUp系统技能(bool set) {
     hideAll();
   }
   更新换形天赋();
+}
+
+void 战场Ui::打开系统技能界面() {
+  if (auto* w = M1::Window管理器::Instance()->OpenWindow<系统技能界面>()) w->SetUp();
+}
+
+void 战场Ui::打开指定系统技能(int index) {
+  if (auto* w = M1::Window管理器::Instance()->OpenWindow<系统技能界面>()) {
+    w->SetUp();
+    w->只显示某技能(index);
+  }
 }
 
 void 战场Ui::检查系统技能次数() {
@@ -750,18 +771,12 @@ void 战场Ui::作弊开启() {
   eng::Seam<战场界面跳转接口>::Get().开启作弊菜单();
 }
 
-namespace {
-// Windows of the battle screens that a later step of the game brings: until
-// their template ships, their buttons open nothing.
-void 打开若有(const std::string& name) {
-  if (!eng::Resources::Exists("templates/Window/" + name + ".json")) return;
-  M1::Window管理器::Instance()->OpenWindow(name);
-}
-}  // namespace
-
 void 战场Ui::看五行克制() {
   if (User::Instance().Level进度1 <= 4) return;
-  打开若有("五行克制");
+  if (auto* w = M1::Window管理器::Instance()->OpenWindow<五行克制>()) w->SetUp();
 }
 
-void 战场Ui::点击引导轩辕飞剑按钮事件() { 打开若有("永久云霄飞剑"); }
+void 战场Ui::点击引导轩辕飞剑按钮事件() {
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  if (永久云霄飞剑* w = wm ? wm->OpenWindow<永久云霄飞剑>() : nullptr) w->SetUp();
+}

@@ -21,6 +21,7 @@ class 本地化组件txt;
 }
 class 龙头像和属性;
 class 妖兽来袭动画;
+class Comp法宝介绍;
 class 合成子弹;
 class 主动技能;
 struct 武器词条Data;
@@ -117,6 +118,9 @@ class 战场Ui : public BaseWindow {
   场景引用<eng::GameObject> buff显示按钮;
   场景引用<eng::GameObject> 五行按钮;
   场景引用<eng::GameObject> 轩辕飞剑按钮;
+  场景引用<eng::GameObject> 系统技能按钮;
+  // The treasure and fruit panel shown at a level's start.
+  场景引用<Comp法宝介绍> comp;
 
   // Run after the intro handed the start to the battlefield (the headless
   // runner learns its affixes there).
@@ -149,6 +153,9 @@ class 战场Ui : public BaseWindow {
   void 更新换形天赋();
   void 天赋设冷却(float f);
   void 使用换形天赋();
+  // The guard-skill window, with every card or with one.
+  void 打开系统技能界面();
+  void 打开指定系统技能(int index);
   // One frame of the shapeshift countdown (scaled time).
   void 天赋冷却(float dt);
   void 更新2倍数速度();
@@ -188,4 +195,5 @@ ENG_FIELDS_DERIVED(战场Ui, BaseWindow, 关卡名, 难度表, 标题与难度�
                    引导轩辕飞剑显示态无动画, 引导轩辕飞剑显示态, 引导轩辕飞剑锁定态, 轩辕飞剑光圈, 倍数2表现, 倍数节点, 副本2Obj,
                    副本2掩码, 轮盘, 轮空概率, 高级子弹, all副本子弹, 子弹位置s, 合成子弹层级, baseComp合成子弹, 开枪按钮,
                    加子弹按钮, 倍数2次数, 倍数按钮, List系统技能, 换形按钮, 换形天赋朴所, 换形倒计时, 免费使用天赋次数,
-                   广告使用天赋次数, 天赋技能使用冷却, 妖兽来袭, 设置按钮, 暂停按钮Obj, 作弊按钮, buff显示按钮, 五行按钮, 轩辕飞剑按钮)
+                   广告使用天赋次数, 天赋技能使用冷却, 妖兽来袭, 设置按钮, 暂停按钮Obj, 作弊按钮, buff显示按钮, 五行按钮, 轩辕飞剑按钮,
+                   系统技能按钮, comp)

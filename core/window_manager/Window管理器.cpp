@@ -12,6 +12,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
+#include "engine/core/TreeClock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -93,12 +94,22 @@ std::string Window管理器::缓存名(const BaseWindow* w) const {
 
 void Window管理器::检查场景() {
   cur场景 = eng::Context::Current().scenes().activeSceneName();
+  // The walk finds the same layers while no object was made, moved, turned
+  // on or off or destroyed in the same scenes: the battle asks every frame.
+  const uint64_t clock = eng::TreeClock::Now();
+  std::vector<eng::Scene*> scenes = eng::Context::Current().scenes().loadedScenes();
+  if (层表已查 && clock == 层表时钟 && scenes == 层表场景) return;
+  层表已查 = true;
+  层表时钟 = clock;
+  层表场景 = std::move(scenes);
   allLayer.clear();
   M0::查找场景组件([this](eng::Component* c) {
     if (auto* l = dynamic_cast<CompLayer*>(c)) allLayer.emplace_back(l);
     return false;
   });
 }
+
+void Window管理器::记下场景名() { cur场景 = eng::Context::Current().scenes().activeSceneName(); }
 
 void Window管理器::EventKey_切换场景(const std::string& s) {
   检查场景();

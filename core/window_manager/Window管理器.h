@@ -14,6 +14,10 @@
 #include "engine/core/Ref.h"
 #include "engine/json/FieldTable.h"
 
+namespace eng {
+class Scene;
+}
+
 namespace M1 {
 
 // Marks an interface layer: the object under which the windows and battle
@@ -56,6 +60,10 @@ class Window管理器 : public M0::BaseSingleMono<Window管理器> {
   // The window cache by name, in the order the windows were created.
   std::vector<std::pair<std::string, eng::Ref<BaseWindow>>> allWin;
   std::vector<eng::Ref<CompLayer>> allLayer;
+  // When allLayer was last walked for (the tree clock and the scenes).
+  bool 层表已查 = false;
+  uint64_t 层表时钟 = 0;
+  std::vector<eng::Scene*> 层表场景;
   std::map<int, std::string> 底部栏窗口;
   std::string cur场景;
   // Called when the primary pointer button goes down.
@@ -93,6 +101,8 @@ class Window管理器 : public M0::BaseSingleMono<Window管理器> {
   void 关闭非界面(BaseWindow* 排除, const std::string& 自己, const std::string& 滚动区域跳转目标名称);
 
   void 检查场景();
+  // The active scene's name into cur场景 (检查场景 without the layer walk).
+  void 记下场景名();
   void EventKey_切换场景(const std::string& s);
   void 切换场景后(const std::string& s);
   // Handler of "EventKey_切换场景前".
@@ -127,7 +137,10 @@ T* Window管理器::InitWindow(const std::string& p) {
 
 template <class T>
 T* Window管理器::getWindow(const std::string& name) {
-  检查场景();
+  // A cached lookup needs only the scene's name, not the walk over every
+  // object for the layers (GetLayer walks when it needs them); the HUD
+  // asks for itself every frame.
+  记下场景名();
   return dynamic_cast<T*>(缓存窗口(name));
 }
 

@@ -181,6 +181,7 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
   std::snprintf(summary, sizeof summary, "退出: %d 帧, 游戏时间 %.6f 秒, 绘制 %lld 帧", loop.framesRun(),
                 ctx.time().time(), static_cast<long long>(rs ? rs->framesDrawn() : 0));
   Log::Info(summary);
+  Log::Info(loop.frameTimeSummary());
   Context::Shutdown();
   window.Close();
   SDL_Quit();

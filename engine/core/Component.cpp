@@ -1,4 +1,5 @@
 #include "engine/core/Component.h"
+#include "engine/core/TreeClock.h"
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  TreeClock::Tick();
   if (!game_object_ || destroyed_ || !game_object_->activeInHierarchy()) return;
   if (on) {
     Activate();

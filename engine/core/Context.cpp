@@ -1,4 +1,5 @@
 #include "engine/core/Context.h"
+#include "engine/core/TreeClock.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ void Context::Teardown() {
   while (!services_.empty()) {
     auto keep = std::move(services_.back().ptr);
     services_.pop_back();
+    ServicesChanged();
     keep.reset();
   }
   scheduler_.Clear();
@@ -189,6 +191,7 @@ void Context::QueueDestroy(GameObject* g) {
   if (!g || g->destroy_pending_ || !g->alive()) return;
   g->destroy_pending_ = true;
   Object::NoteStructureChange();
+  TreeClock::Tick();
   destroy_objects_.emplace_back(g);
 }
 
@@ -196,6 +199,7 @@ void Context::QueueDestroy(Component* c) {
   if (!c || c->destroy_pending_ || !c->alive()) return;
   c->destroy_pending_ = true;
   Object::NoteStructureChange();
+  TreeClock::Tick();
   destroy_components_.emplace_back(c);
 }
 
@@ -208,6 +212,7 @@ void Context::EndComponent(Component* c) {
   c->destroyed_ = true;
   ForgetComponent(c);
   c->KillToken();
+  TreeClock::Tick();
 }
 
 void Context::DestroyNow(Component* c) {
@@ -223,6 +228,7 @@ void Context::DestroyNow(Component* c) {
       list.erase(it);
       ++owner->components_version_;
       Object::NoteStructureChange();
+      TreeClock::Tick();
     }
   }
 }
@@ -242,6 +248,7 @@ void Context::DestroyNow(GameObject* g) {
       [this](GameObject* o) {
         for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
         o->KillToken();
+        TreeClock::Tick();
       },
       true);
   std::unique_ptr<GameObject> owned = g->Detach();

@@ -63,9 +63,23 @@ class Context {
   // creation when the context goes.
   template <class T>
   T* FindService() {
+    // The answer is kept per type until the list changes (or another world
+    // replaces this one): comparing type_infos compares their names with
+    // this compiler, and managers are looked up many times a frame.
+    struct Kept {
+      uint64_t stamp = 0;
+      T* found = nullptr;
+    };
+    thread_local Kept kept;
+    if (kept.stamp == services_stamp_) return kept.found;
+    T* found = nullptr;
     for (auto& s : services_)
-      if (s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
-    return nullptr;
+      if (s.type == typeid(T)) {
+        found = static_cast<T*>(s.ptr.get());
+        break;
+      }
+    kept = {services_stamp_, found};
+    return found;
   }
   template <class T>
   T& Service() {
@@ -77,6 +91,7 @@ class Context {
     RemoveService<T>();
     T* raw = svc.get();
     services_.push_back({typeid(T), std::shared_ptr<void>(svc.release(), [](void* p) { delete static_cast<T*>(p); })});
+    ServicesChanged();
     return *raw;
   }
   template <class T>
@@ -85,6 +100,7 @@ class Context {
       if (it->type == typeid(T)) {
         auto keep = std::move(it->ptr);
         services_.erase(it);
+        ServicesChanged();
         return;
       }
   }
@@ -150,6 +166,11 @@ class Context {
   std::unique_ptr<DeviceClock> clock_;
   std::unique_ptr<SettingsStore> settings_;
   std::vector<ServiceEntry> services_;
+  // A stamp no other state of any world's list had: FindService's kept
+  // answers hold while it stands.
+  void ServicesChanged() { services_stamp_ = ++last_services_stamp_; }
+  static inline uint64_t last_services_stamp_ = 0;
+  uint64_t services_stamp_ = ++last_services_stamp_;
 
   PhaseList phases_[3];
   size_t registered_count_ = 0;

@@ -1,6 +1,8 @@
 #include "engine/core/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <utility>
 
@@ -23,6 +25,36 @@ bool FrameLoop::SaveScreenshot() {
   saved_ = true;
   Log::Info("截图已保存: " + settings_.screenshot);
   return true;
+}
+
+void FrameLoop::RecordFrameMs(double ms) {
+  ++frames_timed_;
+  worst_ms_ = std::max(worst_ms_, ms);
+  const int bin = static_cast<int>(ms * 100.0);
+  if (bin >= kFrameBins) {
+    ++frames_over_;
+    return;
+  }
+  ++frame_bins_[static_cast<size_t>(std::max(bin, 0))];
+}
+
+double FrameLoop::frameMsPercentile(double p) const {
+  if (frames_timed_ == 0) return 0;
+  // The rank of the frame asked for, from 1.
+  const auto rank = static_cast<std::uint64_t>(std::clamp(p, 0.0, 1.0) * (frames_timed_ - 1)) + 1;
+  std::uint64_t seen = 0;
+  for (int b = 0; b < kFrameBins; ++b) {
+    seen += frame_bins_[static_cast<size_t>(b)];
+    if (seen >= rank) return std::min((b + 1) / 100.0, worst_ms_);
+  }
+  return worst_ms_;
+}
+
+std::string FrameLoop::frameTimeSummary() const {
+  char line[120];
+  std::snprintf(line, sizeof line, "帧时间: p50 %.2f ms, p99 %.2f ms, 最长 %.2f ms", frameMsPercentile(0.5),
+                frameMsPercentile(0.99), worst_ms_);
+  return line;
 }
 
 int FrameLoop::Run(const std::function<bool()>& stop) {
@@ -55,6 +87,7 @@ int FrameLoop::Run(const std::function<bool()>& stop) {
     // Read back before the window shows it: a shown frame cannot be read.
     if (shotNow && !SaveScreenshot()) rc = 1;
     if (auto* rs = ctx.FindService<RenderSystem>()) rs->Present();
+    RecordFrameMs(std::chrono::duration<double, std::milli>(clock::now() - now).count());
     if (pace) {
       int fps = ctx.time().targetFrameRate();
       if (fps > 0) std::this_thread::sleep_until(now + std::chrono::duration_cast<clock::duration>(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -40,7 +42,18 @@ class FrameLoop {
   bool screenshotSaved() const { return saved_; }
   const std::string& error() const { return error_; }
 
+  // The frames' own work (the frame and its presentation, not the pacing
+  // sleep), in milliseconds: the fraction p (0..1) of frames took at most
+  // this long (to the histogram's 0.01 ms; frames past 100 ms count at
+  // their exact worst), and the longest. 0 before any frame.
+  double frameMsPercentile(double p) const;
+  double worstFrameMs() const { return worst_ms_; }
+  // "帧时间: p50 … ms, p99 … ms, 最长 … ms" for the exit line.
+  std::string frameTimeSummary() const;
+
  private:
+  void RecordFrameMs(double ms);
+
   bool SaveScreenshot();
 
   Settings settings_;
@@ -49,6 +62,13 @@ class FrameLoop {
   int frames_run_ = 0;
   bool saved_ = false;
   std::string error_;
+  // Frame times in 0.01 ms bins up to 100 ms: fixed storage, so timing the
+  // frames allocates nothing while they run.
+  static constexpr int kFrameBins = 10000;
+  std::array<std::uint32_t, kFrameBins> frame_bins_{};
+  std::uint32_t frames_timed_ = 0;
+  std::uint32_t frames_over_ = 0;
+  double worst_ms_ = 0;
 };
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeClock.h"
 
 #include <algorithm>
 #include <iterator>
@@ -42,6 +43,7 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(std::move(name));
   GameObject* raw = obj.get();
+  TreeClock::Tick();
   if (parent) {
     raw->parent_ = parent;
     raw->SetSceneRecursive(parent->scene_);
@@ -85,6 +87,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
   auto copy = CloneTree(original);
   copy->name_ += "(Clone)";
   GameObject* raw = copy.get();
+  TreeClock::Tick();
   if (parent) {
     raw->parent_ = parent;
     raw->SetSceneRecursive(parent->scene_);
@@ -132,6 +135,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 void GameObject::SetActive(bool on) {
   if (active_self_ == on) return;
   active_self_ = on;
+  TreeClock::Tick();
   RefreshHierarchyActivity(parent_ ? parent_->active_in_hierarchy_ : scene_ != nullptr);
 }
 
@@ -190,6 +194,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   parent_ = nullptr;
   transform_.MarkChanged();
   NoteStructureChange();
+  TreeClock::Tick();
   return self;
 }
 
@@ -242,6 +247,7 @@ void GameObject::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
   if (from == to) return;
+  TreeClock::Tick();
   auto self = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + to, std::move(self));
@@ -291,6 +297,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   ++components_version_;
   NoteStructureChange();
+  TreeClock::Tick();
   if (active_in_hierarchy_) raw->Activate();
   return raw;
 }

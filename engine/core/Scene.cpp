@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/core/TreeClock.h"
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> obj) {
   raw->transform().MarkChanged();
   raw->SetSceneRecursive(this);
   roots_.push_back(std::move(obj));
+  TreeClock::Tick();
   raw->RefreshHierarchyActivity(true);
   return raw;
 }

@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "engine/core/TreeClock.h"
 
 #include <algorithm>
 
@@ -47,6 +48,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* obj) {
   if (it == from->roots_.end()) return;
   auto owned = std::move(*it);
   from->roots_.erase(it);
+  TreeClock::Tick();
   owned->SetSceneRecursive(persistent_.get());
   persistent_->roots_.push_back(std::move(owned));
 }

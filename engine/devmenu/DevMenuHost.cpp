@@ -21,6 +21,7 @@ DevMenuHost::DevMenuHost() {
   close_listener_ = Window::AddCloseListener([this](Window&) { StopImGui(); });
   overlay_ = Context::Current().Service<RenderSystem>().AddOverlay(
       [this](SDL_Renderer* r, RenderBackend b) { DrawOverlay(r, b); });
+  frame_hook_ = Context::Current().AddFrameHook(FramePhase::Update, [this] { DrawHeadless(); });
 }
 
 DevMenuHost::~DevMenuHost() {
@@ -28,7 +29,44 @@ DevMenuHost::~DevMenuHost() {
   Window::RemoveCloseListener(close_listener_);
   if (Context::Exists())
     if (auto* rs = Context::Current().FindService<RenderSystem>()) rs->RemoveOverlay(overlay_);
+  if (Context::Exists()) Context::Current().RemoveFrameHook(frame_hook_);
   StopImGui();
+  if (headless_imgui_) ImGui::DestroyContext(static_cast<ImGuiContext*>(headless_imgui_));
+}
+
+bool DevMenuHost::Button(const std::string& label) {
+  bool pressed = ImGui::Button(label.c_str());
+  if (!Context::Exists()) return pressed;
+  DevMenuHost* host = Context::Current().FindService<DevMenuHost>();
+  if (host && !host->scripted_press_.empty() && host->scripted_press_ == label) {
+    host->scripted_press_.clear();
+    pressed = true;
+  }
+  return pressed;
+}
+
+void DevMenuHost::DrawHeadless() {
+  // Only for a scripted press: without one, a headless menu draws nothing.
+  if (imgui_ || !visible_ || scripted_press_.empty()) return;
+  ImGuiContext* was = ImGui::GetCurrentContext();
+  if (!headless_imgui_) {
+    ImGuiContext* ctx = ImGui::CreateContext();
+    ImGui::SetCurrentContext(ctx);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(720.f, 1280.f);
+    io.Fonts->AddFontDefault();
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    headless_imgui_ = ctx;
+  }
+  ImGui::SetCurrentContext(static_cast<ImGuiContext*>(headless_imgui_));
+  ImGui::GetIO().DeltaTime = 1.f / 60.f;
+  ImGui::NewFrame();
+  DrawPanels();
+  ImGui::EndFrame();
+  ImGui::SetCurrentContext(was);
 }
 
 void DevMenuHost::AddPanel(const std::string& name, std::function<void()> draw) {

@@ -40,6 +40,17 @@ class DevMenuHost {
   bool wantsMouse() const;
   bool wantsKeyboard() const;
 
+  // A panel's button: true when pressed by hand, or when it is the one a
+  // script asked to press (PressScripted). Panels draw their buttons with it.
+  static bool Button(const std::string& label);
+  // Asks for the button of that label to be pressed the next time a panel
+  // draws it; while the menu is visible and no window runs ImGui, the
+  // panels are then drawn headless so it can be. scriptedPressPending()
+  // stays true until some panel drew the button.
+  void PressScripted(const std::string& label) { scripted_press_ = label; }
+  bool scriptedPressPending() const { return !scripted_press_.empty(); }
+  void CancelScriptedPress() { scripted_press_.clear(); }
+
  private:
   struct Panel {
     std::string name;
@@ -50,6 +61,7 @@ class DevMenuHost {
   bool StartImGui(RenderSystem& rs);
   void StopImGui();
   void DrawPanels();
+  void DrawHeadless();
 
   std::vector<Panel> panels_;
   bool visible_ = false;
@@ -58,6 +70,9 @@ class DevMenuHost {
   int close_listener_ = 0;
   int overlay_ = 0;
   bool start_failed_ = false;
+  std::string scripted_press_;
+  void* headless_imgui_ = nullptr;  // ImGuiContext of the scripted presses without a window
+  int frame_hook_ = 0;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -92,11 +93,14 @@ void Collect(GameObject* g, std::vector<LayoutNode>& out, bool elementsOnly) {
   node.object = g;
   for (auto& c : g->components()) {
     if (!Live(c.get())) continue;
-    if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) node.elements.push_back(e);
+    // Most components are none of these: the type's answer is remembered.
+    if (MayCast<ILayoutElement>(*c))
+      if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) node.elements.push_back(e);
     if (elementsOnly) continue;
-    if (auto* s = dynamic_cast<ILayoutSelfController*>(c.get())) {
+    auto* s = MayCast<ILayoutSelfController>(*c) ? dynamic_cast<ILayoutSelfController*>(c.get()) : nullptr;
+    if (s) {
       node.self.push_back(s);
-    } else if (auto* o = dynamic_cast<ILayoutController*>(c.get())) {
+    } else if (auto* o = MayCast<ILayoutController>(*c) ? dynamic_cast<ILayoutController*>(c.get()) : nullptr) {
       node.others.push_back(o);
     }
   }

@@ -111,9 +111,10 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncUpward() const {
-  std::vector<const RectTransform*> chain;
-  for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+  // Root first, then down to this one; recursion keeps the chain on the
+  // stack (this runs for every position read, many times a frame).
+  if (const RectTransform* p = parentRect()) p->SyncUpward();
+  Sync();
 }
 
 void RectTransform::Changed() {

@@ -18,12 +18,20 @@ namespace eng {
 
 namespace {
 
-bool NameMatches(const GameObject* g, std::string_view part) {
-  const std::string& n = g->name();
+bool NameIs(std::string_view n, std::string_view part) {
   if (n == part) return true;
   static constexpr std::string_view kClone = "(Clone)";
   return n.size() == part.size() + kClone.size() && n.compare(0, part.size(), part) == 0 &&
          n.compare(part.size(), kClone.size(), kClone) == 0;
+}
+
+bool NameMatches(const GameObject* g, std::string_view part) {
+  std::string_view n = g->name();
+  if (NameIs(n, part)) return true;
+  // An object named after its template path ("Window/主界面", as the pool
+  // names windows) answers to the path's last name too.
+  const size_t slash = n.rfind('/');
+  return slash != std::string_view::npos && NameIs(n.substr(slash + 1), part);
 }
 
 bool TailMatches(const GameObject* g, const std::vector<std::string_view>& parts, bool fromRoot) {
@@ -43,10 +51,49 @@ GameObject* Search(GameObject* g, const std::vector<std::string_view>& parts, bo
   return nullptr;
 }
 
+// "a//b": the groups a path splits into at each "//", the last one first
+// matched at the object, each earlier one at some ancestor above the
+// object the later group started from.
+bool GroupsMatch(const GameObject* g, const std::vector<std::vector<std::string_view>>& groups, size_t k,
+                 bool fromRoot) {
+  const auto& parts = groups[k];
+  if (!TailMatches(g, parts, fromRoot && k == 0)) return false;
+  if (k == 0) return true;
+  const GameObject* top = g;
+  for (size_t i = 1; i < parts.size(); ++i) top = top->parent();
+  for (const GameObject* a = top->parent(); a; a = a->parent())
+    if (GroupsMatch(a, groups, k - 1, fromRoot)) return true;
+  return false;
+}
+
+GameObject* SearchGroups(GameObject* g, const std::vector<std::vector<std::string_view>>& groups, bool fromRoot) {
+  if (!g->alive()) return nullptr;
+  if (GroupsMatch(g, groups, groups.size() - 1, fromRoot)) return g;
+  for (size_t i = 0; i < g->children().size(); ++i)
+    if (GameObject* f = SearchGroups(g->children()[i].get(), groups, fromRoot)) return f;
+  return nullptr;
+}
+
 }  // namespace
 
 GameObject* UiQuery::Find(std::string_view path) {
-  bool fromRoot = !path.empty() && path.front() == '/';
+  bool fromRoot = !path.empty() && path.front() == '/' && path.substr(0, 2) != "//";
+  if (path.find("//") != std::string_view::npos) {
+    std::vector<std::vector<std::string_view>> groups;
+    size_t start = 0;
+    while (start <= path.size()) {
+      size_t at = path.find("//", start);
+      if (at == std::string_view::npos) at = path.size();
+      auto parts = GameObject::SplitPath(path.substr(start, at - start));
+      if (!parts.empty()) groups.push_back(std::move(parts));
+      start = at + 2;
+    }
+    if (groups.empty()) return nullptr;
+    for (Scene* s : Context::Current().scenes().loadedScenes())
+      for (auto& r : s->roots())
+        if (GameObject* g = SearchGroups(r.get(), groups, fromRoot)) return g;
+    return nullptr;
+  }
   auto parts = GameObject::SplitPath(path);
   if (parts.empty()) return nullptr;
   for (Scene* s : Context::Current().scenes().loadedScenes())

@@ -15,8 +15,11 @@ class GameObject;
 class UiQuery {
  public:
   // A path of names from a root object, or the tail of one; a name also
-  // matches its "(Clone)" copy. Inactive objects are found too. A leading
-  // "/" insists on a root.
+  // matches its "(Clone)" copy, and an object named after its template path
+  // ("Window/主界面") answers to its last part. Inactive objects are found
+  // too. A leading
+  // "/" insists on a root; "//" stands for any depth ("Canvas//确定按钮" is
+  // a 确定按钮 anywhere below a Canvas).
   static GameObject* Find(std::string_view path);
   static std::string PathOf(const GameObject* g);
 

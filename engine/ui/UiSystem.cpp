@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_map>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -32,6 +34,30 @@ std::vector<int> TreeKey(const GameObject* g, const std::vector<Scene*>& scenes)
   key.push_back(sceneIndex);
   std::reverse(key.begin(), key.end());
   return key;
+}
+
+// What the pass does with a component, by its exact type, remembered per
+// type: comparing type_infos compares their names with this compiler, and
+// the pass asks for every component of every element every frame.
+enum class Kind : uint8_t { Other, Canvas, CanvasGroup, Mask, RectTransform };
+
+Kind KindOf(const Component& c) {
+  thread_local std::unordered_map<const std::type_info*, Kind> seen;
+  const std::type_info* type = &typeid(c);
+  auto it = seen.find(type);
+  if (it != seen.end()) return it->second;
+  Kind k = Kind::Other;
+  if (*type == typeid(Canvas)) {
+    k = Kind::Canvas;
+  } else if (*type == typeid(CanvasGroup)) {
+    k = Kind::CanvasGroup;
+  } else if (*type == typeid(Mask) || *type == typeid(RectMask2D)) {
+    k = Kind::Mask;
+  } else if (*type == typeid(RectTransform)) {
+    k = Kind::RectTransform;
+  }
+  seen.emplace(type, k);
+  return k;
 }
 
 Rect ScreenBox(const RectTransform& rt, const Canvas* root) {
@@ -124,15 +150,15 @@ void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* 
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
     if (!c->enabled() || !c->alive()) continue;
-    const std::type_info& type = typeid(*c);
-    if (type == typeid(Canvas)) {
+    const Kind kind = KindOf(*c);
+    if (kind == Kind::Canvas) {
       auto* cv = static_cast<Canvas*>(c);
       if (cv != st.root) {
         st.canvas = cv;
         if (cv->overrideSorting) st.sort.layer = st.root && st.root->eventCamera() ? cv->sortingOrder
                                                                                    : kInterfaceLayerBase + cv->sortingOrder;
       }
-    } else if (type == typeid(CanvasGroup)) {
+    } else if (kind == Kind::CanvasGroup) {
       auto* cg = static_cast<CanvasGroup*>(c);
       if (cg->ignoreParentGroups) {
         st.groupAlpha = cg->alpha();
@@ -150,7 +176,7 @@ void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* 
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
     if (!c->enabled() || !c->alive()) continue;
-    if (typeid(*c) == typeid(Mask) || typeid(*c) == typeid(RectMask2D)) {
+    if (KindOf(*c) == Kind::Mask) {
       if (auto* rt = g->GetComponent<RectTransform>()) {
         Rect box = ScreenBox(*rt, st.root);
         st.clipRect = st.clipped ? st.clipRect.Intersect(box) : box;
@@ -190,10 +216,11 @@ void UiSystem::Prepare(bool force) {
   uint64_t pass = pass_;
   Walk([&](GameObject* g, const GraphicState& st) {
     for (auto& c : g->components()) {
-      if (typeid(*c) == typeid(RectTransform)) {
+      if (KindOf(*c) == Kind::RectTransform) {
         static_cast<RectTransform*>(c.get())->Sync();
         continue;
       }
+      if (!MayCast<Graphic>(*c)) continue;
       if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled() && gr->alive()) {
         gr->SetState(st, pass);
         graphics_.emplace_back(gr);

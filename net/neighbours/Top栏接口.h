@@ -6,8 +6,7 @@
 
 // The top bar and bottom tab bar of the main-screen layer, as the sync-wait
 // window drives it. Filled by the bar window itself (lobby/: Top栏, which
-// installs itself when it is created and holds the registration; not built
-// yet).
+// installs itself when it is created and holds the registration).
 //
 // Nothing installed: there is no bar; no tab switches and it has no buttons.
 class Top栏接口 {
@@ -21,4 +20,12 @@ class Top栏接口 {
   virtual void 设置角色系统弱引导状态(bool 状态) { (void)状态; }
   // Shows or hides the weapon-upgrade guidance finger.
   virtual void 设置武器升级引导手指状态(bool 状态) { (void)状态; }
+
+  // ---- settlement exits ----
+  // Press the bar's weapon button (weapon deployment).
+  virtual void 点击武器按钮() {}
+  // Press the character button when it is unlocked; false when it is not (or no bar).
+  virtual bool 点击角色解锁() { return false; }
+  // Press the challenge button when it is unlocked; false when it is not (or no bar).
+  virtual bool 点击挑战解锁() { return false; }
 };

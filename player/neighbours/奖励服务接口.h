@@ -43,6 +43,9 @@ class 奖励服务接口 {
     (void)all;
     (void)关闭后;
   }
+  // 奖励Help.再次发放: grants once more exactly what a cell shows it granted
+  // (its kind, item and count): no chance roll, bonus or ratio, no cell.
+  virtual void 再次发放(奖励类型 类型, int item, int 数量) { (void)类型, (void)item, (void)数量; }
   // The scene object of a cell, shown inside the confirm dialog.
   virtual eng::GameObject* 物体(Comp奖励Icon* cell) {
     (void)cell;

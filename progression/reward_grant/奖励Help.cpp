@@ -336,6 +336,25 @@ void 奖励Help::指定奖励武器(const 武器单独Data& row) {
   打开弹窗(cells);
 }
 
+void 奖励Help::再次发放(奖励类型 type, int item, int count) {
+  if (count <= 0) return;
+  {
+    M1::存档合并 whole;
+    if (type == 奖励类型::装备碎片) {
+      UserHelp::Instance().获得装备(item, count, 1);
+    } else {
+      奖励Data row;
+      row.奖励类型 = type;
+      row.item = item;
+      row.Count = count;
+      格子 none;
+      发放一行(row, 1, true, false, false, none);
+    }
+    User::Instance().及时保存数据(false);
+  }
+  M0::MyEvent::Instance().DoEvent(M0::EventKey_领取奖励);
+}
+
 // ---- Cells --------------------------------------------------------------------
 
 Comp奖励Icon* 奖励Help::获得奖励并获得Comp(奖励类型 type, const 奖励Data* data, int 参数, int 参数2, float 倍数) {

@@ -53,6 +53,10 @@ class 奖励Help : public M0::BaseSingleMono<奖励Help> {
   void 获得奖励弹出弹窗(int Id, float big, 奖励来源 来源, int 章节);
   bool 离线奖励获得奖励弹出弹窗(int Id, float big, int 章节);
   void 指定奖励武器(const 武器单独Data& row);
+  // What a cell showed it granted, granted once more as it stands (the
+  // settlement's doubling): no chance roll, no bonus, no ratio, the very
+  // pieces of equipment rather than a new draw; no cell.
+  void 再次发放(奖励类型 type, int item, int count);
 
   // ---- Counts and draws ----------------------------------------------------
   int 最终加成数量(const 奖励Data& row, bool 允许词条加成) const;

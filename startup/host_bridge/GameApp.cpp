@@ -317,7 +317,7 @@ void GameApp::ShowAdSuccess(const std::string& data) {
 
 void GameApp::ShowAdFail(const std::string& data) {
   M0::BDebug::Log("收到来自 Android 的数据ShowAdFail: " + 可记录(data));
-  if (auto r = 回调解析广告播放成功::解析(data)) eng::Log::Error("广告失败原因" + r->errorMsg.value_or(""));
+  if (auto r = 回调解析广告播放成功::解析(data)) eng::Log::Info("广告失败原因" + r->errorMsg.value_or(""));
   结束广告(false);
 }
 
@@ -328,7 +328,7 @@ void GameApp::PaySuccess(const std::string& data) {
 
 void GameApp::PayFail(const std::string& data) {
   M0::BDebug::Log("收到来自 Android 的数据PayFail: " + 可记录(data));
-  if (auto r = 回调解析支付成功::解析(data)) eng::Log::Error("广告失败原因" + r->message.value_or(""));
+  if (auto r = 回调解析支付成功::解析(data)) eng::Log::Info("广告失败原因" + r->message.value_or(""));
 }
 
 void GameApp::ULog(const std::string& sss) {

@@ -20,63 +20,6 @@
 
 namespace {
 
-// ---- the settlement's record, in the game's own world ----
-
-class SettlementRecordTest : public test::整机<> {
- protected:
-  void SetUp() override {
-    整机::SetUp();
-    ctx().Service<eng::RenderSystem>().UseNoDraw();
-    ASSERT_TRUE(cfg::加载全部表格());
-  }
-  战场管理* Battle(int level) {
-    战场管理* b = 战斗场景::构建(战场类型::测试);
-    b->Cur关卡Data = 关卡配置::Instance()->FindId(level);
-    return b;
-  }
-};
-
-TEST_F(SettlementRecordTest, AWonLevelMovesTheChapterOnAndIsSaved) {
-  User::Instance().Level进度1 = 1;
-  战场管理* b = Battle(1010);
-  b->all车厢总数 = 40;
-  b->车厢击杀数量 = 15;
-  eng::Json lost = 战斗运行::记录结算(*b, false, false);
-  EXPECT_EQ(lost["level_key"], 10);
-  EXPECT_EQ(lost["progress"], 37);
-  EXPECT_EQ(lost["first_clear"], false);
-  EXPECT_EQ(lost["chapter"], 1) << "a loss leaves the chapter";
-
-  b->整局轩辕剑 = true;
-  eng::Json won = 战斗运行::记录结算(*b, true, false);
-  EXPECT_EQ(won["progress"], 100);
-  EXPECT_EQ(won["first_clear"], true);
-  EXPECT_EQ(won["chapter"], 2);
-  EXPECT_FALSE(b->整局轩辕剑) << "the win clears the whole-battle sword";
-
-  // A later loss keeps the best progress; a second win is no first clear.
-  EXPECT_EQ(战斗运行::记录结算(*b, false, false)["progress"], 100);
-  EXPECT_EQ(战斗运行::记录结算(*b, true, false)["first_clear"], false);
-
-  // What was written is what the next start of the game reads.
-  Restart();
-  EXPECT_EQ(User::Instance().Get关卡进度(10), 100);
-  EXPECT_EQ(User::Instance().Level进度1, 2);
-}
-
-TEST_F(SettlementRecordTest, HardLevelsAndDungeonsKeepTheirOwnKeys) {
-  User::Instance().Level进度1 = 1;
-  战场管理* hard = Battle(1011);
-  EXPECT_EQ(战斗运行::记录结算(*hard, true, false)["level_key"], 11);
-  EXPECT_EQ(User::Instance().Level进度1, 1) << "only the normal difficulty moves the chapter on";
-  战场管理* dungeon = Battle(10000);
-  EXPECT_EQ(战斗运行::记录结算(*dungeon, true, true)["level_key"], 10000);
-  EXPECT_EQ(User::Instance().Get关卡进度(10000), 100);
-  // The chapter never goes back: a won earlier chapter leaves it.
-  User::Instance().Level进度1 = 5;
-  EXPECT_EQ(战斗运行::记录结算(*Battle(1010), true, false)["chapter"], 5);
-}
-
 // ---- the runner's policies, through the executable ----
 
 std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
@@ -119,6 +62,7 @@ TEST(BattleRunnerPolicyTest, UnknownPoliciesAreRefusedBeforeAnythingRuns) {
   const Case cases[] = {
       {"--battle 1010 --affix-policy best", "--affix-policy needs first, random or none"},
       {"--battle 1010 --defeat-policy maybe", "--defeat-policy needs revive or giveup"},
+      {"--battle 1010 --settle-policy again", "--settle-policy needs quit, next, retry or home"},
       {"--affix-policy first", "go with --battle"},
       {"--path-preview path/第1章_1 --defeat-policy revive", "the policies go with --battle"},
   };
@@ -182,6 +126,31 @@ TEST(BattleRunnerPolicyTest, AffixesOnTheCommandLineAreLearnedOnceTheLevelBegins
   EXPECT_EQ(Count(r.events, "\"type\":\"affix\",\"id\":106,\"learned\":true"), 1);
   // After the intro, as a chest's choice would be.
   EXPECT_LT(r.events.find("\"what\":\"intro\""), r.events.find("\"type\":\"affix\""));
+}
+
+// The loss settlement's retry button is pressed; a fresh record holds no
+// stamina, so the retry is refused (nothing spent, the settlement stays)
+// and the run goes on to its last frame. Going home ends the run on the
+// launch scene (the game has no main screen yet), the loss still saying so
+// in the status.
+TEST(BattleRunnerPolicyTest, TheSettlementsButtonsArePressedAndHomeEndsTheRun) {
+  DRAGON_LONG_RUN();
+  test::TempDir dir;
+  RunOut retry = Battle(dir, "retry", "--battle 1010 --weapons 1000 --settle-policy retry --frames 6000");
+  ASSERT_FALSE(retry.result.is_null()) << retry.out << retry.err;
+  EXPECT_EQ(retry.result["result"], "loss");
+  EXPECT_EQ(retry.status, 3);
+  EXPECT_EQ(retry.result["settle_policy"], "retry");
+  EXPECT_EQ(Count(retry.events, "\"button\":\"重新开始\""), 1);
+  EXPECT_EQ(Count(retry.events, "\"type\":\"settlement\""), 1);
+  EXPECT_EQ(retry.result["frames"], 6000) << "without stamina the settlement stays";
+  EXPECT_TRUE(retry.result["rewards"].is_array());
+
+  RunOut home = Battle(dir, "home", "--battle 1010 --weapons 1000 --settle-policy home --frames 30000");
+  ASSERT_FALSE(home.result.is_null()) << home.out << home.err;
+  EXPECT_EQ(home.status, 3);
+  EXPECT_EQ(Count(home.events, "\"button\":\"主页按钮\""), 1);
+  EXPECT_LT(home.result["frames"].get<long>(), 30000) << "the run ended once home";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -81,15 +83,22 @@ void CheckTutorial(const Played& r) {
     EXPECT_GE(f, last) << step;
     last = f;
   }
-  // Each dialogue closes by itself after 6 s; the burst comes as the first
-  // dragon rushes in; the fifth dialogue ("步骤五") opens 3.5 s after the
-  // level started, and the hero fires when it closes 6 s later (time
+  // The runner reads each dialogue for 2 s and taps it (a press and a
+  // release, a frame each), before its 6 s run out; the burst comes as the
+  // first dragon rushes in; the fifth dialogue ("步骤五") opens three and a half seconds after
+  // the level started, and the hero fires when it is tapped away (time
   // stands still meanwhile).
-  EXPECT_EQ(r.TutorialFrame("步骤三") - r.TutorialFrame("步骤二"), 360);
-  EXPECT_EQ(r.TutorialFrame("出龙") - r.TutorialFrame("步骤三"), 360);
+  EXPECT_EQ(r.TutorialFrame("步骤三") - r.TutorialFrame("步骤二"), 122);
+  EXPECT_EQ(r.TutorialFrame("出龙") - r.TutorialFrame("步骤三"), 122);
   EXPECT_LE(r.TutorialFrame("加速") - r.TutorialFrame("出龙"), 2);
   EXPECT_EQ(r.TutorialFrame("步骤五") - r.TutorialFrame("出龙"), 210);
-  EXPECT_EQ(r.TutorialFrame("开枪") - r.TutorialFrame("步骤五"), 360);
+  EXPECT_EQ(r.TutorialFrame("开枪") - r.TutorialFrame("步骤五"), 122);
+  // Those taps went to the dialogue boxes of the overlay, and the rescue's
+  // dialogue was closed by its flying-sword button a second after it showed.
+  std::vector<std::string> pressed;
+  for (const auto& p : r.Of("press", "window", "引导界面")) pressed.push_back(p.value("button", ""));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"系统对话框", "保安对话框", "系统对话框", "使用轩辕剑按钮"}));
+  EXPECT_EQ(r.TutorialFrame("轩辕剑关闭") - r.TutorialFrame("轩辕剑"), 62);
   EXPECT_EQ(r.Of("tutorial", "step", "加速").size(), 1u) << "one burst";
   // No shot before the hero was let fire.
   for (const auto& s : r.Of("shot")) EXPECT_GE(s.value("frame", 0L), r.TutorialFrame("开枪"));
@@ -98,7 +107,6 @@ void CheckTutorial(const Played& r) {
   ASSERT_FALSE(r.Of("hero_hit").empty());
   EXPECT_GE(r.TutorialFrame("完成"), r.Of("hero_hit").front().value("frame", 0L));
   EXPECT_EQ(r.Of("tutorial", "step", "轩辕剑").size(), 1u) << "one rescue";
-  EXPECT_GT(r.TutorialFrame("轩辕剑关闭"), r.TutorialFrame("轩辕剑"));
   int sword = 0, blade = 0;
   for (const auto& a : r.Of("affix"))
     if (a.contains("weapon") && a.value("learned", false)) {
@@ -127,10 +135,23 @@ void CheckBeetles(const Played& r) {
     EXPECT_EQ(s.value("lane", -1), p % 4);
     EXPECT_EQ(s.value("path", ""), "path/Skl" + std::to_string(p));
   }
+  // The revive offer stands the game still: its frames are no game time.
+  std::vector<std::pair<long, long>> still;
+  for (const auto& w : r.Of("window", "name", "失败界面")) {
+    if (w.value("what", "") == "open") still.push_back({w.value("frame", 0L), -1});
+    if (w.value("what", "") == "close" && !still.empty()) still.back().second = w.value("frame", 0L);
+  }
+  auto stillBetween = [&still](long a, long b) {
+    long n = 0;
+    for (auto [open, close] : still)
+      if (close >= 0) n += std::max(0L, std::min(b, close) - std::max(a, open));
+    return n;
+  };
   // The timer restarts whether or not a lane was free: spawns lie whole
   // periods apart (a frame or two of drift from adding up frame times).
   for (size_t k = 1; k < spawns.size(); ++k) {
-    const long d = spawns[k].value("frame", 0L) - spawns[k - 1].value("frame", 0L);
+    const long a = spawns[k - 1].value("frame", 0L), b = spawns[k].value("frame", 0L);
+    const long d = b - a - stillBetween(a, b);
     const long periods = (d + 240) / 480;
     EXPECT_GE(periods, 1) << d;
     EXPECT_LE(std::labs(d - periods * 480), 3) << d;

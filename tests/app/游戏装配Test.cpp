@@ -269,6 +269,13 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          eng::Seam<任务导航接口>::Get().执行任务(10013, true);
          EXPECT_EQ(bar.tabs, (std::vector<int>{3})) << "the task manager sends the player to the weapons tab";
        }},
+      {"引导窗口接口 (lobby: 引导界面)", Installed<引导窗口接口>(),
+       [] {
+         引导界面接口* w = eng::Seam<引导窗口接口>::Get().OpenWindow();
+         ASSERT_NE(w, nullptr) << "the overlay is made from its template";
+         EXPECT_TRUE(w->显示中());
+         EXPECT_EQ(eng::Seam<引导窗口接口>::Get().GetWindow(), w) << "one overlay";
+       }},
       {"奖励模拟接口 (progression: 奖励Help)", Installed<奖励模拟接口>(),
        [] {
          auto drawn = eng::Seam<奖励模拟接口>::Get().模拟一次随机装备(6);
@@ -276,7 +283,8 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          for (auto [id, c] : drawn) n += c;
          EXPECT_EQ(n, 6) << "the equipment table's pieces are drawn";
        }},
-      {"词条选择界面接口 (battle_ui: 词条选择界面)", Installed<词条选择界面接口>(),
+      {"词条选择界面接口 (battle_ui: 词条选择界面, 混沌词条选择界面 and its opening instance)",
+       Installed<词条选择界面接口>(),
        [] {
          auto& panels = eng::Seam<词条选择界面接口>::Get();
          EXPECT_FALSE(panels.关闭词条选择界面()) << "none is open";
@@ -285,6 +293,31 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          ASSERT_TRUE(w) << "the affix window opened";
          EXPECT_TRUE(w->isOpen);
          EXPECT_TRUE(panels.关闭词条选择界面());
+         ASSERT_TRUE(panels.打开开局词条选择());
+         EXPECT_NE(M1::Window管理器::Instance()->getWindow<BaseWindow>("开局词条选择界面"), nullptr);
+       }},
+      {"战斗界面接口 (battle_ui: 老虎机变化界面)", Installed<战斗界面接口>(),
+       [] {
+         eng::Seam<战斗界面接口>::Get().打开老虎机变化界面();
+         auto* w = M1::Window管理器::Instance()->getWindow<BaseWindow>("老虎机变化界面");
+         ASSERT_NE(w, nullptr) << "the slot machine opens";
+         EXPECT_TRUE(w->gameObject()->activeSelf());
+       }},
+      // Without a battle no window opens: the answers say so.
+      {"失败界面接口 (battle_ui: 失败界面)", Installed<失败界面接口>(), [] {}},
+      {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>(), [] {}},
+      {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>(),
+       [] { EXPECT_FALSE(eng::Seam<结算奖励再现接口>::Get().奖励再次出现("结算界面")) << "no settlement window yet"; }},
+      {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>(),
+       [this] {
+         EXPECT_TRUE(eng::Seam<体力弹窗接口>::Get().SetUp(nullptr));
+         EXPECT_TRUE(Shown("体力弹窗")) << "the popup opens";
+       }},
+      {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>(),
+       [] {
+         ASSERT_TRUE(eng::Seam<收集武器界面接口>::Get().打开()) << "the window opens";
+         EXPECT_NE(M1::Window管理器::Instance()->getWindow<BaseWindow>("收集武器界面"), nullptr);
+         eng::Seam<收集武器界面接口>::Get().更新数据和界面();
        }},
   };
   for (const auto& s : seams) {
@@ -299,17 +332,10 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
 // the test above.
 TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
   const std::vector<std::pair<const char*, std::function<bool()>>> waiting{
-      {"引导窗口接口 (lobby: 引导界面, Top栏)", Installed<引导窗口接口>()},
       {"跳转界面接口 (lobby: 跳转界面)", Installed<跳转界面接口>()},
       {"主界面接口 (lobby: 主界面, while it exists)", Installed<主界面接口>()},
       {"Top栏接口 (lobby: Top栏, while it exists)", Installed<Top栏接口>()},
-      {"战斗界面接口 (battle_ui: 老虎机变化界面)", Installed<战斗界面接口>()},
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},
-      {"失败界面接口 (battle_ui: 失败界面)", Installed<失败界面接口>()},
-      {"体力弹窗接口 (lobby: 体力弹窗)", Installed<体力弹窗接口>()},
-      {"结算界面接口 (battle_ui: 结算界面)", Installed<结算界面接口>()},
-      {"结算奖励再现接口 (battle_ui: 结算界面)", Installed<结算奖励再现接口>()},
-      {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>()},
   };
   for (const auto& [name, installed] : waiting) EXPECT_FALSE(installed()) << name;
   EXPECT_EQ(战场管理接口::临时Instance(), nullptr) << "no battle runs";

@@ -5,26 +5,17 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vec2.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiQuery.h"
 
 namespace test {
 
-// Drives the interface of a running world as a player would, by object
-// paths ("Canvas/Window/确定按钮"): reads what an element shows and presses
-// or drags it by injecting pointer events at its screen centre and
-// stepping frames, so whatever lies on top of it takes the press instead.
-class UiDriver {
+// The engine's interface driver (eng::UiDriver: paths, reading, pointer
+// events) with frames stepped in between, as a test drives a world it
+// owns: each press, move and release is followed by one frame.
+class UiDriver : public eng::UiDriver {
  public:
-  static eng::GameObject* Find(const std::string& path);
-  static bool Exists(const std::string& path) { return Find(path) != nullptr; }
-  static bool IsActive(const std::string& path);
-  static std::string Text(const std::string& path);
-  static std::string SpriteKey(const std::string& path);
-  static float Alpha(const std::string& path);
-  static eng::Vec2 Scale(const std::string& path);
-  static eng::Vec2 ScreenCenter(const std::string& path);
+  static eng::Vec2 ScreenCenter(const std::string& path) { return eng::UiDriver::ScreenCenter(path); }
 
   // Press and release at the element's centre, a frame each. False (and
   // nothing sent) when the path finds no active element.
@@ -44,33 +35,20 @@ class UiDriver {
   static void Step(int frames = 1);
 };
 
-inline eng::GameObject* UiDriver::Find(const std::string& path) { return eng::UiQuery::Find(path); }
-inline bool UiDriver::IsActive(const std::string& path) { return eng::UiQuery::IsActive(Find(path)); }
-inline std::string UiDriver::Text(const std::string& path) { return eng::UiQuery::TextOf(Find(path)); }
-inline std::string UiDriver::SpriteKey(const std::string& path) { return eng::UiQuery::SpriteKeyOf(Find(path)); }
-inline float UiDriver::Alpha(const std::string& path) { return eng::UiQuery::AlphaOf(Find(path)); }
-inline eng::Vec2 UiDriver::Scale(const std::string& path) { return eng::UiQuery::ScaleOf(Find(path)); }
-
-inline eng::Vec2 UiDriver::ScreenCenter(const std::string& path) {
-  // Positions as the next frame will see them.
-  eng::Canvas::ForceUpdateCanvases();
-  return eng::UiQuery::ScreenCenterOf(Find(path));
-}
-
 inline void UiDriver::Step(int frames) { eng::Context::Current().RunFrames(frames); }
 
 inline void UiDriver::Press(eng::Vec2 screen, int fingerId) {
-  eng::Input::InjectPointerDown(screen, fingerId);
+  eng::UiDriver::Press(screen, fingerId);
   Step();
 }
 
 inline void UiDriver::MoveTo(eng::Vec2 screen, int fingerId) {
-  eng::Input::InjectPointerMove(screen, fingerId);
+  eng::UiDriver::MoveTo(screen, fingerId);
   Step();
 }
 
 inline void UiDriver::Release(int fingerId) {
-  eng::Input::InjectPointerUp(fingerId);
+  eng::UiDriver::Release(fingerId);
   Step();
 }
 
@@ -89,14 +67,14 @@ inline void UiDriver::DragScreen(eng::Vec2 from, eng::Vec2 to, int steps, int fi
 inline bool UiDriver::Click(const std::string& path, int fingerId) {
   eng::GameObject* g = Find(path);
   if (!eng::UiQuery::IsActive(g)) return false;
-  ClickAt(ScreenCenter(path), fingerId);
+  ClickAt(eng::UiDriver::ScreenCenter(g), fingerId);
   return true;
 }
 
 inline bool UiDriver::Drag(const std::string& path, eng::Vec2 delta, int steps, int fingerId) {
   eng::GameObject* g = Find(path);
   if (!eng::UiQuery::IsActive(g)) return false;
-  eng::Vec2 from = ScreenCenter(path);
+  eng::Vec2 from = eng::UiDriver::ScreenCenter(g);
   DragScreen(from, from + delta, steps, fingerId);
   return true;
 }

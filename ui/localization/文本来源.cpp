@@ -6,6 +6,7 @@
 #include "config/config_enums.h"
 #include "config/growth_tables/天赋配置.h"
 #include "config/level_tables/关卡配置.h"
+#include "config/misc_tables/引导配置.h"
 #include "config/misc_tables/果实配置.h"
 #include "config/table_format/全部表格.h"
 #include "core/config_registry/Model管理器.h"
@@ -51,6 +52,10 @@ void 设计表(const std::filesystem::path&, std::vector<文本出处>& out) {
       out.push_back({t->根据果实获取buff说明多语言(r->Id).first, "果实配置 Id " + std::to_string(r->Id)});
   if (auto* t = 表<关卡配置>())
     for (const auto& r : t->GetData()) out.push_back({r->难度, "关卡配置 Id " + std::to_string(r->Id)});
+  // The tutorial's dialogues, as the overlay is handed them.
+  if (auto* t = 表<引导配置>())
+    for (const auto& r : t->GetData())
+      if (!r->对话内容.empty()) out.push_back({引导配置::换行(r->对话内容), "引导配置 Id " + std::to_string(r->Id)});
   枚举<货币枚举>(out);
   枚举<武器品质枚举>(out);
 }

@@ -94,6 +94,8 @@ std::string 本地化管理器::实例获取文本(const std::string& 词条ID) 
   std::string id = 词条ID;
   // Ids keep their commas as "{comma}" in the table.
   for (size_t p = id.find(','); p != std::string::npos; p = id.find(',', p + 7)) id.replace(p, 1, "{comma}");
+  // And their line breaks as "{newLine}".
+  for (size_t p = id.find('\n'); p != std::string::npos; p = id.find('\n', p + 9)) id.replace(p, 1, "{newLine}");
   if (所有词条.所有文本.empty()) {
     eng::Log::Warning(id + " 未找到。请检查拼写或添加到设置窗口");
     return "";

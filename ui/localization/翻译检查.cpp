@@ -29,6 +29,7 @@ std::optional<std::string> 读(const std::filesystem::path& file) {
 
 std::string 表内ID(std::string id) {
   for (size_t p = id.find(','); p != std::string::npos; p = id.find(',', p + 7)) id.replace(p, 1, "{comma}");
+  for (size_t p = id.find('\n'); p != std::string::npos; p = id.find('\n', p + 9)) id.replace(p, 1, "{newLine}");
   return id;
 }
 

@@ -194,13 +194,11 @@ void Comp奖励Icon::AniEvent() {
 }
 
 void Comp奖励Icon::再次奖励(bool 最后一个, const std::string& 界面) {
-  auto row = std::make_shared<奖励Data>();
-  row->奖励类型 = 类型;
-  row->item = item;
-  row->Count = 奖励数量;
   eng::Log::Info("===双倍奖励确定" + cfg::EnumText(类型) + "=》" + std::to_string(item) + " +" +
                  std::to_string(奖励数量));
-  eng::Seam<奖励服务接口>::Get().手动确定奖励({row}, false, true, true, 1.f);
+  // Exactly what the cell shows it granted: a production bonus applied a
+  // second time, or a new equipment draw, would grant something else.
+  eng::Seam<奖励服务接口>::Get().再次发放(类型, item, 奖励数量);
   eng::Ref<Comp奖励Icon> self(this);
   双倍动画 = eng::DOScale(transform(), 0.f, 0.25f).SetUpdate(true).OnComplete([self, 最后一个, 界面] {
     if (!self) return;

@@ -10,6 +10,7 @@
 #include "battle/战斗日志.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/common/Common.h"
+#include "core/common/Image范围.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -18,14 +19,17 @@
 #include "engine/ui/RectTransform.h"
 #include "weapons/families2/神兽2代.h"
 #include "weapons/families2/神兽喷火子弹.h"
+#include "weapons/families2/神兽监听子弹.h"
 
 namespace {
 const 武器工厂::注册器 k注册(16000, [] { return std::make_unique<神兽喷火>(); });
 
-// The image's rectangle lies within the companion's (its position inside).
-bool 在内(eng::Image* img, eng::RectTransform* area) {
+// The image's rectangle lies within the area (its position inside), or
+// overlaps it.
+bool 在内(eng::Image* img, eng::RectTransform* area, bool 重叠 = false) {
   eng::RectTransform* r = img ? img->rectTransform() : nullptr;
-  return r && area && Common::是否在Image范围内(*r, *area);
+  if (!r || !area) return false;
+  return 重叠 ? Common::判断图片有重叠(*r, *area) : Common::是否在Image范围内(*r, *area);
 }
 }  // namespace
 
@@ -48,6 +52,7 @@ void 神兽喷火::Init(Player* p, int 武器ID) {
   监听龙头 = {};
   目标 = {};
   喷火目标 = {};
+  监听子弹 = {};
   这次不移动了 = false;
   攻击冷却时候的位移.reset();
 }
@@ -62,7 +67,9 @@ float 神兽喷火::Get移动距离() const {
 }
 
 void 神兽喷火::发射子弹() {
-  if (Get流落在外() > 0) return;
+  // A burning flame holds the next breath; a range probe riding along does not.
+  for (const auto& r : 基类流落在外)
+    if (dynamic_cast<神兽喷火子弹*>(r.Get())) return;
   Base武器::发射子弹();
   战场 = 战场管理::GetInstance();
   if (!战场 || !主人) return;
@@ -75,25 +82,32 @@ void 神兽喷火::发射子弹() {
     目标 = eng::Ref<龙头>(战场->随机一个头());
     向目标移动(Get移动距离());
   }
-  监听();
+  if (!监听子弹 || 监听子弹->已经销毁) 监听(主人->rect.Get(主人), false);
 }
 
-void 神兽喷火::监听() {
-  eng::RectTransform* area = 主人->rect.Get(主人);
-  if (!area) return;
+void 神兽喷火::监听(eng::RectTransform* area, bool 重叠) {
+  战场 = 战场管理::GetInstance();
+  if (!area || !战场) return;
   if (!监听龙头) {
     for (龙头* h : 战场->all龙头)
-      if (在内(h->龙头形象.Get(h), area)) {
+      if (在内(h->龙头形象.Get(h), area, 重叠)) {
         监听龙头 = eng::Ref<龙头>(h);
         break;
       }
-  } else if (!在内(监听龙头->龙头形象.Get(监听龙头.Get()), area)) {
+  } else if (!在内(监听龙头->龙头形象.Get(监听龙头.Get()), area, 重叠)) {
     监听龙头 = {};
   }
-  std::erase_if(监听列车, [area](const eng::Ref<小怪列车>& s) { return !s || !在内(s->动画形象.Get(s.Get()), area); });
+  // One area against every segment: its matrix is taken once.
+  Image范围 范围(*area);
+  auto 在范围内 = [&范围, area, 重叠](eng::Image* img) {
+    eng::RectTransform* r = img ? img->rectTransform() : nullptr;
+    if (!r) return false;
+    return 重叠 ? Common::判断图片有重叠(*r, *area) : 范围.含(*r);
+  };
+  std::erase_if(监听列车, [&在范围内](const eng::Ref<小怪列车>& s) { return !s || !在范围内(s->动画形象.Get(s.Get())); });
   for (龙头* h : 战场->all龙头)
     for (小怪列车* s : h->all列车s) {
-      if (!在内(s->动画形象.Get(s), area)) continue;
+      if (!在范围内(s->动画形象.Get(s))) continue;
       if (std::none_of(监听列车.begin(), 监听列车.end(), [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }))
         监听列车.emplace_back(s);
     }
@@ -168,6 +182,14 @@ void 神兽喷火::喷火3(int index) {
     if (dynamic_cast<神兽喷火子弹*>(r.Get())) ++喷火子弹;
   这次不移动了 = false;
   return f;
+}
+
+神兽监听子弹* 神兽喷火::创建监听子弹() {
+  auto* probe = 创建并初始化子弹<神兽监听子弹>(Get监听路径(), false);
+  if (!probe || probe->已经销毁) return nullptr;
+  随机移动范围 = probe->随机移动范围;
+  监听子弹 = eng::Ref<神兽监听子弹>(probe);
+  return probe;
 }
 
 void 神兽喷火::死亡清除子弹() {

@@ -13,6 +13,10 @@ class 小怪列车;
 class 龙头;
 class 战场管理;
 class 神兽喷火子弹;
+class 神兽监听子弹;
+namespace eng {
+class RectTransform;
+}
 
 // A beast companion's fire breath (weapon 16000): while no dragon is near
 // it walks its companion toward a random head; when a head or trains come
@@ -38,6 +42,9 @@ class 神兽喷火 : public Base武器, public I死亡清除 {
   bool 这次不移动了 = false;
   eng::Vec2 lastPos;
   std::optional<eng::Vec2> 攻击冷却时候的位移;
+  // A range probe riding along keeps the near lists in place of the
+  // companion's own rectangle.
+  eng::Ref<神兽监听子弹> 监听子弹;
   // The defaults of the missing tuning.
   int 火焰数量 = 1;
   bool 扇形火焰 = false;
@@ -60,7 +67,11 @@ class 神兽喷火 : public Base武器, public I死亡清除 {
   void 向目标移动(float f);
   void 确认方向();
   bool 附近有人() const { return 监听龙头 || !监听列车.empty(); }
-
- private:
-  void 监听();
+  bool Get附近有人() const { return 这次不移动了 || (附近有人() && 喷火子弹 != 0); }
+  // Keeps 监听龙头 and 监听列车 against area: a picture counts as near when
+  // it lies inside area, or (重叠) when it overlaps area.
+  void 监听(eng::RectTransform* area, bool 重叠);
+  神兽监听子弹* 创建监听子弹();
+  static std::string Get路径监听范围() { return "武器/神兽/神兽监听子弹"; }
+  static std::string Get监听路径() { return "武器/神兽/神兽监听"; }
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/buff/减速buff.h"
+#include "battle/buff/时间扣血Buff.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/hero/Player.h"
@@ -13,12 +14,14 @@
 #include "config/weapon_tables/武器词条配置.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/common/Common.h"
+#include "core/object_pool/ResourceHelp.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/async/Wait.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "weapons/families2/I死亡清除.h"
 #include "weapons/families2/蛛网.h"
 #include "weapons/families2/蛛网子弹.h"
 #include "weapons/families2/蜘蛛人子弹3.h"
@@ -125,6 +128,52 @@ void 蜘蛛花3::产生蛛网子弹(eng::Vec2 pos) {
   if (!web || web->已经销毁) return nullptr;
   web->攻击 = static_cast<int>(蛛网伤害加成 * static_cast<float>(web->攻击));
   return web;
+}
+
+Player* 蜘蛛花3::发射一把剑() {
+  ResourceHelp* pool = ResourceHelp::Instance();
+  if (!pool || !主人) return nullptr;
+  Player* c = pool->F创建或加载<Player>(Get子弹路径(), Get子弹路径(), 主人->gameObject()->parent(), false);
+  if (c) 流落在外.push_back(c);
+  return c;
+}
+
+Player* 蜘蛛花3::新配角(bool small, eng::Vec2 position) {
+  Player* c = 发射一把剑();
+  if (!c) return nullptr;
+  c->transform().set_localScale({1, 1});
+  c->transform().set_position(position);
+  c->配角 = true;
+  c->清除所有buff();
+  c->加武器(small ? 32 : 31, this);
+  return c;
+}
+
+void 蜘蛛花3::前往战场并开枪(Player* play) {
+  if (!play) return;
+  auto life = std::make_shared<时间扣血Buff>("限时存在");
+  life->保险几秒(角色存活);
+  if (主人) play->transform().set_position(主人->transform().position());
+  play->Set生命值(角色存活);
+  play->AddBuff(life);
+  play->主角死亡事件 = [this](Player* p) { 回收弓箭手(p); };
+  play->发射子弹 = true;
+  if (战场管理* b = 战场管理::GetInstance()) b->配角.emplace_back(play);
+}
+
+void 蜘蛛花3::回收弓箭手(Player* play) {
+  if (!play) return;
+  for (Base武器* w : play->装备的武器)
+    if (auto* c = dynamic_cast<I死亡清除*>(w)) c->死亡清除子弹();
+  play->装备的武器.clear();
+  play->清除所有buff();
+  if (ResourceHelp* pool = ResourceHelp::Instance()) pool->F回收(Get子弹路径(), play->gameObject(), false);
+  auto it = std::find(流落在外.begin(), 流落在外.end(), play);
+  if (it == 流落在外.end()) {
+    eng::Log::Error("有重复删除剑");
+    return;
+  }
+  流落在外.erase(it);
 }
 
 float 蜘蛛花3::Get速度() const {

@@ -54,6 +54,13 @@ class 蜘蛛花3 : public Base武器 {
   void 排序子弹();
   float Get速度() const;
   eng::Camera* Getui();
+
+  // The companion path (nothing in the game starts it): spider companions
+  // carrying weapon 31 (32 for a small one), listed in 流落在外 while out.
+  Player* 新配角(bool 小蜘蛛, eng::Vec2 position);
+  Player* 发射一把剑();
+  void 前往战场并开枪(Player* play);
+  void 回收弓箭手(Player* play);
   // The spider area's rectangle (interface layer 3).
   eng::RectTransform* 区域() const;
 

@@ -310,6 +310,40 @@ TEST_F(AffixWindowTest, ACardShowsItsWeaponTheCornerMarkByElementAndTheCounterBa
   EXPECT_FALSE(card->引导指.Get(card)->activeSelf());
 }
 
+TEST_F(AffixWindowTest, TheOpeningPickOffersThreeBattleWideAffixesWithItsOwnRefresh) {
+  Start();
+  auto* w = M1::Window管理器::Instance()->OpenWindow<词条选择界面>();
+  ASSERT_NE(w, nullptr);
+  w->SetUp开局随机库();
+  EXPECT_TRUE(w->开局模式());
+  ASSERT_EQ(w->随机3.size(), 3u);
+  std::vector<int> ids = Offer(w);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "three different rows";
+  for (const auto& r : w->随机3) {
+    EXPECT_LT(r->专属武器ID, 20);
+    EXPECT_EQ(r->补充词条, 1);
+  }
+  EXPECT_FALSE(w->顶级词条.Get(w)->gameObject()->activeSelf());
+  EXPECT_FALSE(Shown(w->Btn全要, w));
+  EXPECT_TRUE(Shown(w->开局刷新描述[0], w));
+  EXPECT_FALSE(Shown(w->普通刷新描述[0], w));
+  // A battle-wide affix has no weapon: its card goes by the affix's name.
+  Comp词条* card = w->显示的卡片().front();
+  EXPECT_EQ(card->名称.Get(card)->词条ID, card->当前词条()->词条名字);
+  EXPECT_FALSE(card->距离.Get(card)->gameObject()->activeSelf());
+  w->免费刷新OnClick();
+  EXPECT_EQ(UserHelp::Instance().Get每局限次("免费刷新开局"), 1);
+  EXPECT_TRUE(w->开局模式());
+  EXPECT_EQ(w->随机3.size(), 3u);
+  // The choice is learned as a battle-wide affix.
+  const size_t before = b->学习的开局词条.size();
+  Settle();
+  card = w->显示的卡片().front();
+  UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(card->gameObject()));
+  EXPECT_EQ(b->学习的开局词条.size(), before + 1);
+}
+
 TEST(AffixCardTest, TheCounterBarValueOverTheDragonsElements) {
   // Elements: 普 0, 木 1, 土 2, 水 3, 火 4, 金 5.
   struct Case {

@@ -11,6 +11,9 @@
 #include "battle_ui/hud/Comp属性和结算.h"
 #include "battle_ui/hud/战场Ui.h"
 #include "config/level_tables/关卡配置.h"
+#include "config/weapon_tables/武器配置.h"
+#include "core/object_pool/ResourceHelp.h"
+#include "engine/ui/Text.h"
 #include "core/boot/Boot.h"
 #include "core/common/Common.h"
 #include "engine/json/Json.h"
@@ -148,6 +151,36 @@ TEST_F(HudTest, ThePauseButtonTogglesAndResumesAtNormalSpeedEvenFrom2x) {
   EXPECT_EQ(Scale(), 0.f);
   Hud()->暂停按钮();
   EXPECT_EQ(Scale(), 1.f);
+}
+
+TEST_F(HudTest, TheWeaponRowAnswersTheCollectionCardThroughTheRowTheKitDeclares) {
+  ASSERT_NE(Battle(), nullptr);
+  战场Ui* hud = Hud();
+  ASSERT_NE(hud, nullptr);
+  const 武器单独Data* data = 武器单独配置::Instance()->Find(15000);
+  ASSERT_NE(data, nullptr);
+  struct Case {
+    bool sealed;
+    int level;
+    const char* count;
+    const char* key;
+  };
+  for (const Case& c : {Case{false, 2, "Lv:3", "属性和结算"}, Case{true, -1, "0", "属性和结算灰色"}}) {
+    SCOPED_TRACE(c.key);
+    const 属性和结算行* tpl = c.sealed ? hud->baseComp灰色.Get(hud) : hud->baseComp.Get(hud);
+    ASSERT_NE(tpl, nullptr);
+    ResourceHelp* pool = ResourceHelp::Instance();
+    属性和结算行* row = pool->F创建<属性和结算行>(c.key, tpl, hud->gameObject(), false);
+    ASSERT_NE(row, nullptr);
+    row->SetUp(*data, c.level, 5);
+    auto* real = dynamic_cast<Comp属性和结算*>(row);
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->Id, 15000);
+    EXPECT_EQ(real->Count.Get(real)->text(), c.count);
+    const int out = pool->在外数量(c.key);
+    row->主动回收(false);
+    EXPECT_EQ(pool->在外数量(c.key), out - 1) << "back under its look's key, whatever the object's name";
+  }
 }
 
 }  // namespace

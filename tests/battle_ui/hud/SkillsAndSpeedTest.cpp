@@ -10,6 +10,9 @@
 #include "battle_ui/battle_ui层.h"
 #include "battle_ui/hud/主动技能.h"
 #include "battle_ui/hud/战场Ui.h"
+#include "battle_ui/hud/系统技能界面.h"
+#include "config/level_tables/关卡配置.h"
+#include "startup/host_bridge/JsHelp.h"
 #include "core/boot/Boot.h"
 #include "core/localization/本地化组件txt.h"
 #include "core/window_manager/Window管理器.h"
@@ -125,6 +128,59 @@ TEST_F(SkillsAndSpeedTest, TheShapeshiftTalentStartsInCooldownOnScaledTime) {
   EXPECT_LT(hud->fcur天赋技能冷却, before);
   hud->使用换形天赋();
   EXPECT_EQ(UserHelp::Instance().Get每局限次("免费天赋技能"), 0) << "during the cooldown only a toast";
+}
+
+TEST_F(SkillsAndSpeedTest, TheSkillWindowListsEverySkillHoldsThePauseAndAFreeUseReportsAndClosesIt) {
+  User::Instance().完成关卡进度(30, 100);
+  Start();
+  Player* hero = b->主角.Get(b);
+  ASSERT_NE(hero, nullptr);
+  if (hero->主动技能.empty()) GTEST_SKIP() << "no guard skill at this system level";
+  b->游戏倍数 = 2;
+  ctx().time().set_timeScale(2);
+  test::UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(hud->系统技能按钮.Get(hud)));
+  auto* w = M1::Window管理器::Instance()->getWindow<系统技能界面>("系统技能界面");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->isOpen);
+  EXPECT_EQ(Scale(), 0.f) << "paused under its key";
+  const size_t n = std::min(hero->主动技能.size(), w->技能1.size());
+  for (size_t i = 0; i < w->技能1.size(); ++i) {
+    主动技能* card = w->技能1[i].Get(w);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->gameObject()->activeSelf(), i < n) << i;
+    if (i >= n) continue;
+    EXPECT_EQ(card->cur武器, hero->主动技能[i]);
+    EXPECT_EQ(card->灰色.Get(card)->activeSelf(), !hero->主动技能[i]->有效) << "inactive ones show grey";
+  }
+  // One card alone.
+  hud->打开指定系统技能(static_cast<int>(n - 1));
+  for (size_t i = 0; i < n; ++i) EXPECT_EQ(w->技能1[i].Get(w)->gameObject()->activeSelf(), i == n - 1);
+  hud->打开系统技能界面();
+  Frames(40);  // the open preset ends
+  主动技能* first = w->技能1[0].Get(w);
+  ASSERT_TRUE(first->免费);
+  const size_t before = startup::JsHelp::已形成事件().size();
+  test::UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(first->gameObject()));
+  Frames(30);
+  EXPECT_FALSE(w->isOpen) << "a use closes the window";
+  EXPECT_EQ(Scale(), 2.f) << "and the battle goes on at its speed";
+  std::vector<startup::JsHelp::事件> sent(startup::JsHelp::已形成事件().begin() + static_cast<long>(before),
+                                         startup::JsHelp::已形成事件().end());
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].key, "275") << "a free use on a normal level of chapter 1";
+  EXPECT_EQ(sent[1].key, "40007");
+  EXPECT_NE(sent[1].json.find(R"("Free":"1")"), std::string::npos) << sent[1].json;
+  EXPECT_NE(sent[1].json.find(R"("Level":)" + std::to_string(b->Cur关卡Data->关卡序号)), std::string::npos)
+      << sent[1].json;
+  // A paid use whose ad fails (no ad service here) reports nothing and keeps the window.
+  hud->打开系统技能界面();
+  Frames(40);
+  ASSERT_FALSE(first->免费);
+  const size_t after = startup::JsHelp::已形成事件().size();
+  test::UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(first->gameObject()));
+  Frames(5);
+  EXPECT_EQ(startup::JsHelp::已形成事件().size(), after);
+  EXPECT_TRUE(w->isOpen);
 }
 
 }  // namespace

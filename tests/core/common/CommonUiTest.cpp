@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/common/Common.h"
+#include "core/common/Image范围.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
@@ -54,6 +56,36 @@ TEST_F(CommonUiTest, PivotInsideAnImageCountsItsMinimumEdgesOnly) {
   };
   for (const Case& c : cases) EXPECT_EQ(Common::是否在Image范围内(*PointAt(c.p), *image), c.inside) << c.what;
   ExpectNear(Common::ConvertImagePosToScreenPos(*image), {150, 150});
+}
+
+// One area tested against many points gives the single test's answer for
+// each, on a plain, a turned and scaled, and a collapsed area (whose failed
+// conversion tests (0, 0)).
+TEST_F(CommonUiTest, AnAreaTakenOnceAnswersAsTheSingleTest) {
+  eng::RectTransform* plain = WorldRect("plain", 100, 100, 200, 200);
+  eng::RectTransform* turned = WorldRect("turned", 100, 100, 200, 200);
+  turned->transform().set_localRotation(30.f);
+  turned->transform().set_localScale({1.5f, 0.5f});
+  eng::RectTransform* collapsed = WorldRect("collapsed", -50, -50, 50, 50);
+  collapsed->transform().set_localScale({0, 0});
+  const Vec2 points[] = {{150, 150}, {100, 150}, {150, 100}, {200, 150}, {150, 200}, {99, 150},
+                         {100, 100}, {80, 160},  {215, 150}, {150, 175}, {0, 0},     {-400, 300}};
+  for (eng::RectTransform* area : {plain, turned, collapsed}) {
+    Image范围 range(*area);
+    int inside = 0;
+    for (Vec2 p : points) {
+      eng::RectTransform* point = PointAt(p);
+      const bool single = Common::是否在Image范围内(*point, *area);
+      EXPECT_EQ(range.含(*point), single) << area->gameObject()->name() << " at " << p.x << ", " << p.y;
+      inside += single;
+    }
+    if (area == collapsed) {
+      EXPECT_EQ(inside, static_cast<int>(std::size(points))) << "every point reads as (0, 0), inside its rectangle";
+    } else {
+      EXPECT_GT(inside, 0) << area->gameObject()->name() << ": the table reaches inside";
+      EXPECT_LT(inside, static_cast<int>(std::size(points))) << area->gameObject()->name();
+    }
+  }
 }
 
 TEST_F(CommonUiTest, OverlapIsStrict) {

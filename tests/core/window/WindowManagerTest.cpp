@@ -198,6 +198,39 @@ TEST_F(WindowManagerTest, LayersAreLookedUpAfreshEachTime) {
   EXPECT_EQ(mgr_->GetLayer(7), nullptr) << "inactive layers do not count";
 }
 
+// The layer list is kept between lookups; every change that alters what a
+// fresh walk finds shows at the next one: activity, enabling, sibling
+// order, moves, destruction.
+TEST_F(WindowManagerTest, KeptLayersFollowEveryChangeOfTheTree) {
+  eng::GameObject* a = eng::GameObject::Create("层7a", canvas_);
+  a->AddComponent<M1::CompLayer>()->Layer = 7;
+  eng::GameObject* b = eng::GameObject::Create("层7b", canvas_);
+  auto* bl = b->AddComponent<M1::CompLayer>();
+  bl->Layer = 7;
+  eng::GameObject* off = eng::GameObject::Create("关", canvas_);
+  off->SetActive(false);
+  auto layer7 = [&] {
+    M1::CompLayer* l = mgr_->GetLayer(7);
+    return l ? l->gameObject() : nullptr;
+  };
+  EXPECT_EQ(layer7(), a) << "the first in tree order";
+  a->GetComponent<M1::CompLayer>()->set_enabled(false);
+  EXPECT_EQ(layer7(), b) << "a disabled layer";
+  a->GetComponent<M1::CompLayer>()->set_enabled(true);
+  EXPECT_EQ(layer7(), a);
+  b->SetAsFirstSibling();
+  EXPECT_EQ(layer7(), b) << "moved before the other";
+  b->SetParent(off, false);
+  EXPECT_EQ(layer7(), a) << "under an inactive parent";
+  off->SetActive(true);
+  EXPECT_EQ(layer7(), a) << "back, now after the other";
+  eng::DestroyImmediate(a);
+  EXPECT_EQ(layer7(), b) << "the first destroyed";
+  eng::GameObject* c = eng::GameObject::Create("层8", canvas_);
+  c->AddComponent<M1::CompLayer>()->Layer = 8;
+  EXPECT_EQ(mgr_->GetLayer(8)->gameObject(), c) << "a layer made after the walk";
+}
+
 TEST_F(WindowManagerTest, LayerChecksPlaceMarkersInsideTheLayer) {
   auto* layer = Layer(0)->GetComponent<M1::CompLayer>();
   layer->测试四边角();

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Window.h"
@@ -38,6 +40,20 @@ class Switcher : public eng::Component {
     ++updates;
     if (quad && eng::Context::Current().time().frameCount() >= greenFrom) quad->color = Color(0, 1, 0);
     if (stallMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
+  }
+};
+
+// Sleeps in the Updates of the frames named (from 1), that long.
+class Staller : public eng::Component {
+  ENG_COMPONENT(Staller)
+ public:
+  std::vector<std::pair<int64_t, int>> stalls;
+
+ protected:
+  void Update() override {
+    const int64_t f = eng::Context::Current().time().frameCount();
+    for (const auto& [frame, ms] : stalls)
+      if (frame == f) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
 };
 
@@ -99,6 +115,27 @@ TEST_F(FrameLoopTest, HeadlessFramesAreFixedStepsOfOneSixtiethWhateverTheWallClo
     EXPECT_NEAR(ctx().time().unscaledTime(), c.frames / 60.0, 1e-9);
     EXPECT_FLOAT_EQ(ctx().time().unscaledDeltaTime(), 1.f / 60.f);
   }
+}
+
+// The loop times each frame's work: a slow frame shows as the worst and,
+// past the histogram's reach, still counts at its own length; the median
+// stays with the quick frames.
+TEST_F(FrameLoopTest, FrameTimesKeepTheSlowFramesAndTheMedian) {
+  FrameLoop idle({0, "", 0}, nullptr);
+  EXPECT_EQ(idle.frameMsPercentile(0.5), 0);
+  EXPECT_EQ(idle.worstFrameMs(), 0);
+
+  auto* staller = eng::GameObject::Create("staller")->AddComponent<Staller>();
+  staller->stalls = {{5, 40}, {7, 130}};
+  FrameLoop loop({20, "", 0}, nullptr);
+  ASSERT_EQ(loop.Run(), 0);
+  EXPECT_GE(loop.worstFrameMs(), 130.0);
+  EXPECT_EQ(loop.frameMsPercentile(1.0), loop.worstFrameMs());
+  // The 19th of the 20 frames is the 40 ms one.
+  EXPECT_GE(loop.frameMsPercentile(0.99), 40.0);
+  EXPECT_LT(loop.frameMsPercentile(0.99), loop.worstFrameMs());
+  EXPECT_LT(loop.frameMsPercentile(0.5), 40.0);
+  EXPECT_EQ(loop.frameTimeSummary().rfind("帧时间: p50 ", 0), 0u) << loop.frameTimeSummary();
 }
 
 // Without a screenshot no frame is drawn, while logic, layout and tweens

@@ -51,6 +51,36 @@ TEST_F(DevMenuHostTest, HeadlessNeverRunsPanelsOrImGui) {
   }
 }
 
+// A scripted press draws the panels headless until some panel drew the
+// button asked for; it presses that button only, once.
+TEST_F(DevMenuHostTest, AScriptedPressReachesItsButtonHeadless) {
+  int gold = 0, other = 0, draws = 0;
+  host().AddPanel("资源", [&] {
+    ++draws;
+    if (eng::DevMenuHost::Button("加金币")) ++gold;
+    if (eng::DevMenuHost::Button("加钻石")) ++other;
+  });
+  host().PressScripted("加金币");
+  Frames(3);
+  EXPECT_EQ(draws, 0) << "a hidden menu draws nothing";
+  EXPECT_TRUE(host().scriptedPressPending());
+  host().SetVisible(true);
+  Frames(3);
+  EXPECT_EQ(gold, 1);
+  EXPECT_EQ(other, 0);
+  EXPECT_FALSE(host().scriptedPressPending());
+  const int seen = draws;
+  Frames(3);
+  EXPECT_EQ(draws, seen) << "without a press pending, headless panels rest again";
+  EXPECT_FALSE(host().imguiActive());
+
+  host().PressScripted("没有这个按钮");
+  Frames(3);
+  EXPECT_TRUE(host().scriptedPressPending()) << "no panel drew it";
+  EXPECT_EQ(gold + other, 1);
+  host().CancelScriptedPress();
+}
+
 TEST_F(DevMenuHostTest, GoesAwayWithItsContext) {
   host().AddPanel("调试", [] {});
   host().SetVisible(true);

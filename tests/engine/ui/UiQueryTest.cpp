@@ -46,6 +46,36 @@ TEST_F(UiQueryTest, PathsFindCopiesAndInactiveElements) {
   EXPECT_FALSE(UiQuery::IsReachable(copy->FindChild("确定按钮")));
 }
 
+// "//" stands for any depth; a window named after its template path answers
+// to its own name.
+TEST_F(UiQueryTest, AnyDepthAndTemplateNamedWindows) {
+  auto* canvas = MakeCanvas();
+  auto* window = MakeElement<eng::Image>("Window/难度选择界面", canvas->gameObject(), {400, 400});
+  auto* body = MakeElement<eng::Image>("主体", window->gameObject(), {300, 300});
+  auto* row = MakeElement<eng::Image>("行", body->gameObject(), {300, 100});
+  auto* ok = MakeElement<eng::Image>("确定按钮", row->gameObject(), {100, 50});
+  auto* other = MakeElement<eng::Image>("确定按钮", canvas->gameObject(), {100, 50});
+
+  struct Case {
+    const char* path;
+    eng::GameObject* want;
+  };
+  const Case cases[] = {
+      {"难度选择界面//确定按钮", ok->gameObject()},
+      {"Canvas//行/确定按钮", ok->gameObject()},
+      {"Canvas//难度选择界面//确定按钮", ok->gameObject()},
+      {"//难度选择界面", window->gameObject()},
+      {"难度选择界面/主体", body->gameObject()},
+      {"Canvas/确定按钮", other->gameObject()},
+      {"/Canvas//确定按钮", ok->gameObject()},
+      {"主体//主体", nullptr},
+      {"行//确定按钮/行", nullptr},
+      {"/主体//确定按钮", nullptr},
+      {"难度选择界面//没有", nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UiQuery::Find(c.path), c.want) << c.path;
+}
+
 TEST_F(UiQueryTest, BestFitAndOverflowKeepTextWithinOrAlignedToItsRectangle) {
   auto* canvas = MakeCanvas();
   auto* t = MakeElement<eng::Text>("Label", canvas->gameObject(), {120, 40});

@@ -206,3 +206,27 @@ TEST_F(奖励格子Test, AWeaponCellShowsItsQualityFrameAndAHeroCellItsWeaponsFr
 }
 
 }  // namespace
+
+namespace {
+
+// The doubling of a cell grants once more exactly what the cell shows was
+// granted: the same pieces of equipment (not a new draw), the same gold.
+TEST_F(奖励HelpTest, AGrantAgainGivesExactlyWhatTheCellsShow) {
+  ctx().random().InitState(3);
+  auto cells = help().getreward({Row(奖励类型::装备碎片, 0, 12, 0), Row(奖励类型::货币, 0, 9, 0)}, 1.f, false, true, false);
+  ASSERT_GE(cells.size(), 2u);
+  std::vector<std::pair<int, int>> before;
+  for (Comp奖励Icon* c : cells)
+    if (c->类型 == 奖励类型::装备碎片) before.emplace_back(c->item, UserHelp::Instance().Get拥有装备数量(c->item));
+  const int gold = user().Get货币(0);
+  ctx().random().InitState(99);
+  for (Comp奖励Icon* c : cells) help().再次发放(c->类型, c->item, c->奖励数量);
+  size_t k = 0;
+  for (Comp奖励Icon* c : cells) {
+    if (c->类型 != 奖励类型::装备碎片) continue;
+    EXPECT_EQ(UserHelp::Instance().Get拥有装备数量(c->item), before[k++].second + c->奖励数量) << c->item;
+  }
+  EXPECT_EQ(user().Get货币(0), gold + 9);
+}
+
+}  // namespace

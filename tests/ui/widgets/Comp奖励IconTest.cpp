@@ -17,13 +17,13 @@ namespace {
 
 struct 记录奖励 : 奖励服务接口 {
   std::vector<std::shared_ptr<奖励Data>> granted;
-  奖励格子 手动确定奖励(const std::vector<奖励行>& rows, bool needcomp, bool 允许加成, bool 金色传说, float p) override {
-    EXPECT_FALSE(needcomp);
-    EXPECT_TRUE(允许加成);
-    EXPECT_TRUE(金色传说);
-    EXPECT_FLOAT_EQ(p, 1.f);
-    granted.insert(granted.end(), rows.begin(), rows.end());
-    return {};
+  // The doubling grants exactly what the cell shows, through the exact re-grant.
+  void 再次发放(奖励类型 类型, int item, int 数量) override {
+    auto row = std::make_shared<奖励Data>();
+    row->奖励类型 = 类型;
+    row->item = item;
+    row->Count = 数量;
+    granted.push_back(row);
   }
 };
 

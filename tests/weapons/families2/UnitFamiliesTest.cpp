@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/buff/减速buff.h"
+#include "battle/buff/时间扣血Buff.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/battle/support/TrainBuild.h"
 #include "tests/weapons/families1/support/FamilyTest.h"
@@ -36,6 +39,7 @@
 #include "weapons/families2/蜘蛛花.h"
 #include "weapons/families2/蜘蛛花2代.h"
 #include "weapons/families2/蜘蛛花贴身子弹.h"
+#include "weapons/families2/神兽监听子弹.h"
 
 namespace {
 
@@ -377,6 +381,173 @@ TEST_F(UnitFamiliesTest, ASpiderCompanionsDeathDestroysWhatItsWeaponAttachedAndI
     EXPECT_TRUE(w->流落在外.empty());
     EXPECT_TRUE(c->装备的武器.empty());
     EXPECT_TRUE(c->检查Buff("限时存在").empty());
+  }
+}
+
+TEST_F(UnitFamiliesTest, ABeastsRangeProbeListsWhatOverlapsItsRangeAndRidesWithItsCompanion) {
+  龙头* head = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+  auto* w = Weapon<神兽>(15000);
+  w->角色存活 = 100;
+  w->cur冷却 = w->冷却();
+  Frames(2);
+  Player* c = b->配角.front().Get();
+  auto* fire = dynamic_cast<神兽喷火*>(c->装备的武器.front());
+  ASSERT_NE(fire, nullptr);
+  fire->随机移动范围 = 1;
+  神兽监听子弹* probe = fire->创建监听子弹();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->专属, fire);
+  EXPECT_FLOAT_EQ(fire->随机移动范围, probe->随机移动范围) << "the breath drifts as far as its probe says";
+  EXPECT_GT(probe->范围大小, 0);
+  const auto half = [](eng::RectTransform* r) {
+    auto k = r->GetWorldCorners();
+    return (k[2].x - k[0].x) / 2;
+  };
+  const float range = half(probe->范围.Get(probe)), body = half(c->rect.Get(c));
+  ASSERT_GT(range, body) << "the probe reaches farther than the companion's rectangle";
+  小怪列车* s = head->all列车s.front();
+  eng::Image* look = s->动画形象.Get(s);
+  const eng::Vec2 at = look->transform().position();
+  const float picture = half(look->rectTransform());
+  ASSERT_GT(picture, 0);
+  // The train's centre lies outside the range, but its picture overlaps it.
+  fire->监听列车.clear();
+  c->transform().set_position(at + eng::Vec2{range + picture / 2, 0});
+  c->发射子弹 = false;  // hold the breath and its walk: only the probe works
+  Frames(1);
+  EXPECT_FLOAT_EQ((probe->transform().position() - c->transform().position()).Length(), 0) << "it rides along";
+  EXPECT_EQ(std::count_if(fire->监听列车.begin(), fire->监听列车.end(),
+                          [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }),
+            1);
+  Frames(3);
+  EXPECT_EQ(std::count_if(fire->监听列车.begin(), fire->监听列车.end(),
+                          [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }),
+            1)
+      << "listed once while it stays";
+  c->transform().set_position(at + eng::Vec2{range * 10, 0});
+  Frames(1);
+  EXPECT_TRUE(std::none_of(fire->监听列车.begin(), fire->监听列车.end(),
+                           [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }));
+  EXPECT_FALSE(fire->监听龙头);
+  // The probe rides as a bullet of the breath without holding the next one.
+  c->transform().set_position(at);
+  c->发射子弹 = true;
+  fire->cur冷却 = fire->冷却();
+  Frames(3);
+  EXPECT_TRUE(std::any_of(fire->贴身子弹s().begin(), fire->贴身子弹s().end(),
+                          [](const eng::Ref<子弹>& r) { return dynamic_cast<神兽喷火子弹*>(r.Get()) != nullptr; }))
+      << "it breathed with the probe out";
+  // The companion's death ends the probe too.
+  c->受伤(nullptr, 1e9f, 属性::普, false, false);
+  Frames(1);
+  EXPECT_TRUE(probe->已经销毁);
+}
+
+TEST_F(UnitFamiliesTest, TheSecondBeastDesignsCompanionsEnterFromASideAndComeBackAliveFromThePool) {
+  武器工厂::注册(15000, [] { return std::make_unique<神兽2代>(); });
+  auto* w = Weapon<神兽2代>(15000);
+  武器工厂::注册(15000, [] { return std::make_unique<神兽>(); });
+  ASSERT_NE(w, nullptr);
+  w->反射中 = false;  // no beast units: only the companion form
+  w->角色存活 = 0.5f;
+  w->火焰数量 = 2;
+  Player* first = nullptr;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    b->配角.clear();
+    w->开局2把剑(1).Forget();
+    Frames(1);
+    ASSERT_EQ(b->配角.size(), 1u);
+    Player* c = b->配角.front().Get();
+    ASSERT_NE(c, nullptr);
+    if (round == 0) first = c;
+    EXPECT_EQ(c, first) << "the second volley takes it from the pool";
+    EXPECT_FALSE(c->死亡状态);
+    EXPECT_TRUE(c->发射子弹);
+    // A lone companion starts from the left, facing right, just off screen.
+    EXPECT_FLOAT_EQ(c->transform().localScale().x, 1);
+    EXPECT_LT(c->transform().localPosition().x, -eng::Screen::width() / 2);
+    ASSERT_EQ(c->装备的武器.size(), 1u);
+    auto* fire = dynamic_cast<神兽喷火*>(c->装备的武器.front());
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->爷爷武器, w);
+    EXPECT_EQ(fire->火焰数量, 2) << "its breath takes this design's tuning";
+    eng::LogCapture log;
+    fire->喷火3(0);
+    EXPECT_FALSE(log.Contains("枪口数量不够")) << "the muzzle sits under the beast's picture";
+    EXPECT_EQ(fire->Get流落在外(), 1);
+    auto life = c->检查Buff("限时存在");
+    ASSERT_EQ(life.size(), 1u);
+    EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<时间扣血Buff>(life.front())->保险, w->角色存活 + 2);
+    // It slides its beast in, then goes on.
+    bool entered = false;
+    w->移动出现(c, [&entered] { entered = true; });
+    eng::GameObject* beast = c->gameObject()->FindChild("神兽");
+    ASSERT_NE(beast, nullptr);
+    Frames(90);
+    EXPECT_TRUE(entered);
+    // The life drain ended it: weapons gone, back in the pool.
+    EXPECT_TRUE(c->装备的武器.empty());
+    EXPECT_FALSE(c->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(beast->transform().localPosition().x, 600);
+  }
+}
+
+TEST_F(UnitFamiliesTest, TheSpiderFlowersCompanionsCarryTheSpiderWeaponWhoseBulletsSkipTheMissingGrandparent) {
+  龙头* h = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
+  车厢* car = h->龙龙车厢.at(0);
+  auto* w = Weapon<蜘蛛花3>(11000);
+  ASSERT_NE(w, nullptr);
+  // Its affixes are this weapon's: under it the companion's bullets have no
+  // older flower to read them from, and skip them.
+  w->添加词条(Affix(1100006, 11000, 30, 200));
+  w->添加词条(Affix(1100007, 11000, 60));
+  w->添加词条(Affix(1100005, 11000, 50));
+  w->角色存活 = 100;
+  struct Case {
+    bool small;
+    int id;
+  };
+  for (const Case k : {Case{false, 31}, Case{true, 32}}) {
+    SCOPED_TRACE(k.id);
+    const eng::Vec2 at = hero->transform().position() + eng::Vec2{1, 1};
+    Player* c = w->新配角(k.small, at);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(std::count(w->流落在外.begin(), w->流落在外.end(), c), 1);
+    EXPECT_FLOAT_EQ((c->transform().position() - at).Length(), 0);
+    ASSERT_EQ(c->装备的武器.size(), 1u);
+    auto* spider = dynamic_cast<蜘蛛花*>(c->装备的武器.front());
+    ASSERT_NE(spider, nullptr);
+    EXPECT_EQ(static_cast<int>(spider->ID), k.id);
+    EXPECT_EQ(spider->小蜘蛛, k.small);
+    EXPECT_EQ(spider->爷爷武器, w);
+    w->前往战场并开枪(c);
+    EXPECT_TRUE(c->发射子弹);
+    EXPECT_FLOAT_EQ((c->transform().position() - hero->transform().position()).Length(), 0);
+    ASSERT_EQ(c->检查Buff("限时存在").size(), 1u);
+    ASSERT_EQ(spider->贴身子弹s().size(), 1u);
+    eng::Ref<子弹> attached = spider->贴身子弹s().front();
+    auto* bullet = dynamic_cast<蜘蛛花贴身子弹*>(attached.Get());
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->爷爷, nullptr);
+    EXPECT_GE(w->Get流落在外(), 1) << "the attached bullet counts among the flower's";
+    eng::LogCapture log;
+    const size_t out = w->流落在外.size();
+    Frames(30);
+    bullet->子弹打中我(car->All小怪.at(0), car);
+    Frames(5);
+    EXPECT_TRUE(car->检查Buff("蜘蛛花减速").empty()) << "no grandparent to slow by";
+    EXPECT_EQ(w->流落在外.size(), out) << "no grandparent to spawn a small spider";
+    EXPECT_FLOAT_EQ(c->transform().localScale().x, 1) << "nor to grow by";
+    for (const auto& [level, line] : log.Entries()) EXPECT_NE(level, eng::LogLevel::Error) << line;
+    c->受伤(nullptr, 1e9f, 属性::普, false, false);
+    EXPECT_TRUE(attached->已经销毁) << "its death takes the attached bullet";
+    EXPECT_TRUE(c->装备的武器.empty());
+    EXPECT_EQ(std::count(w->流落在外.begin(), w->流落在外.end(), c), 0);
+    EXPECT_FALSE(c->gameObject()->activeSelf());
+    eng::LogCapture again;
+    w->回收弓箭手(c);
+    EXPECT_TRUE(again.Contains("有重复删除剑"));
   }
 }
 

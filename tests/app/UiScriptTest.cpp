@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/界面脚本.h"
+#include "engine/core/Context.h"
+#include "engine/json/Json.h"
+#include "tests/app/support/AppTest.h"
+#include "tests/support/EngineFixture.h"
+
+// The UI script as a tester uses it: the game runs the steps from the first
+// frame, as a player would press; a failed step ends the run with status 4,
+// its line on stderr and the result line last on stdout.
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+
+struct Outcome {
+  int status = -1;
+  bool killed = false;
+  std::string out, err;
+  eng::Json result;  // the last stdout line
+};
+
+// The shell line that runs the steps in their own folder (which gets the
+// script, the user directory and the outputs).
+std::string Command(const fs::path& dir, const std::string& steps, const std::string& extra, int frames) {
+  fs::create_directories(dir);
+  {
+    std::ofstream f(dir / "steps.txt", std::ios::binary | std::ios::trunc);
+    f << steps;
+  }
+  return "cd " + Quote(dir) + " && " + Quote(DRAGON_GAME_EXE) + " --headless --frames " + std::to_string(frames) +
+         " --log-level error --user-dir user --ui-script steps.txt " + extra + " > out 2> err; echo $? > rc";
+}
+
+Outcome Read(const fs::path& dir) {
+  Outcome r;
+  r.status = std::atoi(test::ReadFile(dir / "rc").c_str());
+  // The shell reports a child killed by a signal as 128 + the signal.
+  r.killed = r.status == 128 + 9;
+  r.out = test::ReadFile(dir / "out");
+  r.err = test::ReadFile(dir / "err");
+  std::istringstream lines(r.out);
+  std::string line, last;
+  while (std::getline(lines, line))
+    if (!line.empty()) last = line;
+  if (auto j = eng::ParseJson(last)) r.result = *j;
+  return r;
+}
+
+Outcome Script(const test::TempDir& dir, const std::string& steps, const std::string& extra = "", int frames = 6000) {
+  std::system(("( " + Command(dir.path(), steps, extra, frames) + " )").c_str());
+  return Read(dir.path());
+}
+
+// Several scripts side by side, each in a folder of its own.
+std::vector<Outcome> Scripts(const test::TempDir& dir, const std::vector<std::string>& steps, int frames) {
+  std::string cmd;
+  // Six at a time: the machine is shared.
+  for (size_t k = 0; k < steps.size(); ++k) {
+    cmd += "( " + Command(dir / std::to_string(k), steps[k], "", frames) + " ) & ";
+    if (k % 6 == 5) cmd += "wait; ";
+  }
+  cmd += "wait";
+  std::system(cmd.c_str());
+  std::vector<Outcome> out;
+  for (size_t k = 0; k < steps.size(); ++k) out.push_back(Read(dir / std::to_string(k)));
+  return out;
+}
+
+TEST(UiScriptTest, StepsDriveTheLaunchSceneAndTheLastLineSaysSo) {
+  test::TempDir dir;
+  const Outcome r = Script(dir,
+                       "# the launch scene\n"
+                       "wait-scene 启动\n"
+                       "wait-for Canvas//开始按钮 2s\n"
+                       "expect-active 开始按钮\n"
+                       "click 开始按钮   # counts its clicks\n"
+                       "expect-text 开始按钮 点击1次\n"
+                       "click? 没有这个按钮\n"
+                       "key space\n"
+                       "wait 3\n"
+                       "wait 0.5s\n"
+                       "wait-real 0.1s\n"
+                       "devmenu open\n"
+                       "devmenu closed\n"
+                       "wait-gone 没有这个按钮 1s\n"
+                       "screenshot shots/launch.png\n");
+  ASSERT_TRUE(r.result.is_object()) << r.out << r.err;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.result["script"], "steps.txt");
+  EXPECT_EQ(r.result["result"], "ok");
+  EXPECT_EQ(r.result["line"], 15) << "the last step's line";
+  // The launch scene's start button leads a new player to the lobby.
+  EXPECT_EQ(r.result["scene"], "主界面");
+  EXPECT_GT(r.result["frames"].get<long>(), 30 + 3);
+  EXPECT_LT(r.result["frames"].get<long>(), 6000) << "the run ends with the script";
+  EXPECT_EQ(r.err.find("ui-script:"), std::string::npos) << r.err;
+  std::error_code ec;
+  EXPECT_GT(fs::file_size(dir / "shots" / "launch.png", ec), 10000u) << "a picture of the screen";
+}
+
+// Each failing step ends the run at its line with the reason; the result
+// line names that line.
+TEST(UiScriptTest, AFailingStepExitsFourAtItsLine) {
+  struct Case {
+    const char* steps;
+    int line;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"wait-scene 启动\nclick 没有这个按钮\nwait 1\n", 2, "no active element at 没有这个按钮"},
+      {"wait-scene 启动\nclick 开始按钮\nexpect-text 开始按钮 点击9次\n", 3, "shows \"点击1次\""},
+      {"wait-scene 启动\nexpect-active 没有这个按钮\n", 2, "does not exist"},
+      {"wait-for 没有这个按钮 0.5s\n", 1, "is not active after"},
+      {"wait-scene 启动\nwait-gone 开始按钮 0.2s\n", 2, "is still active"},
+      {"wait-scene 战斗 0.5s\n", 1, "not \"战斗\""},
+      {"wait-scene 启动\ntab 3\n", 2, "there is no tab bar"},
+      {"wait-scene 启动\nopen 没有这个界面\n", 2, "no window 没有这个界面"},
+      {"wait-scene 启动\nkey 没有这个键\n", 2, "unknown key"},
+      {"wait-scene 启动\ndevmenu-press 加金币\n", 2, "the developer menu is closed"},
+      {"devmenu open\ndevmenu-press 资源|加金币\n", 2, "no developer panel shows the button 资源"},
+      {"wait-scene 启动\nwait 1000\n", 2, "the game ended before this step was done"},
+      // Refused before the game starts: no frame runs.
+      {"wait 1\n\n  # fine\nclick\n", 4, "expected \"click PATH\""},
+      {"wait-scene 启动\nbogus 1\n", 2, "unknown step \"bogus\""},
+      {"tab 6\n", 1, "tab N (1 to 5)"},
+      {"wait 2x\n", 1, "wait N | wait Ns"},
+      {"wait-for 开始按钮 10\n", 1, "wait-for 开始按钮 Ns"},
+      {"devmenu-press 资源|\n", 1, "devmenu-press LABEL"},
+  };
+  std::vector<std::string> steps;
+  for (const Case& c : cases) steps.push_back(c.steps);
+  test::TempDir dir;
+  // Frames enough for every wait of the table but the one that outlasts them.
+  const std::vector<Outcome> runs = Scripts(dir, steps, 600);
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const Case& c = cases[k];
+    const Outcome& r = runs[k];
+    SCOPED_TRACE(c.steps);
+    EXPECT_EQ(r.status, 4) << r.err;
+    ASSERT_TRUE(r.result.is_object()) << r.out;
+    EXPECT_EQ(r.result["result"], "failed");
+    EXPECT_EQ(r.result["line"], c.line);
+    const std::string head = "ui-script:" + std::to_string(c.line) + ": ";
+    EXPECT_EQ(r.err.rfind(head, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+  }
+}
+
+TEST(UiScriptTest, AScriptThatCannotBeReadIsRefusedAtStart) {
+  test::TempDir dir;
+  const std::string cmd = Quote(DRAGON_GAME_EXE) + " --headless --frames 5 --user-dir " + Quote(dir / "user") +
+                          " --ui-script " + Quote(dir / "none.txt") + " > " + Quote(dir / "out") + " 2> " +
+                          Quote(dir / "err");
+  const int rc = std::system(cmd.c_str());
+  EXPECT_EQ(WEXITSTATUS(rc), 2);
+  EXPECT_NE(test::ReadFile(dir / "err").find("--ui-script: cannot read"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "user" / "settings.db")) << "the game did not start";
+}
+
+// kill ends the process at once: no result line, nothing written after it.
+TEST(UiScriptTest, KillEndsTheProcessAsAKillWould) {
+  test::TempDir dir;
+  const Outcome r = Script(dir, "wait-scene 启动\nkill\nscreenshot after.png\n");
+  EXPECT_TRUE(r.killed) << r.status << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(fs::exists(dir / "after.png"));
+}
+
+// Beside the battle runner: the script waits for the battle's scene and HUD.
+TEST(UiScriptTest, RunsBesideTheBattleRunner) {
+  test::TempDir dir;
+  const Outcome r = Script(dir,
+                       "wait-scene 战斗 10s\n"
+                       "wait-for 战场Ui 10s\n"
+                       "wait 1s\n"
+                       "screenshot battle.png\n",
+                       "--battle 1010");
+  ASSERT_TRUE(r.result.is_object()) << r.out << r.err;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.result["result"], "ok");
+  EXPECT_EQ(r.result["scene"], "战斗");
+  EXPECT_NE(r.out.find("\"level\":1010"), std::string::npos) << "the runner's line comes first";
+  EXPECT_TRUE(fs::exists(dir / "battle.png"));
+}
+
+TEST(UiScriptTest, ParsesCommentsTimesAndLabels) {
+  std::vector<界面脚本步骤> steps;
+  int line = 0;
+  std::string why;
+  ASSERT_TRUE(界面脚本::解析("wait-for a//b 2.5s  # soon\r\n"
+                             "expect-text 标题  第 1 章 \n"
+                             "devmenu-press 资源|加 金币\n"
+                             "#only a comment\n"
+                             "wait 12\n"
+                             "expect-text 价格 5#起 # a note\n",
+                             steps, line, why))
+      << line << ": " << why;
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0].路径, "a//b");
+  EXPECT_DOUBLE_EQ(steps[0].秒, 2.5);
+  EXPECT_EQ(steps[1].文本, "第 1 章") << "TEXT is the rest of the line";
+  EXPECT_EQ(steps[2].标签, (std::vector<std::string>{"资源", "加 金币"}));
+  EXPECT_EQ(steps[3].行, 5);
+  EXPECT_EQ(steps[3].数, 12);
+  EXPECT_EQ(steps[3].秒, -1);
+  EXPECT_EQ(steps[4].文本, "5#起") << "\"#\" starts a comment at the start or after a blank only";
+}
+
+// The play-through a new player makes: launch → main screen → first level
+// → the battle scene. It needs the main screen's scene, which the lobby's
+// wiring registers; without it the part past the launch cannot run.
+class UiScriptPlayThrough : public test::整机<> {};
+
+TEST_F(UiScriptPlayThrough, LaunchMainScreenFirstLevelBattle) {
+  if (!eng::Context::Current().scenes().IsRegistered("主界面"))
+    GTEST_SKIP() << "the scene 主界面 is not registered: the play-through past the launch scene cannot run";
+  test::TempDir dir;
+  const Outcome r = Script(dir,
+                       "wait-scene 启动\n"
+                       "wait-for 开始按钮\n"
+                       "click 开始按钮\n"
+                       "wait-scene 主界面 20s\n"
+                       "wait-for 主界面 10s\n"
+                       "wait-for Top栏 10s\n"
+                       "wait 1s\n"
+                       "screenshot main.png\n"
+                       "wait-for 主界面//开始按钮 10s\n"
+                       "click 主界面//开始按钮\n"
+                       "wait-scene 战斗 30s\n"
+                       "wait-for 战场Ui 10s\n"
+                       "wait 1s\n"
+                       "screenshot battle.png\n");
+  ASSERT_TRUE(r.result.is_object()) << r.out << r.err;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.result["result"], "ok") << r.err;
+  EXPECT_EQ(r.result["scene"], "战斗");
+  std::error_code ec;
+  EXPECT_GT(fs::file_size(dir / "main.png", ec), 10000u) << "the main screen drawn";
+  EXPECT_GT(fs::file_size(dir / "battle.png", ec), 10000u);
+}
+
+}  // namespace
