@@ -15,11 +15,16 @@ after changing it, never edit its output by hand.
     python3 tools/gen_tables.py            # writes data/tables/*.json
     python3 tools/gen_tables.py --out DIR  # somewhere else
 
-Tuning notes: the starting weapon deals roughly 50 damage a second before
-affixes and about three times that once the first chests of a level are
-opened, so a chapter-1 dragon of about 6,000 hit points falls in roughly two
-minutes. Each chapter raises carriage hit points by 22 %; hard and nightmare
-multiply them by the level's 龙血倍率 (150 % and 225 %, later 160 % and 250 %).
+Tuning notes: the starting pistol with the hero's first attack step deals
+roughly 50 damage a second before affixes and several times that once the
+first chests of a level are opened, so the chapter-1 dragon of about 2,300
+hit points falls in about a minute when the hero follows the dragon and
+not at all when it stands still and takes nothing. Up to chapter 6 each
+chapter raises carriage hit points by 30 %; from there a chapter's hit
+points, all its dragons together, grow by 8 % of chapter 6's a chapter, as
+the gold of the stage rewards buys the hero's attack steps about linearly
+(tools/balance.py plays the curve). Hard and nightmare multiply them by the
+level's 龙血倍率 (150 % and 225 %, later 160 % and 250 %).
 """
 
 import json
@@ -132,10 +137,28 @@ def dragon_row(did, kind, attack, skills, speed, capacity, traits, path="path/�
 
 
 def carriage_hp(c):
-    return int(round(CARRIAGE_HP_1 * CARRIAGE_HP_GROWTH ** (c - 1), -1))
+    if c <= CARRIAGE_HP_BEND:
+        return int(round(CARRIAGE_HP_1 * CARRIAGE_HP_GROWTH ** (c - 1), -1))
+    # Past the bend a chapter's hit points, all its dragons' carriages
+    # together, grow by a fixed step: its dragons grow longer and more
+    # numerous while the gold a player earns buys hero attack only linearly.
+    bend = len(dragons_of_chapter(CARRIAGE_HP_BEND)) * (20 + CARRIAGE_HP_BEND) * carriage_hp(CARRIAGE_HP_BEND)
+    total = bend * (1 + CARRIAGE_HP_LATE_STEP * (c - CARRIAGE_HP_BEND))
+    return int(round(total / (len(dragons_of_chapter(c)) * (20 + c)), -1))
 
 
 CARRIAGE_HP_1, CARRIAGE_HP_GROWTH = 100, 1.3
+CARRIAGE_HP_BEND, CARRIAGE_HP_LATE_STEP = 6, 0.08
+
+
+def dragon_attack(c):
+    """A chapter dragon's attack: it keeps pace with the hero's growing life
+    past the bend, where the hero's life grows only linearly too."""
+    early = min(c, CARRIAGE_HP_BEND)
+    return int(round(100 * 1.2 ** (early - 1) * DRAGON_ATTACK_LATE_GROWTH ** max(0, c - CARRIAGE_HP_BEND)))
+
+
+DRAGON_ATTACK_LATE_GROWTH = 1.06
 
 
 def chest_pattern(c, slot, count):
@@ -192,7 +215,7 @@ def build_dragons():
         for did in dragons_of_chapter(c):
             slot = did % 10
             kind = KINDS[(c + slot) % len(KINDS)]
-            attack = int(round(100 * 1.2 ** (c - 1)))
+            attack = dragon_attack(c)
             traits = [TRAITS[(c + slot) % 5]] + ([TRAITS[(c + slot + 2) % 5]] if c >= 6 else [])
             # One road per dragon slot of each chapter (tools/gen_paths.py writes them).
             path = "path/第%d章_%d" % (c, slot)
