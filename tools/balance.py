@@ -11,6 +11,7 @@ at normal difficulty (see `earned_record`). Writes a table to stdout and to
 
     tools/balance.py [--game build/release/app/dragon] [--chapters 1-5]
                      [--seeds 3] [--jobs N] [--frames 30000] [--out balance.md]
+                     [--records fresh,earned] [--data DIR]
 """
 
 import argparse
@@ -25,8 +26,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 DIFFICULTIES = ["普通", "困难", "噩梦"]
-# A player deploys eight weapons; upgrades are bought for all of them alike.
-DEPLOYED = 8
+# A player deploys eight weapons but a battle is fought with the pistol and the
+# two or three weapons its chests bring; the gold goes into those.
+UPGRADED = 3
 
 
 def load(data, name):
@@ -46,9 +48,11 @@ def chapters_of(data):
 def earned_record(data, chapters, chapter):
     """(weapon level, growth level) that the stage rewards of chapters before
     `chapter` (won at normal difficulty) buy, spending on whichever next step
-    is cheaper in gold: one level more for all eight deployed weapons (the
-    mean cost of a weapon's next level, in gold and fragments, times eight)
-    or one level more on each of the three growth tracks."""
+    is cheaper in gold: one level more for the weapons a player fights with
+    (the mean cost of a weapon's next level, in gold and fragments, times
+    UPGRADED) or one level more on each of the three growth tracks. The run
+    sets every deployed weapon at that level, standing for whichever of them
+    the chests bring."""
     rewards = {r["id"]: r for r in load(data, "关卡结算奖励")}
     gold = fragments = 0
     for c in sorted(chapters):
@@ -71,8 +75,8 @@ def earned_record(data, chapters, chapter):
         nxt = by_level.get(weapon + 1)
         w_gold = w_frag = None
         if nxt:
-            w_gold = DEPLOYED * statistics.mean(r["所需金钱"] for r in nxt)
-            w_frag = DEPLOYED * statistics.mean(r["所需碎片"] for r in nxt)
+            w_gold = UPGRADED * statistics.mean(r["所需金钱"] for r in nxt)
+            w_frag = UPGRADED * statistics.mean(r["所需碎片"] for r in nxt)
         g_row = growth.get(track + 2)
         g_gold = 3 * g_row["升级消耗"] if g_row else None
         can_w = w_gold is not None and w_gold <= gold and w_frag <= fragments
@@ -88,11 +92,13 @@ def earned_record(data, chapters, chapter):
             return weapon, track
 
 
-def play(game, level, seed, policy, record, frames):
+def play(game, level, seed, policy, record, frames, data_dir=None):
     with tempfile.TemporaryDirectory() as user:
         cmd = [str(game), "--battle", str(level), "--headless", "--seed", str(seed), "--frames", str(frames),
                "--hero-policy", "follow", "--affix-policy", policy, "--defeat-policy", "revive",
                "--log-level", "off", "--user-dir", user]
+        if data_dir:
+            cmd += ["--data-dir", str(data_dir)]
         if record:
             cmd += ["--weapon-level", str(record[0]), "--growth-level", str(record[1])]
         p = subprocess.run(cmd, capture_output=True, text=True,
@@ -116,12 +122,14 @@ def parse_range(text, top):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--game", default=str(ROOT / "build" / "release" / "app" / "dragon"))
-    ap.add_argument("--data", default=str(ROOT / "data"))
+    ap.add_argument("--data", default=str(ROOT / "data"),
+                    help="design data the table reads; a folder other than the shipped one is also given to the game")
     ap.add_argument("--chapters", default="")
     ap.add_argument("--seeds", type=int, default=3)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     ap.add_argument("--frames", type=int, default=30000, help="frames before a run counts as not won")
     ap.add_argument("--out", default="balance.md")
+    ap.add_argument("--records", default="fresh,earned", help="the records to play, separated by commas: fresh, earned")
     a = ap.parse_args()
     data = Path(a.data)
     chapters = chapters_of(data)
@@ -139,12 +147,15 @@ def main():
             if records[c] != (0, 0):
                 kinds.append(("earned", records[c]))
             for name, record in kinds:
+                if name not in a.records.split(","):
+                    continue
                 for policy in ("first", "random"):
                     for seed in range(1, a.seeds + 1):
                         runs.append((c, diff, row["Id"], name, record, policy, seed))
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        futures = {pool.submit(play, a.game, r[2], r[6], r[5], r[4], a.frames): r for r in runs}
+        futures = {pool.submit(play, a.game, r[2], r[6], r[5], r[4], a.frames,
+                               None if data == ROOT / "data" else data): r for r in runs}
         for f in concurrent.futures.as_completed(futures):
             results[futures[f]] = f.result()
 

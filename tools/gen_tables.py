@@ -15,11 +15,16 @@ after changing it, never edit its output by hand.
     python3 tools/gen_tables.py            # writes data/tables/*.json
     python3 tools/gen_tables.py --out DIR  # somewhere else
 
-Tuning notes: the starting weapon deals roughly 50 damage a second before
-affixes and about three times that once the first chests of a level are
-opened, so a chapter-1 dragon of about 6,000 hit points falls in roughly two
-minutes. Each chapter raises carriage hit points by 22 %; hard and nightmare
-multiply them by the level's 龙血倍率 (150 % and 225 %, later 160 % and 250 %).
+Tuning notes: the starting pistol with the hero's first attack step deals
+roughly 50 damage a second before affixes and several times that once the
+first chests of a level are opened, so the chapter-1 dragon of about 2,300
+hit points falls in about a minute when the hero follows the dragon and
+not at all when it stands still and takes nothing. Up to chapter 6 each
+chapter raises carriage hit points by 30 %; from there a chapter's hit
+points, all its dragons together, grow by 8 % of chapter 6's a chapter, as
+the gold of the stage rewards buys the hero's attack steps about linearly
+(tools/balance.py plays the curve). Hard and nightmare multiply them by the
+level's 龙血倍率 (150 % and 225 %, later 160 % and 250 %).
 """
 
 import json
@@ -132,7 +137,28 @@ def dragon_row(did, kind, attack, skills, speed, capacity, traits, path="path/�
 
 
 def carriage_hp(c):
-    return int(round(280 * 1.22 ** (c - 1), -1))
+    if c <= CARRIAGE_HP_BEND:
+        return int(round(CARRIAGE_HP_1 * CARRIAGE_HP_GROWTH ** (c - 1), -1))
+    # Past the bend a chapter's hit points, all its dragons' carriages
+    # together, grow by a fixed step: its dragons grow longer and more
+    # numerous while the gold a player earns buys hero attack only linearly.
+    bend = len(dragons_of_chapter(CARRIAGE_HP_BEND)) * (20 + CARRIAGE_HP_BEND) * carriage_hp(CARRIAGE_HP_BEND)
+    total = bend * (1 + CARRIAGE_HP_LATE_STEP * (c - CARRIAGE_HP_BEND))
+    return int(round(total / (len(dragons_of_chapter(c)) * (20 + c)), -1))
+
+
+CARRIAGE_HP_1, CARRIAGE_HP_GROWTH = 100, 1.3
+CARRIAGE_HP_BEND, CARRIAGE_HP_LATE_STEP = 6, 0.08
+
+
+def dragon_attack(c):
+    """A chapter dragon's attack: it keeps pace with the hero's growing life
+    past the bend, where the hero's life grows only linearly too."""
+    early = min(c, CARRIAGE_HP_BEND)
+    return int(round(100 * 1.2 ** (early - 1) * DRAGON_ATTACK_LATE_GROWTH ** max(0, c - CARRIAGE_HP_BEND)))
+
+
+DRAGON_ATTACK_LATE_GROWTH = 1.06
 
 
 def chest_pattern(c, slot, count):
@@ -149,7 +175,7 @@ def chest_pattern(c, slot, count):
                 chests[i] = "小怪1000" if (c + slot) % 2 else "小怪2000"
     if c >= 12:
         chests[count - 2] = "小怪3000"
-    if c >= 3:
+    if c >= 2:
         chests[count // 2] = "金色宝箱"
     if c >= 4:
         chests[(3 * count) // 4] = "混沌宝箱"
@@ -189,7 +215,7 @@ def build_dragons():
         for did in dragons_of_chapter(c):
             slot = did % 10
             kind = KINDS[(c + slot) % len(KINDS)]
-            attack = int(round(100 * 1.2 ** (c - 1)))
+            attack = dragon_attack(c)
             traits = [TRAITS[(c + slot) % 5]] + ([TRAITS[(c + slot + 2) % 5]] if c >= 6 else [])
             # One road per dragon slot of each chapter (tools/gen_paths.py writes them).
             path = "path/第%d章_%d" % (c, slot)
@@ -344,7 +370,7 @@ def build_levels():
         heroes = sum(1 for u in HERO_UNLOCK.values() if u <= c)
         for d in range(3):
             key = level_key(c, d)
-            base = int(round(100 * c ** 1.1 * (1 + 0.5 * d)))
+            base = int(round(500 * c ** 1.1 * (1 + 0.5 * d)))
             for i in range(3):
                 settle.append(settlement_row(
                     stage_reward_id(key, i), "阶段奖励", coins=base * (i + 1), green=3 + i, blue=2 if i >= 1 else 0,
@@ -631,6 +657,7 @@ ENEMY_WEAPON_ROWS = {
 WEAPON_TOP_LEVEL = 20  # upgrade levels after level 0
 # The first weapon level whose upgrade costs jade instead of gold.
 JADE_FROM_LEVEL = 16
+STARTER_WEAPON = (20, 0.6)  # the pistol's level-0 attack and cooldown
 RANGE_VALUE = {"近": 300, "中": 600, "远": 900}
 # Weapons whose level rows carry a secondary (split or sword-qi) damage in 参数1.
 SPLIT_DAMAGE_WEAPONS = {1000, 50, 55, 56, 7000, 18000, 3000, 5000}
@@ -1360,7 +1387,7 @@ def build_exp():
     rows, need = [], 0
     for i in range(1, EXP_ROWS + 1):
         need += 100 + 50 * i
-        rows.append({"Id": i, "血量": 100 + 20 * (i - 1), "攻击力加值": 10 + 2 * (i - 1),
+        rows.append({"Id": i, "血量": 100 + 20 * (i - 1), "攻击力加值": 10 + 6 * (i - 1),
                      "暴击率百分比": round(50 + 1.5 * (i - 1), 2), "升级经验": need,
                      "升级货币": "钻石" if i % 10 == 0 else "金币", "升级消耗": (20 if i % 10 == 0 else 100 * i),
                      "升级上限": (i - 1) // 10, "升级天赋": i // 5 if i % 5 == 0 else 0})
@@ -1402,9 +1429,9 @@ def build_weapons():
     rid = 1
     for wid, name, family, element, activation, condition, reach in PLAYER_WEAPONS:
         singles.append(weapon_single_row(wid, name, family, element, activation, condition, reach))
-        attack = 10 + (wid // 1000) * 2
+        attack, cooldown = STARTER_WEAPON if wid == 1000 else (10 + (wid // 1000) * 2, 1.0)
         for lv in range(WEAPON_TOP_LEVEL + 1):
-            levels.append(weapon_level_row(rid, wid, lv, element, reach, attack, 1.0, True))
+            levels.append(weapon_level_row(rid, wid, lv, element, reach, attack, cooldown, True))
             rid += 1
     for wid, name in OTHER_WEAPONS:
         singles.append(weapon_single_row(wid, name, "无", "普", "不激活", 0, "远", player=False))

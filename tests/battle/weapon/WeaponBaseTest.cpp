@@ -68,8 +68,8 @@ TEST_F(WeaponBaseTest, SetUpTakesTheLevelRowAndTheOpeningAffixes) {
   eng::LogCapture log;
   auto w = Weapon(1000);
   EXPECT_EQ(w->ID, 武器枚举::手枪);
-  EXPECT_EQ(w->攻击力, 12);
-  EXPECT_FLOAT_EQ(w->Self冷却, 0.8f);
+  EXPECT_EQ(w->攻击力, 20);
+  EXPECT_FLOAT_EQ(w->Self冷却, 0.6f * 0.8f) << "the level row's cooldown less the affix's fifth";
   EXPECT_FLOAT_EQ(w->基础速度, 8);
   EXPECT_FLOAT_EQ(w->基础射程, 900);
   EXPECT_FLOAT_EQ(w->cur冷却, w->冷却()) << "the first volley is due at once";
@@ -110,8 +110,8 @@ TEST_F(WeaponBaseTest, TheOwnersStatsReachTheWeapon) {
   hero->属性加成集合 = {{玩家常用属性::攻击, 5.7f}, {玩家常用属性::技能CD, 0.2f}, {玩家常用属性::暴击率, 0.1f},
                        {玩家常用属性::暴击伤害, 0.4f}, {玩家常用属性::攻击, 100}};
   auto w = Weapon(1000);
-  EXPECT_EQ(w->攻击力, 17) << "the first pair of a stat counts";
-  EXPECT_FLOAT_EQ(w->Self冷却, 0.8f);
+  EXPECT_EQ(w->攻击力, 25) << "the first pair of a stat counts";
+  EXPECT_FLOAT_EQ(w->Self冷却, 0.6f * 0.8f);
   const auto* grown = w->Buff词条Of("养成");
   ASSERT_NE(grown, nullptr);
   EXPECT_FLOAT_EQ(grown->at(词条枚举::真气暴击), 0.1f);
