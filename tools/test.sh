@@ -7,7 +7,7 @@
 # game run once, in the release build, the fastest that still checks them
 # (DRAGON_SKIP_LONG_RUNS=1 skips them in the other two).
 #
-# A debug or sanitizer tree this run made for itself is removed once its
+# A debug, sanitizer or no-developer-tools tree this run made for itself is removed once its
 # suites have passed, so a clean checkout needs disk for one tree at a time;
 # trees that were there before the run are kept for incremental builds, and
 # the release tree always stays (it holds the game tools/play.sh runs).
@@ -17,7 +17,7 @@ bash tools/setup.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 made_here=()
-for tree in debug asan; do
+for tree in debug asan nodev; do
   [ -d "build/$tree" ] || made_here+=("$tree")
 done
 drop_if_made_here() {
@@ -48,10 +48,12 @@ if [ "${DRAGON_SKIP_ASAN:-0}" != "1" ]; then
   drop_if_made_here asan
 fi
 
-# The executable without the developer tools builds and checks its data.
-cmake -S . -B build/nodev -DCMAKE_BUILD_TYPE=Release -DDRAGON_DEVTOOLS=OFF -DDRAGON_BUILD_TESTS=OFF \
+# The executable without the developer tools builds and checks its data
+# (a debug build: its objects are the debug tree's, from the compiler cache).
+cmake -S . -B build/nodev -DCMAKE_BUILD_TYPE=Debug -DDRAGON_DEVTOOLS=OFF -DDRAGON_BUILD_TESTS=OFF \
   -DDRAGON_BUILD_BENCH=OFF >/dev/null
 cmake --build build/nodev -j"$jobs" --target dragon
 nodev_dir=$(mktemp -d)
 ./build/nodev/app/dragon --check-data --log-level off --user-dir "$nodev_dir"
 rm -rf "$nodev_dir"
+drop_if_made_here nodev
