@@ -166,8 +166,8 @@ def activity_bar(name, at, category, title_id, tiers):
     """An activity bar (活跃): the points, five tier slots over five slider segments."""
     slots, sliders = [], []
     for i in range(tiers):
-        x = -200 + 110 * i
-        sliders.append(node("段%d" % (i + 1), rect((108, 14), (x - 55 + 54, -10)), image("#3A2A1A"),
+        x = -175 + 108 * i
+        sliders.append(node("段%d" % (i + 1), rect((106, 14), (x, -10)), image("#3A2A1A"),
                             {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}},
                             children=[node("填充", rect(preset="StretchAll"), image("#F2C230"))]))
         slots.append(node("档%d" % (i + 1), rect((90, 90), (x, 50)), image("#00000001", ray=True),
@@ -183,7 +183,7 @@ def activity_bar(name, at, category, title_id, tiers):
     return node(name, rect((660, 170), at), image("#E6D6BA"), {"type": "活跃", "fields": {
         "类别": category, "奖励列表": ["档%d" % (i + 1) for i in range(tiers)], "当前活跃度文本": "点数",
         "分段Slider": ["段%d" % (i + 1) for i in range(tiers)]}}, children=[
-        node("标题", rect((120, 30), (-265, 55)), text("", 22, "#5A3A1A"), label(title_id)),
+        node("标题", rect((90, 30), (-283, 62)), text("", 20, "#5A3A1A"), label(title_id)),
         node("点数底", rect((70, 70), (-280, 0)), image("#C0703A")),
         node("点数", rect((70, 40), (-280, 0)), text("0", 28)),
     ] + sliders + slots)

@@ -452,8 +452,9 @@ def build_tasks():
         task(day, 1, 0, "第{0}天", 10014, day, r, ad, refresh=1)
 
     # Weekly and daily activity tiers.
-    weekly = [[cur(DIAMOND, 50)], [("随机装备碎片", 0, 5, 0)], [("随机武器碎片", 2, 5, 50)],
-              [("葫芦经验", 0, 100, 0)], [cur(TICKET, 1), cur(DIAMOND, 100)]]
+    # Kinds the tier slots can show (a random equipment draw, weapon fragments).
+    weekly = [[cur(DIAMOND, 50)], [("装备碎片", 0, 5, 0)], [("随机武器碎片", 2, 5, 50)],
+              [("随机武器碎片", 1, 10, 0)], [cur(TICKET, 1), cur(DIAMOND, 100)]]
     for i, num in enumerate([100, 200, 350, 500, 700]):
         task(11 + i, 2, 1, TASK_TEXTS[10001], 10001, num, rw.add(201 + i, *weekly[i]), refresh=7)
     daily = [[cur(COIN, 500)], [cur(STAMINA, 10)], [("经验", 0, 200, 0)],

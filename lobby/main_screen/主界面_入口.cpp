@@ -31,7 +31,8 @@ namespace {
 
 constexpr int k离线上限 = 28800;
 
-int64_t 现在() { return eng::UnixFromLocal(M0::Boot::Instance()->GetNow()); }
+// The offline bar runs on the server-anchored clock, as the offline popup does.
+int64_t 现在() { return M0::Boot::Instance()->Getlong精准时间(); }
 
 std::string 两位(int64_t v) {
   std::string s = std::to_string(v);
