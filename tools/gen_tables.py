@@ -21,9 +21,10 @@ first chests of a level are opened, so the chapter-1 dragon of about 2,300
 hit points falls in about a minute when the hero follows the dragon and
 not at all when it stands still and takes nothing. Up to chapter 6 each
 chapter raises carriage hit points by 30 %; from there a chapter's hit
-points, all its dragons together, grow by 8 % of chapter 6's a chapter, as
+points, all its dragons together, grow by 6 % of chapter 6's a chapter, as
 the gold of the stage rewards buys the hero's attack steps about linearly
-(tools/balance.py plays the curve). Hard and nightmare multiply them by the
+(tools/balance.py plays the curve); the ring chapters' carriages have a
+fifth less. Hard and nightmare multiply them by the
 level's 龙血倍率 (150 % and 225 %, later 160 % and 250 %).
 """
 
@@ -137,18 +138,25 @@ def dragon_row(did, kind, attack, skills, speed, capacity, traits, path="path/�
 
 
 def carriage_hp(c):
+    return int(round(chapter_carriage_hp(c) * (RING_HP if c % 5 == 0 else 1), -1))
+
+
+def chapter_carriage_hp(c):
     if c <= CARRIAGE_HP_BEND:
         return int(round(CARRIAGE_HP_1 * CARRIAGE_HP_GROWTH ** (c - 1), -1))
     # Past the bend a chapter's hit points, all its dragons' carriages
     # together, grow by a fixed step: its dragons grow longer and more
     # numerous while the gold a player earns buys hero attack only linearly.
-    bend = len(dragons_of_chapter(CARRIAGE_HP_BEND)) * (20 + CARRIAGE_HP_BEND) * carriage_hp(CARRIAGE_HP_BEND)
+    bend = len(dragons_of_chapter(CARRIAGE_HP_BEND)) * (20 + CARRIAGE_HP_BEND) * chapter_carriage_hp(CARRIAGE_HP_BEND)
     total = bend * (1 + CARRIAGE_HP_LATE_STEP * (c - CARRIAGE_HP_BEND))
     return int(round(total / (len(dragons_of_chapter(c)) * (20 + c)), -1))
 
 
 CARRIAGE_HP_1, CARRIAGE_HP_GROWTH = 100, 1.3
-CARRIAGE_HP_BEND, CARRIAGE_HP_LATE_STEP = 6, 0.08
+CARRIAGE_HP_BEND, CARRIAGE_HP_LATE_STEP = 6, 0.06
+# The ring road's chapters are softer: the dragons circling the hero are
+# harder to follow and to keep away from than on the ordinary roads.
+RING_HP = 0.8
 
 
 def dragon_attack(c):
