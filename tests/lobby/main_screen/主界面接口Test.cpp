@@ -35,6 +35,13 @@ class 主界面接口Test : public test::LobbyTest {
     auto* w = mgr_->getWindow<功能占位界面>(模板);
     return w && w->gameObject()->activeInHierarchy() ? w->窗口名 : "";
   }
+  // The full screen a tab opened: its own window once its template ships,
+  // else the stand-in naming it.
+  std::string 全屏(const std::string& 名字) {
+    auto* w = mgr_->getWindow<BaseWindow>(名字);
+    if (w && w->gameObject()->activeInHierarchy()) return 名字;
+    return Placeholder("功能占位全屏");
+  }
 };
 
 TEST_F(主界面接口Test, TheChapterViewAnswersTheSeam) {
@@ -117,10 +124,10 @@ TEST_F(主界面接口Test, TheBarPressesItsWeaponTabAndOnlyUnlockedCharacterAnd
   for (const Case& c : {Case{&Top栏接口::点击角色解锁, 20, "装备界面"}, Case{&Top栏接口::点击挑战解锁, 30, "挑战界面"}}) {
     Bar().底部栏切换(2);
     EXPECT_FALSE((Bar().*c.press)()) << c.screen << " locked";
-    EXPECT_EQ(Placeholder("功能占位全屏"), "") << c.screen;
+    EXPECT_EQ(全屏(c.screen), "") << c.screen;
     user().Save关卡(c.解锁关卡, 100);
     EXPECT_TRUE((Bar().*c.press)()) << c.screen;
-    EXPECT_EQ(Placeholder("功能占位全屏"), c.screen);
+    EXPECT_EQ(全屏(c.screen), c.screen);
   }
 }
 
