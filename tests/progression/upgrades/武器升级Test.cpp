@@ -335,9 +335,10 @@ TEST_F(武器升级Test, TheUnlockButtonLeadsWhereTheActivationSays) {
   const Case cases[] = {
       {激活类型::关卡获得, 21, {"tab 2", "chapter 21"}, true},
       {激活类型::关卡获得, 99999, {"tab 2"}, false},
-      // No shop or sign-in window is shipped with this layer: nothing opens.
-      {激活类型::碎片获得, 30, {}, false},
-      {激活类型::商店获得, 0, {}, false},
+      // The shop ships with this layer and takes over; the sign-in window
+      // is the lobby's, so here nothing opens.
+      {激活类型::碎片获得, 30, {}, true},
+      {激活类型::商店获得, 0, {}, true},
       {激活类型::指定武器, 0, {}, false},
       {激活类型::收藏获得, 0, {"tab 2"}, true},
   };
