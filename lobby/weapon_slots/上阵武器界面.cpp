@@ -12,6 +12,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/weapon_slots/Comp武器.h"
 #include "player/Task数据.h"
@@ -202,7 +203,37 @@ bool 上阵武器界面::重建() {
     c->SetUp(row, index++, false);
     未解锁武器.push_back(c);
   }
+  排版();
   return true;
+}
+
+void 上阵武器界面::排版() {
+  // The groups stack from the top of the scrolled content, each as tall as
+  // its rows of cards; a title line leads each group.
+  eng::GameObject* content = 部件("内容");
+  auto* contentRect = content ? content->GetComponent<eng::RectTransform>() : nullptr;
+  if (!contentRect) return;
+  constexpr float kTitle = 60.f, kRow = 260.f;
+  const float height = contentRect->sizeDelta().y;
+  float cursor = 0;
+  auto place = [&](const char* name, float h, float x) {
+    eng::GameObject* g = 部件(name);
+    auto* r = g ? g->GetComponent<eng::RectTransform>() : nullptr;
+    if (!r) return;
+    if (h > 0) r->set_sizeDelta({r->sizeDelta().x, h});
+    r->set_anchoredPosition({x < -9999 ? r->anchoredPosition().x : x, height / 2 - cursor - (h > 0 ? h : kTitle) / 2});
+  };
+  auto group = [&](const char* title, std::vector<const char*> extras, const char* grid, size_t cards) {
+    place(title, 0, -10000);
+    for (const char* e : extras) place(e, 0, -10000);
+    cursor += kTitle;
+    const float h = std::max<float>(1.f, static_cast<float>((cards + 3) / 4) * kRow);
+    place(grid, h, 0);
+    cursor += h;
+  };
+  group("上阵标题", {"上阵数量", "上阵可升级"}, "已装备武器节点", 上阵8把.size());
+  group("拥有标题", {"拥有可升级"}, "已解锁武器节点", 解锁的武器.size());
+  group("未解锁标题", {}, "未解锁武器节点", 未解锁武器.size());
 }
 
 void 上阵武器界面::统计装备武器(int 上阵武器) {

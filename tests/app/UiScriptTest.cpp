@@ -138,6 +138,9 @@ TEST(UiScriptTest, AFailingStepExitsFourAtItsLine) {
       {"wait 2x\n", 1, "wait N | wait Ns"},
       {"wait-for 开始按钮 10\n", 1, "wait-for 开始按钮 Ns"},
       {"devmenu-press 资源|\n", 1, "devmenu-press LABEL"},
+      {"grant 金币\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
+      {"grant 碎片 20000 x\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
+      {"grant 金币 -5\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
   };
   std::vector<std::string> steps;
   for (const Case& c : cases) steps.push_back(c.steps);
