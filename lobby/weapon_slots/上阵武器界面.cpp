@@ -10,7 +10,11 @@
 #include "core/object_pool/ResourceHelp.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/SettingsStore.h"
+#include "config/misc_tables/引导配置.h"
+#include "lobby/tutorial_view/引导界面.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -89,12 +93,27 @@ void 上阵武器界面::OpenWindow() {
     if (help.Get主角等级(hero) >= 0 && !help.Get拥有武器(u.L[0])) help.获得武器(u.L[0]);
   BaseWindow::OpenWindow();
   更新界面();
+  引导一键升级();
   Common::控制时间倍数(1);
   if (M1::Window管理器::动效()) {
     UI动效::卡片依次出现(上阵8把, 卡牌出现间隔, "", nullptr);
     UI动效::卡片依次出现(解锁的武器, 卡牌出现间隔, "", nullptr);
     UI动效::卡片依次出现(未解锁武器, 卡牌出现间隔, "", nullptr);
   }
+}
+
+void 上阵武器界面::引导一键升级() {
+  // The weapon tutorial's step on this screen, once: step 3 of the
+  // character feature's reveal leads to the one-tap upgrade.
+  eng::SettingsStore* store = eng::Context::Current().settings();
+  const std::string key = "Kavo引导角色功能";
+  if (!store || store->GetInt(key, 0) != 3) return;
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  引导界面* overlay = wm ? wm->GetWindow<引导界面>() : nullptr;
+  const bool late = User::Instance().Level进度1 >= 4;
+  if (overlay) overlay->引导武器一键升级(late ? 2 : 1);
+  if (引导配置* table = 引导配置::Instance()) table->设置对话(late ? "回到战场" : "一口气升级吧", 4, 0);
+  store->SetInt(key, 4);
 }
 
 void 上阵武器界面::CloseWindow() {
