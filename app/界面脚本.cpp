@@ -24,6 +24,8 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiQuery.h"
 #include "net/neighbours/Top栏接口.h"
+#include "player/User.h"
+#include "player/UserHelp.h"
 
 namespace {
 
@@ -168,6 +170,22 @@ std::string 截图(const std::string& file) {
   return {};
 }
 
+// grant: a currency by its name, or a weapon's fragments, added to the
+// player record and saved, as a reward would (a tester's shortcut to a state).
+std::string 发放(const 界面脚本步骤& s) {
+  if (!User::Instance().I) return "there is no player record yet";
+  UserHelp& help = UserHelp::Instance();
+  if (s.路径 == "碎片") {
+    help.获得碎片(s.数, std::stoi(s.文本));
+  } else {
+    const auto kind = cfg::ParseEnum<货币枚举>(s.路径);
+    if (!kind) return "no currency " + s.路径;
+    help.获得货币(*kind, s.数);
+  }
+  User::Instance().及时保存数据(true);
+  return {};
+}
+
 // One step; the reason when it failed.
 eng::Task<std::string> 执行(const 界面脚本步骤& s) {
   const std::string& c = s.命令;
@@ -250,6 +268,7 @@ eng::Task<std::string> 执行(const 界面脚本步骤& s) {
   }
   if (c == "screenshot") co_return 截图(s.路径);
   if (c == "drag") co_return co_await 拖动(eng::UiQuery::Find(s.路径), s.路径, s.横, s.纵);
+  if (c == "grant") co_return 发放(s);
   co_return "unknown step " + c;
 }
 
@@ -303,6 +322,7 @@ const char* 界面脚本::帮助() {
          "                      wait-gone PATH [Ns], wait-scene NAME [Ns], expect-text PATH TEXT,\n"
          "                      expect-active PATH, devmenu open|closed, devmenu-press LABEL[|LABEL...], kill,\n"
          "                      drag PATH DX DY (a finger moved from PATH's centre by DX, DY screen pixels, y up),\n"
+         "                      grant CURRENCY N | grant 碎片 WEAPON N (a test record's money or fragments),\n"
          "                      screenshot FILE; # starts a comment. Exit 0 after the last step, 4 when a step\n"
          "                      fails (\"ui-script:LINE: ...\" on stderr); the last stdout line is the result.\n";
 }
@@ -376,6 +396,18 @@ bool 界面脚本::解析(const std::string& text, std::vector<界面脚本步�
     } else if (c == "drag") {
       if (n != 4 || !整数(w[2], s.横) || !整数(w[3], s.纵)) return bad("drag PATH DX DY");
       s.路径 = w[1];
+    } else if (c == "grant") {
+      // grant CURRENCY N | grant 碎片 WEAPON N
+      int count = 0;
+      const bool fragments = n == 4 && w[1] == "碎片";
+      if (!(n == 3 || fragments) || !整数(w[n - 1], count) || count < 0 || (fragments && !整数(w[2], s.数)))
+        return bad("grant CURRENCY N | grant 碎片 WEAPON N");
+      s.路径 = w[1];
+      if (fragments) {
+        s.文本 = w[3];
+      } else {
+        s.数 = count;
+      }
     } else {
       why = "unknown step \"" + c + "\"";
       return false;

@@ -25,6 +25,9 @@
 //   devmenu-press L[|L…]    presses the developer panels' buttons in turn
 //   kill                    the process ends at once, as if killed
 //   screenshot FILE         a PNG of the frame as it stands
+//   grant CURRENCY N        adds N of a currency (金币, 灵玉 …) to the
+//                           player record and saves it
+//   grant 碎片 WEAPON N      adds N fragments of that weapon, the same way
 //
 // `#` starts a comment; PATH is an eng::UiQuery path ("//" any depth).
 // Waits count unscaled time. After the last step the game exits 0; a failed

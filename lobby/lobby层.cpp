@@ -14,6 +14,7 @@
 #include "lobby/stamina/体力弹窗.h"
 #include "lobby/tutorial_view/引导界面.h"
 #include "lobby/weapon_slots/上阵武器界面.h"
+#include "lobby/where_to_get/跳转界面.h"
 #include "net/neighbours/Top栏接口.h"
 
 namespace {
@@ -55,6 +56,8 @@ struct lobby层注册 {
   // weapon deployment: the upgrade window deploys and rebuilds through the screen.
   eng::Seam<上阵武器界面接口>::Registration 上阵武器 =
       eng::Seam<上阵武器界面接口>::Install(std::make_unique<上阵武器界面应答>());
+  // where-to-get: every shortage of the player-data service opens it.
+  eng::Seam<跳转界面接口>::Registration 跳转 = eng::Seam<跳转界面接口>::Install(std::make_unique<跳转界面应答>());
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
     data/templates/Window/武器升级.json      the weapon detail and upgrade window
     data/templates/Window/上阵武器界面.json  the weapon deployment screen with its card
+    data/templates/Window/跳转界面.json      the where-to-get window
 
 Placeholder art: flat colours and labelled stand-ins for every icon, laid
 out for the 720 x 1280 reference canvas. Objects carry the names the
@@ -213,7 +214,46 @@ def deployment_screen():
         children=[body], active=False)
 
 
+# Where each missing item is found, and each source's text and order.
+SOURCES = {"金币": ["关卡进度", "关卡", "商店"], "灵玉": ["关卡进度", "商店", "关卡"],
+           "武器碎片": ["关卡", "副本", "商店"], "装备碎片": ["关卡", "商店", "副本"]}
+JUMP_KINDS = {"关卡进度": 0, "商店": 1, "关卡": 2, "副本": 3}
+SOURCE_ROWS = [("关卡进度", "领取关卡阶段奖励", 0), ("关卡", "通关关卡获得", 1), ("副本", "挑战副本获得", 2),
+               ("商店", "在商店购买", 3)]
+
+
+def where_to_get():
+    source_row = node("Base跳转", rect((520, 80)), image("#3D2D55"), children=[
+        node("content", rect((340, 60), (-80, 0)), text("", 26, "#FFFFFF", "MiddleLeft"), label("")),
+        button("button", (140, 60), (180, 0), "#5DBB4A", "前往", font=26),
+    ], active=False)
+    cell = {"name": "目标", "components": [rect((120, 120), (0, 150)), {"type": "Comp奖励Icon", "fields": {
+        "背景": "背景", "Icon": "图标", "卡片背景图": "背景", "图标": "图标", "数量": "数量"}}], "children": [
+        node("背景", rect(preset="StretchAll"), image("#E8B33A")),
+        node("图标", rect((100, 100)), image()),
+        node("数量", rect((112, 34), (0, -42)), text("", 24))]}
+    body = node("主体", rect((600, 720)), image("#F4EBD9", ray=True), children=[
+        node("TextTitle", rect((560, 60), (0, 310)), text("", 38, "#5A3A1A"), label("")),
+        cell,
+        node("Text名字", rect((560, 40), (0, 60)), text("", 28, "#5A3A1A"), label("")),
+        node("Text目的", rect((560, 36), (0, 20)), text("", 24, "#806040"), label("")),
+        node("获取途径", rect((560, 36), (0, -25)), text("", 24, "#5A3A1A"), label("获取途径")),
+        node("跳转Tran", rect((540, 280), (0, -190)), {"type": "VerticalLayoutGroup", "fields": {
+            "spacing": 10, "childAlignment": "UpperCenter"}}),
+        source_row,
+        button("关闭", (64, 64), (270, 330), "#A04040", caption="X", font=32),
+    ])
+    return node("跳转界面", rect(preset="StretchAll"), {"type": "跳转界面", "fields": {
+        "Layer": 6, "is弹窗": True, "打开动效": 2, "关闭动效": 0, "主体": "主体", "通用掩码": "遮罩",
+        "目标": "主体/目标", "Text名字": "主体/Text名字", "Text目的": "主体/Text目的", "TextTitle": "主体/TextTitle",
+        "跳转Tran": "主体/跳转Tran", "Base跳转": "主体/Base跳转",
+        "跳转配置s": [{"Type": JUMP_KINDS[t], "Content": c, "Order": o} for t, c, o in SOURCE_ROWS],
+        "来源配置": [{"名字": k, "来源": [JUMP_KINDS[t] for t in v]} for k, v in SOURCES.items()]}},
+        children=[node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True)), body], active=False)
+
+
 def main():
+    write(ROOT / "data" / "templates" / "Window" / "跳转界面.json", where_to_get())
     write(ROOT / "data" / "templates" / "Window" / "武器升级.json", upgrade_window())
     write(ROOT / "data" / "templates" / "Window" / "上阵武器界面.json", deployment_screen())
 

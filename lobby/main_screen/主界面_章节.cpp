@@ -303,8 +303,9 @@ void 主界面::特点和推荐(属性 当前属性, const std::string& 当前�
 }
 
 void 主界面::查看武器详情(int i) {
-  if ((i == 1 ? cur武器商品 : cur武器商品2) == nullptr) return;
-  打开指定窗口("武器升级");
+  const 武器单独Data* weapon = i == 1 ? cur武器商品 : cur武器商品2;
+  if (weapon == nullptr) return;
+  打开武器升级(weapon->武器ID);
 }
 
 void 主界面::延迟更新主界面形象() {

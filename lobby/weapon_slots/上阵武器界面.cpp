@@ -10,8 +10,13 @@
 #include "core/object_pool/ResourceHelp.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/SettingsStore.h"
+#include "config/misc_tables/引导配置.h"
+#include "lobby/tutorial_view/引导界面.h"
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/weapon_slots/Comp武器.h"
 #include "player/Task数据.h"
@@ -88,12 +93,27 @@ void 上阵武器界面::OpenWindow() {
     if (help.Get主角等级(hero) >= 0 && !help.Get拥有武器(u.L[0])) help.获得武器(u.L[0]);
   BaseWindow::OpenWindow();
   更新界面();
+  引导一键升级();
   Common::控制时间倍数(1);
   if (M1::Window管理器::动效()) {
     UI动效::卡片依次出现(上阵8把, 卡牌出现间隔, "", nullptr);
     UI动效::卡片依次出现(解锁的武器, 卡牌出现间隔, "", nullptr);
     UI动效::卡片依次出现(未解锁武器, 卡牌出现间隔, "", nullptr);
   }
+}
+
+void 上阵武器界面::引导一键升级() {
+  // The weapon tutorial's step on this screen, once: step 3 of the
+  // character feature's reveal leads to the one-tap upgrade.
+  eng::SettingsStore* store = eng::Context::Current().settings();
+  const std::string key = "Kavo引导角色功能";
+  if (!store || store->GetInt(key, 0) != 3) return;
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  引导界面* overlay = wm ? wm->GetWindow<引导界面>() : nullptr;
+  const bool late = User::Instance().Level进度1 >= 4;
+  if (overlay) overlay->引导武器一键升级(late ? 2 : 1);
+  if (引导配置* table = 引导配置::Instance()) table->设置对话(late ? "回到战场" : "一口气升级吧", 4, 0);
+  store->SetInt(key, 4);
 }
 
 void 上阵武器界面::CloseWindow() {
@@ -202,7 +222,37 @@ bool 上阵武器界面::重建() {
     c->SetUp(row, index++, false);
     未解锁武器.push_back(c);
   }
+  排版();
   return true;
+}
+
+void 上阵武器界面::排版() {
+  // The groups stack from the top of the scrolled content, each as tall as
+  // its rows of cards; a title line leads each group.
+  eng::GameObject* content = 部件("内容");
+  auto* contentRect = content ? content->GetComponent<eng::RectTransform>() : nullptr;
+  if (!contentRect) return;
+  constexpr float kTitle = 60.f, kRow = 260.f;
+  const float height = contentRect->sizeDelta().y;
+  float cursor = 0;
+  auto place = [&](const char* name, float h, float x) {
+    eng::GameObject* g = 部件(name);
+    auto* r = g ? g->GetComponent<eng::RectTransform>() : nullptr;
+    if (!r) return;
+    if (h > 0) r->set_sizeDelta({r->sizeDelta().x, h});
+    r->set_anchoredPosition({x < -9999 ? r->anchoredPosition().x : x, height / 2 - cursor - (h > 0 ? h : kTitle) / 2});
+  };
+  auto group = [&](const char* title, std::vector<const char*> extras, const char* grid, size_t cards) {
+    place(title, 0, -10000);
+    for (const char* e : extras) place(e, 0, -10000);
+    cursor += kTitle;
+    const float h = std::max<float>(1.f, static_cast<float>((cards + 3) / 4) * kRow);
+    place(grid, h, 0);
+    cursor += h;
+  };
+  group("上阵标题", {"上阵数量", "上阵可升级"}, "已装备武器节点", 上阵8把.size());
+  group("拥有标题", {"拥有可升级"}, "已解锁武器节点", 解锁的武器.size());
+  group("未解锁标题", {}, "未解锁武器节点", 未解锁武器.size());
 }
 
 void 上阵武器界面::统计装备武器(int 上阵武器) {

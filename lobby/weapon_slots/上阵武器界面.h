@@ -52,6 +52,8 @@ class 上阵武器界面 : public BaseWindow {
   Comp武器* 新卡片(const 武器单独配置::行& row, eng::GameObject* parent);
   // False when a locked weapon was granted (the pass starts over).
   bool 重建();
+  void 引导一键升级();
+  void 排版();
 };
 
 ENG_FIELDS_DERIVED(上阵武器界面, BaseWindow, 卡牌出现间隔)

@@ -138,6 +138,9 @@ TEST(UiScriptTest, AFailingStepExitsFourAtItsLine) {
       {"wait 2x\n", 1, "wait N | wait Ns"},
       {"wait-for 开始按钮 10\n", 1, "wait-for 开始按钮 Ns"},
       {"devmenu-press 资源|\n", 1, "devmenu-press LABEL"},
+      {"grant 金币\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
+      {"grant 碎片 20000 x\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
+      {"grant 金币 -5\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
   };
   std::vector<std::string> steps;
   for (const Case& c : cases) steps.push_back(c.steps);
@@ -266,6 +269,49 @@ TEST_F(UiScriptPlayThrough, LaunchMainScreenFirstLevelBattle) {
   std::error_code ec;
   EXPECT_GT(fs::file_size(dir / "main.png", ec), 10000u) << "the main screen drawn";
   EXPECT_GT(fs::file_size(dir / "battle.png", ec), 10000u);
+}
+
+// A weapon upgraded by taps survives a kill right after it: level, gold
+// and fragments are saved together at once. Without gold, the grey button
+// opens the where-to-get window for gold.
+TEST_F(UiScriptPlayThrough, AnUpgradeByTapsSurvivesAKillAndAShortageOpensWhereToGet) {
+  if (!eng::Context::Current().scenes().IsRegistered("主界面"))
+    GTEST_SKIP() << "the scene 主界面 is not registered: the lobby cannot be reached";
+  const std::string lobby =
+      "wait-scene 启动\n"
+      "wait-for 开始按钮\n"
+      "click 开始按钮\n"
+      "wait-scene 主界面 20s\n"
+      "wait-for Top栏 10s\n"
+      "wait 1s\n";
+  const std::string card =
+      "tab 4\n"
+      "wait 1s\n"
+      "click 上阵武器界面//已装备武器节点/Comp武器紫色\n"
+      "wait-for 武器升级//升级总按钮\n"
+      "wait 1s\n";
+  test::TempDir dir;
+  // The purple slot card holds weapon 20000: its first level is free, the
+  // second asks 200 gold and 10 fragments.
+  Outcome r = Script(dir, lobby + "grant 金币 5000\ngrant 碎片 20000 40\n" + card +
+                              "click 武器升级//升级按钮\nwait 2\nclick 武器升级//升级按钮\nwait 2\n"
+                              "expect-text 武器升级//等级 3级\nkill\n");
+  EXPECT_TRUE(r.killed) << r.status << r.err;
+  r = Script(dir, lobby + card +
+                      "expect-text 武器升级//等级 3级\n"
+                      "expect-text 武器升级//碎片进度数值 30/15\n"
+                      "expect-text 武器升级//需要多少钱 800\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.result["result"], "ok") << r.err;
+
+  test::TempDir poor;
+  r = Script(poor, lobby + "grant 碎片 20000 40\n" + card +
+                       "click 武器升级//升级按钮\nwait 2\n"
+                       "click 武器升级//升级灰色\n"
+                       "wait-for 跳转界面\n"
+                       "expect-text 跳转界面//TextTitle 金币不足\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.result["result"], "ok") << r.err;
 }
 
 }  // namespace

@@ -319,6 +319,11 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
          EXPECT_NE(M1::Window管理器::Instance()->getWindow<BaseWindow>("收集武器界面"), nullptr);
          eng::Seam<收集武器界面接口>::Get().更新数据和界面();
        }},
+      {"跳转界面接口 (lobby: 跳转界面)", Installed<跳转界面接口>(),
+       [this] {
+         eng::Seam<跳转界面接口>::Get().打开("金币", "", 0);
+         EXPECT_TRUE(Shown("跳转界面")) << "a shortage opens the where-to-get window";
+       }},
   };
   for (const auto& s : seams) {
     SCOPED_TRACE(s.name);
@@ -332,7 +337,6 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
 // the test above.
 TEST_F(游戏装配Test, SeamsOfLayersNotBuiltYetAnswerTheirDefaults) {
   const std::vector<std::pair<const char*, std::function<bool()>>> waiting{
-      {"跳转界面接口 (lobby: 跳转界面)", Installed<跳转界面接口>()},
       {"主界面接口 (lobby: 主界面, while it exists)", Installed<主界面接口>()},
       {"Top栏接口 (lobby: Top栏, while it exists)", Installed<Top栏接口>()},
       {"战场管理接口 (battle: 战场管理, during a battle)", Installed<战场管理接口>()},

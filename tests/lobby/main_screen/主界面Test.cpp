@@ -190,13 +190,13 @@ TEST_F(主界面Test, TheStartRefusesInOrderLockedEmptySlotThenShortOfStamina) {
   EXPECT_EQ(Scene(), "主界面");
   EXPECT_EQ(m->cur章节, 1);
   EXPECT_EQ(Stamina(), 30);
-  // An empty slot: the weapon screen (its stand-in) opens.
+  // An empty slot: the weapon screen opens.
   m->最新章节();
   user().L[3] = 0;
   m->开始游戏();
   Frames(2);
   EXPECT_EQ(Scene(), "主界面");
-  EXPECT_TRUE(Shown("功能占位全屏"));
+  EXPECT_TRUE(Shown("上阵武器界面"));
   user().L = User::默认武器();
   mgr_->OpenWindow("主界面");
   // Two stamina: the popup opens and no transition shows.

@@ -7,6 +7,7 @@
 #include "config/misc_tables/任务数据.h"
 #include "config/neighbours/引导界面接口.h"
 #include "engine/storage/SettingsStore.h"
+#include "progression/upgrades/武器升级.h"
 #include "tests/lobby/support/LobbyTest.h"
 #include "ui/widgets/Comp红点.h"
 
@@ -180,7 +181,11 @@ TEST_F(主界面特点Test, FromChapterFiveTheDragonsElementShowsAndTheRecommend
   ASSERT_TRUE(m->cur武器商品);
   EXPECT_EQ(m->cur武器商品->武器ID, Row(10)->推荐武器[0]);
   ASSERT_TRUE(Press("主体/特点J节点/推荐节点/推荐武器1"));
-  EXPECT_TRUE(Shown("功能占位界面"));
+  ASSERT_TRUE(Shown("武器升级"));
+  auto* detail = mgr_->getWindow<武器升级>("武器升级");
+  ASSERT_TRUE(detail && detail->curData);
+  EXPECT_EQ(detail->curData->武器ID, m->cur武器商品->武器ID) << "the detail of the recommended weapon";
+  detail->CloseWindow();
   // The first chapter from 5 whose first dragon has an element.
   int chapter = 0;
   for (int c = 5; c <= 20 && !chapter; ++c) {

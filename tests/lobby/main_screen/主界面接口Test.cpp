@@ -15,6 +15,7 @@
 #include "lobby/tutorial_view/引导界面.h"
 #include "net/neighbours/Top栏接口.h"
 #include "net/neighbours/主界面接口.h"
+#include "progression/upgrades/武器升级.h"
 #include "tests/lobby/support/LobbyTest.h"
 
 // What the other screens ask of the main screen and the bar through their
@@ -104,18 +105,23 @@ TEST_F(主界面接口Test, TheOverlaysFingersAndTheWeaponUpgradeOpenFromTheMain
   EXPECT_TRUE(finger->activeSelf());
 
   Seam().打开武器升级(-5);
-  EXPECT_EQ(Placeholder("功能占位界面"), "") << "an unknown weapon opens nothing";
+  EXPECT_FALSE(Shown("武器升级")) << "an unknown weapon opens nothing";
   const auto& weapons = 武器单独配置::Instance()->GetData();
   ASSERT_FALSE(weapons.empty());
   Seam().打开武器升级(weapons.front()->武器ID);
-  EXPECT_EQ(Placeholder("功能占位界面"), "武器升级");
+  ASSERT_TRUE(Shown("武器升级"));
+  auto* detail = mgr_->getWindow<武器升级>("武器升级");
+  ASSERT_TRUE(detail->curData);
+  EXPECT_EQ(detail->curData->武器ID, weapons.front()->武器ID);
+  EXPECT_FALSE(eng::UiQuery::IsActive(detail->部件("使用按钮"))) << "the main screen's detail deploys nothing";
+  EXPECT_FALSE(eng::UiQuery::IsActive(detail->部件("丢弃按钮")));
 }
 
 TEST_F(主界面接口Test, TheBarPressesItsWeaponTabAndOnlyUnlockedCharacterAndChallengeTabs) {
   EXPECT_FALSE(Bar().点击角色解锁()) << "no bar";
   Enter();
   Bar().点击武器按钮();
-  EXPECT_EQ(Placeholder("功能占位全屏"), "上阵武器界面");
+  EXPECT_TRUE(Shown("上阵武器界面"));
   struct Case {
     bool (Top栏接口::*press)();
     int 解锁关卡;

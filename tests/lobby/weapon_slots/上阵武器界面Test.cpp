@@ -213,4 +213,16 @@ TEST_F(上阵武器界面Test, PressedCardsStopTheScrollAndATapOpensTheUpgradeWi
   EXPECT_TRUE(w->申请上阵s.empty()) << "the window's close clears the pressed cards";
 }
 
+// The weapon tutorial's step on this screen runs once, at step 3.
+TEST_F(上阵武器界面Test, TheTutorialStepRunsOnceAtItsStep) {
+  store().SetInt("Kavo引导角色功能", 2);
+  上阵武器界面* w = Open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(store().GetInt("Kavo引导角色功能", 0), 2) << "not this screen's step yet";
+  w->CloseWindow();
+  store().SetInt("Kavo引导角色功能", 3);
+  Open();
+  EXPECT_EQ(store().GetInt("Kavo引导角色功能", 0), 4);
+}
+
 }  // namespace
