@@ -124,6 +124,8 @@ void Comp宝箱::Awake() {
   wire(视频按钮.Get(this), &Comp宝箱::视频开启宝箱);
   wire(货币按钮.Get(this), &Comp宝箱::金币开启宝箱);
   wire(钻石按钮.Get(this), &Comp宝箱::金币开启宝箱);
+  // A picture that takes presses (the weapon card's) shows the weapon.
+  if (eng::Image* i = 图标.Get(this)) wire(i->gameObject(), &Comp宝箱::查看武器详情);
 }
 
 void Comp宝箱::Update() {
