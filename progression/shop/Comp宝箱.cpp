@@ -414,7 +414,6 @@ void Comp宝箱::金币开启宝箱() {
       M1::存档合并 whole;
       const int after = UserHelp::Instance().Get货币(d.货币);
       const int total = 碎片总数();
-      const int count = self->Get数量();
       self->开启宝箱();
       if (d.商店类型 == 商店类型::每日商店) {
         if (d.货币 == 货币枚举::灵玉) {
@@ -424,7 +423,6 @@ void Comp宝箱::金币开启宝箱() {
           上报(4, 原因::coin_buy, d.奖励数量, total, total + d.奖励数量);
         }
       }
-      (void)count;
     };
     help.消耗货币并执行(d.货币, C, d, paid);
     return;
