@@ -87,8 +87,9 @@ def goods_card():
         node("名字", rect((w, 34), (0, 126)), text("", 22), label("")),
         node("图标", rect((110, 110), (0, 40)), image("#FFD54A")),
         node("数量", rect((w, 30), (0, -30)), text("", 24, "#FFE070")),
-        node("碎片标识", rect((36, 36), (74, 70)), image("#9C4DCC"), children=[
-            node("字", rect((36, 36)), text("碎", 20))], active=False),
+        node("碎片标识", rect((34, 34), (74, 70)), image("#9C4DCC"), children=[
+            node("片", rect((14, 22), (-4, 2)), image("#FFFFFF")),
+            node("片2", rect((10, 14), (8, -6)), image("#E0C8F0"))], active=False),
         badge("大折扣", (-70, 92), "#E53935"),
         badge("小折扣", (-70, 92), "#F08A24"),
         node("免费红点", rect((24, 24), (94, 138)), image("#FF3030"), active=False),

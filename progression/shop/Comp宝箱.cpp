@@ -124,6 +124,8 @@ void Comp宝箱::Awake() {
   wire(视频按钮.Get(this), &Comp宝箱::视频开启宝箱);
   wire(货币按钮.Get(this), &Comp宝箱::金币开启宝箱);
   wire(钻石按钮.Get(this), &Comp宝箱::金币开启宝箱);
+  // A picture that takes presses (the weapon card's) shows the weapon.
+  if (eng::Image* i = 图标.Get(this)) wire(i->gameObject(), &Comp宝箱::查看武器详情);
 }
 
 void Comp宝箱::Update() {
@@ -301,23 +303,25 @@ void Comp宝箱::自动分配购买类型OnClick() {
     return;
   }
   UserHelp& help = UserHelp::Instance();
-  const auto [freeUsed, adsUsed] = help.Get每日商店免费次数(*curdata);
-  if (freeUsed < curdata->免费次数) {
+  // The good as clicked: the shop's callback may hand this pooled card another.
+  const 商店Data d = *curdata;
+  const auto [freeUsed, adsUsed] = help.Get每日商店免费次数(d);
+  if (freeUsed < d.免费次数) {
     const int jade = 灵玉();
     const int gold = 金币();
     {
       M1::存档合并 whole;
-      help.当日保存限次("每日真免费次数" + std::to_string(curdata->Id));
+      help.当日保存限次("每日真免费次数" + std::to_string(d.Id));
       开启宝箱();
     }
     更新广告按钮();
-    if (curdata->商店类型 == 商店类型::每日商店 && curdata->货架位置 == 1)
-      上报(2, 原因::shop_free_jade, curdata->奖励数量, jade, 灵玉());
-    else if (curdata->商店类型 == 商店类型::金币商店)
-      上报(1, 原因::shop_free_coin, curdata->奖励数量, gold, 金币());
+    if (d.商店类型 == 商店类型::每日商店 && d.货架位置 == 1)
+      上报(2, 原因::shop_free_jade, d.奖励数量, jade, 灵玉());
+    else if (d.商店类型 == 商店类型::金币商店)
+      上报(1, 原因::shop_free_coin, d.奖励数量, gold, 金币());
     return;
   }
-  if (adsUsed < curdata->广告次数) {
+  if (adsUsed < d.广告次数) {
     视频开启宝箱();
     return;
   }
@@ -341,8 +345,12 @@ void Comp宝箱::视频开启宝箱() {
   eng::Ref<Comp宝箱> self(this);
   const std::string chest = curdata->奖励类型;
   const bool isChest = curdata->商店类型 == 商店类型::宝箱商店;
-  auto success = [self, chest, isChest] {
+  // The ad pays for the good it was played for, even if the card was
+  // refilled while the ad ran.
+  std::shared_ptr<商店Data> good = curdata;
+  auto success = [self, chest, isChest, good] {
     if (!self) return;
+    self->curdata = good;
     self->视频成功开启();
     if (isChest) 宝箱任务(chest);
     self->更新广告按钮();
@@ -412,7 +420,6 @@ void Comp宝箱::金币开启宝箱() {
       M1::存档合并 whole;
       const int after = UserHelp::Instance().Get货币(d.货币);
       const int total = 碎片总数();
-      const int count = self->Get数量();
       self->开启宝箱();
       if (d.商店类型 == 商店类型::每日商店) {
         if (d.货币 == 货币枚举::灵玉) {
@@ -422,7 +429,6 @@ void Comp宝箱::金币开启宝箱() {
           上报(4, 原因::coin_buy, d.奖励数量, total, total + d.奖励数量);
         }
       }
-      (void)count;
     };
     help.消耗货币并执行(d.货币, C, d, paid);
     return;

@@ -7,6 +7,7 @@
 #include "engine/json/Json.h"
 #include "player/广告目的.h"
 #include "core/dialogs/Base确认界面.h"
+#include "core/window_manager/窗口入口.h"
 #include "progression/shop/Comp宝箱.h"
 #include "tests/progression/shop/ShopTest.h"
 
@@ -240,6 +241,20 @@ TEST_F(Comp宝箱Test, AWeaponGoodIsBoughtOnceThroughTheDialogAndAnOwnedOneNotAt
   Seconds(0.4f);
   EXPECT_EQ(Jade(), jade);
   EXPECT_EQ(mgr_->getWindow<Base确认界面>("Base确认界面")->isOpen, false);
+}
+
+TEST_F(Comp宝箱Test, TheWeaponPictureOpensTheWeaponScreenByName) {
+  int opened = 0;
+  M1::窗口入口::登记("武器升级", [&opened] { ++opened; });
+  商店界面* w = Open();
+  Comp宝箱* c = w->武器Comp宝箱.Get(w);
+  ASSERT_TRUE(c && c->cur武器商品);
+  ASSERT_TRUE(Press(c->图标.Get(c)->gameObject()));
+  EXPECT_EQ(opened, 1);
+  // A daily card's picture takes no press.
+  Comp宝箱* daily = DailyCard(Good(202));
+  daily->查看武器详情();
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(Comp宝箱Test, ADismissedConfirmationSpendsGrantsAndReportsNothing) {
