@@ -71,4 +71,9 @@ class 主界面接口 {
   virtual void 单选按钮还原(int index) { (void)index; }
   // Shakes the main screen (the chapter dragon's attack).
   virtual void 震动主界面场景() {}
+  // --- sidebar reward ---
+  // The sidebar entry's red dot: shown while 已领取 is false.
+  virtual void check侧边栏(bool 已领取) { (void)已领取; }
+  // Refreshes the right-hand side entries.
+  virtual void 更新右边侧边栏() {}
 };
