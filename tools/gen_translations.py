@@ -778,6 +778,19 @@ ENGLISH.update({
 for _zh, _en in WEAPONS.items():
     ENGLISH[_zh + "主动技能"] = _en + " Active Skill"
 
+# The launch cover and the sidebar reward.
+ENGLISH.update({
+    "屠龙": "Dragon Slayer",
+    "正在唤醒巨龙": "Waking the dragons",
+    "正在打磨武器": "Sharpening the weapons",
+    "正在铺设龙道": "Laying the dragon roads",
+    "侧边栏": "Sidebar",
+    "侧边栏奖励": "Sidebar Reward",
+    "从侧边栏进入游戏即可领取": "Enter the game from the sidebar to claim it",
+    "已经领取": "Claimed",
+    "动效预览": "Preset Preview",
+})
+
 for _zh, _en in WEAPONS.items():
     ENGLISH["获得" + _zh] = "Get " + _en
 

@@ -33,6 +33,11 @@ class Boot : public BaseSingleMono<Boot>, public GameClock {
   eng::Ref<eng::GameObject> 可以作弊Obj;
   std::string 广告播放界面;
   场景事件 启动游戏;
+  // Handed over by the launch for a mini-game host: the sidebar-launch check
+  // with the host's launch scene number, and the stall watchdog. Unset, a
+  // call does nothing.
+  std::function<void(int)> 直接离火剑奖励;
+  std::function<void()> 怎么还在思考;
 
   bool 可以作弊 = false;
   bool 完成双端检查 = false;

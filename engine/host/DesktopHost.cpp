@@ -65,9 +65,11 @@ DesktopHost::DesktopHost(std::filesystem::path userDir) {
   Log::Info(std::string("桌面宿主: 广告 ") + AdsName(options_.ads) + ", 延迟 " + delay.str() + " 秒, 有广告 " +
             (options_.adReady ? "是" : "否"));
   // The phone host reports in once the game is up: at the first frame.
-  Schedule(0, host::kInitSuccess,
-           Payload({{"googleAdid", "00000000-0000-0000-0000-000000000000"},
-                    {"androidAdid", "desktop"}}));
+  Json init = Json::object();
+  init["googleAdid"] = "00000000-0000-0000-0000-000000000000";
+  init["androidAdid"] = "desktop";
+  if (options_.launchScene > 0) init["launchScene"] = std::to_string(options_.launchScene);
+  Schedule(0, host::kInitSuccess, DumpJson(init));
   if (options_.login)
     Schedule(0, host::kLoginSuccess,
              Payload({{"userId", "desktop-player"}, {"time", std::to_string(UnixMs())}, {"token", MakeToken()}}));
@@ -101,6 +103,12 @@ bool DesktopHost::ApplyOptions(const Json& j, DesktopHostOptions& into, std::str
         o.adDelay = v.get<double>();
       } else {
         bad.push_back("adDelay must be a number of seconds from 0 to 600");
+      }
+    } else if (k == "launchScene") {
+      if (v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= 999999) {
+        o.launchScene = static_cast<int>(v.get<int64_t>());
+      } else {
+        bad.push_back("launchScene must be a whole number from 0 to 999999");
       }
     } else if (k == "adReady" || k == "login") {
       if (v.is_boolean()) {

@@ -26,6 +26,7 @@ struct DesktopHostOptions {
   bool adReady = true;   // CheckAdReady reports a rewarded ad
   bool login = true;     // LoginSuccess follows InitSuccess at start
   bool quitOnExit = true;  // "exit" ends the application's loop
+  int launchScene = 0;     // the host's launch scene, reported at start (0: none)
 };
 
 // The host on a desktop: no ads, no analytics back end, but the same calls
@@ -46,7 +47,9 @@ struct DesktopHostOptions {
 // stored setting "host"; the file <user dir>/host.json; the run's script
 // file (SetScriptFile: the game's --host-script or $DRAGON_HOST_SCRIPT);
 // SetAdBehaviour. The setting and the files hold the same JSON object:
-//   {"ads": "success" | "fail" | "none", "adDelay": 0.5, "adReady": true, "login": true}
+//   {"ads": "success" | "fail" | "none", "adDelay": 0.5, "adReady": true, "login": true,
+//    "launchScene": 1104}
+// A launch scene above 0 goes with InitSuccess as "launchScene" (text).
 class DesktopHost : public HostBridge {
  public:
   // Uses the run's user directory (UserDir::Get).

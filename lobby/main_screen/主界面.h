@@ -148,6 +148,12 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   void 打开关卡难度选择界面(int 第一次选择难度);
   void 打开指定窗口(const std::string& swin);
 
+  // ---- Sidebar reward -------------------------------------------------------
+  // The sidebar entry's red dot: shown while 已领取 is false.
+  void check侧边栏(bool 已领取) override;
+  // The right-hand entries: the sidebar entry's dot while its reward waits.
+  void 更新右边侧边栏() override;
+
  protected:
   void Awake() override;
   void Update() override;

@@ -13,7 +13,8 @@ class 主界面场景 {
   static void 注册();
   // Fills the active scene as the lobby.
   static void 构建();
-  // The launch screen's start: a new player gets the new-player record
-  // (30 stamina), and the game goes to the lobby at the latest chapter.
+  // Straight to the lobby at the latest chapter (a record not yet made
+  // gets the new-player record, 30 stamina), without the launch: the game
+  // itself enters through the launch scene.
   static eng::Task<> 进入主界面();
 };

@@ -74,4 +74,9 @@ class 主界面接口 {
   // --- offline reward ---
   // Reads the offline stamp again and redraws the offline bar (after a claim).
   virtual void 更新离线记录时间() {}
+  // --- sidebar reward ---
+  // The sidebar entry's red dot: shown while 已领取 is false.
+  virtual void check侧边栏(bool 已领取) { (void)已领取; }
+  // Refreshes the right-hand side entries.
+  virtual void 更新右边侧边栏() {}
 };

@@ -138,6 +138,13 @@ bool AssetBundle管理器::可用包名(const std::string& name) { return 内容
 
 eng::Task<> AssetBundle管理器::直接下载服务端版本Json() {
   co_await eng::BindOwner{this};
+  // Every way out marks the download ended, so the launch stops waiting.
+  struct 结束标记 {
+    eng::Ref<AssetBundle管理器> m;
+    ~结束标记() {
+      if (m) m->服务端版本下载结束 = true;
+    }
+  } 结束{eng::Ref<AssetBundle管理器>(this)};
   if (Stream测试) {
     const auto path = 流测试目录() / "Vesion.json";
     eng::Log::Info("本地path=" + path.string());

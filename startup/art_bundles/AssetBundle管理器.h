@@ -81,6 +81,8 @@ class AssetBundle管理器 : public M0::BaseSingleMono<AssetBundle管理器> {
   std::map<std::string, int> 服务端版本;
   std::map<std::string, int> 服务端版本2;
   bool 服务端版本下载完成 = false;
+  // The download has ended, arrived or not (no address, refused, broken).
+  bool 服务端版本下载结束 = false;
   // Seconds a request may wait for the server (connection and each read).
   float 请求超时 = 15.f;
   // Seconds one ticket may hold the queue.

@@ -10,6 +10,7 @@
 #include "engine/core/Context.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/HostService.h"
+#include "core/boot/Boot.h"
 #include "engine/host/Redact.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Window.h"
@@ -284,6 +285,17 @@ void GameApp::InitSuccess(const std::string& data) {
   if (!r) return;
   谷歌广告Id = r->googleAdid.value_or("");
   M0::BDebug::Log("解析成功:" + 遮蔽(r->googleAdid) + " " + 遮蔽(r->androidAdid));
+  // The launch scene goes to the launch's sidebar check.
+  if (r->launchScene) {
+    const std::optional<int> scene = 整数(*r->launchScene);
+    M0::Boot* boot = M0::Boot::Instance();
+    if (!scene) {
+      eng::Log::Warning("启动场景不是整数: " + eng::TruncateForLog(*r->launchScene, 40));
+    } else if (boot && boot->直接离火剑奖励) {
+      eng::Log::Info("启动场景: " + std::to_string(*scene));
+      boot->直接离火剑奖励(*scene);
+    }
+  }
 }
 
 void GameApp::LoginSuccess(const std::string& data) {

@@ -32,7 +32,8 @@ std::optional<R> 读成员(const std::string& data, std::initializer_list<std::p
 
 std::optional<回调解析初始化> 回调解析初始化::解析(const std::string& data) {
   return 读成员<回调解析初始化>(data, {{"googleAdid", &回调解析初始化::googleAdid},
-                                        {"androidAdid", &回调解析初始化::androidAdid}});
+                                        {"androidAdid", &回调解析初始化::androidAdid},
+                                        {"launchScene", &回调解析初始化::launchScene}});
 }
 
 std::optional<回调解析登入成功> 回调解析登入成功::解析(const std::string& data) {

@@ -41,6 +41,8 @@ enum class 广告目的枚举 : int { STARTUP_AD_PLACE_(CFG_ENUM_MEMBER_) };
 struct 回调解析初始化 {
   std::optional<std::string> googleAdid;
   std::optional<std::string> androidAdid;
+  // The host's launch scene number (a sidebar launch is 1104 or 1271).
+  std::optional<std::string> launchScene;
   static std::optional<回调解析初始化> 解析(const std::string& data);
 };
 

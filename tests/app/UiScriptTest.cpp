@@ -78,15 +78,15 @@ std::vector<Outcome> Scripts(const test::TempDir& dir, const std::vector<std::st
   return out;
 }
 
-TEST(UiScriptTest, StepsDriveTheLaunchSceneAndTheLastLineSaysSo) {
+TEST(UiScriptTest, StepsDriveTheLaunchAndTheLastLineSaysSo) {
   test::TempDir dir;
   const Outcome r = Script(dir,
-                       "# the launch scene\n"
-                       "wait-scene 启动\n"
-                       "wait-for Canvas//开始按钮 2s\n"
-                       "expect-active 开始按钮\n"
-                       "click 开始按钮   # counts its clicks\n"
-                       "expect-text 开始按钮 点击1次\n"
+                       "# the launch cover, then the first-run battle\n"
+                       "wait-scene 主场景\n"
+                       "wait-for 加载界面/转场3 2s\n"
+                       "expect-text 转场3/标题 屠龙   # the cover's title\n"
+                       "wait-scene 战斗 10s\n"
+                       "wait-gone 加载界面/转场3 5s\n"
                        "click? 没有这个按钮\n"
                        "key space\n"
                        "wait 3\n"
@@ -101,8 +101,8 @@ TEST(UiScriptTest, StepsDriveTheLaunchSceneAndTheLastLineSaysSo) {
   EXPECT_EQ(r.result["script"], "steps.txt");
   EXPECT_EQ(r.result["result"], "ok");
   EXPECT_EQ(r.result["line"], 15) << "the last step's line";
-  // The launch scene's start button leads a new player to the lobby.
-  EXPECT_EQ(r.result["scene"], "主界面");
+  // A new player's launch leads to the first-run battle by itself.
+  EXPECT_EQ(r.result["scene"], "战斗");
   EXPECT_GT(r.result["frames"].get<long>(), 30 + 3);
   EXPECT_LT(r.result["frames"].get<long>(), 6000) << "the run ends with the script";
   EXPECT_EQ(r.err.find("ui-script:"), std::string::npos) << r.err;
@@ -119,21 +119,21 @@ TEST(UiScriptTest, AFailingStepExitsFourAtItsLine) {
     const char* why;
   };
   const Case cases[] = {
-      {"wait-scene 启动\nclick 没有这个按钮\nwait 1\n", 2, "no active element at 没有这个按钮"},
-      {"wait-scene 启动\nclick 开始按钮\nexpect-text 开始按钮 点击9次\n", 3, "shows \"点击1次\""},
-      {"wait-scene 启动\nexpect-active 没有这个按钮\n", 2, "does not exist"},
+      {"wait-scene 主场景\nclick 没有这个按钮\nwait 1\n", 2, "no active element at 没有这个按钮"},
+      {"wait-scene 主场景\nwait-for 转场3 2s\nexpect-text 转场3/标题 开始\n", 3, "shows \"屠龙\""},
+      {"wait-scene 主场景\nexpect-active 没有这个按钮\n", 2, "does not exist"},
       {"wait-for 没有这个按钮 0.5s\n", 1, "is not active after"},
-      {"wait-scene 启动\nwait-gone 开始按钮 0.2s\n", 2, "is still active"},
-      {"wait-scene 战斗 0.5s\n", 1, "not \"战斗\""},
-      {"wait-scene 启动\ntab 3\n", 2, "there is no tab bar"},
-      {"wait-scene 启动\nopen 没有这个界面\n", 2, "no window 没有这个界面"},
-      {"wait-scene 启动\nkey 没有这个键\n", 2, "unknown key"},
-      {"wait-scene 启动\ndevmenu-press 加金币\n", 2, "the developer menu is closed"},
+      {"wait-scene 主场景\nwait-gone 转场3 0.02s\n", 2, "is still active"},
+      {"wait-scene 主界面 0.5s\n", 1, "not \"主界面\""},
+      {"wait-scene 主场景\ntab 3\n", 2, "there is no tab bar"},
+      {"wait-scene 主场景\nopen 没有这个界面\n", 2, "no window 没有这个界面"},
+      {"wait-scene 主场景\nkey 没有这个键\n", 2, "unknown key"},
+      {"wait-scene 主场景\ndevmenu-press 加金币\n", 2, "the developer menu is closed"},
       {"devmenu open\ndevmenu-press 资源|加金币\n", 2, "no developer panel shows the button 资源"},
-      {"wait-scene 启动\nwait 1000\n", 2, "the game ended before this step was done"},
+      {"wait-scene 主场景\nwait 1000\n", 2, "the game ended before this step was done"},
       // Refused before the game starts: no frame runs.
       {"wait 1\n\n  # fine\nclick\n", 4, "expected \"click PATH\""},
-      {"wait-scene 启动\nbogus 1\n", 2, "unknown step \"bogus\""},
+      {"wait-scene 主场景\nbogus 1\n", 2, "unknown step \"bogus\""},
       {"tab 6\n", 1, "tab N (1 to 5)"},
       {"wait 2x\n", 1, "wait N | wait Ns"},
       {"wait-for 开始按钮 10\n", 1, "wait-for 开始按钮 Ns"},
@@ -175,7 +175,7 @@ TEST(UiScriptTest, AScriptThatCannotBeReadIsRefusedAtStart) {
 // kill ends the process at once: no result line, nothing written after it.
 TEST(UiScriptTest, KillEndsTheProcessAsAKillWould) {
   test::TempDir dir;
-  const Outcome r = Script(dir, "wait-scene 启动\nkill\nscreenshot after.png\n");
+  const Outcome r = Script(dir, "wait-scene 主场景\nkill\nscreenshot after.png\n");
   EXPECT_TRUE(r.killed) << r.status << r.err;
   EXPECT_EQ(r.out, "");
   EXPECT_FALSE(fs::exists(dir / "after.png"));
@@ -238,20 +238,35 @@ TEST(UiScriptTest, ParsesADragWithItsOffsets) {
   }
 }
 
-// The play-through a new player makes: launch → main screen → first level
-// → the battle scene. It needs the main screen's scene, which the lobby's
-// wiring registers; without it the part past the launch cannot run.
+// The play-through of a player's first two launches: the first goes to the
+// first-run battle by itself; the second (the tutorial begun) to the main
+// screen, whose start button plays the first level in the battle scene. It
+// needs the main screen's scene, which the lobby's wiring registers.
 class UiScriptPlayThrough : public test::整机<> {};
 
 TEST_F(UiScriptPlayThrough, LaunchMainScreenFirstLevelBattle) {
   if (!eng::Context::Current().scenes().IsRegistered("主界面"))
     GTEST_SKIP() << "the scene 主界面 is not registered: the play-through past the launch scene cannot run";
   test::TempDir dir;
+  const Outcome first = Script(dir,
+                           "wait-scene 主场景\n"
+                           "wait-for 加载界面/转场3 2s\n"
+                           "screenshot cover.png\n"
+                           "wait-scene 战斗 20s\n"
+                           "wait-gone 加载界面/转场3 5s\n"
+                           "wait 1s\n"
+                           "screenshot tutorial.png\n");
+  ASSERT_TRUE(first.result.is_object()) << first.out << first.err;
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.result["scene"], "战斗");
+  std::error_code ec;
+  EXPECT_GT(fs::file_size(dir / "cover.png", ec), 10000u) << "the launch cover drawn";
+  EXPECT_GT(fs::file_size(dir / "tutorial.png", ec), 10000u);
+  // The same record again: the main screen, no first-run battle.
   const Outcome r = Script(dir,
-                       "wait-scene 启动\n"
-                       "wait-for 开始按钮\n"
-                       "click 开始按钮\n"
+                       "wait-scene 主场景\n"
                        "wait-scene 主界面 20s\n"
+                       "wait-gone 加载界面/转场3 5s\n"
                        "wait-for 主界面 10s\n"
                        "wait-for Top栏 10s\n"
                        "wait 1s\n"
@@ -266,7 +281,6 @@ TEST_F(UiScriptPlayThrough, LaunchMainScreenFirstLevelBattle) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.result["result"], "ok") << r.err;
   EXPECT_EQ(r.result["scene"], "战斗");
-  std::error_code ec;
   EXPECT_GT(fs::file_size(dir / "main.png", ec), 10000u) << "the main screen drawn";
   EXPECT_GT(fs::file_size(dir / "battle.png", ec), 10000u);
 }

@@ -153,6 +153,32 @@ TEST_F(HostTest, StartsWithInitThenLoginAtTheFirstFrame) {
   EXPECT_EQ(got_.size(), 2u) << "sent once";
 }
 
+// A scripted launch scene goes with InitSuccess as text; none by default,
+// and a bad value keeps it so.
+TEST_F(HostTest, TheScriptsLaunchSceneGoesWithInitSuccess) {
+  struct Case {
+    const char* file;
+    const char* scene;  // null: no launchScene member
+  } cases[] = {{"{}", nullptr}, {R"({"launchScene":1104})", "1104"}, {R"({"launchScene":0})", nullptr},
+               {R"({"launchScene":-1})", nullptr}, {R"({"launchScene":"1104"})", nullptr},
+               {R"({"launchScene":11.5})", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(dir_ / "host.json", std::ios::trunc) << c.file;
+    got_.clear();
+    Install();
+    Frames(1);
+    ASSERT_FALSE(got_.empty());
+    auto init = eng::ParseJson(got_[0].json);
+    ASSERT_TRUE(init);
+    if (c.scene) {
+      EXPECT_EQ((*init)["launchScene"], c.scene);
+    } else {
+      EXPECT_FALSE(init->contains("launchScene"));
+    }
+  }
+}
+
 TEST_F(HostTest, RewardedAdAnsweredAfterTheUnscaledDelay) {
   Install(AdAnswer::Success, 0.5);
   Frames(1);

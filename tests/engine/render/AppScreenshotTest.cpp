@@ -15,7 +15,7 @@ namespace {
 
 std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
-// The game executable draws its launch scene headless and saves the last
+// The game executable draws its launch cover headless and saves the last
 // frame as a picture with real content.
 TEST(AppScreenshotTest, HeadlessRunWritesAPictureOfTheLaunchScene) {
   test::TempDir dir;
@@ -78,7 +78,7 @@ TEST(AppScreenshotTest, HeadlessRunsStepFixedAndDrawOnlyTheScreenshot) {
     if (c.shot) pictures.push_back(test::ReadFile(dir / "shot.png"));
   }
   ASSERT_EQ(pictures.size(), 2u);
-  EXPECT_NE(pictures[0], pictures[1]) << "the hero has moved between frame 1 and frame 90";
+  EXPECT_NE(pictures[0], pictures[1]) << "the launch has moved on between frame 1 and frame 90";
 }
 
 }  // namespace
