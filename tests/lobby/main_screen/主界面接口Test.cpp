@@ -120,7 +120,8 @@ TEST_F(主界面接口Test, TheBarPressesItsWeaponTabAndOnlyUnlockedCharacterAnd
     EXPECT_EQ(Placeholder("功能占位全屏"), "") << c.screen;
     user().Save关卡(c.解锁关卡, 100);
     EXPECT_TRUE((Bar().*c.press)()) << c.screen;
-    EXPECT_EQ(Placeholder("功能占位全屏"), c.screen);
+    // The screen itself when its template ships, else its stand-in.
+    EXPECT_TRUE(Placeholder("功能占位全屏") == c.screen || Shown(c.screen)) << c.screen;
   }
 }
 
