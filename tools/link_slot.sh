@@ -7,10 +7,12 @@
 # (the lock's descriptor is inherited).
 dir="${TMPDIR:-/tmp}/dragon-link-slots-$(id -u)"
 mkdir -p "$dir"
-for slot in 1 2 3; do
-  exec 9>"$dir/link$slot.lock"
-  if flock -n 9; then exec "$@"; fi
+# Whichever slot frees first: waiting on one slot would queue every later
+# link behind that one while the other two stand free.
+while :; do
+  for slot in 1 2 3; do
+    exec 9>"$dir/link$slot.lock"
+    if flock -n 9; then exec "$@"; fi
+  done
+  sleep 0.5
 done
-exec 9>"$dir/link1.lock"
-flock 9
-exec "$@"

@@ -29,7 +29,7 @@ ENG_REGISTER_COMPONENT(挑战界面)
 void 挑战界面::OpenWindow() {
   BaseWindow::OpenWindow();
   SetUp();
-  eng::Log::Error("打开=====================挑战==============");
+  eng::Log::Info("打开=====================挑战==============");
 }
 
 void 挑战界面::SetUp() {

@@ -57,6 +57,8 @@
 #include "startup/data_bundles/KABManager.h"
 #include "startup/host_bridge/GameApp.h"
 #include "startup/loading/加载管理.h"
+#include "battle_ui/neighbours/战场界面跳转接口.h"
+#include "core/neighbours/devtools/作弊菜单接口.h"
 #include "tests/app/support/AppTest.h"
 #include "tests/startup/support/StartupTest.h"
 #include "tests/core/buttons/ButtonFixture.h"
@@ -312,6 +314,19 @@ TEST_F(游戏装配Test, EverySeamOfTheLowerLayersAnswersFromItsRealOwner) {
        [this] {
          EXPECT_TRUE(eng::Seam<体力弹窗接口>::Get().SetUp(nullptr));
          EXPECT_TRUE(Shown("体力弹窗")) << "the popup opens";
+       }},
+      {"战场界面跳转接口 (lobby: 设置界面; devtools: 作弊一代)", Installed<战场界面跳转接口>(),
+       [this] {
+         EXPECT_FALSE(eng::Seam<战场界面跳转接口>::Get().开启作弊菜单()) << "no host before the white list";
+         EXPECT_TRUE(eng::Seam<战场界面跳转接口>::Get().打开设置界面(true));
+         EXPECT_TRUE(Shown("设置界面")) << "the settings window opens";
+       }},
+      {"作弊菜单接口 (devtools: 作弊一代)", Installed<作弊菜单接口>(),
+       [] {
+         EXPECT_FALSE(eng::Seam<作弊菜单接口>::Get().静态开启()) << "no host before the white list";
+         M0::Boot::Instance()->可以开启作弊(true);
+         EXPECT_TRUE(eng::Seam<作弊菜单接口>::Get().静态开启()) << "a listed player's host opens";
+         M0::Boot::Instance()->可以开启作弊(false);
        }},
       {"收集武器界面接口 (battle_ui: 收集武器界面)", Installed<收集武器界面接口>(),
        [] {

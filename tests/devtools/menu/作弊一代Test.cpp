@@ -135,3 +135,28 @@ TEST_F(DevtoolsTest, CirclesInOneStrokeOpenTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+using test::DevtoolsTest;
+
+// The UI script's presses go through the engine's menu: a label the menu
+// shows is pressed as a player would press it, drawn headless.
+TEST_F(DevtoolsTest, AScriptedPressReachesTheMenusButtons) {
+  Enter();
+  作弊一代* h = Listed();
+  ASSERT_TRUE(h);
+  作弊一代::静态开启();
+  Frames(1);
+  Host().PressScripted("资源作弊");
+  ASSERT_TRUE(RunUntil([] { return !Host().scriptedPressPending(); }, 2));
+  Frames(1);
+  EXPECT_EQ(h->Cur级别, "资源作弊");
+  const int gold = UserHelp::Instance().Get货币(货币枚举::金币);
+  Host().PressScripted("+1000W");
+  ASSERT_TRUE(RunUntil([] { return !Host().scriptedPressPending(); }, 2));
+  Frames(1);
+  EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::金币), gold + 10000000);
+}
+
+}  // namespace

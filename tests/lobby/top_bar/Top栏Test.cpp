@@ -82,7 +82,7 @@ TEST_F(Top栏Test, AChallengeTabThatFailsToLoadGoesBackToTheTabThatWasShowing) {
   Bar()->底部栏切换(3);
   EXPECT_TRUE(Shown("上阵武器界面"));
   Bar()->底部栏切换(4);
-  EXPECT_EQ(Placeholder(), "挑战界面");
+  EXPECT_TRUE(Shown("挑战界面"));
   auto* loading = 启动::加载管理::Instance();
   ASSERT_TRUE(loading->动态加载失败触发);
   loading->动态加载失败触发();
