@@ -9,6 +9,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/util/DeviceClock.h"
 #include "player/User.h"
+#include "tests/app/support/FirstLaunch.h"
 #include "tests/support/EngineFixture.h"
 
 // The sign-in and the idle reward claimed by the UI script as a player would,
@@ -48,16 +49,16 @@ int Gold(const eng::Json& u) {
 }
 
 const char* kToMain =
-    "wait-scene 启动\n"
-    "wait-for 开始按钮\n"
-    "click 开始按钮\n"
+    "wait-scene 主场景\n"
     "wait-scene 主界面 20s\n"
+    "wait-gone 加载界面/转场3 5s\n"
     "wait-for 主界面 10s\n"
     "wait-for Top栏 10s\n"
     "wait 1s\n";
 
 TEST(MetaClaimScriptTest, AKilledSignInAndOfflineClaimArePaidOnce) {
   test::TempDir dir;
+  ASSERT_EQ(test::FirstLaunch(dir.path()), 0) << test::ReadFile(dir / "first_err");
   const std::string signIn = std::string(kToMain) +
                              "click 主界面//主体/左侧/七日签到\n"
                              "wait-for 七日签到界面//七日签到奖励栏/七日签到栏//普通奖励按钮 5s\n"

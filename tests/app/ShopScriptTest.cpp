@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/storage/SettingsStore.h"
 #include "player/User.h"
+#include "tests/app/support/FirstLaunch.h"
 #include "tests/support/EngineFixture.h"
 
 // The shop driven by the UI script in the game itself: a chest bought with
@@ -54,12 +55,12 @@ int Sum(const eng::Json& list, bool fragmentsOnly) {
 TEST(ShopScriptTest, AChestBoughtWithJadeAndKilledKeepsSpendExperienceAndFragmentsTogether) {
   test::TempDir dir;
   PrepareRecord(dir / "user", 1000);
+  ASSERT_EQ(test::FirstLaunch(dir.path()), 0) << test::ReadFile(dir / "first_err");
   {
     std::ofstream f(dir / "steps.txt", std::ios::binary);
-    f << "wait-scene 启动\n"
-         "wait-for 开始按钮\n"
-         "click 开始按钮\n"
-         "wait-scene 主界面 20s\n"
+    f << "wait-scene 主场景\n"
+    "wait-scene 主界面 20s\n"
+    "wait-gone 加载界面/转场3 5s\n"
          "wait-for Top栏 10s\n"
          "tab 1\n"
          "wait-for 商店界面 5s\n"
@@ -90,6 +91,7 @@ TEST(ShopScriptTest, TheTourScriptRunsHeadlessAndDrawsEachSection) {
   test::TempDir dir;
   const fs::path script = fs::path(dragon_test::kSourceDir).parent_path() / "tools" / "ui_scripts" / "shop_tour.txt";
   ASSERT_TRUE(fs::exists(script));
+  ASSERT_EQ(test::FirstLaunch(dir.path()), 0) << test::ReadFile(dir / "first_err");
   const std::string cmd = "cd " + Quote(dir.path()) + " && " + Quote(DRAGON_GAME_EXE) +
                           " --headless --frames 6000 --log-level error --user-dir user --ui-script " + Quote(script) +
                           " > out 2> err; echo $? > rc";

@@ -13,6 +13,7 @@
 #include "engine/core/Context.h"
 #include "engine/json/Json.h"
 #include "tests/app/support/AppTest.h"
+#include "tests/app/support/FirstLaunch.h"
 #include "tests/support/EngineFixture.h"
 
 // The UI script as a tester uses it: the game runs the steps from the first
@@ -292,10 +293,9 @@ TEST_F(UiScriptPlayThrough, AnUpgradeByTapsSurvivesAKillAndAShortageOpensWhereTo
   if (!eng::Context::Current().scenes().IsRegistered("主界面"))
     GTEST_SKIP() << "the scene 主界面 is not registered: the lobby cannot be reached";
   const std::string lobby =
-      "wait-scene 启动\n"
-      "wait-for 开始按钮\n"
-      "click 开始按钮\n"
-      "wait-scene 主界面 20s\n"
+      "wait-scene 主场景\n"
+    "wait-scene 主界面 20s\n"
+    "wait-gone 加载界面/转场3 5s\n"
       "wait-for Top栏 10s\n"
       "wait 1s\n";
   const std::string card =
@@ -305,6 +305,7 @@ TEST_F(UiScriptPlayThrough, AnUpgradeByTapsSurvivesAKillAndAShortageOpensWhereTo
       "wait-for 武器升级//升级总按钮\n"
       "wait 1s\n";
   test::TempDir dir;
+  ASSERT_EQ(test::FirstLaunch(dir.path()), 0) << test::ReadFile(dir / "first_err");
   // The purple slot card holds weapon 20000: its first level is free, the
   // second asks 200 gold and 10 fragments.
   Outcome r = Script(dir, lobby + "grant 金币 5000\ngrant 碎片 20000 40\n" + card +
@@ -319,6 +320,7 @@ TEST_F(UiScriptPlayThrough, AnUpgradeByTapsSurvivesAKillAndAShortageOpensWhereTo
   EXPECT_EQ(r.result["result"], "ok") << r.err;
 
   test::TempDir poor;
+  ASSERT_EQ(test::FirstLaunch(poor.path()), 0) << test::ReadFile(poor / "first_err");
   r = Script(poor, lobby + "grant 碎片 20000 40\n" + card +
                        "click 武器升级//升级按钮\nwait 2\n"
                        "click 武器升级//升级灰色\n"

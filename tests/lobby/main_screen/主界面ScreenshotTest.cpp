@@ -43,9 +43,10 @@ TEST_F(主界面ScreenshotTest, TheStaminaPopupAndAComingSoonScreenDrawOverTheLo
   auto& rs = ctx().Service<eng::RenderSystem>();
   ASSERT_TRUE(rs.SaveScreenshot(std::filesystem::path(DRAGON_TEST_BINARY_DIR) / "lobby_stamina.png"));
   mgr_->getWindow<BaseWindow>("体力弹窗")->CloseWindow();
-  ASSERT_TRUE(Click(mgr_->getWindow<BaseWindow>("Top栏")->gameObject()->FindChild("底部栏/按钮底部/武器")));
+  // A screen whose template is not shipped shows its coming-soon stand-in.
+  Main()->打开指定窗口("排行榜界面");
   Frames(30);
-  EXPECT_TRUE(Shown("功能占位全屏"));
+  EXPECT_TRUE(Shown("功能占位界面"));
   ASSERT_TRUE(rs.SaveScreenshot(std::filesystem::path(DRAGON_TEST_BINARY_DIR) / "lobby_coming_soon.png"));
 }
 

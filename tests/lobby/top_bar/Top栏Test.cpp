@@ -35,7 +35,7 @@ TEST_F(Top栏Test, TheStripShowsNameLevelAndCurrencies) {
   EXPECT_EQ(eng::UiQuery::TextOf(BarPart("顶部栏/名字")), "大" + *user().名字);
 }
 
-TEST_F(Top栏Test, TabsOpenTheirScreensOrAComingSoonAndTheMainTabComesHome) {
+TEST_F(Top栏Test, TabsOpenTheirScreensAMissingOneItsStandInAndTheMainTabComesHome) {
   Enter();
   // The shop is built: its tab opens it, no stand-in.
   ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/商店")));
@@ -47,17 +47,19 @@ TEST_F(Top栏Test, TabsOpenTheirScreensOrAComingSoonAndTheMainTabComesHome) {
   Frames(40);
   EXPECT_FLOAT_EQ(BarPart("底部栏/选中块")->transform().position().x, Bar()->选中块目标(0));
   ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/武器")));
-  EXPECT_EQ(Placeholder(), "上阵武器界面");
+  EXPECT_TRUE(Shown("上阵武器界面"));
+  EXPECT_EQ(Placeholder(), "");
   EXPECT_FALSE(shop->gameObject()->activeInHierarchy()) << "one full screen at a time";
-  EXPECT_EQ(eng::UiQuery::TextOf(mgr_->getWindow<BaseWindow>("功能占位全屏")->gameObject()->FindChild("主体/说明")),
-            "敬请期待！");
   Frames(40);
   EXPECT_FLOAT_EQ(BarPart("底部栏/选中块")->transform().position().x, Bar()->选中块目标(3));
-  // Its button leaves for the main tab.
-  ASSERT_TRUE(Click(mgr_->getWindow<BaseWindow>("功能占位全屏")->gameObject()->FindChild("主体/关闭")));
-  EXPECT_TRUE(Main()->显示中());
-  ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/武器")));
-  EXPECT_EQ(Placeholder(), "上阵武器界面");
+  // A screen whose template is not shipped opens as the coming-soon stand-in.
+  Main()->打开指定窗口("排行榜界面");
+  auto* holder = mgr_->getWindow<功能占位界面>("功能占位界面");
+  ASSERT_TRUE(holder);
+  EXPECT_TRUE(holder->gameObject()->activeInHierarchy());
+  EXPECT_EQ(holder->窗口名, "排行榜界面");
+  EXPECT_EQ(eng::UiQuery::TextOf(holder->gameObject()->FindChild("主体/说明")), "敬请期待！");
+  holder->CloseWindow();
   ASSERT_TRUE(Click(BarPart("底部栏/按钮底部/主页")));
   Frames(40);
   EXPECT_TRUE(Main()->显示中());
