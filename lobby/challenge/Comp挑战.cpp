@@ -21,6 +21,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/challenge/挑战界面.h"
+#include "lobby/main_screen/关卡资源准备.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
 #include "progression/reward_grant/奖励Help.h"
@@ -330,58 +331,8 @@ eng::Task<> Comp挑战::进入过程(eng::Ref<Comp挑战> self) {
 }
 
 eng::Task<bool> Comp挑战::准备资源(关卡Data* data) {
-  if (!data) co_return false;
-  try {
-    eng::Task<龙车厢配置*> carriages = 龙车厢配置::CheckData();
-    co_await carriages;
-    启动::加载管理* loading = 启动::加载管理::Instance();
-    if (!loading) co_return false;
-    int total = static_cast<int>(data->龙Ids.size()) + 1;
-    if (data->场景名.find("战斗副本") != std::string::npos) {
-      loading->检查需要下载ab包("player");
-      ++total;
-    }
-    int i = 0;
-    std::vector<龙Data*> dragons;
-    if (龙配置* table = 龙配置::Instance())
-      for (const auto& r : table->GetData())
-        if (std::find(data->龙Ids.begin(), data->龙Ids.end(), r->Id) != data->龙Ids.end()) dragons.push_back(r.get());
-    for (龙Data* d : dragons) loading->检查需要下载ab包(d->assetbundle);
-    const bool companion = !dragons.empty() && dragons.front()->路径详情.find("小师妹") != std::string::npos;
-    if (companion) loading->检查需要下载ab包("xiaoshimei");
-    if (data->BNeedLoadBg()) {
-      loading->检查需要下载ab包(data->bgBundle);
-      eng::Task<const eng::Sprite*> bg = data->动态Get背景(false);
-      const eng::Sprite* sprite = co_await bg;
-      loading->已更新数量jj();
-      if (!sprite) co_return false;
-    }
-    loading->进度更新(i++, total);
-    for (龙Data* d : dragons) {
-      if (!d->龙头动作文件 && !d->龙头动作.empty()) {
-        eng::Task<eng::SkeletonDataAsset> load = d->动态Set动作(false);
-        eng::SkeletonDataAsset asset = co_await load;
-        loading->已更新数量jj();
-        if (!asset) co_return false;
-      }
-      loading->进度更新(i++, total);
-    }
-    if (companion) loading->已更新数量jj();
-    if (data->场景名 == "战斗副本1" || data->场景名 == "战斗副本2") {
-      const char* hero = data->场景名 == "战斗副本1" ? "副本1主角" : "副本2主角";
-      eng::Task<eng::SkeletonDataAsset> load = eng::Seam<美术资源接口>::Get().加载骨骼("player", hero);
-      eng::SkeletonDataAsset asset = co_await load;
-      if (!asset) co_return false;
-      loading->进度更新(i++, total);
-      loading->已更新数量jj();
-    }
-    co_return true;
-  } catch (const eng::TaskCancelled&) {
-    throw;
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string("准备副本资源失败: ") + e.what());
-    co_return false;
-  }
+  eng::Task<bool> load = 准备关卡资源(data, "准备副本资源失败");
+  co_return co_await load;
 }
 
 void Comp挑战::扫荡功能Onclick() {
