@@ -85,9 +85,9 @@ void CheckTutorial(const Played& r) {
   }
   // The runner reads each dialogue for 2 s and taps it (a press and a
   // release, a frame each), before its 6 s run out; the burst comes as the
-  // first dragon rushes in; the fifth dialogue ("步骤五") opens three and a half seconds after
-  // the level started, and the hero fires when it is tapped away (time
-  // stands still meanwhile).
+  // first dragon rushes in, the dialogue that follows opens 3.5 s (210
+  // frames) later, and the hero fires when it is tapped away (time stands
+  // still meanwhile).
   EXPECT_EQ(r.TutorialFrame("步骤三") - r.TutorialFrame("步骤二"), 122);
   EXPECT_EQ(r.TutorialFrame("出龙") - r.TutorialFrame("步骤三"), 122);
   EXPECT_LE(r.TutorialFrame("加速") - r.TutorialFrame("出龙"), 2);
