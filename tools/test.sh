@@ -45,11 +45,11 @@ if [ "${DRAGON_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j"$jobs"
   # A sanitized test and the game it runs hold close to 2 GB together, so
-  # as many suites run at once as memory allows (a full machine thrashes and
+  # as many run at once as memory allows (one for every 2 GB available) (a full machine thrashes and
   # the kernel kills tests at random); freed blocks wait in a smaller
   # quarantine than the default 256 MB a process.
   avail_gb=$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo)
-  asan_jobs=$((avail_gb / 3))
+  asan_jobs=$((avail_gb / 2))
   [ "$asan_jobs" -ge 1 ] || asan_jobs=1
   [ "$asan_jobs" -le "$jobs" ] || asan_jobs=$jobs
   DRAGON_SKIP_LONG_RUNS=1 ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 ctest --preset asan -j"$asan_jobs"
