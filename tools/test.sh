@@ -44,8 +44,8 @@ ctest --preset release -j"$jobs"
 if [ "${DRAGON_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j"$jobs"
-  # A sanitized test and the game it runs hold close to 2 GB together, so
-  # as many run at once as memory allows (one for every 2 GB available) (a full machine thrashes and
+  # A sanitized test and the game it runs hold up to a GB or two together,
+  # so one test runs for every 2 GB available (a full machine thrashes and
   # the kernel kills tests at random); freed blocks wait in a smaller
   # quarantine than the default 256 MB a process.
   avail_gb=$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo)
