@@ -261,6 +261,13 @@ eng::Task<std::string> 执行(const 界面脚本步骤& s) {
     co_return std::string();
   }
   if (c == "devmenu-press") co_return co_await 开发菜单按下(s.标签);
+  if (c == "expect-devmenu") {
+    // Open means shown with a panel in it: the engine's menu alone holds nothing.
+    auto& host = eng::Context::Current().Service<eng::DevMenuHost>();
+    const bool open = host.visible() && !host.panelNames().empty();
+    if (open != (s.路径 == "open")) co_return std::string("the developer menu is ") + (open ? "open" : "closed");
+    co_return std::string();
+  }
   if (c == "kill") {
     // As a kill would: nothing more is written, nothing is torn down.
     ::raise(SIGKILL);
@@ -321,6 +328,7 @@ const char* 界面脚本::帮助() {
          "                      tab N, open WINDOW, key NAME, wait N, wait Ns, wait-real Ns, wait-for PATH [Ns],\n"
          "                      wait-gone PATH [Ns], wait-scene NAME [Ns], expect-text PATH TEXT,\n"
          "                      expect-active PATH, devmenu open|closed, devmenu-press LABEL[|LABEL...], kill,\n"
+         "                      expect-devmenu open|closed (shown with a panel in it, or not),\n"
          "                      drag PATH DX DY (a finger moved from PATH's centre by DX, DY screen pixels, y up),\n"
          "                      grant CURRENCY N | grant 碎片 WEAPON N (a test record's money or fragments),\n"
          "                      screenshot FILE; # starts a comment. Exit 0 after the last step, 4 when a step\n"
@@ -375,6 +383,9 @@ bool 界面脚本::解析(const std::string& text, std::vector<界面脚本步�
       s.文本 = body.substr(from, to - from + 1);
     } else if (c == "devmenu") {
       if (n != 2 || (w[1] != "open" && w[1] != "closed")) return bad("devmenu open|closed");
+      s.路径 = w[1];
+    } else if (c == "expect-devmenu") {
+      if (n != 2 || (w[1] != "open" && w[1] != "closed")) return bad("expect-devmenu open|closed");
       s.路径 = w[1];
     } else if (c == "devmenu-press") {
       if (n < 2) return bad("devmenu-press LABEL[|LABEL...]");

@@ -23,6 +23,8 @@
 //   expect-active PATH
 //   devmenu open|closed     shows or hides the developer menu (as its key)
 //   devmenu-press L[|L…]    presses the developer panels' buttons in turn
+//   expect-devmenu open|closed  the developer menu shows with a panel in it,
+//                           or does not
 //   kill                    the process ends at once, as if killed
 //   screenshot FILE         a PNG of the frame as it stands
 //   grant CURRENCY N        adds N of a currency (金币, 灵玉 …) to the

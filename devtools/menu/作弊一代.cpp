@@ -1,5 +1,6 @@
 #include "devtools/menu/作弊一代.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <imgui.h>
@@ -205,17 +206,28 @@ void 作弊一代::绘制() {
   // Actions run after the drawing: they may change the menu itself.
   std::function<void()> pressed;
   int id = 0;
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
   for (auto& row : 菜单()) {
-    const float w = row.empty() ? 合适的W : (合适的W - 20.f) / static_cast<float>(row.size());
+    // Rows one H high; the labels keep their text's width and the buttons
+    // share the rest of the row.
+    float rest = ImGui::GetContentRegionAvail().x;
+    int buttons = 0;
+    for (auto& item : row) {
+      if (item.按钮()) {
+        ++buttons;
+      } else if (row.size() > 1) {
+        rest -= ImGui::CalcTextSize(item.文字.c_str()).x;
+      }
+    }
+    rest -= gap * static_cast<float>(row.size() > 0 ? row.size() - 1 : 0);
+    const float w = buttons ? std::max(rest / static_cast<float>(buttons), 40.f) : 0.f;
     bool first = true;
     for (auto& item : row) {
       if (!first) ImGui::SameLine();
       first = false;
       ImGui::PushID(id++);
       if (item.按钮()) {
-        ImGui::PushItemWidth(w);
-        if (eng::DevMenuHost::Button(item.文字) && !pressed) pressed = item.动作;
-        ImGui::PopItemWidth();
+        if (eng::DevMenuHost::Button(item.文字, w, 合适的H) && !pressed) pressed = item.动作;
       } else {
         ImGui::TextUnformatted(item.文字.c_str());
       }

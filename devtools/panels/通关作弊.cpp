@@ -18,8 +18,26 @@
 #include "player/ServerUser.h"
 #include "player/Task数据.h"
 #include "player/User.h"
+#include "startup/art_bundles/AssetBundle管理器.h"
+#include "startup/boot_flow/开始游戏.h"
 
 void 通关作弊::触发作弊() {}
+
+eng::Task<> 通关作弊::重新启动() {
+  eng::Task<> sw = Common::切换场景("主界面");
+  co_await sw;
+  if (启动::AssetBundle管理器* ab = 启动::AssetBundle管理器::Instance()) {
+    ab->缓存.clear();
+    ab->清理需要的Bundle();
+  }
+  // The launch runs again from its start, the device's check with the server first.
+  if (M0::Boot* boot = M0::Boot::Instance()) boot->完成双端检查 = false;
+  if (启动::开始游戏* start = 启动::开始游戏::当前()) {
+    start->我不思考 = false;
+    start->执行开始游戏了 = false;
+    start->开始();
+  }
+}
 
 void 通关作弊::清除缓存() {
   User fresh;
@@ -118,9 +136,7 @@ std::vector<std::vector<作弊项>> 通关作弊::内容() {
                          }},
                   作弊项{"清除缓存", [] {
                            清除缓存();
-                           // The launch runs again from its start: the device's check with the server first.
-                           M0::Boot::Instance()->完成双端检查 = false;
-                           Common::切换场景("启动").Forget();
+                           重新启动().Forget();
                          }}});
   return rows;
 }

@@ -34,8 +34,10 @@ DevMenuHost::~DevMenuHost() {
   if (headless_imgui_) ImGui::DestroyContext(static_cast<ImGuiContext*>(headless_imgui_));
 }
 
-bool DevMenuHost::Button(const std::string& label) {
-  bool pressed = ImGui::Button(label.c_str());
+bool DevMenuHost::Button(const std::string& label) { return Button(label, 0, 0); }
+
+bool DevMenuHost::Button(const std::string& label, float width, float height) {
+  bool pressed = ImGui::Button(label.c_str(), ImVec2(width, height));
   if (!Context::Exists()) return pressed;
   DevMenuHost* host = Context::Current().FindService<DevMenuHost>();
   if (host && !host->scripted_press_.empty() && host->scripted_press_ == label) {

@@ -43,6 +43,8 @@ class DevMenuHost {
   // A panel's button: true when pressed by hand, or when it is the one a
   // script asked to press (PressScripted). Panels draw their buttons with it.
   static bool Button(const std::string& label);
+  // The same at that size in pixels (0: fitted to the label on that axis).
+  static bool Button(const std::string& label, float width, float height);
   // Asks for the button of that label to be pressed the next time a panel
   // draws it; while the menu is visible and no window runs ImGui, the
   // panels are then drawn headless so it can be. scriptedPressPending()

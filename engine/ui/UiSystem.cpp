@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectOverlap.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRebuildList.h"
 
 namespace eng {
 
@@ -229,6 +230,8 @@ void UiSystem::Prepare(bool force) {
     return true;
   });
   preparing_ = false;
+  // Tools that watch for interface churn compare this pass with the last.
+  if (UiRebuildList* rebuilt = Context::Current().FindService<UiRebuildList>()) rebuilt->AfterPass();
 }
 
 void UiSystem::Collect(DrawList& out, bool forcePrepare) {

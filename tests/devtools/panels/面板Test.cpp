@@ -7,7 +7,9 @@
 #include "config/weapon_tables/武器配置.h"
 #include "devtools/panels/通关作弊.h"
 #include "player/ServerUser.h"
+#include "core/singleton/CompNoDestory.h"
 #include "startup/ads/广告Help.h"
+#include "startup/boot_flow/开始游戏.h"
 #include "tests/devtools/support/DevtoolsTest.h"
 
 namespace {
@@ -130,6 +132,25 @@ TEST_F(面板Test, TheResetUploadsTheFreshRecord) {
   auto stored = eng::ParseJson(game_.StoredRecord(OpenId(), "user"));
   ASSERT_TRUE(stored);
   EXPECT_EQ((*stored)["U"].get<std::string>(), eng::ToJsonText(ServerUser::GetServerUser(user())));
+}
+
+// The in-place restart: the launch sequence runs again on the reset record,
+// which (never guided now) goes to the first-run battle.
+TEST_F(面板Test, TheResetRestartsTheLaunchInPlace) {
+  eng::GameObject* keep = eng::GameObject::Create("不删除");
+  keep->AddComponent<M0::CompNoDestory>();
+  auto* start = eng::GameObject::Create("开始游戏", keep)->AddComponent<启动::开始游戏>();
+  start->执行开始游戏了 = true;
+  作弊一代* h = Open("关卡");
+  ASSERT_TRUE(h);
+  user().Level进度1 = 9;
+  ASSERT_TRUE(Press(h, {"清除缓存"}));
+  ASSERT_TRUE(RunUntil([] { return Scene() == "战斗" && 战场管理::GetInstance() && 战场管理::GetInstance()->引导第一关; }, 15))
+      << Scene();
+  EXPECT_TRUE(start->执行开始游戏了);
+  EXPECT_TRUE(M0::Boot::Instance()->完成双端检查);
+  EXPECT_TRUE(战场管理::GetInstance()->引导第一关);
+  EXPECT_EQ(user().Level进度1, 1);
 }
 
 }  // namespace
