@@ -6,6 +6,7 @@
     data/templates/Window/体力弹窗.json     the stamina popup
     data/templates/Window/功能占位界面.json  the "coming soon" popup of a feature still to come
     data/templates/Window/功能占位全屏.json  the same as a full screen, for the tabs
+    data/templates/Window/抖音推荐流直出订阅界面.json  the subscription popup
 
 Placeholder art: flat colours and the engine's generated sprites, laid out
 for the 720 × 1280 reference canvas. Run it again after changing it.
@@ -168,13 +169,22 @@ EXTRAS = {
     "七日签到": [{"type": "Comp红点", "fields": {}}],
 }
 
+# Entries placed by hand below the right column, relative to it (the
+# column itself holds five): the sidebar reward, the players' group and
+# the subscription.
+LOWER_RIGHT = {"侧边栏": (0, -836), "聊天群": (0, -916), "订阅": (-86, -916)}
+
 
 def entry_children(n):
     if n == "离线":
         return [node("条底", rect((66, 8), (0, -20)), image("#00000090")),
                 node("进度", rect((66, 8), (0, -20)), image("#7CE07C", type="Filled", fillMethod="Horizontal",
                                                            fillAmount=0)),
-                node("时间", rect((76, 18), (0, -31)), text("", 11, "#FFF4C0"), label(""))]
+                node("时间", rect((76, 18), (0, -31)), text("", 11, "#FFF4C0"), label("")),
+                # Sweeps left today; looks again whenever the offline popup closes.
+                node("扫荡红点", rect((18, 18), (-30, 30)), image("#E03030"),
+                     {"type": "Comp红点", "fields": {"判断时机s": [{"t1": 3, "t2": "离线弹窗"}]}},
+                     active=False)]
     if n == "葫芦":
         return [node("倒计时", rect((76, 18), (0, -26)), text("", 11, "#FFF4C0"), label("")),
                 node("数量底", rect((30, 24), (28, 30)), image("#7CE07C"), children=[
@@ -185,9 +195,33 @@ def entry_children(n):
 def side(name, x, entries):
     kids = []
     for k, (n, tid) in enumerate(entries):
-        kids.append(button(n, (76, 76), (0, -84 * k), "#2E3A5CE0", caption_id=tid, font=17,
+        at = LOWER_RIGHT.get(n, (0, -84 * k))
+        kids.append(button(n, (76, 76), at, "#2E3A5CE0", caption_id=tid, font=17,
                            children=[badge("红点", (30, 30))] + entry_children(n), extra=EXTRAS.get(n)))
     return node(name, rect((90, 380), (x, 480)), children=kids)
+
+
+def task_card():
+    """The main-line task card: description, progress bar, first reward; a
+    tap claims a finished task or goes where it is advanced."""
+    return node("顶部任务", rect((440, 84), (0, 486)),
+                {"type": "Comp主任务", "fields": {
+                    "主线任务Obj": "内容", "主线任务奖励UI": "内容/奖励", "奖励进度条": "内容/进度条",
+                    "奖励进度文本": "内容/进度条/文字", "奖励标题": "内容/标题", "可领取特效": "内容/可领取",
+                    "主线任务Bg": "内容", "主线任务引导手指": "内容/手指"}},
+                children=[node("内容", rect((440, 84)), image("#1A2238E0", ray=True), {"type": "GameButton", "fields": {}},
+                               children=[
+                    node("可领取", rect((448, 92)), image("#FFE28A70"), children=[
+                        caption("可领取", 18, "#FFF4C0", name="文字", box=(80, 24), at=(110, 26))], active=False),
+                    caption("主线任务", 16, "#C0E0FF", name="类别", box=(90, 22), at=(-160, 28)),
+                    node("标题", rect((300, 30), (-50, 4)), text("", 22, "#FFFFFF", align="MiddleLeft"), label("")),
+                    node("进度条", rect((300, 18), (-50, -26)), image("#00000080"),
+                         {"type": "Slider", "fields": {"fillRect": "填充", "interactable": False}}, children=[
+                             node("填充", rect(preset="StretchAll"), image("#7CE07C")),
+                             node("文字", rect(preset="StretchAll"), text("", 14, "#FFFFFF"))]),
+                    reward_cell("奖励", (170, 0), 70),
+                    node("手指", rect((40, 40), (170, -40)), image("#FFFFFF"), active=False),
+                ])])
 
 
 def reward_cell(name, at, size=80):
@@ -237,9 +271,11 @@ def main_screen():
         node("主角形象", rect((120, 140), (-255, -370)),
              {"type": "SkeletonGraphic", "fields": {"raycastTarget": False, "color": [1, 1, 1, 0]}},
              children=[node("形象", rect((110, 110)), image(sprite="英雄"))], active=False),
-        side("左侧", -316, [("七日签到", "七日签到"), ("任务", "任务"), ("收集", "收集"), ("小师妹", "小师妹")]),
+        side("左侧", -316, [("七日签到", "七日签到"), ("任务", "任务"), ("收集", "收集"), ("小师妹", "小师妹"),
+                           ("排行榜", "排行榜")]),
         side("右侧", 316, [("关卡选择", "关卡选择"), ("难度选择", "难度选择"), ("离线", "离线奖励"), ("葫芦", "葫芦"),
-                          ("设置", "设置"), ("侧边栏", "侧边栏")]),
+                          ("设置", "设置"), ("侧边栏", "侧边栏"), ("聊天群", "聊天群"), ("订阅", "订阅")]),
+        task_card(),
     ])
     return window("主界面", "主界面", 1, False, {"打开动效": 0, "关闭动效": 0, "Max体力": 30, "MaxH": 1200,
                                                 "允许未解锁": False}, [body])
@@ -342,6 +378,19 @@ def placeholder(name, popup):
                   [body], mask="#000000A0" if popup else "#1A2238FF")
 
 
+# ---- the subscription popup ---------------------------------------------------
+
+def subscription_popup():
+    body = node("主体", rect((540, 420), (0, 40)), image("#263050", ray=True), children=[
+        caption("订阅", 40, "#FFE28A", name="标题", box=(480, 60), at=(0, 160)),
+        node("图标", rect((90, 90), (0, 70)), image("#F2C230", sprite="宝箱/金色")),
+        caption("订阅后第一时间收到新章节和活动提醒", 24, "#FFFFFF", name="说明", box=(480, 80), at=(0, -30)),
+        button("关闭", (200, 70), (0, -140), "#3BAA4A", caption_id="确定", font=28),
+    ])
+    return window("抖音推荐流直出订阅界面", "抖音推荐流直出订阅界面", 4, True,
+                  {"打开动效": 2, "关闭动效": 0, "关闭按钮": "主体/关闭"}, [body], mask="#000000A0")
+
+
 def write(name, tree):
     out = ROOT / "data" / "templates" / "Window" / f"{name}.json"
     out.write_text(json.dumps(tree, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
@@ -353,6 +402,7 @@ def main():
     write("体力弹窗", stamina_popup())
     write("功能占位界面", placeholder("功能占位界面", True))
     write("功能占位全屏", placeholder("功能占位全屏", False))
+    write("抖音推荐流直出订阅界面", subscription_popup())
 
 
 if __name__ == "__main__":

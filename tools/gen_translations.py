@@ -882,6 +882,13 @@ ENGLISH.update({
     "熊猫翻滚": "Panda Roll", "连射": "Rapid Fire",
 })
 
+# The main screen's task card, its leaderboard, group and subscription
+# entries, and the subscription popup.
+ENGLISH.update({
+    "主线任务": "Main Quest", "排行榜": "Ranking", "聊天群": "Group", "订阅": "Subscribe",
+    "订阅后第一时间收到新章节和活动提醒": "Subscribe to hear first of new chapters and events",
+})
+
 
 def main():
     text, images = tables()

@@ -19,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiRef.h"
+#include "ui/widgets/Comp主任务.h"
 #include "ui/widgets/NumberRunTran.h"
 #include "lobby/chapter_view/Comp关卡选择.h"
 #include "lobby/chapter_view/Comp阶段奖励.h"
@@ -98,6 +99,12 @@ void 主界面::连接按钮() {
   wire("主体/特点J节点/推荐节点/推荐武器1", [](主界面& m) { m.查看武器详情(1); });
   wire("主体/特点J节点/推荐节点/推荐武器2", [](主界面& m) { m.查看武器详情(2); });
   wire("主体/右侧/难度选择", [](主界面& m) { m.打开关卡难度选择界面(m.cur难度); });
+  wire("主体/顶部任务/内容", [](主界面& m) {
+    if (Comp主任务* card = m.主线任务()) card->领取主线任务奖励();
+  });
+  wire("主体/左侧/排行榜", [](主界面& m) { m.打开排行榜(); });
+  wire("主体/右侧/聊天群", [](主界面& m) { m.打开群聊(); });
+  wire("主体/右侧/订阅", [](主界面& m) { m.打开抖音推荐流直出订阅界面(); });
   // Entries of screens still to come: each opens its window when its
   // template ships, else the placeholder naming the feature.
   const std::pair<const char*, const char*> 入口[] = {
@@ -120,6 +127,7 @@ void 主界面::OpenWindow() {
   BaseWindow::OpenWindow();
   打开或占位::若有("云移动");
   eng::Log::Info("主界面Open");
+  if (Comp主任务* card = 主线任务()) card->Open();
   打开或占位::若有("Top栏");
   体力刷新Init();
   Common::控制时间倍数(1);
@@ -132,6 +140,7 @@ void 主界面::OpenWindow() {
 }
 
 void 主界面::CloseWindow() {
+  if (Comp主任务* card = 主线任务()) card->Close();
   if (开始按钮脉动.IsActive()) 开始按钮脉动.Kill(false);
   BaseWindow::CloseWindow();
 }
@@ -236,3 +245,8 @@ void 主界面::打开关卡难度选择界面(int 第一次选择难度) {
 }
 
 void 主界面::打开指定窗口(const std::string& swin) { 打开或占位::打开(swin); }
+
+Comp主任务* 主界面::主线任务() const {
+  eng::GameObject* g = 部件("主体/顶部任务");
+  return g ? g->GetComponent<Comp主任务>() : nullptr;
+}

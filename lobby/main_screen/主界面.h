@@ -13,10 +13,13 @@
 #include "engine/core/Seam.h"
 #include "engine/json/FieldTable.h"
 #include "engine/tween/Tween.h"
+#include "engine/util/DeviceClock.h"
 #include "net/neighbours/主界面接口.h"
 
 struct 关卡Data;
 struct 任务Data;
+class Comp主任务;
+class Comp红点;
 struct 武器单独Data;
 class Comp关卡选择;
 class Comp阶段奖励;
@@ -63,6 +66,11 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   // Unix seconds (game clock) the offline bar counts from.
   int64_t user离线记录 = 0;
   bool 最大收益 = false;
+  // Base time of the per-start regeneration (倒计时Init).
+  eng::LocalDateTime user记录{};
+  // Entries shown in the right side bar: the sidebar reward, and the
+  // players' group when the version file opens it.
+  int 右边侧边栏数量 = 1;
 
   // ---- Entry operations -------------------------------------------------
   void OpenWindow() override;
@@ -127,6 +135,24 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   void 体力刷新Init();
   void check满体力(int cur);
   void 货币变化(int id, int amount);
+  // The regeneration counted from the last level start ("体力恢复"), with
+  // no cap: whole periods of MaxH since then.
+  void 倒计时Init();
+  int 几倍奖励();
+  // Only reports a template without a period.
+  void 离线奖励Init();
+  // A slot of a list of ascending boundaries: its index and start.
+  struct 区间 {
+    int index = 0;
+    eng::LocalDateTime start{};
+    bool 有记录 = true;
+  };
+  // The slot holding now: the first i with 分区[i] <= now < 分区[i+1], else
+  // the last one (index -1 and now for an empty list).
+  区间 当前区间(const std::vector<eng::LocalDateTime>& 分区) const;
+  // The same for the time stored under key; without one: (0, now, false),
+  // and now is stored under it.
+  区间 记录区间(const std::vector<eng::LocalDateTime>& 分区, const std::string& key);
 
   // ---- Side entries, timers and hints ---------------------------------------
   // The badges of the side entries take their predicates.
@@ -147,6 +173,20 @@ class 主界面 : public BaseWindow, public 主界面接口 {
   void 打开关卡选择();
   void 打开关卡难度选择界面(int 第一次选择难度);
   void 打开指定窗口(const std::string& swin);
+  // The main-line task card (none when the template lacks it).
+  Comp主任务* 主线任务() const;
+  // The leaderboard: the player's score sent, the board asked for; both
+  // answers are left alone. Nothing without a game server.
+  void 排行榜更新();
+  void 获得排行榜();
+  void 打开排行榜();
+  void 打开群聊();
+  void 打开抖音推荐流直出订阅界面();
+  void 打开侧边栏() {}
+  void 是否显示推荐流直出订阅按钮() {}
+  // The sweep badge: sweeps of either kind left today (fewer than 5 used).
+  static bool 扫荡红点检查();
+  void CheckSaoDangRedPointEvent(Comp红点* red);
 
   // ---- Sidebar reward -------------------------------------------------------
   // The sidebar entry's red dot: shown while 已领取 is false.

@@ -84,3 +84,65 @@ void 主界面::显示体力倒计时(bool 满) {
   if (eng::GameObject* g = eng::ui_detail::ResolveNamePath(top, "顶部栏/体力/倒计时")) g->SetActive(!满);
   if (eng::GameObject* g = eng::ui_detail::ResolveNamePath(top, "顶部栏/体力/满")) g->SetActive(满);
 }
+
+// ---- The regeneration from the last level start ------------------------------
+
+int 主界面::几倍奖励() {
+  if (MaxH == 0) return 0;
+  const int64_t seconds = 现在() - eng::UnixFromLocal(user记录);
+  return static_cast<int>(seconds / MaxH);
+}
+
+void 主界面::倒计时Init() {
+  User& user = User::Instance();
+  const std::optional<eng::LocalDateTime> stored = user.Get记录时间("体力恢复", false);
+  user记录 = stored ? *stored : M0::Boot::Instance()->GetNow();
+  const int k = 几倍奖励();
+  UserHelp& help = UserHelp::Instance();
+  if (k > 0) {
+    const int before = help.Get货币(货币枚举::体力);
+    {
+      // The points and the new base time reach storage together.
+      M1::存档合并 once;
+      help.获得货币(货币枚举::体力, k);
+      user.记录时间Now("体力恢复");
+      user.及时保存数据(false);
+    }
+    user记录 = M0::Boot::Instance()->GetNow();
+    const int after = help.Get货币(货币枚举::体力);
+    if (after > before)
+      if (auto* app = startup::GameApp::Instance())
+        app->自定义资源变化(3, startup::资源变化原因::auto_recover, after - before, before, after, 0, 0);
+  }
+  cur体力 = help.Get货币(货币枚举::体力);
+  check满体力(cur体力);
+}
+
+void 主界面::离线奖励Init() {
+  if (MaxH <= 0) eng::Log::Error("没有刷新时间");
+}
+
+// ---- Slots of a day -------------------------------------------------------------
+
+namespace {
+
+主界面::区间 找区间(const std::vector<eng::LocalDateTime>& 分区, const eng::LocalDateTime& t) {
+  if (分区.empty()) return {-1, t, true};
+  const int64_t at = eng::UnixFromLocal(t);
+  for (size_t i = 0; i + 1 < 分区.size(); ++i)
+    if (eng::UnixFromLocal(分区[i]) <= at && at < eng::UnixFromLocal(分区[i + 1]))
+      return {static_cast<int>(i), 分区[i], true};
+  return {static_cast<int>(分区.size()) - 1, 分区.back(), true};
+}
+
+}  // namespace
+
+主界面::区间 主界面::当前区间(const std::vector<eng::LocalDateTime>& 分区) const {
+  return 找区间(分区, M0::Boot::Instance()->GetNow());
+}
+
+主界面::区间 主界面::记录区间(const std::vector<eng::LocalDateTime>& 分区, const std::string& key) {
+  const std::optional<eng::LocalDateTime> stored = User::Instance().Get记录时间(key, true);
+  if (!stored) return {0, M0::Boot::Instance()->GetNow(), false};
+  return 找区间(分区, *stored);
+}

@@ -9,6 +9,7 @@
 #include "config/neighbours/引导界面接口.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/boot/Boot.h"
+#include "core/buttons/GameButton.h"
 #include "core/common/Common.h"
 #include "core/localization/本地化组件txt.h"
 #include "engine/core/Context.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include "lobby/main_screen/功能占位界面.h"
 #include "lobby/main_screen/主界面.h"
+#include "lobby/tutorial_view/引导界面.h"
 #include "player/Task数据.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
@@ -53,6 +55,7 @@ void 主界面::设置徽章() {
   badge("主体/右侧/关卡选择/红点", &主界面::关卡选择红点图标检查);
   badge("主体/左侧/收集/红点", &主界面::武器收集红点);
   badge("主体/左侧/小师妹/红点", &主界面::小师妹红点检查);
+  badge("主体/右侧/离线/扫荡红点", &主界面::扫荡红点检查);
   if (eng::GameObject* g = 部件("主体/左侧/小师妹")) g->SetActive(!User::Instance().小师妹数据列表.empty());
 }
 
@@ -214,19 +217,28 @@ void 主界面::挑战失败归来(const 关卡Data& data, bool b) {
 void 主界面::挑战失败累计(int 关卡序号) {
   const 关卡配置* table = 关卡配置::Instance();
   const 关卡Data* hard = table ? table->Find序号(11) : nullptr;
-  std::string key, dialogue;
+  std::string key, copy, dialogue;
+  eng::GameObject* target = nullptr;
   if (关卡序号 % 10 != 1 && hard && hard->bIs解锁()) {
     key = "Kavo太难了困难";
+    copy = "太难了困难";
     dialogue = "太难了_困难";
+    target = 部件("主体/难度/卡片1");
   } else {
     key = "Kavo太难了升级";
+    copy = "太难了升级";
     dialogue = "太难了_升级";
+    if (eng::GameObject* top = 打开或占位::窗口对象("Top栏")) target = top->FindChild("底部栏/按钮底部/武器");
   }
   eng::SettingsStore* store = eng::Context::Current().settings();
   if (!store || store->GetInt(key, 0) != 0) return;
   引导界面接口* overlay = eng::Seam<引导窗口接口>::Get().OpenWindow();
   // Without an overlay nothing was shown: the hint waits for a later time.
   if (!overlay) return;
+  // The button the hint points at is lifted above the mask.
+  if (auto* window = dynamic_cast<引导界面*>(overlay))
+    if (auto* button = target ? target->GetComponent<M0::GameButton>() : nullptr)
+      window->拷贝点击操作(button, copy).Forget();
   if (引导配置* guide = 引导配置::Instance()) guide->设置对话(dialogue, 2, 6);
   store->SetInt(key, 1);
 }

@@ -11,10 +11,13 @@
 #include "lobby/main_screen/主界面.h"
 #include "player/User.h"
 #include "ui/effects/UI动效.h"
+#include "ui/widgets/Comp主任务.h"
 
 void 主界面::出现效果() {
   std::vector<eng::GameObject*> 动效顺序;
-  if (eng::GameObject* task = 部件("主体/顶部任务"); task && task->activeSelf()) 动效顺序.push_back(task);
+  // The task card plays only while a task is left to show.
+  if (eng::GameObject* task = 部件("主体/顶部任务"))
+    if (Comp主任务* card = 主线任务(); card && card->是否还有任务) 动效顺序.push_back(task);
   if (eng::GameObject* start = 部件("主体/关卡开始按钮")) 动效顺序.push_back(start);
   for (size_t i = 0; i < 动效顺序.size(); ++i) {
     eng::GameObject* g = 动效顺序[i];

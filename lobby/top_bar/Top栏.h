@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "core/base_window/BaseWindow.h"
+#include "engine/async/Task.h"
 #include "engine/core/Seam.h"
 #include "engine/json/FieldTable.h"
 #include "engine/tween/Tween.h"
 #include "net/neighbours/Top栏接口.h"
+
+class 引导界面;
+class 上阵武器界面;
 
 // The lobby's top strip (name, level, gold, jade, stamina with its
 // countdown and "+") and bottom tab bar (shop, character, main screen,
@@ -57,6 +61,9 @@ class Top栏 : public BaseWindow, public Top栏接口 {
   void 减一关();
   // The block's target world x (the main tab's is 0).
   float 选中块目标(int 序号) const;
+  // The weapon guide's step when the deployment screen shows its first
+  // weapon: the focus goes and the reveal moves on (no wait inside).
+  eng::Task<> 引导第一把武器升级(引导界面* w, 上阵武器界面* w武器);
 
  protected:
   void Awake() override;
@@ -70,6 +77,10 @@ class Top栏 : public BaseWindow, public Top栏接口 {
   void 设置红点();
   void 检查红点();
   void 显示关数(int n);
+  // The tutorial's steps of the character and weapon tabs.
+  void 角色页引导();
+  void 武器页引导前();
+  void 武器页引导后();
   eng::Tween 块移动;
   eng::Tween 块形变;
   eng::Seam<Top栏接口>::Held reg_;
