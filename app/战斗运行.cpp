@@ -96,6 +96,7 @@ struct 结果 {
   std::string heroPolicy = "still";
   int weaponLevel = -1;
   int growthLevel = -1;
+  int stamina = -1;
   int deaths = 0;
   int revives = 0;
   int panels = 0;
@@ -224,6 +225,11 @@ eng::Task<> 运行(战斗运行选项 o) {
   // The weapons deployed for this run only.
   if (!o.武器.empty()) User::Instance().L = o.武器;
   设定等级(o);
+  if (o.体力 >= 0) {
+    // A fresh record holds none: the launch that would give it some is not run.
+    User::Instance().保存D(static_cast<int>(货币枚举::体力), o.体力);
+    if (auto* log = 战斗日志::当前()) log->记录("record", {{"stamina", o.体力}});
+  }
   战场管理* b = 战场管理::GetInstance();
   if (!b) {
     eng::Log::Error("战斗场景没有战场管理: " + row->场景名);
@@ -310,7 +316,8 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
                       a == "--path-preview" || a == "--dragon" || a == "--affix-policy" || a == "--defeat-policy" ||
                       a == "--settle-policy" ||
                       a == "--hero-policy" || a == "--weapon-level" || a == "--growth-level" ||
-                      a == "--skills";
+                      a == "--skills" ||
+                      a == "--stamina";
     if (!ours) {
       rest.push_back(args[i]);
       continue;
@@ -373,6 +380,12 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
         return false;
       }
       (a == "--weapon-level" ? out.武器等级 : out.成长等级) = n;
+      policies = true;
+    } else if (a == "--stamina") {
+      if (!整数(value, out.体力) || out.体力 < 0 || out.体力 > 100000) {
+        error = "--stamina needs an amount from 0 to 100000, got \"" + value + "\"";
+        return false;
+      }
       policies = true;
     } else if (a == "--skills") {
       std::stringstream in(value);
@@ -438,6 +451,7 @@ const char* 战斗运行选项::帮助() {
          "                      bottom under the nearest carriage or head in front of it\n"
          "  --weapon-level N    for this run, every deployed weapon at level N (capped at its last level)\n"
          "  --growth-level N    for this run, the hero's three growth tracks at level N\n"
+         "  --stamina N         for this run, the record holds N stamina (a next level or retry spends 3)\n"
          "  --skills NAME,...   use these guard skills, free, one every 5 s of game time after the intro\n"
          "  (the settlement writes the result and progress into the player record and grants the reward:\n"
          "   \"record\" reads it back, \"rewards\" lists the cells granted; exit status 3 when the level was lost)\n"
@@ -552,6 +566,7 @@ void 战斗运行::开始(const 战斗运行选项& o, const eng::AppOptions& ap
   g结果.heroPolicy = o.主角策略;
   g结果.weaponLevel = o.武器等级;
   g结果.growthLevel = o.成长等级;
+  g结果.stamina = o.体力;
   // Headless frames are fixed: no reason to wait for the wall clock.
   if (ctx.time().fixedFrameStep() > 0) ctx.time().set_targetFrameRate(-1);
 
@@ -633,6 +648,7 @@ int 战斗运行::结束(int appStatus) {
   if (g结果.heroPolicy != "still") j["hero_policy"] = g结果.heroPolicy;
   if (g结果.weaponLevel >= 0) j["weapon_level"] = g结果.weaponLevel;
   if (g结果.growthLevel >= 0) j["growth_level"] = g结果.growthLevel;
+  if (g结果.stamina >= 0) j["stamina"] = g结果.stamina;
   j["panels"] = g结果.panels;
   j["windows"] = g结果.windows;
   j["chosen"] = g结果.chosen;

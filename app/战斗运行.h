@@ -43,6 +43,9 @@ struct 战斗运行选项 {
   // last row), the three growth tracks at this level; -1 leaves the record.
   int 武器等级 = -1;
   int 成长等级 = -1;
+  // The stamina the record holds for this run (a next level or a retry
+  // spends 3); -1 leaves the record's.
+  int 体力 = -1;
   // The path tool: lay a full-length dragon over this path set (instead of
   // a battle), shown with its waypoints; its samples go to the user
   // directory as "龙路径坐标信息.json".

@@ -116,7 +116,8 @@ void 战斗运行结算::结算窗口() {
               {"progress_before", before},
               {"progress", now},
               {"first_clear", before < 100 && now >= 100},
-              {"chapter", u.Level进度1}};
+              {"chapter", u.Level进度1},
+              {"stamina", u.Get货币(货币枚举::体力)}};
   }
   rewards = eng::Json::array();
   for (Comp奖励Icon* c : w->奖励Icons)

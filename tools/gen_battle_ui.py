@@ -349,7 +349,7 @@ FEATURES = [("武器解锁", 0, 1), ("角色功能", 1, 2), ("角色装备", 2, 
 BIG_FEATURES = [("角色功能", 1), ("困难模式", 6)]
 
 
-def feature_card(name, caption_id, big=False):
+def feature_card(name, caption_id, big=False, go=True):
     size = 360 if big else 180
     parts = {"圆底": "圆底", "放射线": "放射线", "图标": "图标", "影子": "影子", "文本底栏": "文本底栏", "文本主体": "文本主体",
              "描述文本": "文本主体/文字", "出现方式": 6, "地栏出现方式": 29, "文本后出现": big}
@@ -362,9 +362,11 @@ def feature_card(name, caption_id, big=False):
         node("文本主体", rect((size * 1.3, 44), (0, -size * 0.62)), active=False, children=[
             node("文字", rect(preset="StretchAll"), text("", 24, "#FFE28A"), label(caption_id))]),
     ]
-    if not big:
+    # "去看看" leads to the feature (the settlement wires it by the feature).
+    if not big and go:
         parts["按钮"] = "button"
-        kids.append(node("button", rect((120, 44), (0, -size * 0.62 - 50)), image("#3AA050"), active=False, children=[
+        kids.append(node("button", rect((120, 44), (0, -size * 0.62 - 50)), image("#3AA050", ray=True),
+                         {"type": "GameButton", "fields": {}}, active=False, children=[
             node("文字", rect(preset="StretchAll"), text("", 22), label("去看看"))]))
     return node(name, rect((size, size), (0, 0)), {"type": "Comp功能解锁", "fields": parts}, children=kids,
                 active=False)
@@ -384,7 +386,8 @@ def reward_cell(name, at):
 def settlement(name):
     ad = node("AD", rect((44, 28), (100, 30)), image("#E04848"), children=[
         node("文字", rect(preset="StretchAll"), text("AD", 18))])
-    small = [feature_card("解锁" + f, f) for f, _, _ in FEATURES]
+    # The equipment has no screen of its own to go to.
+    small = [feature_card("解锁" + f, f, go=f != "角色装备") for f, _, _ in FEATURES]
     big = [feature_card("大解锁" + f, f, True) for f, _ in BIG_FEATURES]
     return node(name, rect(preset="StretchAll"), {"type": "结算界面", "fields": {
         "Layer": 5, "is弹窗": True, "通用掩码": "遮罩", "主体": "主体", "打开动效": 0, "关闭动效": 0,
@@ -397,11 +400,12 @@ def settlement(name):
         "List第一关不显示": ["主体/主页按钮"], "List第一关显示": ["主体/引导提示"],
         "解锁相关": ["主体/解锁区"],
         "各个功能解锁": [{"t1": v, "t2": "主体/解锁区/解锁" + f, "t3": c} for f, v, c in FEATURES],
-        "各个功能大解锁": [{"t1": v, "t2": "../大解锁区/大解锁" + f} for f, v in BIG_FEATURES],
+        "各个功能大解锁": [{"t1": v, "t2": "大解锁区/大解锁" + f} for f, v in BIG_FEATURES],
         "提升节点": "主体/失败下方/提升", "推荐节点": "主体/失败下方/提升/推荐",
         "推荐武器Comp": "主体/失败下方/提升/推荐/武器", "武器详情按钮": "主体/失败下方/提升/推荐/详情",
         "升级按钮": "主体/失败下方/提升/升级",
         "重新开始按钮": "主体/失败下方/重新开始", "主页按钮": "主体/主页按钮",
+        "强化武器按钮": "主体/失败下方/提升/强化武器", "预览解锁按钮": "主体/胜利下方/解锁入口", "level模拟": 5,
     }}, children=[
         node("遮罩", rect(preset="StretchAll"), image("#000000B0", ray=True)),
         node("主体", rect((640, 1000)), image("#2E3A4A"), children=[
@@ -424,12 +428,14 @@ def settlement(name):
                      "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}}),
             node("解锁区", rect((600, 260), (0, -60)), children=small, active=False),
             node("胜利下方", rect((640, 200), (0, -250)), active=False, children=[
-                node("解锁入口", rect((1, 1)), active=False),
+                # Plays the reveal of the chapter 5 feature (hard mode) as a preview.
+                button("解锁入口", (150, 50), (230, 60), "#7A4AA5", caption_id="功能预告", font=22),
             ]),
             node("失败下方", rect((640, 330), (0, -200)), active=False, children=[
                 node("提升", rect((600, 200), (0, 40)), image("#00000040"), active=False, children=[
                     node("文字", rect((560, 40), (0, 75)), text("", 26, "#FFFFFF"), label("提升实力再来挑战")),
-                    button("升级", (200, 70), (-170, -20), "#7A4AA5", caption_id="去升级", font=26),
+                    button("升级", (200, 60), (-170, 10), "#7A4AA5", caption_id="去升级", font=26),
+                    button("强化武器", (200, 60), (-170, -60), "#A05A3A", caption_id="去强化武器", font=24),
                     node("推荐", rect((300, 160), (120, -20)), active=False, children=[
                         reward_cell("武器", (-70, 0)),
                         button("详情", (140, 60), (80, 0), "#3A6EA5", caption_id="推荐武器", font=22),

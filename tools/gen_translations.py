@@ -890,6 +890,16 @@ ENGLISH.update({
 })
 
 
+# The settlement's ways to the screens and the tutorial's simple fingers.
+ENGLISH.update({
+    "去强化武器": "Power up weapons",
+    "功能预告": "Coming up",
+    "点击武器卡片升级": "Tap a weapon card to upgrade it",
+    "困难模式奖励更丰厚": "Hard mode pays better",
+    "挑战噩梦模式吧": "Try nightmare mode",
+})
+
+
 def main():
     text, images = tables()
     files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}

@@ -53,6 +53,16 @@ def hint_panel(name, at, text_id, color):
     ], active=False)
 
 
+def simple_finger(name, at, text_id, text_x=0):
+    # A finger with its hint below it; taps pass through to the screen.
+    return node(name, rect((110, 110), at), children=[
+        node("光圈", rect((110, 110)), image("#FFE07060", sprite="引导手指")),
+        node("手指", rect((64, 64), (18, -18)), image("#FFD23C", sprite="引导手指")),
+        node("提示", rect((300, 56), (text_x, -96)), image("#000000B0"), children=[
+            node("文字", rect((290, 50)), text("", 24, "#FFE28A"), label(text_id))]),
+    ], active=False)
+
+
 def overlay():
     mask = "#000000B4"
     masks = [
@@ -95,7 +105,15 @@ def overlay():
         hint_panel("太难了困难弱引导", (0, 200), "这关太难了？\n去困难模式拿更好的奖励吧", "#C07A2AE0"),
         hint_panel("太难了升级弱引导", (0, 200), "这关太难了？\n先去升级武器再来挑战", "#3A8A3AE0"),
     ]
-    simple = node("简单Bg", rect(preset="StretchAll"))
+    # Simple fingers by step name, shown by 设置简单手指: after the
+    # settlement's jumps, at the weapon cards of the deployment screen and
+    # at the main screen's hard and nightmare difficulty cards.
+    simple_fingers = [
+        simple_finger("Kavo武器升级1", (-150, 330), "点击武器卡片升级"),
+        simple_finger("Kavo提示困难", (20, -20), "困难模式奖励更丰厚"),
+        simple_finger("Kavo提示噩梦", (245, -20), "挑战噩梦模式吧", text_x=-90),
+    ]
+    simple = node("简单Bg", rect(preset="StretchAll"), children=simple_fingers)
     upgrade = node("一键升级父节点", rect((720, 300), (0, -150)), children=[
         node("一键升级按钮", rect((300, 100), (0, 0)), image("#5DBB4A", ray=True), {"type": "GameButton", "fields": {}},
              children=[caption("一键升级", 34), finger("手指", (130, -50), active=True)], active=False),

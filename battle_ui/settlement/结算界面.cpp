@@ -99,6 +99,18 @@ void 结算界面::Awake() {
   wire(分享Obj, &结算界面::分享);
   wire(武器详情按钮, &结算界面::武器详情OnClick);
   wire(升级按钮, &结算界面::跳转升级);
+  wire(强化武器按钮, &结算界面::跳转武器OnClick);
+  wire(预览解锁按钮, &结算界面::模拟进行解锁);
+  for (auto& e : 各个功能解锁) {
+    Comp功能解锁* card = e.t2.Get(this);
+    eng::GameObject* g = card ? card->按钮.Get(card) : nullptr;
+    auto* gb = g ? g->GetComponent<M0::GameButton>() : nullptr;
+    if (!gb) continue;
+    const 功能解锁 f = e.t1;
+    gb->GetEvent().AddListener([self, f] {
+      if (self) self->去看看(f);
+    });
+  }
 }
 
 void 结算界面::OnDestroy() {

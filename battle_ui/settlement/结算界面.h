@@ -78,6 +78,10 @@ class 结算界面 : public BaseWindow {
   场景引用<eng::GameObject> 主页按钮;
   场景引用<eng::GameObject> 武器详情按钮;
   场景引用<eng::GameObject> 升级按钮;
+  // The loss panel's way to the weapon upgrades (跳转武器OnClick).
+  场景引用<eng::GameObject> 强化武器按钮;
+  // Plays the reveal of the chapter level模拟 as a preview (模拟进行解锁).
+  场景引用<eng::GameObject> 预览解锁按钮;
 
   // ---- state ----
   bool b胜利 = false;
@@ -127,6 +131,10 @@ class 结算界面 : public BaseWindow {
   void 返回主页Call(std::function<void()> call);
   static void 挑战失败归来(const 关卡Data& data, bool b);
   eng::Task<> 自动下一关();
+  // A reveal card's button: the way to its feature (the weapons, the
+  // character screen, the challenges, the hard or nightmare chapters);
+  // nothing for a feature without one.
+  void 去看看(功能解锁 f);
 
   // The window's name ("结算界面" or "结算界面失败").
   std::string 窗口名() const;
@@ -155,4 +163,5 @@ class 结算界面 : public BaseWindow {
 ENG_FIELDS_DERIVED(结算界面, BaseWindow, 不可点击, 失败界面, 下一关Obj, 成功界面, 失败进度, 奖励节点, 失败百分比, 胜利百分比,
                    失败下移Obj, 胜利下移Obj, 角色界面功能解锁, 关闭信息Objs, 分享Obj, 双倍Obj, 双倍上限, List第一关不显示,
                    List第一关显示, 解锁相关, 各个功能解锁, 各个功能大解锁, 变大时间, 大大时间, Fly时间, 延迟播放解锁, level模拟,
-                   奖励出现间隔, 提升节点, 推荐节点, 推荐武器Comp, 重新开始按钮, 主页按钮, 武器详情按钮, 升级按钮)
+                   奖励出现间隔, 提升节点, 推荐节点, 推荐武器Comp, 重新开始按钮, 主页按钮, 武器详情按钮, 升级按钮,
+                   强化武器按钮, 预览解锁按钮)

@@ -9,6 +9,9 @@
 #include "config/level_tables/关卡配置.h"
 #include "config/misc_tables/引导配置.h"
 #include "config/misc_tables/挑战玩法数据.h"
+#include "config/neighbours/引导界面接口.h"
+#include "core/window_manager/Window管理器.h"
+#include "progression/character_screen/装备界面.h"
 #include "core/audio/音效管理器.h"
 #include "core/boot/Boot.h"
 #include "engine/async/Wait.h"
@@ -278,11 +281,40 @@ void 结算界面::挑战关卡() {
 void 结算界面::跳转升级() {
   返回主页Call([] {
     eng::Seam<Top栏接口>::Get().点击角色解锁();
-    if (引导配置* guide = 引导配置::Instance()) {
-      guide->设置弱引导手指(弱引导手指::升级专项天赋, true);
-      guide->设置对话("升级等级对话", 2, 0);
-    }
+    引导配置* guide = 引导配置::Instance();
+    if (guide) guide->设置弱引导手指(弱引导手指::升级专项天赋, true);
+    // The focus needs the character screen on show: a locked tab opened none.
+    M1::Window管理器* wm = M1::Window管理器::Instance();
+    装备界面* screen = wm ? wm->getWindow<装备界面>("装备界面") : nullptr;
+    eng::Image* target = screen && screen->gameObject()->activeInHierarchy() ? screen->攻击属性Img.Get(screen) : nullptr;
+    if (target)
+      if (引导界面接口* overlay = eng::Seam<引导窗口接口>::Get().GetWindow()) overlay->聚焦(target);
+    if (guide) guide->设置对话("升级等级对话", 2, 0);
   });
+}
+
+void 结算界面::去看看(功能解锁 f) {
+  switch (f) {
+    case 功能解锁::武器解锁:
+      跳转武器();
+      break;
+    case 功能解锁::角色功能:
+      跳转升级();
+      break;
+    case 功能解锁::副本1:
+    case 功能解锁::副本2:
+    case 功能解锁::副本3:
+      挑战关卡();
+      break;
+    case 功能解锁::困难模式:
+      返回主页提示困难();
+      break;
+    case 功能解锁::噩梦模式:
+      返回主页提示噩梦();
+      break;
+    default:
+      break;
+  }
 }
 
 void 结算界面::武器详情OnClick() {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+namespace eng {
+class Image;
+}
 
 // The tutorial overlay window 引导界面 of the main-screen layer, as the
 // tutorial table drives it; that window implements it.
@@ -30,6 +33,9 @@ class 引导界面接口 {
   virtual void 设置左右滑动引导(bool 显示) { (void)显示; }
   // Closes the window (CloseWindow); the dialogue's close action does not run.
   virtual void 关闭窗口() {}
+  // Starts the focus cut-out shrinking onto the image (Show聚焦); a window
+  // without it does nothing.
+  virtual void 聚焦(eng::Image* img) { (void)img; }
 };
 
 // How the tutorial table reaches that window and the top bar. Filled by the

@@ -109,6 +109,8 @@ class 引导界面 : public BaseWindow, public 引导界面接口 {
   bool 显示中() const override;
   void 设置左右滑动引导(bool 显示) override;
   void 关闭窗口() override { CloseWindow(); }
+  // Runs on the overlay: it ends when the overlay or the target goes.
+  void 聚焦(eng::Image* img) override { (void)Show聚焦(img); }
 
   void CloseWindow() override;
 

@@ -100,6 +100,9 @@ class 装备界面 : public BaseWindow {
   场景引用<eng::GameObject> 天赋可以升级;
   场景引用<eng::GameObject> 天赋升级光效;
   场景引用<eng::GameObject> 一次升一级;
+  // The attack track's picture: where the settlement's upgrade jump
+  // focuses the tutorial overlay.
+  场景引用<eng::Image> 攻击属性Img;
   float 突破动画时间 = 0.8f;
   int 货币枚举i = 0;
 
@@ -176,6 +179,7 @@ class 装备界面 : public BaseWindow {
 ENG_FIELDS_DERIVED(装备界面, BaseWindow, 角色展示, 角色图像内容, 穿戴装备, 皮肤信息, 下方内容, 战斗力, 天赋红点, 装备红点,
                    天赋切换解锁, 装备切换解锁, 皮肤切换按钮, 进入天赋按钮, 装备详情按钮, 立绘, 立绘Name, 换形勾玉, 单选Key,
                    base角色, Tran已解锁, Tran未解锁, 主角碎片Count, 升星入口按钮,
+                   攻击属性Img,
                    普通属性界面, 专项天赋状态切换, 专项天赋等级s, 专项天赋加成s, 专项天赋金币消耗, 专项天赋可以升级,
                    专项天赋升级, 血量跑马灯, 攻击跑马灯, 暴击跑马灯, 升级特效, 小天赋打开动效, 小天赋间隔, 之前, 之后, 之后说明,
                    之后说明展示时间, 之后提示, 进度条, 进度条Handle, Textcur等级, 天赋等级MaxObj, 天赋Min, 天赋Max, 天赋大界面,

@@ -63,6 +63,8 @@ TEST(BattleRunnerPolicyTest, UnknownPoliciesAreRefusedBeforeAnythingRuns) {
       {"--battle 1010 --affix-policy best", "--affix-policy needs first, random or none"},
       {"--battle 1010 --defeat-policy maybe", "--defeat-policy needs revive or giveup"},
       {"--battle 1010 --settle-policy again", "--settle-policy needs quit, next, retry or home"},
+      {"--battle 1010 --stamina -1", "--stamina needs an amount from 0"},
+      {"--battle 1010 --stamina lots", "--stamina needs an amount from 0"},
       {"--affix-policy first", "go with --battle"},
       {"--path-preview path/第1章_1 --defeat-policy revive", "the policies go with --battle"},
   };
@@ -151,6 +153,29 @@ TEST(BattleRunnerPolicyTest, TheSettlementsButtonsArePressedAndHomeEndsTheRun) {
   EXPECT_EQ(home.status, 3);
   EXPECT_EQ(Count(home.events, "\"button\":\"主页按钮\""), 1);
   EXPECT_LT(home.result["frames"].get<long>(), 30000) << "the run ended once home";
+}
+
+// A won level goes on through the settlement's next-level button: the
+// stamina given for the run pays for it, the next chapter is played in the
+// same battle scene and its own settlement ends the run.
+TEST(BattleRunnerPolicyTest, AWinGoesOnToTheNextLevelThroughTheSettlement) {
+  DRAGON_LONG_RUN();
+  test::TempDir dir;
+  RunOut r = Battle(dir, "next",
+                    "--battle 1010 --weapons 1000 --learn 100003,100003,100003,100003,100004,100005,100008,100002,100002"
+                    " --affix-policy first --settle-policy next --stamina 30 --seed 7 --frames 40000");
+  ASSERT_FALSE(r.result.is_null()) << r.out << r.err;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.result["stamina"], 30);
+  EXPECT_EQ(Count(r.events, "\"window\":\"结算界面\",\"button\":\"下一关\""), 1);
+  EXPECT_EQ(Count(r.events, "\"what\":\"next\",\"level\":1020"), 1);
+  EXPECT_EQ(Count(r.events, "\"type\":\"settlement\""), 2);
+  EXPECT_LT(r.result["frames"].get<long>(), 40000) << "the second settlement ended the run";
+  // The second settlement is the next chapter's, paid with 3 stamina.
+  EXPECT_EQ(r.result["result"], "win");
+  EXPECT_EQ(r.result["record"]["level_key"], 20);
+  EXPECT_EQ(r.result["record"]["chapter"], 3);
+  EXPECT_EQ(r.result["record"]["stamina"], 27);
 }
 
 }  // namespace

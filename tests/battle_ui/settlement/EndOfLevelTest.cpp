@@ -24,6 +24,8 @@
 #include "net/neighbours/主界面接口.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
+#include "config/neighbours/引导界面接口.h"
+#include "progression/character_screen/装备界面.h"
 #include "progression/progression层.h"
 #include "startup/startup层.h"
 #include "tests/battle_ui/support/BattleUiTest.h"
@@ -110,7 +112,46 @@ struct 记录主界面 : 主界面接口 {
 };
 struct 记录Top栏 : Top栏接口 {
   std::vector<std::string>* calls = nullptr;
+  // The character tab opens the real character screen when unlocked.
+  bool 角色解锁 = false;
   void 点击武器按钮() override { calls->push_back("武器按钮"); }
+  bool 点击挑战解锁() override {
+    calls->push_back("挑战按钮");
+    return true;
+  }
+  bool 点击角色解锁() override {
+    calls->push_back("角色按钮");
+    if (角色解锁) M1::Window管理器::Instance()->OpenWindow<装备界面>();
+    return 角色解锁;
+  }
+};
+
+// The tutorial overlay as the jumps reach it: what it focused and showed.
+struct 记录引导 : 引导界面接口, 引导窗口接口 {
+  std::vector<std::string>* calls = nullptr;
+  eng::Image* focused = nullptr;
+  引导界面接口* GetWindow() override { return this; }
+  引导界面接口* OpenWindow() override { return this; }
+  void SetUp(const std::string& t, const std::string&, const std::string&, int, int, std::function<void()>,
+             std::function<void()>) override {
+    calls->push_back("对话 " + t);
+  }
+  void 聚焦(eng::Image* img) override {
+    focused = img;
+    calls->push_back("聚焦");
+  }
+  void 设置角色升级天赋引导手指状态(bool b) override { calls->push_back(b ? "天赋手指" : "天赋手指关"); }
+  void 设置蒙版状态(int) override {}
+  void 播放睁眼(std::function<void()>) override {}
+  void 设置角色系统弱引导状态(bool) override {}
+  void 设置角色装备弱引导手指状态(bool) override {}
+  void 设置角色穿上装备弱引导手指状态(bool) override {}
+  void 设置武器升级引导手指状态(bool) override {}
+  void 设置主线任务引导手指状态(bool) override {}
+  void 设置战场五行克制弱引导状态(bool) override {}
+  void 设置太难了连续失败弱引导状态(bool, bool) override {}
+  bool 角色系统弱引导显示中() const override { return false; }
+  bool 显示中() const override { return true; }
 };
 
 // ---- the revive offer ----
@@ -370,6 +411,128 @@ TEST_F(EndOfLevelTest, TheSuggestedWeaponLeadsToItsUpgradeOnTheMainScreen) {
   ASSERT_TRUE(Press(w->武器详情按钮.Get(w)));
   Frames(120);
   EXPECT_EQ(main.calls, (std::vector<std::string>{"跳转章节 1010", "武器按钮", "武器升级 1000"}));
+}
+
+// The loss panel's weapon button and the reveal cards' "have a look"
+// buttons go home, then to their feature.
+TEST_F(EndOfLevelTest, TheJumpButtonsGoHomeAndThenToTheirScreen) {
+  ctx().scenes().Register("主界面", [](eng::Scene&) {});
+  struct Case {
+    bool win;
+    // A reveal card's feature, or none for the loss panel's weapon button.
+    int feature;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {false, -1, {"跳转章节 1010", "武器按钮", "手指 Kavo武器升级1"}},
+      {true, static_cast<int>(功能解锁::武器解锁), {"跳转章节 1020", "武器按钮"}},
+      {true, static_cast<int>(功能解锁::副本2), {"跳转章节 1020", "挑战按钮"}},
+      {true, static_cast<int>(功能解锁::困难模式), {"跳转章节 1020", "手指 Kavo提示困难"}},
+      {true, static_cast<int>(功能解锁::噩梦模式), {"跳转章节 1020", "手指 Kavo提示噩梦"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.feature);
+    记录主界面 main;
+    记录Top栏 bar;
+    bar.calls = &main.calls;
+    auto r1 = eng::Seam<主界面接口>::Install(main);
+    auto r2 = eng::Seam<Top栏接口>::Install(bar);
+    On(1010, c.win ? 100 : 30);
+    ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(c.win));
+    auto* w = Win<结算界面>(c.win ? "结算界面" : "结算界面失败");
+    UntilCells(w);
+    eng::GameObject* button = w->强化武器按钮.Get(w);
+    if (c.feature >= 0) {
+      // The first win reveals the weapons' card: its button is tapped once
+      // it has come in again. The other cards are shown as a reveal leaves them.
+      Frames(150);
+      for (auto& e : w->各个功能解锁) {
+        if (static_cast<int>(e.t1) != c.feature) continue;
+        Comp功能解锁* card = e.t2.Get(w);
+        ASSERT_NE(card, nullptr);
+        card->gameObject()->SetActive(true);
+        button = card->按钮.Get(card);
+        ASSERT_NE(button, nullptr);
+        button->SetActive(true);
+      }
+      // Laid out as after its reveal.
+      Frames(1);
+    }
+    ASSERT_TRUE(Press(button));
+    // The return, its jump and the transition's exit.
+    Frames(240);
+    EXPECT_EQ(main.calls, c.calls);
+  }
+}
+
+// The upgrade jump opens the character tab, points at the track, focuses
+// the overlay on the attack track's picture and says why; with the tab
+// locked there is no screen to focus on and the rest still runs.
+TEST_F(EndOfLevelTest, TheUpgradeJumpFocusesOnTheCharacterScreensAttackTrack) {
+  ctx().scenes().Register("主界面", [](eng::Scene&) {});
+  for (bool unlocked : {true, false}) {
+    SCOPED_TRACE(unlocked);
+    记录主界面 main;
+    记录Top栏 bar;
+    记录引导 overlay;
+    bar.calls = overlay.calls = &main.calls;
+    bar.角色解锁 = unlocked;
+    auto r1 = eng::Seam<主界面接口>::Install(main);
+    auto r2 = eng::Seam<Top栏接口>::Install(bar);
+    auto r3 = eng::Seam<引导窗口接口>::Install(overlay);
+    On(1010, 30);
+    ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(false));
+    auto* w = Win<结算界面>("结算界面失败");
+    UntilCells(w);
+    ASSERT_TRUE(Press(w->升级按钮.Get(w)));
+    Frames(240);
+    if (unlocked) {
+      EXPECT_EQ(main.calls,
+                (std::vector<std::string>{"跳转章节 1010", "角色按钮", "天赋手指", "聚焦", "对话 升级等级对话"}));
+      auto* screen = Win<装备界面>("装备界面");
+      ASSERT_NE(screen, nullptr);
+      EXPECT_NE(overlay.focused, nullptr);
+      EXPECT_EQ(overlay.focused, screen->攻击属性Img.Get(screen));
+      // The screen stands on the loading canvas in this bare main scene: it
+      // would outlive the next battle's scene.
+      eng::Destroy(screen->gameObject());
+    } else {
+      EXPECT_EQ(main.calls, (std::vector<std::string>{"跳转章节 1010", "角色按钮", "天赋手指", "对话 升级等级对话"}));
+    }
+  }
+}
+
+// The preview button plays the reveal of the template's chapter: its small
+// card at rest, its large card growing, holding, then flying off.
+TEST_F(EndOfLevelTest, ThePreviewButtonPlaysTheRevealOfItsChapter) {
+  On(1010, 100);
+  ASSERT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(true));
+  auto* w = Win<结算界面>("结算界面");
+  UntilCells(w);
+  Comp功能解锁* small = nullptr;
+  for (auto& e : w->各个功能解锁)
+    if (e.t3 == w->level模拟) small = e.t2.Get(w);
+  ASSERT_NE(small, nullptr);
+  Comp功能解锁* big = nullptr;
+  for (auto& e : w->各个功能大解锁)
+    if (e.t1 == 功能解锁::困难模式) big = e.t2.Get(w);
+  ASSERT_NE(big, nullptr);
+  ASSERT_TRUE(Press(w->预览解锁按钮.Get(w)));
+  Frames(2);
+  EXPECT_TRUE(small->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(big->gameObject()->activeInHierarchy());
+  for (auto& e : w->各个功能解锁) {
+    if (e.t2.Get(w) != small) {
+      EXPECT_FALSE(e.t2.Get(w)->gameObject()->activeSelf()) << cfg::EnumText(e.t1);
+    }
+  }
+  // Grown after 0.5 s, still there while it holds, gone after the flight.
+  Frames(40);
+  EXPECT_NEAR(big->transform().localScale().x, 1.f, 1e-3);
+  Frames(12);
+  EXPECT_NEAR(big->transform().localScale().x, 1.f, 1e-3);
+  Frames(60);
+  EXPECT_NEAR(big->transform().localScale().x, 0.f, 1e-3);
 }
 
 TEST_F(EndOfLevelTest, TheTutorialsFirstLevelGoesOnByItself) {
