@@ -882,6 +882,12 @@ ENGLISH.update({
     "熊猫翻滚": "Panda Roll", "连射": "Rapid Fire",
 })
 
+# The mini-game host's feed-subscription popup.
+ENGLISH.update({
+    "推荐流订阅": "Feed Subscription",
+    "订阅后，新内容和活动会第一时间通知你": "Subscribe to hear about new content and events first",
+})
+
 
 def main():
     text, images = tables()
