@@ -76,7 +76,23 @@ def card_fields(extra=None):
 
 
 def sweep(height):
-    return node("透明扫光", rect((36, height), (0, 0)), image("#FFFFFF30"), active=False)
+    """The light band that crosses its card at each flash of its material."""
+    return node("透明扫光", rect((40, height), (0, 0)), image("#FFFFFF80"), {"type": "扫光动效", "fields": {}},
+                active=False)
+
+
+# The ad-change button's icons (placeholder sprites) and its day list: empty,
+# so every use shows the ad icon, as every use plays an ad here.
+AD_ICON, SHARE_ICON = "商店/广告", "商店/分享"
+
+
+def ad_button(name, size, at, colour, children):
+    """A video button that switches its icon between ad and share (广告改变Button)."""
+    w = size[0]
+    icon = node("图标", rect((30, 30), (-w / 2 + 22, 0)), image("#FFFFFF", sprite=AD_ICON))
+    return node(name, rect(size, at), image(colour, ray=True), {"type": "广告改变Button", "fields": {
+        "Image": "图标", "广告图标": AD_ICON, "分享图标": SHARE_ICON, "广告或分享": []}},
+        children=[icon] + children)
 
 
 def goods_card():
@@ -96,7 +112,7 @@ def goods_card():
         struck_price((0, -62)),
         pay_buttons((0, -110)),
         button("免费按钮", (170, 56), (0, -110), "#4CAF50", caption_id="免费", font=26),
-        button("视频按钮", (170, 56), (0, -110), "#E07A2E", children=[
+        ad_button("视频按钮", (170, 56), (0, -110), "#E07A2E", [
             caption("看视频", 22),
             node("次数", rect((60, 30), (58, 0)), text("", 20)),
         ]),
@@ -104,7 +120,8 @@ def goods_card():
             node("文字", rect((w, 60)), text("", 32, "#FF8080"), label("已售完"))], active=False),
     ]
     fields = card_fields({"免费按钮": "免费按钮", "视频按钮": "视频按钮", "text免费次数": "视频按钮/次数",
-                          "数量": "数量", "售完Obj": "售完", "碎片标识": "碎片标识", "免费红点": "免费红点"})
+                          "数量": "数量", "售完Obj": "售完", "碎片标识": "碎片标识", "免费红点": "免费红点",
+                          "改变Button": "视频按钮"})
     return node("Comp宝箱", rect((w, h)), {"type": "Comp宝箱", "fields": fields}, children=kids)
 
 
@@ -116,7 +133,7 @@ def chest_card(name, at, colour, variant):
         node("图标", rect((150, 130), (0, 50)), image(colour), children=[
             node("锁扣", rect((40, 30), (0, -10)), image("#FFD54A"))]),
         node("次数", rect((120, 30), (0, -40)), text("", 22)),
-        button("视频按钮", (140, 56), (-78, -120), "#E07A2E", caption_id="看视频", font=22),
+        ad_button("视频按钮", (140, 56), (-78, -120), "#E07A2E", [caption("看视频", 22)]),
         node("支付", rect((140, 56), (78, -120)), children=[
             button("钻石按钮", (140, 56), None, "#3FA8A0", children=[
                 node("玉", rect((28, 28), (-48, 0)), image("#7FFFD4"))]),
@@ -125,7 +142,7 @@ def chest_card(name, at, colour, variant):
     ]
     fields = {"卡片背景图": "底", "图标": "图标", "商品名字": "名字", "价格": "支付/价格", "钻石按钮": "支付/钻石按钮",
               "视频按钮": "视频按钮", "text免费次数": "次数", "透明扫光": "底/透明扫光", "宝箱品质": variant,
-              "出现动效": 29}
+              "出现动效": 29, "改变Button": "视频按钮"}
     return node(name, rect((w, h), at), {"type": "Comp宝箱", "fields": fields}, children=kids)
 
 

@@ -3,6 +3,7 @@
 
     data/templates/Window/微信侧边栏.json
     data/templates/Window/抖音侧边栏.json
+    data/templates/Window/抖音推荐流直出订阅界面.json  the feed-subscription popup
 
 Placeholder art: flat colours laid out for the 720 x 1280 reference canvas.
 Run it again after changing it.
@@ -44,6 +45,23 @@ def sidebar(name="微信侧边栏"):
         node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True)), body])
 
 
+def feed_subscription():
+    """The feed-subscription popup: what subscribing brings, and a way out."""
+    name = "抖音推荐流直出订阅界面"
+    body = node("主体", rect((540, 460), (0, 20)), image("#24324F", ray=True), children=[
+        node("标题底", rect((540, 80), (0, 190)), image("#3A4E7A")),
+        caption("推荐流订阅", 38, "#FFE28A", "标题", (500, 70), (0, 190)),
+        # A bell: the host's subscription.
+        node("铃铛", rect((110, 110), (0, 60)), image("#FE2C55"), children=[
+            node("铃舌", rect((30, 30), (0, -55)), image("#FFD54A"))]),
+        caption("订阅后，新内容和活动会第一时间通知你", 26, "#FFFFFF", "说明", (480, 80), (0, -70)),
+        button("关闭按钮", (240, 90), (0, -170), "#3B7FCC", caption_id="关闭", font=34),
+    ])
+    fields = {"Layer": 4, "is弹窗": True, "主体": "主体", "通用掩码": "遮罩", "关闭按钮": "主体/关闭按钮"}
+    return node(name, rect(preset="StretchAll"), {"type": name, "fields": fields}, children=[
+        node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True)), body])
+
+
 def write(path, data):
     path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
@@ -51,6 +69,7 @@ def write(path, data):
 def main():
     for name in ("微信侧边栏", "抖音侧边栏"):
         write(ROOT / "data" / "templates" / "Window" / (name + ".json"), sidebar(name))
+    write(ROOT / "data" / "templates" / "Window" / "抖音推荐流直出订阅界面.json", feed_subscription())
 
 
 if __name__ == "__main__":

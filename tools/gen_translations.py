@@ -900,6 +900,13 @@ ENGLISH.update({
 })
 
 
+# The mini-game host's feed-subscription popup.
+ENGLISH.update({
+    "推荐流订阅": "Feed Subscription",
+    "订阅后，新内容和活动会第一时间通知你": "Subscribe to hear about new content and events first",
+})
+
+
 def main():
     text, images = tables()
     files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}

@@ -72,15 +72,18 @@ float Material::EffectBrightness(double unscaledTime) const {
     b *= 1.f - 0.15f * static_cast<float>((1.0 - std::cos(kTwoPi * it->second)) * 0.5);
   }
   if (auto it = floats_.find("_GlowTimeOffset"); it != floats_.end()) {
-    double period = GetFloat("_GlowPeriod", 2.f);
-    if (period > 1e-3) {
-      double phase = std::fmod(unscaledTime - it->second, period);
-      if (phase < 0) phase += period;
-      double flash = period * 0.25;
-      if (phase < flash) b *= 1.f - 0.3f * static_cast<float>(std::sin(phase / flash * kTwoPi * 0.5));
-    }
+    const float p = GlowFlashProgress(unscaledTime, it->second, GetFloat("_GlowPeriod", 2.f));
+    if (p >= 0) b *= 1.f - 0.3f * static_cast<float>(std::sin(p * kTwoPi * 0.5));
   }
   return b;
+}
+
+float Material::GlowFlashProgress(double unscaledTime, double offset, double period) {
+  if (period <= 1e-3) return -1.f;
+  double phase = std::fmod(unscaledTime - offset, period);
+  if (phase < 0) phase += period;
+  const double flash = period * 0.25;
+  return phase < flash ? static_cast<float>(phase / flash) : -1.f;
 }
 
 Color Material::DrawTint(double unscaledTime) const {

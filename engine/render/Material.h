@@ -63,6 +63,11 @@ class Material : public Object {
   Color DrawTint(double unscaledTime) const;
   // Brightness factor of the effects alone (1 = none).
   float EffectBrightness(double unscaledTime) const;
+  // How far the sweep-light flash of "_GlowTimeOffset" has run at the
+  // unscaled time, in [0, 1), or -1 between flashes: a flash every
+  // `period` seconds lasting a quarter of it, delayed by `offset`. Drawing
+  // code that moves a light band reads it, so the band and the tint agree.
+  static float GlowFlashProgress(double unscaledTime, double offset, double period);
 
  private:
   Color color_ = Color::White();

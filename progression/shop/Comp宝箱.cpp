@@ -7,7 +7,6 @@
 #include "core/common/Common.h"
 #include "core/persisted_record/存档合并.h"
 #include "core/window_manager/Window管理器.h"
-#include "core/window_manager/窗口入口.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -18,6 +17,7 @@
 #include "player/UserHelp.h"
 #include "progression/reward_grant/奖励Help.h"
 #include "progression/reward_popup/奖励弹窗.h"
+#include "progression/upgrades/武器升级.h"
 #include "ui/widgets/Comp奖励Icon.h"
 #include "startup/ads/广告Help.h"
 #include "startup/host_bridge/GameApp.h"
@@ -522,8 +522,22 @@ void Comp宝箱::开启宝箱() {
 
 void Comp宝箱::查看武器详情() {
   if (!cur武器商品) return;
-  // The weapon screen belongs to a later screen set: opened by name through its way in.
-  M1::窗口入口::打开("武器升级");
+  M1::Window管理器* mgr = M1::Window管理器::Instance();
+  // Seat -1: the weapon is looked at, not carried into a slot.
+  if (武器升级* w = mgr ? mgr->OpenWindow<武器升级>() : nullptr) w->SetUp(cur武器商品->武器ID, -1);
+}
+
+void Comp宝箱::隔天触发() {
+  // Copies: SetUp replaces both.
+  const std::shared_ptr<商店Data> good = curdata;
+  const std::function<void()> call = 购买成功call;
+  SetUp(good, call);
+  SetUp(good, call);
+}
+
+void Comp宝箱::Test() {
+  const std::shared_ptr<商店Data> good = curdata;
+  SetUp(good, 购买成功call);
 }
 
 eng::Sequence Comp宝箱::按钮呼吸3次() {

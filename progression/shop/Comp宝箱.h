@@ -79,6 +79,11 @@ class Comp宝箱 : public 卡片 {
   void 金币开启宝箱();
   void 查看武器详情();
   eng::Sequence 按钮呼吸3次();
+  // Day-change hooks: the card filled again from its good and callback, so
+  // the day's counters show afresh (twice, and once). Nothing here calls
+  // them: the shop rebuilds its sections on the day change itself.
+  void 隔天触发();
+  void Test();
 
   // Today's purchases of the good's shelf, and whether they reached its
   // daily total (daily and coin goods only).

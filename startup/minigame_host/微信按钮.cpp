@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace 微信组件 {
 
@@ -112,6 +113,14 @@ bool 微信按钮::遮挡判断() const {
   if (hits.empty() || !hits.front().gameObject) return false;
   const eng::GameObject* first = hits.front().gameObject.Get();
   return first != gameObject() && !first->IsChildOf(gameObject());
+}
+
+eng::Vec2 微信按钮::GetRelativePos(const eng::Transform& img1, const eng::RectTransform& img2) const {
+  const eng::Canvas* canvas = 画布.Get();
+  eng::Vec2 local;
+  eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(&img2, img1.position(),
+                                                               canvas ? canvas->eventCamera() : nullptr, local);
+  return local;
 }
 
 void 微信按钮::Update() {

@@ -10,6 +10,8 @@
 
 namespace eng {
 class Canvas;
+class RectTransform;
+class Transform;
 }
 
 namespace 微信组件 {
@@ -67,6 +69,11 @@ class 微信按钮 : public eng::Component, public I微信按钮 {
   // neither the element nor one of its children.
   bool 遮挡判断() const;
   void Test遮挡() { (void)遮挡判断(); }
+  // img1's world position taken as a screen point, in img2's own space,
+  // seen through the canvas's camera (none for an overlay canvas): where a
+  // host control over img1 lands inside img2. (0, 0) when img2 is scaled
+  // to nothing.
+  eng::Vec2 GetRelativePos(const eng::Transform& img1, const eng::RectTransform& img2) const;
   // The pivot moves to the top-left corner (the rectangle stays), then the
   // rectangle is computed.
   void 设置();

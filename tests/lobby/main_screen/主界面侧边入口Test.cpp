@@ -3,7 +3,7 @@
 #include <string>
 
 #include "lobby/main_screen/功能占位界面.h"
-#include "lobby/main_screen/抖音推荐流直出订阅界面.h"
+#include "startup/minigame_host/抖音推荐流直出订阅界面.h"
 #include "player/Task数据.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "tests/lobby/support/LobbyTest.h"
@@ -81,7 +81,7 @@ TEST_F(主界面侧边入口Test, TheLeaderboardAndTheSubscriptionOpenTheirWindo
   ASSERT_TRUE(Press("主体/右侧/订阅"));
   Frames(3);
   EXPECT_TRUE(Open("抖音推荐流直出订阅界面"));
-  ASSERT_TRUE(test::UiDriver::Click("抖音推荐流直出订阅界面//主体/关闭"));
+  ASSERT_TRUE(test::UiDriver::Click("抖音推荐流直出订阅界面//关闭按钮"));
   Frames(3);
   EXPECT_FALSE(Open("抖音推荐流直出订阅界面"));
 }

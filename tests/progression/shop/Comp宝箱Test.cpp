@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "config/economy_tables/商店宝箱数据.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "player/广告目的.h"
 #include "core/dialogs/Base确认界面.h"
-#include "core/window_manager/窗口入口.h"
+#include "progression/shop/扫光动效.h"
+#include "progression/upgrades/武器升级.h"
 #include "progression/shop/Comp宝箱.h"
 #include "tests/progression/shop/ShopTest.h"
 
@@ -243,18 +248,24 @@ TEST_F(Comp宝箱Test, AWeaponGoodIsBoughtOnceThroughTheDialogAndAnOwnedOneNotAt
   EXPECT_EQ(mgr_->getWindow<Base确认界面>("Base确认界面")->isOpen, false);
 }
 
-TEST_F(Comp宝箱Test, TheWeaponPictureOpensTheWeaponScreenByName) {
-  int opened = 0;
-  M1::窗口入口::登记("武器升级", [&opened] { ++opened; });
+TEST_F(Comp宝箱Test, TheWeaponPictureOpensTheWeaponScreenOnThatWeapon) {
   商店界面* w = Open();
   Comp宝箱* c = w->武器Comp宝箱.Get(w);
   ASSERT_TRUE(c && c->cur武器商品);
   ASSERT_TRUE(Press(c->图标.Get(c)->gameObject()));
-  EXPECT_EQ(opened, 1);
-  // A daily card's picture takes no press.
+  Frames(1);
+  auto* screen = mgr_->getWindow<武器升级>("武器升级");
+  ASSERT_TRUE(screen && screen->isOpen);
+  ASSERT_TRUE(screen->curData);
+  EXPECT_EQ(screen->curData->武器ID, c->cur武器商品->武器ID);
+  EXPECT_EQ(screen->Cur座位, -1) << "looked at, not carried into a slot";
+  screen->CloseWindow();
+  Frames(2);
+  // A daily card has no weapon to show.
   Comp宝箱* daily = DailyCard(Good(202));
   daily->查看武器详情();
-  EXPECT_EQ(opened, 1);
+  Frames(1);
+  EXPECT_FALSE(screen->isOpen);
 }
 
 TEST_F(Comp宝箱Test, ADismissedConfirmationSpendsGrantsAndReportsNothing) {
@@ -347,6 +358,135 @@ TEST_F(Comp宝箱Test, EachPathReportsItsResourceChange) {
   EXPECT_EQ(got[1]["change_type"].get<std::string>(), "shop_buy_purple_chest");
   EXPECT_EQ(got[1]["before_amout"].get<int>(), jade);
   EXPECT_EQ(got[1]["after_amout"].get<int>(), jade - chest->Get价格());
+}
+
+// The day-change hooks fill the card again from its own good and callback:
+// yesterday's free use spent, today's shows again, and a purchase still
+// calls the shop back.
+TEST_F(Comp宝箱Test, TheDayChangeHooksShowTheNewDaysAllowances) {
+  using Hook = void (Comp宝箱::*)();
+  const Hook hooks[] = {&Comp宝箱::隔天触发, &Comp宝箱::Test};
+  for (Hook hook : hooks) {
+    auto good = Good(201);
+    good->免费次数 = 1;
+    good->广告次数 = 0;
+    good->奖励数量 = 10;
+    int called = 0;
+    Comp宝箱* c = DailyCard(good);
+    ASSERT_TRUE(c);
+    c->SetUp(good, [&called] { ++called; });
+    c->自动分配购买类型OnClick();
+    ClosePopup();
+    EXPECT_EQ(called, 1);
+    c->SetUp(good, c->购买成功call);
+    EXPECT_FALSE(Shown(c, c->免费按钮));
+    // The day changes: its counters are gone.
+    UserHelp::Instance().清除当日限制("每日真免费次数201");
+    UserHelp::Instance().清除当日限制(商店配置::购买次数Key(*good));
+    (c->*hook)();
+    EXPECT_EQ(c->curdata, good);
+    EXPECT_TRUE(Shown(c, c->免费按钮));
+    EXPECT_TRUE(Shown(c, c->免费红点));
+    c->自动分配购买类型OnClick();
+    ClosePopup();
+    EXPECT_EQ(called, 2) << "the callback survives the refill";
+    UserHelp::Instance().清除当日限制("每日真免费次数201");
+    UserHelp::Instance().清除当日限制(商店配置::购买次数Key(*good));
+  }
+}
+
+// The video buttons of the daily and chest cards switch their icon by the
+// good's ad purpose, and pressing one still plays the ad.
+TEST_F(Comp宝箱Test, TheVideoButtonIsTheAdChangeButtonOfItsGood) {
+  商店界面* w = Open();
+  for (const auto& ref : w->宝箱商店) {
+    Comp宝箱* chest = ref.Get(w);
+    ASSERT_TRUE(chest);
+    广告改变Button* b = chest->改变Button.Get(chest);
+    ASSERT_TRUE(b) << chest->gameObject()->name();
+    EXPECT_EQ(b->gameObject(), chest->视频按钮.Get(chest));
+    EXPECT_EQ(b->cur目的, chest->宝箱品质 == 0 ? 广告目的::商店宝箱0 : 广告目的::商店宝箱1);
+  }
+  auto good = Good(201);
+  good->免费次数 = 0;
+  good->广告次数 = 2;
+  good->奖励类型 = "钻石";
+  good->奖励数量 = 7;
+  Comp宝箱* c = DailyCard(good);
+  ASSERT_TRUE(c);
+  广告改变Button* b = c->改变Button.Get(c);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->cur目的, 广告目的::每日商店钻石);
+  ASSERT_TRUE(b->触发条件);
+  EXPECT_TRUE(b->触发条件()) << "shelf 1, no free use, ads left";
+  EXPECT_EQ(eng::UiQuery::SpriteKeyOf(b->Image.Get(b)->gameObject()), "商店/广告");
+  const int jade = Jade();
+  // The daily section lies below the first screen.
+  w->滚动区域跳转区域名称 = "每日商店";
+  w->执行跳转滚动区域();
+  Frames(1);
+  ASSERT_TRUE(Press(b->gameObject()));
+  Seconds(0.4f);
+  EXPECT_EQ(Jade(), jade + 7);
+  EXPECT_EQ(UserHelp::Instance().播放广告次数(广告目的::每日商店钻石, 广告时效::每日), 1);
+}
+
+// The light band crosses its card once per flash of its material and is
+// not drawn between flashes; without a material it flashes at offset 0.
+TEST_F(Comp宝箱Test, TheSweepBandCrossesItsCardAtEachFlash) {
+  商店界面* w = Open();
+  ASSERT_FALSE(w->每日商店扫光材质.empty());
+  Comp宝箱* c = w->每日商店宝箱[0].Get();
+  eng::GameObject* band = c->透明扫光.Get(c);
+  ASSERT_TRUE(band);
+  auto* image = band->GetComponent<eng::Image>();
+  auto* fx = band->GetComponent<扫光动效>();
+  ASSERT_TRUE(image && fx);
+  // Off, so GetMesh gives the plain band and the test moves it itself.
+  fx->set_enabled(false);
+  const float offset = image->material()->GetFloat("_GlowTimeOffset", -1.f);
+  EXPECT_FLOAT_EQ(offset, w->间隔时间) << "the first card's phase";
+  const float half = band->parent()->GetComponent<eng::RectTransform>()->rect().width / 2;
+  struct Case {
+    double after;  // seconds after the flash began; the flash lasts 0.5 of a 2 s period
+    bool drawn;
+    float centre;  // of the band's middle row, as a share of the half width
+  } cases[] = {{-0.1, false, 0}, {0.01, true, -1}, {0.25, true, 0}, {0.49, true, 1}, {0.6, false, 0}, {2.25, true, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.after);
+    eng::UiMesh mesh;
+    image->GetMesh(mesh);
+    fx->变形(mesh, *image, offset + k.after);
+    EXPECT_EQ(!mesh.vertices.empty(), k.drawn);
+    if (!k.drawn || mesh.vertices.empty()) continue;
+    float mid = 0, alpha = 0;
+    for (const auto& v : mesh.vertices) {
+      mid += v.position.x;
+      alpha = std::max(alpha, v.color.a);
+      EXPECT_LE(std::fabs(v.position.x), half + 0.01f) << "never outside its card";
+    }
+    mid /= static_cast<float>(mesh.vertices.size());
+    EXPECT_NEAR(mid / half, k.centre, 0.2f);
+    if (k.centre == 0) {
+      EXPECT_GT(alpha, 0.4f) << "brightest mid-way";
+    }
+  }
+  // Staggered: the second card's band waits one step longer.
+  ASSERT_GE(w->每日商店宝箱.size(), 2u);
+  Comp宝箱* second = w->每日商店宝箱[1].Get();
+  eng::GameObject* band2 = second->透明扫光.Get(second);
+  auto* image2 = band2->GetComponent<eng::Image>();
+  band2->GetComponent<扫光动效>()->set_enabled(false);
+  eng::UiMesh mesh;
+  image2->GetMesh(mesh);
+  band2->GetComponent<扫光动效>()->变形(mesh, *image2, offset - 0.01);
+  EXPECT_TRUE(mesh.vertices.empty());
+  EXPECT_FLOAT_EQ(image2->material()->GetFloat("_GlowTimeOffset", -1.f), 2 * w->间隔时间);
+  // A band without a material of its own flashes from offset 0.
+  image2->set_material(nullptr);
+  image2->GetMesh(mesh);
+  band2->GetComponent<扫光动效>()->变形(mesh, *image2, 0.25);
+  EXPECT_FALSE(mesh.vertices.empty());
 }
 
 }  // namespace

@@ -100,4 +100,27 @@ TEST_F(微信按钮Test, ShowingTwiceShowsOnceAndCoverHidesIt) {
   EXPECT_TRUE(b->cur按钮状态);
 }
 
+// A point over the element, in the element's own space: its pivot sits at
+// the top-left corner after set-up, so y runs negative downward.
+TEST_F(微信按钮Test, ARelativePositionIsInTheSecondElementsOwnSpace) {
+  微信按钮* b = Element();
+  auto* img2 = b->gameObject()->GetComponent<eng::RectTransform>();
+  eng::GameObject* probe = eng::GameObject::Create("探针", canvas);
+  probe->AddComponent<eng::RectTransform>();
+  struct Case {
+    eng::Vec2 at, local;
+  } cases[] = {{{150, 1760}, {50, -40}}, {{100, 1800}, {0, 0}}, {{90, 1900}, {-10, 100}}};
+  for (const Case& c : cases) {
+    probe->transform().set_position(c.at);
+    const eng::Vec2 p = b->GetRelativePos(probe->transform(), *img2);
+    EXPECT_NEAR(p.x, c.local.x, 1e-3f) << c.at.x << "," << c.at.y;
+    EXPECT_NEAR(p.y, c.local.y, 1e-3f) << c.at.x << "," << c.at.y;
+  }
+  // An element scaled to nothing has no space of its own.
+  img2->transform().set_localScale({0, 0});
+  const eng::Vec2 p = b->GetRelativePos(probe->transform(), *img2);
+  EXPECT_EQ(p.x, 0.f);
+  EXPECT_EQ(p.y, 0.f);
+}
+
 }  // namespace

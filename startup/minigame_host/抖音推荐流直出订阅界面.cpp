@@ -1,8 +1,10 @@
-#include "lobby/main_screen/抖音推荐流直出订阅界面.h"
+#include "startup/minigame_host/抖音推荐流直出订阅界面.h"
 
 #include "core/buttons/GameButton.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+
+namespace 启动 {
 
 ENG_REGISTER_COMPONENT(抖音推荐流直出订阅界面)
 
@@ -18,3 +20,5 @@ void 抖音推荐流直出订阅界面::Awake() {
         if (self) self->CloseWindow();
       });
 }
+
+}  // namespace 启动
