@@ -907,6 +907,24 @@ ENGLISH.update({
 })
 
 
+# The weapon upgrade window's equipment-set bonus lines (label and value).
+ENGLISH.update({
+    "飞行速度{0}": "Flight Speed {0}", "攻击{0}": "Attack {0}", "数量{0}": "Count {0}",
+    "连发数量{0}": "Burst Count {0}", "体积{0}": "Size {0}", "分裂{0}": "Split {0}", "暴击{0}": "Crit {0}",
+    "暴击伤害{0}": "Crit Damage {0}", "穿透{0}": "Pierce {0}", "冷却{0}": "Cooldown {0}",
+})
+
+
+# Equipment names (the weapon upgrade window's set-bonus title names the piece).
+ENGLISH.update({
+    "青锋宝": "Azure Edge Treasure", "青锋链": "Azure Edge Necklace", "青锋戒": "Azure Edge Ring", "青锋冠": "Azure Edge Crown", "青锋衣": "Azure Edge Robe", "青锋靴": "Azure Edge Boots",
+    "玄阵宝": "Mystic Array Treasure", "玄阵链": "Mystic Array Necklace", "玄阵戒": "Mystic Array Ring", "玄阵冠": "Mystic Array Crown", "玄阵衣": "Mystic Array Robe", "玄阵靴": "Mystic Array Boots",
+    "灵唤宝": "Spirit Call Treasure", "灵唤链": "Spirit Call Necklace", "灵唤戒": "Spirit Call Ring", "灵唤冠": "Spirit Call Crown", "灵唤衣": "Spirit Call Robe", "灵唤靴": "Spirit Call Boots",
+    "金刚宝": "Vajra Treasure", "金刚链": "Vajra Necklace", "金刚戒": "Vajra Ring", "金刚冠": "Vajra Crown", "金刚衣": "Vajra Robe", "金刚靴": "Vajra Boots",
+    "神器宝": "Divine Treasure", "神器链": "Divine Necklace", "神器戒": "Divine Ring", "神器冠": "Divine Crown", "神器衣": "Divine Robe", "神器靴": "Divine Boots",
+})
+
+
 def main():
     text, images = tables()
     files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}

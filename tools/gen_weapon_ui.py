@@ -4,12 +4,15 @@
     data/templates/Window/武器升级.json      the weapon detail and upgrade window
     data/templates/Window/上阵武器界面.json  the weapon deployment screen with its card
     data/templates/Window/跳转界面.json      the where-to-get window
+    data/skeletons/红色光效.json, 武器升级光效.json  the red glow and the upgrade
+                                              effect, loaded from the bundle "wuqi"
 
 Placeholder art: flat colours and labelled stand-ins for every icon, laid
 out for the 720 x 1280 reference canvas. Objects carry the names the
 window's code looks up. Run it again after changing it.
 """
 
+import json
 import pathlib
 import sys
 
@@ -26,6 +29,32 @@ def sprite_box(name, size, at, sprite, caption, colour="#FFFFFF", active=True):
     del sprite
     return node(name, rect(size, at), image(colour), children=[
         node("名", rect(size), text(caption, 16, "#202020"))], active=active)
+
+
+ART_BUNDLE = "wuqi"
+
+
+def bundle_skeleton(name, size, asset, tint, active=True):
+    """A skeleton whose data comes from the art bundle when first needed;
+    until then its child skeleton has no data and draws nothing."""
+    return node(name, rect(size), {"type": "AssetBundle隐藏动效慢慢加载", "fields": {
+        "bundlename": ART_BUNDLE, "assetname": asset, "动画2d": "骨骼"}}, children=[
+        node("骨骼", rect(size), {"type": "SkeletonGraphic", "fields": {"color": tint}})],
+        active=active)
+
+
+def obj_state(key, path):
+    return {"Type": 2, "Key": key, "TargetObj": path}  # 2: an object shown for its key
+
+
+def bar_switcher(at, size=(30, 30)):
+    """The fragment bar's look: an arrow when the fragments are there, a
+    grey fragment mark when they are short."""
+    return node("进度条状态切换", rect(size, at), {"type": "Comp切换状态", "fields": {"All状态": [
+        {"t1": "升级图标", "t2": [obj_state("升级", "升级"), obj_state("无", "无")]}]}}, children=[
+        node("升级", rect(size), image("#5DDB4A"), children=[node("名", rect(size), text("↑", 20, "#FFFFFF"))],
+             active=False),
+        node("无", rect(size), image("#707070"), children=[node("名", rect(size), text("片", 16, "#FFFFFF"))])])
 
 
 def line_text(name, at, size=(300, 40), font=26, colour="#FFFFFF", text_id="", align="MiddleLeft", active=True):
@@ -72,14 +101,15 @@ def upgrade_window():
     look = node("外观", rect((220, 220), (-170, 320)), children=[
         node("变色框", rect((220, 220)), children=[node("框", rect((220, 220)), image("#3FA34D"))]),
         node("背景", rect((200, 200)), image("#FFFFFF", )),
-        node("加载红色", rect((200, 200)), image("#FF202060"), children=[
-            node("名", rect((200, 30), (0, 80)), text("红色光效", 18, "#FFFFFF"))], active=False),
+        bundle_skeleton("加载红色", (200, 200), "红色光效", [1, 0.35, 0.35, 0.6], active=False),
         node("icon", rect((150, 150)), image("#FFFFFF")),
         node("扫光", rect((200, 40), (0, 60)), image("#FFFFFF50"), children=[
             node("名", rect((200, 30)), text("扫光", 16, "#FFFFFF"))], active=False),
         node("五行", rect((56, 56), (80, 80)), children=[
             node("五行图片", rect((56, 56)), image("#FFFFFF"))], active=False),
-        sprite_box("法宝加成", (50, 50), (-80, 80), "Icons/默认装备", "法宝", active=False),
+        node("法宝加成", rect((50, 50), (-80, 80)), image("#6A4A2A"), children=[
+            node("icon", rect((44, 44)), image("#FFFFFF")),
+            node("名", rect((50, 18), (0, -18)), text("法宝", 14, "#FFFFFF"))], active=False),
     ])
     names = node("描边", rect((360, 200), (150, 390)), children=[
         node("装备武器名字", rect((340, 50), (0, 60)), text("", 36, "#FFFFFF", "MiddleLeft"), label("")),
@@ -96,6 +126,7 @@ def upgrade_window():
                     {"type": "进度条", "fields": {"Type": 0, "进度条Img": "填充", "进度跟进": 1}}, children=[
         node("填充", rect((360, 30)), image("#7FE0FF", type="Filled", fillMethod="Horizontal", fillAmount=0)),
         node("碎片进度数值", rect((360, 30)), text("", 20)),
+        bar_switcher((200, 0)),
     ])
     price = node("价格", rect((600, 50), (0, -380)), children=[
         sprite_box("需要金币", (40, 40), (-150, 0), "Icons/金币", "金币", "#E8B33A", active=False),
@@ -125,8 +156,8 @@ def upgrade_window():
         perks, bonus, progress, price, upgrade, unlock,
         button("使用按钮", (150, 64), (-230, -450), "#3F7FE0", "上阵", font=26),
         button("丢弃按钮", (150, 64), (230, -450), "#A04040", "卸下", font=26),
-        node("升级光效", rect((300, 300), (-170, 320)), image("#FFF5A040"), children=[
-            node("名", rect((300, 30)), text("animation", 20, "#FFFFFF"))], active=False),
+        node("升级光效区", rect((300, 300), (-170, 320)), children=[
+            bundle_skeleton("升级光效", (300, 300), "武器升级光效", [1, 0.95, 0.6, 0.55], active=False)]),
         button("关闭", (70, 70), (300, 500), "#A04040", caption="X", font=36),
     ])
     return node("武器升级", rect(preset="StretchAll"), {"type": "武器升级", "fields": {
@@ -144,8 +175,7 @@ def weapon_card():
     kids = [
         node("objBg", rect((w, h)), image("#FFFFFF", )),
         node("变色框", rect((w, h)), children=[node("框", rect((w, 6), (0, h / 2 - 3)), image("#3FA34D"))]),
-        node("加载红色", rect((w, h)), image("#FF202050"), children=[
-            node("名", rect((w, 24), (0, h / 2 - 24)), text("红色光效", 16, "#FFFFFF"))], active=False),
+        bundle_skeleton("加载红色", (w, h), "红色光效", [1, 0.35, 0.35, 0.5], active=False),
         node("图标", rect((80, 80), (0, 12)), image("#FFFFFF")),
         node("扫光", rect((w, 24), (0, 40)), image("#FFFFFF40"), children=[
             node("名", rect((w, 24)), text("扫光", 14, "#FFFFFF"))], active=False),
@@ -164,15 +194,24 @@ def weapon_card():
                 node("填充", rect((w - 10, 22)), image("#7FE0FF", type="Filled", fillMethod="Horizontal", fillAmount=0)),
                 node("碎片进度数值", rect((w - 10, 22)), text("", 16))]),
             sprite_box("碎片图标", (22, 22), (-w / 2 + 8, 0), "Icons/碎片", "片", "#C080FF"),
+            bar_switcher((w / 2 - 14, 0), (22, 22)),
         ]),
         node("升级提示", rect((30, 30), (w / 2 - 14, h / 2 - 14)), image("#5DDB4A"), children=[
             node("名", rect((30, 30)), text("↑", 22, "#FFFFFF"))], active=False),
         node("加成显示", rect((10, 10), (0, 0))),
+        # The tap area: one radio button of the screen's group, and the
+        # press and release that ask for a deployment.
+        node("点击", rect((w, h)), image("#00000001", ray=True), {"type": "单选按钮", "fields": {
+            "Key": "Comp武器切换状态", "selectObj": "选中", "禁止初始化": True}}, {"type": "Button", "fields": {}},
+            children=[node("选中", rect((w + 8, h + 8)), image("#FFE07070"), active=False)]),
+        button("信息", (28, 28), (-55, 44), "#3F7FE0", caption="i", font=18),
+        # Over the tap area: a locked card opens the weapon's detail.
         node("未解锁Obj", rect((w, h)), image("#000000A0"), children=[
             node("锁", rect((40, 40), (0, 20)), image("#808080"), children=[
                 node("名", rect((40, 20)), text("锁", 16, "#FFFFFF"))]),
-            node("解锁条件", rect((w - 6, 40), (0, -30)), text("", 16, "#FFB0B0"), label(""))], active=False),
-        node("点击", rect((w, h)), image("#00000001", ray=True), {"type": "GameButton", "fields": {}}),
+            node("解锁条件", rect((w - 6, 40), (0, -30)), text("", 16, "#FFB0B0"), label("")),
+            node("看详情", rect((w, h)), image("#00000001", ray=True), {"type": "GameButton", "fields": {"放大缩小": 1}})],
+            active=False),
         button("obj装备按钮", (110, 40), (0, -h / 2 - 24), "#3F7FE0", "上阵", font=20),
         button("obj卸载按钮", (110, 40), (0, -h / 2 - 24), "#A04040", "卸下", font=20),
         button("替换武器的Btn", (w, h), (0, 0), "#E07A2E60", "替换", font=28),
@@ -204,10 +243,11 @@ def deployment_screen():
     ])
     content["components"][0]["fields"]["anchoredPosition"] = [0, -1600 + 470]
     scroll = node("滑动1", rect((720, 940), (0, 0)), image("#00000001", ray=True), {"type": "RectMask2D", "fields": {}},
+                  {"type": "Button", "fields": {}},
                   {"type": "ScrollRect", "fields": {"content": "内容", "viewport": ".", "vertical": True,
                                                      "horizontal": False}}, children=[content])
     body = node("主体", rect(preset="StretchAll"), children=[
-        node("背景", rect(preset="StretchAll"), image("#1E2A3A", ray=True)),
+        node("背景", rect(preset="StretchAll"), image("#1E2A3A", ray=True), {"type": "Button", "fields": {}}),
         scroll, weapon_card()])
     return node("上阵武器界面", rect(preset="StretchAll"), {"type": "上阵武器界面", "fields": {
         "Layer": 1, "is弹窗": False, "打开动效": 0, "主体": "主体", "底部栏下标": 3, "卡牌出现间隔": 0.01}},
@@ -252,7 +292,16 @@ def where_to_get():
         children=[node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True)), body], active=False)
 
 
+SKELETONS = {
+    "红色光效": {"animations": {"idle": {"duration": 1.2}}, "skins": ["default"], "size": [150, 200]},
+    "武器升级光效": {"animations": {"animation": {"duration": 0.8}}, "skins": ["default"], "size": [300, 300]},
+}
+
+
 def main():
+    for name, data in SKELETONS.items():
+        (ROOT / "data" / "skeletons" / (name + ".json")).write_text(
+            json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     write(ROOT / "data" / "templates" / "Window" / "跳转界面.json", where_to_get())
     write(ROOT / "data" / "templates" / "Window" / "武器升级.json", upgrade_window())
     write(ROOT / "data" / "templates" / "Window" / "上阵武器界面.json", deployment_screen())

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "config/misc_tables/Icon数据.h"
+#include "config/neighbours/美术资源接口.h"
 #include "core/buttons/GameButton.h"
+#include "core/buttons/单选按钮.h"
 #include "core/common/Common.h"
 #include "core/dialogs/通用提示.h"
 #include "core/localization/本地化组件txt.h"
@@ -12,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/weapon_slots/上阵武器界面.h"
 #include "player/User.h"
@@ -38,6 +43,12 @@ T* 组件(eng::GameObject* g) {
 
 bool 是数字(const std::string& p) { return !p.empty() && p.find_first_not_of("0123456789-.") == std::string::npos; }
 
+// A lazily loaded skeleton's data, through the art loaders (the art
+// bundles; the built-in art when a bundle cannot give it).
+eng::Task<eng::SkeletonDataAsset> 加载骨骼(const AssetBundle隐藏动效慢慢加载& loader) {
+  return eng::Seam<美术资源接口>::Get().加载骨骼(loader.bundlename, loader.assetname);
+}
+
 上阵武器界面* 界面() {
   M1::Window管理器* wm = M1::Window管理器::Instance();
   return wm ? dynamic_cast<上阵武器界面*>(wm->缓存窗口("上阵武器界面")) : nullptr;
@@ -56,9 +67,28 @@ void Comp武器::Awake() {
       });
   };
   wire("点击", [](Comp武器& c) { c.切换状态(); });
+  wire("看详情", [](Comp武器& c) { c.锁住直接看详情(); });
+  wire("信息", [](Comp武器& c) { c.打开信息面板OnClick(); });
   wire("obj装备按钮", [](Comp武器& c) { c.装备武器OnClick(); });
   wire("obj卸载按钮", [](Comp武器& c) { c.卸载武器OnClick(); });
   wire("替换武器的Btn", [](Comp武器& c) { c.替换武器(); });
+  // Press and release of the tap area: a held card asks to be deployed.
+  if (auto* hold = 组件<eng::Button>(部件("点击"))) {
+    hold->onPointerDown.AddListener([self] {
+      if (self) self->申请上阵();
+    });
+    hold->onPointerUp.AddListener([self] {
+      if (self) self->取消申请上阵();
+    });
+  }
+}
+
+void Comp武器::设置单选序号() {
+  // The radio index follows the card's; a pooled card starts unselected.
+  if (auto* radio = 组件<单选按钮>(部件("点击"))) {
+    radio->Index = Index;
+    radio->单向Event(-1);
+  }
 }
 
 bool Comp武器::SetUp(武器单独配置::行 data, int i, bool 解锁) {
@@ -77,6 +107,8 @@ bool Comp武器::SetUp(武器单独配置::行 data, int i, bool 解锁) {
   显示(部件("obj卸载按钮"), i < 8 && data && !hero);
   显示(部件("obj装备按钮"), i > 7 && 解锁);
   显示(部件("替换武器的Btn"), false);
+  显示(部件("信息"), 解锁 && data != nullptr);
+  设置单选序号();
   eng::Image* bg = 卡片背景图.Get(this);
   eng::GameObject* element = 部件("属性框");
   if (!data) {
@@ -109,7 +141,12 @@ bool Comp武器::SetUp(武器单独配置::行 data, int i, bool 解锁) {
   if (Comp品质勾玉* marks = 组件<Comp品质勾玉>(部件("勾玉")); marks && 解锁) marks->SetUp(curData->突破等级, q);
   if (eng::Image* icon = 图标.Get(this)) {
     if (data->GetIcon.get()) icon->set_sprite(data->GetIcon.get());
-    icon->gameObject()->transform().set_localScale({data->界面大小, data->界面大小});
+    eng::Transform& t = icon->gameObject()->transform();
+    t.set_localScale({data->界面大小, data->界面大小});
+    t.set_localRotation(data->界面角度);
+    if (data->界面偏移.size() >= 2)
+      if (auto* r = icon->gameObject()->GetComponent<eng::RectTransform>())
+        r->set_anchoredPosition({data->界面偏移[0], data->界面偏移[1]});
   }
   if (auto* t = 组件<ZanvLocalization::本地化组件txt>(部件("等级"))) {
     t->Set词条ID("{0}级");
@@ -147,7 +184,12 @@ bool Comp武器::SetUp(武器单独配置::行 data, int i, bool 解锁) {
     }
   }
   升级效果(true);
-  显示(部件("法宝图标"), 解锁 && help.武器Get法宝的具体加成(*data).first);
+  const auto treasure = help.武器Get法宝的具体加成(*data);
+  if (解锁 && treasure.first && treasure.second) {
+    法宝慢加载(*treasure.second);
+  } else {
+    显示(部件("法宝图标"), false);
+  }
   if (!解锁)
     if (auto* t = 组件<ZanvLocalization::本地化组件txt>(部件("解锁条件"))) {
       const 多语言文本 text = data->解锁条件多语言();
@@ -173,7 +215,8 @@ bool Comp武器::SetUp(武器单独配置::行 data, int i, bool 解锁) {
     }
   显示(扫光.Get(this), q == 武器品质枚举::金色 || q == 武器品质枚举::红色);
   if (q == 武器品质枚举::红色) {
-    if (红色光效已加载) {
+    auto* glow = 组件<AssetBundle隐藏动效慢慢加载>(部件("加载红色"));
+    if (glow && glow->有资源) {
       显示(部件("加载红色"), true);
       if (bg) bg->set_enabled(false);
     } else {
@@ -195,26 +238,82 @@ bool Comp武器::SetUp(武器单独配置::行 data, int i, bool 解锁) {
 }
 
 void Comp武器::慢慢加载红色光效() {
-  // The glow is template art of the card: the gold background stands in
-  // for it the first time, then the glow shows over a hidden background.
   显示(部件("加载红色"), false);
-  eng::Image* bg = 卡片背景图.Get(this);
-  if (bg) {
+  if (eng::Image* bg = 卡片背景图.Get(this)) {
     bg->set_enabled(true);
     if (const Icon数据* icons = Icon数据::Instance())
       if (const eng::Sprite* s = icons->Get装备背景(武器品质枚举::金色)) bg->set_sprite(s);
   }
+  if (红色加载中) return;
   红色加载中 = true;
+  红色光效过程(eng::Ref<Comp武器>(this)).Forget();
 }
 
-void Comp武器::Update() {
-  // The glow arrives a frame after it was asked for, as a loaded asset would.
-  if (!红色加载中) return;
-  红色加载中 = false;
-  红色光效已加载 = true;
-  if (eng::Image* b = 卡片背景图.Get(this)) b->set_enabled(false);
-  显示(部件("加载红色"), true);
-  显示(扫光.Get(this), true);
+eng::Task<> Comp武器::红色光效过程(eng::Ref<Comp武器> self) {
+  auto* glow = 组件<AssetBundle隐藏动效慢慢加载>(self->部件("加载红色"));
+  if (!glow) {
+    self->红色加载中 = false;
+    co_return;
+  }
+  eng::Ref<AssetBundle隐藏动效慢慢加载> loader(glow);
+  eng::Task<eng::SkeletonDataAsset> load = 加载骨骼(*glow);
+  eng::SkeletonDataAsset asset = co_await load;
+  if (!self) co_return;
+  self->红色加载中 = false;
+  if (!loader || !asset) {
+    eng::Log::Info("红色光效没有加载到");
+    co_return;
+  }
+  if (eng::SkeletonGraphic* skeleton = loader->骨骼()) Common::动态加载骨骼(asset, *skeleton);
+  loader->有资源 = true;
+  // A pooled card may show another weapon by now: the glow is only for red.
+  if (self->cur模版 != 武器品质枚举::红色 || !self->单独Data) co_return;
+  if (eng::Image* bg = self->卡片背景图.Get(self.Get())) bg->set_enabled(false);
+  显示(self->部件("加载红色"), true);
+  显示(self->扫光.Get(self.Get()), true);
+}
+
+void Comp武器::法宝慢加载(const 装备配置Data& data) {
+  显示(部件("法宝图标"), false);
+  std::shared_ptr<装备配置Data> row;
+  if (const 装备配置* table = 装备配置::Instance())
+    for (const auto& r : table->GetData())
+      if (r->Id == data.Id) row = r;
+  if (!row) return;
+  法宝图标过程(eng::Ref<Comp武器>(this), std::move(row)).Forget();
+}
+
+eng::Task<> Comp武器::法宝图标过程(eng::Ref<Comp武器> self, std::shared_ptr<装备配置Data> data) {
+  eng::Task<> load = data->等待加载装备();
+  co_await load;
+  if (!self || !self->单独Data) co_return;
+  // The card may have been set up again meanwhile: only its own treasure.
+  const auto now = UserHelp::Instance().武器Get法宝的具体加成(*self->单独Data);
+  if (!self->已解锁 || !now.second || now.second->Id != data->Id) co_return;
+  eng::GameObject* badge = self->部件("法宝图标");
+  if (!badge) co_return;
+  if (eng::GameObject* icon = badge->FindChild("icon"))
+    if (auto* img = icon->GetComponent<eng::Image>(); img && data->icon) img->set_sprite(data->icon);
+  badge->SetActive(true);
+}
+
+void Comp武器::锁住直接看详情() {
+  if (!单独Data) return;
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  if (武器升级* w = wm ? wm->OpenWindow<武器升级>() : nullptr) {
+    w->SetUp(单独Data, -1);
+    w->使用或下架(false, false);
+  }
+  if (上阵武器界面* screen = 界面()) screen->b武器详情 = true;
+}
+
+void Comp武器::打开信息面板OnClick() {
+  if (!单独Data) return;
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  if (武器升级* w = wm ? wm->OpenWindow<武器升级>() : nullptr) {
+    w->SetUp(单独Data, Index);
+    w->使用或下架(false, false);
+  }
 }
 
 void Comp武器::切换状态() {

@@ -6,6 +6,7 @@
 #include "config/misc_tables/任务数据.h"
 #include "core/buttons/GameButton.h"
 #include "core/common/Common.h"
+#include "core/event_bus/MyEvent.h"
 #include "core/localization/本地化组件txt.h"
 #include "core/object_pool/ResourceHelp.h"
 #include "core/window_manager/Window管理器.h"
@@ -16,6 +17,7 @@
 #include "config/misc_tables/引导配置.h"
 #include "lobby/tutorial_view/引导界面.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/weapon_slots/Comp武器.h"
@@ -81,6 +83,16 @@ bool 关卡已过(int key) {
 }  // namespace
 
 eng::GameObject* 上阵武器界面::部件(const std::string& name) const { return gameObject()->FindDeep(name); }
+
+void 上阵武器界面::Awake() {
+  eng::Ref<上阵武器界面> self(this);
+  // A tap on the background or between the cards deselects them.
+  for (const char* name : {"背景", "滑动1"})
+    if (auto* b = 部件(name) ? 部件(name)->GetComponent<eng::Button>() : nullptr)
+      b->onClick.AddListener([self] {
+        if (self) self->点击空白部位();
+      });
+}
 
 void 上阵武器界面::OpenWindow() {
   // The hero's weapon always stands in slot 0; a hero's weapon not owned
@@ -294,6 +306,32 @@ void 上阵武器界面::结算申请上阵(武器单独配置::行 单独Data, 
 }
 
 void 上阵武器界面::Clear清理上阵() { 申请上阵s.clear(); }
+
+void 上阵武器界面::点击空白部位() { M0::MyEvent::Instance().DoEvent(单选Key, -1); }
+
+void 上阵武器界面::更新指定武器信息(const 武器单独Data& 武器, int 所在位置) {
+  eng::Log::Info("更新指定武器:" + 武器.显示名称);
+  const auto& list = 所在位置 < 8 ? 上阵8把 : 解锁的武器;
+  Comp武器* card = nullptr;
+  for (Comp武器* c : list)
+    if (c && c->单独Data && c->单独Data->武器ID == 武器.武器ID) {
+      card = c;
+      break;
+    }
+  if (!card) {
+    eng::Log::Error("未找到目标武器:" + 武器.显示名称);
+    return;
+  }
+  eng::Log::Info("找到目标武器:" + 武器.显示名称 + "，开始更新信息");
+  武器单独配置::行 row;
+  if (const 武器单独配置* table = 武器单独配置::Instance())
+    for (const auto& r : table->Get有效数据())
+      if (r->武器ID == 武器.武器ID) {
+        row = r;
+        break;
+      }
+  if (row) card->SetUp(row, card->Index, card->已解锁);
+}
 
 Comp武器* 上阵武器界面::GetComp(int 武器ID) const {
   for (auto* list : {&解锁的武器, &上阵8把})

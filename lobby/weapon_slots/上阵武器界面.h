@@ -44,9 +44,17 @@ class 上阵武器界面 : public BaseWindow {
   void 申请上阵(Comp武器* wuqi, bool yes);
   void 结算申请上阵(武器单独配置::行 单独Data, int index);
   void Clear清理上阵();
+  // Deselects every card of the radio group (the screen's blank parts).
+  void 点击空白部位();
   Comp武器* GetComp(int 武器ID) const;
+  // Sets one card up again in place with the weapon's current owned row:
+  // a slot card when 所在位置 is below 8, else an owned card.
+  void 更新指定武器信息(const 武器单独Data& 武器, int 所在位置);
 
   eng::GameObject* 部件(const std::string& name) const;
+
+ protected:
+  void Awake() override;
 
  private:
   Comp武器* 新卡片(const 武器单独配置::行& row, eng::GameObject* parent);

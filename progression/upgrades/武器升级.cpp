@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "config/equipment_tables/装备养成配置.h"
 #include "config/equipment_tables/装备配置.h"
 #include "config/level_tables/关卡配置.h"
 #include "config/misc_tables/Icon数据.h"
+#include "config/neighbours/美术资源接口.h"
 #include "config/weapon_tables/武器词条配置.h"
+#include "core/audio/音效管理器.h"
 #include "core/buttons/GameButton.h"
+#include "core/common/Common.h"
 #include "core/dialogs/通用提示.h"
 #include "core/localization/本地化组件txt.h"
 #include "core/persisted_record/存档合并.h"
@@ -18,8 +22,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Seam.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/neighbours/Top栏接口.h"
 #include "net/neighbours/主界面接口.h"
@@ -83,6 +89,12 @@ const eng::Sprite* 图标(const std::string& name) {
   const Icon数据* icons = Icon数据::Instance();
   const auto key = cfg::ParseEnum<Icon枚举>(name);
   return icons && key ? icons->GetIcon(*key) : nullptr;
+}
+
+// A lazily loaded skeleton's data, through the art loaders (the art
+// bundles; the built-in art when a bundle cannot give it).
+eng::Task<eng::SkeletonDataAsset> 加载骨骼(const AssetBundle隐藏动效慢慢加载& loader) {
+  return eng::Seam<美术资源接口>::Get().加载骨骼(loader.bundlename, loader.assetname);
 }
 
 bool 已上阵(int 武器ID) {
@@ -180,7 +192,12 @@ void 武器升级::SetUp(武器单独配置::行 data, int 座位) {
 
   if (auto* img = 组件<eng::Image>(部件("icon"))) {
     if (data->GetIcon.get()) img->set_sprite(data->GetIcon.get());
-    img->gameObject()->transform().set_localScale({data->界面大小, data->界面大小});
+    eng::Transform& t = img->gameObject()->transform();
+    t.set_localScale({data->界面大小, data->界面大小});
+    t.set_localRotation(data->界面角度);
+    if (data->界面偏移.size() >= 2)
+      if (auto* r = img->gameObject()->GetComponent<eng::RectTransform>())
+        r->set_anchoredPosition({data->界面偏移[0], data->界面偏移[1]});
   }
   // Quality colours: outlines and frames (frames keep their own alpha).
   if (eng::GameObject* outlined = 部件("描边"); outlined && qi < 描边色.size())
@@ -199,8 +216,18 @@ void 武器升级::SetUp(武器单独配置::行 data, int 座位) {
   if (const Icon数据* icons = Icon数据::Instance(); bg && icons)
     if (const eng::Sprite* s = icons->Get装备背景(q)) bg->set_sprite(s);
   显示(部件("扫光"), q == 武器品质枚举::金色 || q == 武器品质枚举::红色);
-  // The red glow is template art here: shown over the background for red.
-  显示(部件("加载红色"), q == 武器品质枚举::红色);
+  if (q == 武器品质枚举::红色) {
+    auto* glow = 组件<AssetBundle隐藏动效慢慢加载>(部件("加载红色"));
+    if (glow && glow->有资源) {
+      显示(部件("加载红色"), true);
+      if (bg) bg->set_enabled(false);
+    } else {
+      慢慢加载红色光效();
+    }
+  } else {
+    显示(部件("加载红色"), false);
+    if (bg) bg->set_enabled(true);
+  }
 
   // Perk lines: the level rows that unlock a perk, in table order.
   const auto rows = 等级行(data->武器ID);
@@ -264,7 +291,12 @@ void 武器升级::SetUp(武器单独配置::行 data, int 座位) {
   }
   文字(部件("类型"), data->套装 == 套装类型::无 ? std::string() : cfg::EnumText(data->套装));
   装备加成();
-  显示(部件("法宝加成"), help.武器Get法宝的具体加成(*data).first);
+  const auto treasure = help.武器Get法宝的具体加成(*data);
+  if (treasure.first && treasure.second) {
+    法宝慢加载(*treasure.second);
+  } else {
+    显示(部件("法宝加成"), false);
+  }
   eng::Log::Info("最终SetUp+" + std::to_string(OpPos));
 }
 
@@ -284,8 +316,11 @@ void 武器升级::装备加成() {
   std::vector<组> groups;
   for (const auto& e : User::Instance().equip1) {
     if (e.t1 < 0) continue;
+    // The perks are the piece's upgrade line's, up to its level.
+    const 装备配置Data* piece = items ? items->Get装备(e.t1) : nullptr;
+    if (!piece) continue;
     组 g{e.t1, {}};
-    for (const auto& perk : growth->Get装备养成词条(e.t1, e.t2)) {
+    for (const auto& perk : growth->Get装备养成词条(piece->养成, e.t2)) {
       const int kind = static_cast<int>(perk->Get词条类型());
       if (kind >= static_cast<int>(词条类别::类别飞行速度) && kind <= static_cast<int>(词条类别::类别cd) &&
           perk->参数2 == static_cast<int>(curData->套装))
@@ -475,10 +510,8 @@ bool 武器升级::提升等级() {
     app->自定义资源变化(currency == 货币枚举::金币 ? 1 : 2, startup::资源变化原因::weapon_upgrade, -amount, balance,
                         help.Get货币(currency));
 
-  if (eng::GameObject* fx = 部件("升级光效")) {
-    fx->SetActive(false);
-    fx->SetActive(true);
-  }
+  播放升级光效();
+  if (音效管理器* audio = 音效管理器::Instance()) audio->PlayAudio("升级");
   SetUp(curData, Cur座位);
   eng::Seam<上阵武器界面接口>::Get().更新界面();
   需要更新 = true;
@@ -489,6 +522,107 @@ bool 武器升级::提升等级() {
     app->自定义资源变化(4, startup::资源变化原因::weapon_upgrade, -d.所需碎片, total + d.所需碎片, total);
   }
   return true;
+}
+
+void 武器升级::慢慢加载红色光效() {
+  显示(部件("加载红色"), false);
+  if (auto* bg = 组件<eng::Image>(部件("背景"))) {
+    bg->set_enabled(true);
+    if (const Icon数据* icons = Icon数据::Instance())
+      if (const eng::Sprite* s = icons->Get装备背景(武器品质枚举::金色)) bg->set_sprite(s);
+  }
+  if (红色加载中) return;
+  红色加载中 = true;
+  红色光效过程(eng::Ref<武器升级>(this)).Forget();
+}
+
+eng::Task<> 武器升级::红色光效过程(eng::Ref<武器升级> self) {
+  auto* glow = 组件<AssetBundle隐藏动效慢慢加载>(self->部件("加载红色"));
+  if (!glow) {
+    self->红色加载中 = false;
+    co_return;
+  }
+  eng::Ref<AssetBundle隐藏动效慢慢加载> loader(glow);
+  eng::Task<eng::SkeletonDataAsset> load = 加载骨骼(*glow);
+  eng::SkeletonDataAsset asset = co_await load;
+  if (!self) co_return;
+  self->红色加载中 = false;
+  if (!loader || !asset) {
+    eng::Log::Info("红色光效没有加载到");
+    co_return;
+  }
+  if (eng::SkeletonGraphic* skeleton = loader->骨骼()) Common::动态加载骨骼(asset, *skeleton);
+  loader->有资源 = true;
+  // The window may show another weapon by now: the glow is only for red.
+  if (!self->curData || self->curData->Get品质() != 武器品质枚举::红色) co_return;
+  if (auto* bg = 组件<eng::Image>(self->部件("背景"))) bg->set_enabled(false);
+  显示(self->部件("加载红色"), true);
+  显示(self->部件("扫光"), true);
+}
+
+void 武器升级::法宝慢加载(const 装备配置Data& data) {
+  显示(部件("法宝加成"), false);
+  std::shared_ptr<装备配置Data> row;
+  if (const 装备配置* table = 装备配置::Instance())
+    for (const auto& r : table->GetData())
+      if (r->Id == data.Id) row = r;
+  if (!row) return;
+  法宝图标过程(eng::Ref<武器升级>(this), std::move(row)).Forget();
+}
+
+eng::Task<> 武器升级::法宝图标过程(eng::Ref<武器升级> self, std::shared_ptr<装备配置Data> data) {
+  eng::Task<> load = data->等待加载装备();
+  co_await load;
+  if (!self || !self->curData) co_return;
+  // Only the treasure of the weapon shown now.
+  const auto now = UserHelp::Instance().武器Get法宝的具体加成(*self->curData);
+  if (!now.second || now.second->Id != data->Id) co_return;
+  eng::GameObject* badge = self->部件("法宝加成");
+  if (!badge) co_return;
+  if (eng::GameObject* icon = badge->FindChild("icon"))
+    if (auto* img = icon->GetComponent<eng::Image>(); img && data->icon) img->set_sprite(data->icon);
+  badge->SetActive(true);
+}
+
+void 武器升级::播放升级光效() {
+  if (!部件("升级光效")) return;
+  升级光效过程(eng::Ref<武器升级>(this)).Forget();
+}
+
+eng::Task<> 武器升级::升级光效过程(eng::Ref<武器升级> self) {
+  eng::GameObject* fx = self->部件("升级光效");
+  auto* loader = 组件<AssetBundle隐藏动效慢慢加载>(fx);
+  if (!loader) co_return;
+  fx->SetActive(true);
+  eng::Ref<AssetBundle隐藏动效慢慢加载> ref(loader);
+  if (!loader->有资源) {
+    eng::Task<eng::SkeletonDataAsset> load = 加载骨骼(*loader);
+    eng::SkeletonDataAsset asset = co_await load;
+    if (!self || !ref) co_return;
+    if (!asset) {
+      eng::Log::Info("升级光效没有加载到");
+      ref->gameObject()->SetActive(false);
+      co_return;
+    }
+    if (eng::SkeletonGraphic* skeleton = ref->骨骼()) Common::动态加载骨骼(asset, *skeleton);
+    ref->有资源 = true;
+  }
+  eng::SkeletonGraphic* skeleton = ref->骨骼();
+  if (!skeleton) co_return;
+  if (eng::AnimationState* state = skeleton->AnimationState()) state->ClearTracks();
+  // Played once; the effect hides when it has run.
+  eng::Ref<eng::GameObject> shown(ref->gameObject());
+  std::function<void()> hide = [shown] {
+    if (shown) shown->SetActive(false);
+  };
+  Common::骨骼动画(*skeleton, "animation", 0, false, hide);
+}
+
+std::string 武器升级::Get射程(int f) {
+  if (f <= 3) return "近";
+  if (f <= 9) return "中";
+  if (f <= 100) return "远";
+  return static_cast<float>(f) < eng::Screen::height() ? "中" : "远";
 }
 
 void 武器升级::使用改武器OnClick() {

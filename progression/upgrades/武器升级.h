@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "config/equipment_tables/装备配置.h"
 #include "config/weapon_tables/武器配置.h"
 #include "core/base_window/BaseWindow.h"
+#include "engine/async/Task.h"
 #include "engine/json/FieldTable.h"
 #include "engine/core/Color.h"
 
@@ -20,6 +22,11 @@ class GameObject;
 // asked, else jade, plus fragments), deploys and removes the weapon through
 // the deployment screen, and for a weapon not owned leads to where it is
 // unlocked. Parts are found by name under the window (the names below).
+//
+// The red glow, the treasure's icon and the upgrade effect come from the
+// art bundles the first time they are needed (the gold background stands
+// in for the glow meanwhile); an upgrade plays the effect and the sound
+// "升级".
 //
 // An upgrade is whole: every cost is checked first, then money and
 // fragments are spent and the level raised in one save, so a process
@@ -70,6 +77,10 @@ class 武器升级 : public BaseWindow {
   void 移除改武器OnClick();
   // The unlock button of a weapon not owned, by its activation.
   void 前往解锁();
+  // A word for a range number: "近" up to 3, "中" from 4 to 9 and for
+  // numbers above 100 below the screen's height, "远" from 10 to 100 and
+  // from the screen's height up.
+  static std::string Get射程(int f);
 
   // A part of the window by its name (null when the template lacks it).
   eng::GameObject* 部件(const std::string& name) const;
@@ -79,6 +90,13 @@ class 武器升级 : public BaseWindow {
   void Awake() override;
 
  private:
+  bool 红色加载中 = false;
+  void 慢慢加载红色光效();
+  static eng::Task<> 红色光效过程(eng::Ref<武器升级> self);
+  void 法宝慢加载(const 装备配置Data& data);
+  static eng::Task<> 法宝图标过程(eng::Ref<武器升级> self, std::shared_ptr<装备配置Data> data);
+  void 播放升级光效();
+  static eng::Task<> 升级光效过程(eng::Ref<武器升级> self);
   void 下一级(const 武器Data* d1, const 武器Data* d2, bool 不升级);
   void 装备加成();
   bool 缺少(bool 提示);

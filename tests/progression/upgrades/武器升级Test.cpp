@@ -4,11 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
+#include "config/misc_tables/Icon数据.h"
+#include "config/neighbours/美术资源接口.h"
+#include "engine/async/Wait.h"
+#include "core/audio/音效管理器.h"
+#include "core/dialogs/通用提示.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Seam.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostService.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Log.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -64,6 +73,15 @@ struct 记下导航 : Top栏接口, 主界面接口 {
   explicit 记下导航(std::vector<std::string>* o) : out(o) {}
   void 底部栏切换(int index) override { out->push_back("tab " + std::to_string(index)); }
   void 跳转章节(const 关卡Data& d) override { out->push_back("chapter " + std::to_string(d.关卡序号)); }
+};
+
+// Art that arrives a few frames after it was asked for, as a bundle does.
+struct 慢美术 : 美术资源接口 {
+  eng::Task<eng::SkeletonDataAsset> 加载骨骼(std::string bundleName, std::string assetName) override {
+    (void)bundleName;
+    co_await eng::WaitFrames(3);
+    co_return 内置骨骼(assetName);
+  }
 };
 
 class 武器升级Test : public test::ProgressionTest {
@@ -388,6 +406,158 @@ TEST_F(武器升级Test, MarksLightByBreakthroughAndQuality) {
   EXPECT_NE(marks->图标名(0).find("紫色勾玉"), std::string::npos) << "quality 星级 - 1";
   EXPECT_NE(marks->图标名(2).find("黑色勾玉"), std::string::npos);
   EXPECT_FALSE(eng::UiQuery::IsActive(marks->勾玉[4].Get(marks)->gameObject())) << "marks past the maximum hide";
+}
+
+// The equipment-set bonus: the worn pieces' perks of this weapon's set,
+// one line each, under the first piece's name; the treasure badge shows
+// the piece's icon once it is loaded.
+TEST_F(武器升级Test, SetBonusLinesListTheWornPiecesPerksOfTheWeaponsSet) {
+  // Piece 100 is on the sword line: its levels 2 and 8 unlock "类别攻击"
+  // (10) and "类别cd" (10); level 5's "类别专属" is not a set bonus.
+  struct Case {
+    const char* what;
+    int weaponId, pieceLevel;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"sword, level 8", 2000, 8, {"攻击+10", "冷却-10.0%"}},
+      {"sword, level 2", 2000, 2, {"攻击+10"}},
+      {"sword, level 1", 2000, 1, {}},
+      {"formation weapon", 19000, 8, {}},
+  };
+  for (const auto& c : cases) {
+    Own(c.weaponId, 1, 0, 0, 0);
+    user().equip1.assign(6, {-1, 0});
+    user().equip1[0] = {100, c.pieceLevel};
+    武器升级* w = Open(c.weaponId, 9);
+    ASSERT_TRUE(w) << c.what;
+    EXPECT_EQ(Shown(w, "加成效果"), !c.lines.empty()) << c.what;
+    if (!c.lines.empty()) {
+      EXPECT_EQ(TextOf(w, "加成标题"), "装备青锋宝加成") << c.what;
+    }
+    for (size_t i = 0; i < 3; ++i) {
+      const std::string line = "说明" + std::to_string(i);
+      EXPECT_EQ(Shown(w, line), i < c.lines.size()) << c.what << " " << line;
+      if (i < c.lines.size()) {
+        EXPECT_EQ(TextOf(w, line), c.lines[i]) << c.what;
+      }
+    }
+    // The badge: any sword-line level boosts swords; it waits for the icon.
+    const bool boosted = c.weaponId == 2000;
+    for (int k = 0; k < 60 && boosted && !Shown(w, "法宝加成"); ++k) Frames(1);
+    EXPECT_EQ(Shown(w, "法宝加成"), boosted) << c.what;
+    if (boosted) {
+      auto* icon = w->部件("法宝加成")->FindChild("icon")->GetComponent<eng::Image>();
+      EXPECT_EQ(icon->sprite(), 装备配置::Instance()->Get装备(100)->icon) << c.what;
+      EXPECT_NE(icon->sprite(), nullptr) << c.what;
+    }
+    w->CloseWindow();
+  }
+}
+
+// The dungeon route (the dungeons open) and the all-clear route (level 50
+// not cleared yet: a toast naming it, the window stays).
+TEST_F(武器升级Test, TheDungeonAndAllClearRoutes) {
+  std::shared_ptr<武器单独Data> row;
+  for (const auto& r : 武器单独配置::Instance()->GetData())
+    if (r->武器ID == weapon) row = r;
+  std::erase_if(user().L2, [this](const auto& e) { return e.t1 == weapon; });
+  const 关卡Data* dungeon = 关卡配置::Instance()->FindId(10000);
+  ASSERT_TRUE(dungeon && dungeon->bIs解锁());
+  const 关卡Data* level50 = 关卡配置::Instance()->Find序号(50);
+  ASSERT_TRUE(level50);
+  struct Case {
+    激活类型 kind;
+    std::vector<std::string> nav;
+    bool closes;
+    std::string toast;
+  };
+  const Case cases[] = {
+      {激活类型::挑战获得, {"tab 4"}, true, ""},
+      {激活类型::全通奖励, {}, false, "通关" + level50->关卡名字 + "解锁"},
+  };
+  for (const auto& c : cases) {
+    row->激活 = c.kind;
+    nav.clear();
+    武器升级* w = Open(weapon, -1);
+    ASSERT_TRUE(Press(w, "前往解锁按钮"));
+    EXPECT_EQ(nav, c.nav) << static_cast<int>(c.kind);
+    EXPECT_EQ(!w->isOpen, c.closes) << static_cast<int>(c.kind);
+    auto* toast = mgr_->getWindow<通用提示>("通用提示");
+    const bool shown = toast && toast->gameObject()->activeSelf();
+    EXPECT_EQ(shown, !c.toast.empty()) << static_cast<int>(c.kind);
+    if (shown) {
+      EXPECT_EQ(toast->说明.Get(toast)->显示文本(), c.toast);
+      toast->CloseWindow();
+    }
+    w->CloseWindow();
+  }
+}
+
+// An upgrade plays the effect, loaded from the art bundle the first time,
+// once, and the sound "升级".
+TEST_F(武器升级Test, AnUpgradePlaysTheEffectOnceAndTheSound) {
+  store().SetString("设置缓存Hc", R"({"I":true,"ListB":[{"t1":"b音效","t2":true}],"ListF":[{"t1":"音效","t2":1}]})");
+  std::string err;
+  auto tpl = eng::ParseJson(R"({"name": "音效管理器",
+    "components": [{"type": "音效管理器", "fields": {"baseSouce": "源", "clipsConfig": [{"name": "升级", "clip": "levelup"}]}}],
+    "children": [{"name": "源", "components": [{"type": "AudioSource", "fields": {"playOnAwake": false}}]}]})",
+                            &err);
+  ASSERT_TRUE(tpl) << err;
+  auto tree = eng::Resources::BuildTemplate(*tpl, err);
+  ASSERT_TRUE(tree) << err;
+  eng::GameObject::Instantiate(*tree);
+  const 武器Data& row = Row(weapon, 3);
+  Own(weapon, 3, row.所需碎片 * 100, 1 << 24, 0);
+  武器升级* w = Open(weapon, 9);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(Shown(w, "升级光效"));
+  eng::LogCapture log;
+  ASSERT_TRUE(Press(w, "升级按钮"));
+  EXPECT_TRUE(log.ContainsSubstring("播放音频:levelup"));
+  auto* fx = w->部件("升级光效")->GetComponent<AssetBundle隐藏动效慢慢加载>();
+  ASSERT_TRUE(fx && fx->骨骼());
+  for (int k = 0; k < 60 && !fx->有资源; ++k) Frames(1);
+  ASSERT_TRUE(fx->有资源);
+  EXPECT_TRUE(Shown(w, "升级光效"));
+  EXPECT_EQ(fx->骨骼()->skeletonDataAsset.name(), "武器升级光效");
+  EXPECT_EQ(fx->骨骼()->AnimationName(), "animation");
+  Seconds(1.2f);
+  EXPECT_FALSE(Shown(w, "升级光效")) << "played once, then it hides";
+  ASSERT_TRUE(Press(w, "升级按钮"));
+  EXPECT_TRUE(Shown(w, "升级光效")) << "loaded already: it plays at once";
+  EXPECT_EQ(fx->骨骼()->AnimationName(), "animation");
+}
+
+// A red weapon's glow: the gold background stands in until it is loaded.
+TEST_F(武器升级Test, ARedWeaponShowsTheGoldBackgroundUntilItsGlowIsLoaded) {
+  int red = 0;
+  for (const auto& r : 武器单独配置::Instance()->GetData())
+    if (r->Get品质() == 武器品质枚举::红色) red = r->武器ID;
+  ASSERT_GT(red, 0);
+  auto slow = eng::Seam<美术资源接口>::Install(std::make_unique<慢美术>());
+  auto* w = mgr_->OpenWindow<武器升级>();
+  ASSERT_TRUE(w);
+  w->SetUp(red, -1);
+  auto* bg = w->部件("背景")->GetComponent<eng::Image>();
+  EXPECT_TRUE(bg->enabled());
+  EXPECT_EQ(bg->sprite(), Icon数据::Instance()->Get装备背景(武器品质枚举::金色));
+  EXPECT_FALSE(Shown(w, "加载红色"));
+  for (int k = 0; k < 60 && !Shown(w, "加载红色"); ++k) Frames(1);
+  EXPECT_TRUE(Shown(w, "加载红色"));
+  EXPECT_FALSE(bg->enabled());
+  EXPECT_TRUE(Shown(w, "扫光"));
+  w->SetUp(red, -1);
+  EXPECT_TRUE(Shown(w, "加载红色")) << "loaded once, shown at once after";
+}
+
+// The range word of a range number.
+TEST_F(武器升级Test, RangeWordsByRangeNumber) {
+  const int h = static_cast<int>(eng::Screen::height());
+  ASSERT_GT(h, 101);
+  const std::pair<int, const char*> cases[] = {{0, "近"},   {3, "近"},   {4, "中"},   {9, "中"},  {10, "远"},
+                                               {100, "远"}, {101, "中"}, {h - 1, "中"}, {h, "远"}, {h + 500, "远"}};
+  for (const auto& [f, word] : cases) EXPECT_EQ(武器升级::Get射程(f), word) << f;
 }
 
 }  // namespace
