@@ -9,7 +9,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/util/DeviceClock.h"
 #include "player/User.h"
-#include "tests/app/support/FirstLaunch.h"
+#include "tests/support/FirstLaunch.h"
 #include "tests/support/EngineFixture.h"
 
 // The sign-in and the idle reward claimed by the UI script as a player would,

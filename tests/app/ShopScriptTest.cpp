@@ -10,7 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/storage/SettingsStore.h"
 #include "player/User.h"
-#include "tests/app/support/FirstLaunch.h"
+#include "tests/support/FirstLaunch.h"
 #include "tests/support/EngineFixture.h"
 
 // The shop driven by the UI script in the game itself: a chest bought with

@@ -13,7 +13,7 @@
 #include "engine/core/Context.h"
 #include "engine/json/Json.h"
 #include "tests/app/support/AppTest.h"
-#include "tests/app/support/FirstLaunch.h"
+#include "tests/support/FirstLaunch.h"
 #include "tests/support/EngineFixture.h"
 
 // The UI script as a tester uses it: the game runs the steps from the first

@@ -10,7 +10,7 @@
 #include "config/config_enums.h"
 #include "engine/json/Json.h"
 #include "engine/storage/SettingsStore.h"
-#include "tests/app/support/FirstLaunch.h"
+#include "tests/support/FirstLaunch.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/game_server/GameServer.h"
 #include "tools/rank_server/RankServer.h"
