@@ -410,6 +410,21 @@ TEST_F(引导界面Test, ASimpleFingerIsFoundByNameAndAMissingOneIsIgnored) {
   w->设置简单手指("没有", true);
 }
 
+// The steps the settlement's jumps name are in the template, hidden until
+// asked, each with a translated hint.
+TEST_F(引导界面Test, TheSettlementsSimpleFingersAreInTheTemplate) {
+  引导界面* w = Opened();
+  for (const char* step : {"Kavo武器升级1", "Kavo提示困难", "Kavo提示噩梦"}) {
+    SCOPED_TRACE(step);
+    eng::GameObject* f = w->简单Bg.Get(w)->FindChild(step);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->activeSelf());
+    w->设置简单手指(step, true);
+    EXPECT_TRUE(eng::UiQuery::IsActive(f));
+    EXPECT_FALSE(eng::UiQuery::TextOf(f->FindChild("提示/文字")).empty());
+  }
+}
+
 struct 主界面记录 : 主界面接口 {
   std::vector<std::string>* calls;
   explicit 主界面记录(std::vector<std::string>* c) : calls(c) {}
