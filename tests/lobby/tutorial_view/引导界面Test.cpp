@@ -290,6 +290,19 @@ TEST_F(引导界面Test, TheFocusShrinksOntoItsTargetThenLetsTapsThrough) {
   EXPECT_FALSE(w->聚焦Img阻止点击.Get(w)->raycastTarget);
 }
 
+// Through its seam (the settlement's upgrade jump) the focus runs on the
+// overlay by itself, with nobody holding the task.
+TEST_F(引导界面Test, TheSeamsFocusRunsOnTheOverlay) {
+  引导界面* w = Opened();
+  eng::Image* target = Target({150, -200});
+  static_cast<引导界面接口*>(w)->聚焦(target);
+  UiDriver::Step(45);
+  auto* fr = w->掩码聚焦Img.Get(w)->gameObject()->GetComponent<eng::RectTransform>();
+  EXPECT_FLOAT_EQ(fr->rect().width, 120.f);
+  EXPECT_FLOAT_EQ(fr->rect().height, 80.f);
+  EXPECT_FALSE(w->聚焦Img阻止点击.Get(w)->raycastTarget);
+}
+
 M0::GameButton* 按钮(int* clicks) {
   M1::CompLayer* layer = M1::Window管理器::Instance()->GetLayer(4);
   eng::GameObject* g = eng::GameObject::Create("升级按钮", layer->gameObject());
