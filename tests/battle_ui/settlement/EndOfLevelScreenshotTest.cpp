@@ -7,6 +7,7 @@
 #include "battle/neighbours/结算界面接口.h"
 #include "battle/战场管理.h"
 #include "battle_ui/defeat/失败界面.h"
+#include "battle_ui/settlement/Comp功能解锁.h"
 #include "battle_ui/settlement/结算界面.h"
 #include "config/level_tables/关卡配置.h"
 #include "core/window_manager/Window管理器.h"
@@ -53,6 +54,13 @@ class EndOfLevelScreenshotTest : public test::BattleUiTest {
   void Save(const std::string& name) {
     ASSERT_TRUE(ctx().Service<eng::RenderSystem>().SaveScreenshot(std::filesystem::path(DRAGON_TEST_BINARY_DIR) / name));
   }
+  // A button's own colour: beside its caption, near its left edge.
+  eng::Color Face(eng::GameObject* g) {
+    eng::Canvas::ForceUpdateCanvases();
+    const eng::Rect r = eng::UiQuery::ScreenRectOf(g);
+    return ctx().Service<eng::RenderSystem>().ReadPixel(static_cast<int>(r.x + 6),
+                                                         static_cast<int>(eng::Screen::height() - r.center().y));
+  }
   // A settlement with its cells in.
   结算界面* Settle(bool win) {
     EXPECT_TRUE(eng::Seam<结算界面接口>::Get().Set结算(win));
@@ -90,6 +98,16 @@ TEST_F(EndOfLevelScreenshotTest, TheWinAndTheLossWithTheirCells) {
   EXPECT_GT(banner.r, 0.7f);
   EXPECT_LT(banner.b, 0.35f) << "the gold win banner";
   CellsDrawn(won);
+  const eng::Color preview = Face(won->预览解锁按钮.Get(won));
+  EXPECT_GT(preview.b, preview.g + 0.2f) << "the purple preview button";
+  // The first win's reveal: the weapons' card with its green way there.
+  Frames(200);
+  Save("settlement_reveal.png");
+  Comp功能解锁* card = won->各个功能解锁.front().t2.Get(won);
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->gameObject()->activeInHierarchy());
+  const eng::Color go = Face(card->按钮.Get(card));
+  EXPECT_GT(go.g, go.r + 0.2f) << "the green have-a-look button";
   won->CloseWindow();
 
   On(1010, 45);
@@ -99,6 +117,10 @@ TEST_F(EndOfLevelScreenshotTest, TheWinAndTheLossWithTheirCells) {
   const eng::Color red = At(lost->失败界面.Get(lost));
   EXPECT_GT(red.r, red.g + 0.3f) << "the red loss banner";
   CellsDrawn(lost);
+  const eng::Color weapons = Face(lost->强化武器按钮.Get(lost));
+  EXPECT_GT(weapons.r, weapons.b + 0.2f) << "the brown weapon-upgrade button";
+  const eng::Color upgrade = Face(lost->升级按钮.Get(lost));
+  EXPECT_GT(upgrade.b, upgrade.g + 0.2f) << "the purple upgrade button";
 }
 
 }  // namespace

@@ -94,12 +94,13 @@ TEST_F(主界面接口Test, TheOverlaysFingersAndTheWeaponUpgradeOpenFromTheMain
   overlay->CloseWindow();
   // The overlay holds no finger of that step: it stays closed rather than
   // stand empty over the screen.
-  Seam().显示简单手指("Kavo提示困难");
+  Seam().显示简单手指("Kavo没有这一步");
   EXPECT_FALSE(Open<引导界面>("引导界面"));
-  // One it holds opens it, shown.
+  // One it holds (the template's, hidden until asked) opens it, shown.
   ASSERT_TRUE(overlay->简单Bg.Get(overlay));
-  eng::GameObject* finger = eng::GameObject::Create("Kavo武器升级1", overlay->简单Bg.Get(overlay));
-  finger->SetActive(false);
+  eng::GameObject* finger = overlay->简单Bg.Get(overlay)->FindChild("Kavo武器升级1");
+  ASSERT_TRUE(finger);
+  EXPECT_FALSE(finger->activeSelf());
   Seam().显示简单手指("Kavo武器升级1");
   EXPECT_TRUE(Open<引导界面>("引导界面"));
   EXPECT_TRUE(finger->activeSelf());

@@ -290,6 +290,19 @@ TEST_F(引导界面Test, TheFocusShrinksOntoItsTargetThenLetsTapsThrough) {
   EXPECT_FALSE(w->聚焦Img阻止点击.Get(w)->raycastTarget);
 }
 
+// Through its seam (the settlement's upgrade jump) the focus runs on the
+// overlay by itself, with nobody holding the task.
+TEST_F(引导界面Test, TheSeamsFocusRunsOnTheOverlay) {
+  引导界面* w = Opened();
+  eng::Image* target = Target({150, -200});
+  static_cast<引导界面接口*>(w)->聚焦(target);
+  UiDriver::Step(45);
+  auto* fr = w->掩码聚焦Img.Get(w)->gameObject()->GetComponent<eng::RectTransform>();
+  EXPECT_FLOAT_EQ(fr->rect().width, 120.f);
+  EXPECT_FLOAT_EQ(fr->rect().height, 80.f);
+  EXPECT_FALSE(w->聚焦Img阻止点击.Get(w)->raycastTarget);
+}
+
 M0::GameButton* 按钮(int* clicks) {
   M1::CompLayer* layer = M1::Window管理器::Instance()->GetLayer(4);
   eng::GameObject* g = eng::GameObject::Create("升级按钮", layer->gameObject());
@@ -408,6 +421,21 @@ TEST_F(引导界面Test, ASimpleFingerIsFoundByNameAndAMissingOneIsIgnored) {
   w->设置简单手指("挑战按钮", false);
   EXPECT_FALSE(f->activeSelf());
   w->设置简单手指("没有", true);
+}
+
+// The steps the settlement's jumps name are in the template, hidden until
+// asked, each with a translated hint.
+TEST_F(引导界面Test, TheSettlementsSimpleFingersAreInTheTemplate) {
+  引导界面* w = Opened();
+  for (const char* step : {"Kavo武器升级1", "Kavo提示困难", "Kavo提示噩梦"}) {
+    SCOPED_TRACE(step);
+    eng::GameObject* f = w->简单Bg.Get(w)->FindChild(step);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->activeSelf());
+    w->设置简单手指(step, true);
+    EXPECT_TRUE(eng::UiQuery::IsActive(f));
+    EXPECT_FALSE(eng::UiQuery::TextOf(f->FindChild("提示/文字")).empty());
+  }
 }
 
 struct 主界面记录 : 主界面接口 {
