@@ -89,7 +89,7 @@ AD_ICON, SHARE_ICON = "商店/广告", "商店/分享"
 def ad_button(name, size, at, colour, children):
     """A video button that switches its icon between ad and share (广告改变Button)."""
     w = size[0]
-    icon = node("图标", rect((30, 30), (-w / 2 + 22, 0)), image("#FFFFFF", sprite=AD_ICON))
+    icon = node("图标", rect((26, 26), (-w / 2 + 18, 0)), image("#FFFFFF", sprite=AD_ICON))
     return node(name, rect(size, at), image(colour, ray=True), {"type": "广告改变Button", "fields": {
         "Image": "图标", "广告图标": AD_ICON, "分享图标": SHARE_ICON, "广告或分享": []}},
         children=[icon] + children)
@@ -113,8 +113,8 @@ def goods_card():
         pay_buttons((0, -110)),
         button("免费按钮", (170, 56), (0, -110), "#4CAF50", caption_id="免费", font=26),
         ad_button("视频按钮", (170, 56), (0, -110), "#E07A2E", [
-            caption("看视频", 22),
-            node("次数", rect((60, 30), (58, 0)), text("", 20)),
+            node("文字", rect((96, 56), (-6, 0)), text("", 22), label("看视频")),
+            node("次数", rect((40, 30), (62, 0)), text("", 20)),
         ]),
         node("售完", rect((w, h)), image("#000000A0"), children=[
             node("文字", rect((w, 60)), text("", 32, "#FF8080"), label("已售完"))], active=False),
@@ -133,7 +133,8 @@ def chest_card(name, at, colour, variant):
         node("图标", rect((150, 130), (0, 50)), image(colour), children=[
             node("锁扣", rect((40, 30), (0, -10)), image("#FFD54A"))]),
         node("次数", rect((120, 30), (0, -40)), text("", 22)),
-        ad_button("视频按钮", (140, 56), (-78, -120), "#E07A2E", [caption("看视频", 22)]),
+        ad_button("视频按钮", (140, 56), (-78, -120), "#E07A2E", [
+            node("文字", rect((104, 56), (14, 0)), text("", 22), label("看视频"))]),
         node("支付", rect((140, 56), (78, -120)), children=[
             button("钻石按钮", (140, 56), None, "#3FA8A0", children=[
                 node("玉", rect((28, 28), (-48, 0)), image("#7FFFD4"))]),

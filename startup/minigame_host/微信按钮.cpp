@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
@@ -106,6 +107,13 @@ void 微信按钮::计算微信需要坐标() {
   eng::Log::Info("微信坐标：pc=" + 文本({static_cast<float>(left), static_cast<float>(top)}));
   eng::Log::Info("微信坐标：对象屏幕坐标=" + 文本({static_cast<float>(px), static_cast<float>(py)}) + "=>画布:" +
                  文本({static_cast<float>(cw), static_cast<float>(ch)}) + "=" + 文本(对象屏幕坐标));
+  const std::string 屏幕 = std::to_string(static_cast<int>(W)) + "-" + std::to_string(static_cast<int>(H));
+  eng::Log::Info("微信坐标：target=" + 文本({static_cast<float>(left), static_cast<float>(top)}) + "=>比例:" +
+                 文本({static_cast<float>(cw), static_cast<float>(ch)}) + "/" + 屏幕 + "=" +
+                 文本({static_cast<float>(left / cw * W), static_cast<float>(-top / ch * H)}));
+  auto* scaler = canvas->gameObject()->GetComponent<eng::CanvasScaler>();
+  const double ref = scaler && scaler->referenceResolution.x > 0 ? scaler->referenceResolution.x : W;
+  eng::Log::Info("微信坐标：像素比=" + std::to_string(W > 0 ? ref / W : 0.0));
 }
 
 bool 微信按钮::遮挡判断() const {
