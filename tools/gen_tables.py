@@ -825,6 +825,8 @@ EQUIP_SETS = [  # (family value, family, set name, name prefix, element, quality
 ]
 SLOT_SUFFIX = ["宝", "链", "戒", "冠", "衣", "靴"]
 EQUIP_LEVELS = 10
+# The one upgrade of every line paid in jade alone (with copies).
+JADE_LEVEL = EQUIP_LEVELS - 2
 # The family growth effect of each treasure line (category 类别专属), by family value:
 # (参数1, 参数2, description).
 FAMILY_SPECIAL = {
@@ -1243,7 +1245,7 @@ def build_equipment():
                 step = bonus_step.get(kind, 0.05)
                 lines.append({
                     "Id": rid, "装备": line, "level": lv, "等级": lv + 1, "星级": min(6, 1 + lv // 2),
-                    "属性加成": 10 * (lv + 1), "所需金币": 0 if top else 500 * (lv + 1),
+                    "属性加成": 10 * (lv + 1), "所需金币": 0 if top or lv == JADE_LEVEL else 500 * (lv + 1),
                     "所需钻石": 0 if top or lv < 7 else 10 * (lv - 6), "所需碎片": 0 if top else lv + 1,
                     "解锁词条": unlock.get(lv, 0), "加成类型": kind, "加成数值": round(step * (lv + 1), 4)})
                 rid += 1
