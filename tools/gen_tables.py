@@ -461,8 +461,9 @@ def build_tasks():
 
     # Weekly and daily activity tiers.
     # Kinds the tier slots can show (a random equipment draw, weapon fragments).
-    weekly = [[cur(DIAMOND, 50)], [("装备碎片", 0, 5, 0)], [("随机武器碎片", 2, 5, 50)],
-              [("随机武器碎片", 1, 10, 0)], [cur(TICKET, 1), cur(DIAMOND, 100)]]
+    # The heroes past the first unlock with fragments: the weekly tiers give them.
+    weekly = [[cur(DIAMOND, 50)], [("装备碎片", 0, 5, 0)], [("随机武器碎片", 2, 5, 50), ("主角碎片", 200, 5, 0)],
+              [("随机武器碎片", 1, 10, 0)], [cur(TICKET, 1), cur(DIAMOND, 100), ("主角碎片", 300, 5, 0)]]
     for i, num in enumerate([100, 200, 350, 500, 700]):
         task(11 + i, 2, 1, TASK_TEXTS[10001], 10001, num, rw.add(201 + i, *weekly[i]), refresh=7)
     daily = [[cur(COIN, 500)], [cur(STAMINA, 10)], [("经验", 0, 200, 0)],
