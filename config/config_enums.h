@@ -375,7 +375,13 @@ CFG_DEFINE_ENUM(装备加成类型, CFG_EQUIP_BONUS_)
   X(红色武器碎片, 139) \
   X(葫芦经验, 140) \
   X(血量加成, 141) \
-  X(高级词条, 142)
+  X(高级词条, 142) \
+  X(装备词条类别专属, 143) \
+  X(装备词条类别飞行速度, 144) \
+  X(装备词条类别数量, 145) \
+  X(装备词条类别连发数量, 146) \
+  X(装备词条类别分裂, 147) \
+  X(装备词条类别穿透, 148)
 CFG_DEFINE_ENUM(Icon枚举, CFG_ICON_)
 
 // Effect kinds of companion fruits (果实配置Data.BuffType).

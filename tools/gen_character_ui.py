@@ -39,6 +39,14 @@ def rolling_number(name, size, at, colour):
                                children=[strip], active=False)])
 
 
+def marks5(name, at, size, step):
+    """A row of five level marks (Comp品质勾玉)."""
+    left = -step * 2
+    imgs = [node("勾玉%d" % i, rect((size, size), (left + step * i, 0)), image("#303030")) for i in range(5)]
+    return {"name": name, "components": [rect((step * 5, size + 4), at), {"type": "Comp品质勾玉", "fields": {
+        "勾玉": ["勾玉%d" % i for i in range(5)]}}], "children": imgs}
+
+
 def state_obj(key, path):
     return {"Type": 2, "Key": key, "TargetObj": path}
 
@@ -136,7 +144,7 @@ def hero_card():
         "按钮": "."}}, image("#3A2C55", ray=True), {"type": "GameButton", "fields": {}}, children=[
         node("立绘", rect((160, 160), (0, 40)), image("#C9A27A")),
         node("名字", rect((190, 36), (0, -65)), text("", 26, "#FFFFFF"), label("")),
-        node("勾玉", rect((190, 30), (0, -98)), text("", 22, "#4CAF50")),
+        marks5("勾玉", (0, -98), 22, 28),
         node("锁", rect((200, 280)), image("#00000090"), children=[
             node("图", rect((60, 60), (0, 40)), image("#9E9E9E"))], active=False),
         node("碎片", rect((190, 30), (0, -125)), text("", 22, "#FFE070"), active=False),
@@ -166,7 +174,7 @@ def skill_row():
     return node("技能行", rect((600, 90)), {"type": "Comp主角技能", "fields": {
         "勾玉": "勾玉", "技能名字": "名字", "技能描述": "描述", "锁": "锁", "解锁信息": "解锁"}},
         {"type": "LayoutElement", "fields": {"preferredHeight": 90}}, image("#2E2440"), children=[
-        node("勾玉", rect((120, 30), (-230, 20)), text("", 22, "#4CAF50")),
+        marks5("勾玉", (-230, 20), 18, 22),
         node("名字", rect((200, 34), (-60, 20)), text("", 24, "#FFE070", "MiddleLeft"), label("")),
         node("描述", rect((420, 34), (60, -20)), text("", 20, "#FFFFFF", "MiddleLeft"), label("")),
         node("锁", rect((600, 90)), image("#00000080"), active=False),
@@ -178,7 +186,7 @@ def star_window():
     body = node("主体", rect((660, 900)), image("#241C36", ray=True), children=[
         node("名字", rect((400, 50), (0, 410)), text("", 36, "#FFE070"), label("")),
         button("关闭按钮", (60, 60), (290, 410), "#A04040", caption="X", font=32),
-        node("勾玉", rect((300, 40), (0, 360)), text("", 28, "#4CAF50")),
+        marks5("勾玉", (0, 360), 30, 38),
         node("列表", rect((620, 560), (0, 50)), {"type": "RectMask2D", "fields": {}}, image("#00000001", ray=True),
              {"type": "ScrollRect", "fields": {"content": "内容", "horizontal": False, "movementType": "Clamped"}},
              children=[node("内容", {"type": "RectTransform", "fields": {
@@ -218,7 +226,7 @@ def window():
         node("角色图像内容", rect((190, 190), (10, 340)), children=[
             node("立绘", rect((180, 180)), image("#C9A27A"))]),
         node("名字", rect((200, 40), (150, 390)), text("", 30, "#FFFFFF", "MiddleLeft"), label("")),
-        node("勾玉", rect((200, 34), (150, 345)), text("", 28, "#4CAF50", "MiddleLeft")),
+        marks5("勾玉", (120, 345), 26, 32),
         node("战斗力区", rect((230, 46), (165, 295)), image("#00000080"), children=[
             node("标题", rect((100, 46), (-75, 0)), text("", 24, "#FFE070"), label("战力")),
             node("值", rect((150, 46), (50, 0)), text("0", 28, "#FFFFFF", "MiddleLeft"),
@@ -286,7 +294,131 @@ def window():
                 active=False)
 
 
-TEMPLATES = {"Window/装备界面": window, "Window/主角技能界面": star_window}
+SLOT_NAMES = ["法宝", "项链", "戒指", "头冠", "衣服", "靴子"]
+FILTER_KEYS = ["全部"] + SLOT_NAMES
+EQUIP_CARD = (100, 120)
+
+
+def equip_marks(name, at, count=10, size=8, step=9):
+    left = -step * (count - 1) / 2
+    imgs = [node("勾玉%d" % i, rect((size, size), (left + step * i, 0)), image("#303030")) for i in range(count)]
+    return {"name": name, "components": [rect((step * count, size + 2), at), {"type": "Comp品质勾玉", "fields": {
+        "勾玉": ["勾玉%d" % i for i in range(count)]}}], "children": imgs}
+
+
+def equip_card(name, grey=False, active=True):
+    """The equipment card (Comp装备): quality background, icon, level, marks, set, glow."""
+    w, h = EQUIP_CARD
+    kids = [
+        node("套装提示", rect((w + 10, h + 10)), image("#FFD34DC0"), children=[
+            node("名", rect((w, 16), (0, h / 2 + 2)), text("套装", 12, "#FFFFFF"))], active=False),
+        node("背景", rect((w, h)), image("#FFFFFF")),
+        node("图标", rect((64, 64), (0, 10)), image("#E0D0B0")),
+        node("扫光", rect((w, 16), (0, 34)), image("#FFFFFF50"), active=False),
+        node("几级", rect((60, 22), (-16, h / 2 - 12)), text("", 16, "#FFE070", "MiddleLeft"), label("")),
+        equip_marks("勾玉", (0, -30)),
+        node("数量", rect((w, 22), (0, -h / 2 + 12)), text("", 16, "#FFFFFF"), label("")),
+        node("升级提示", rect((22, 22), (w / 2 - 10, h / 2 - 10)), image("#5DDB4A"), children=[
+            node("名", rect((22, 22)), text("↑", 16, "#FFFFFF"))], active=False),
+        node("点击", rect((w, h)), image("#00000001", ray=True), {"type": "GameButton", "fields": {}}),
+        node("obj按钮组", rect((w, 40), (0, -h / 2 - 22)), children=[
+            button("obj装备", (90, 36), (0, 0), "#3F7FE0", caption_id="穿戴", font=18),
+            button("obj移除", (90, 36), (0, 0), "#A04040", caption_id="卸下", font=18)], active=False),
+    ]
+    if grey:
+        kids.insert(-2, node("灰", rect((w, h)), image("#00000090")))
+    return {"name": name, "components": [rect(EQUIP_CARD), {"type": "Comp装备", "fields": {
+        "卡片背景图": "背景", "图标": "图标", "扫光": "扫光", "升级提示": "升级提示", "几级": "几级", "数量": "数量",
+        "勾玉": "勾玉", "obj按钮组": "obj按钮组", "obj装备": "obj按钮组/obj装备", "obj移除": "obj按钮组/obj移除",
+        "套装提示": "套装提示", "点击": "点击"}}], "children": kids, "active": active}
+
+
+def set_row():
+    """A set of the overview (一套装备): its name, one-tap wear, owned and greyed cards."""
+    cards = [equip_card("有%d" % i) for i in range(6)] + [equip_card("灰%d" % i, grey=True) for i in range(6)]
+    return node("一套装备", rect((680, 180)), {"type": "一套装备", "fields": {
+        "List装备": ["卡片/有%d" % i for i in range(6)], "List装备灰色": ["卡片/灰%d" % i for i in range(6)],
+        "装备套装": "名字", "一键装备": "一键装备"}}, {"type": "LayoutElement", "fields": {"preferredHeight": 180}},
+        image("#2E2440"), children=[
+            node("名字", rect((300, 36), (-180, 68)), text("", 26, "#FFE070", "MiddleLeft"), label("")),
+            button("一键装备", (160, 40), (240, 68), "#E07A2E", caption_id="一键装备", font=20),
+            node("卡片", rect((672, 124), (0, -22)), {"type": "HorizontalLayoutGroup", "fields": {
+                "childAlignment": "MiddleCenter", "spacing": 10, "childForceExpandWidth": False,
+                "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                 children=cards)], active=False)
+
+
+def filter_button(i, key):
+    x = -288 + 96 * i
+    return node("分类%d" % i, rect((90, 50), (x, 0)), image("#4A3A70", ray=True),
+                {"type": "单选按钮", "fields": {"Key": "装备分类", "Index": i, "selectObj": "选中"}}, children=[
+                    node("选中", rect((90, 50)), image("#E07A2E"), active=False),
+                    node("文字", rect(preset="StretchAll"), text("", 20), label(key))])
+
+
+def equipment_page():
+    filters = node("装备分类", rect((680, 50), (0, 322)), children=[filter_button(i, k) for i, k in enumerate(FILTER_KEYS)])
+    owned = node("拥有节点", rect((660, 600), (0, -20)), {"type": "GridLayoutGroup", "fields": {
+        "cellSize": [EQUIP_CARD[0], EQUIP_CARD[1] + 10], "spacing": [10, 10], "constraint": "FixedColumnCount",
+        "constraintCount": 6, "childAlignment": "UpperCenter"}}, active=False)
+    overview = node("全部装备节点", rect((700, 640), (0, -40)), image("#00000001", ray=True),
+                    {"type": "RectMask2D", "fields": {}},
+                    {"type": "ScrollRect", "fields": {"content": "内容", "horizontal": False, "movementType": "Clamped"}},
+                    children=[node("内容", {"type": "RectTransform", "fields": {
+                        "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [680, 660]}},
+                        {"type": "VerticalLayoutGroup", "fields": {
+                            "childAlignment": "UpperCenter", "spacing": 10, "childForceExpandWidth": False,
+                            "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                        {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}})])
+    return node("装备页", rect((700, 760), (0, 0)), children=[
+        filters, owned, overview,
+        node("模板", rect((1, 1)), children=[equip_card("装备卡", active=False), set_row()], active=False)])
+
+
+# Slot anchors of the worn-equipment panel, in slot order: two rows of three.
+SLOT_AT = [(-110, 60), (0, 60), (110, 60), (-110, -60), (0, -60), (110, -60)]
+
+
+def worn_panel():
+    slots = []
+    for i, name in enumerate(SLOT_NAMES):
+        slots.append(node("位置%d" % i, rect(EQUIP_CARD, SLOT_AT[i]), image("#3A3050"), children=[
+            node("名", rect((EQUIP_CARD[0], 24)), text("", 18, "#8A7AAA"), label(name)),
+            node("红点", rect((20, 20), (44, 54)), image("#FF3030"), {"type": "Comp红点", "fields": {}})]))
+    return node("穿戴装备", {"type": "RectTransform", "fields": {"sizeDelta": [340, 240], "pivot": [1, 0.5],
+                                                             "anchoredPosition": [1000, 310]}}, image("#2A2244"),
+                children=slots)
+
+
+def window_with_equipment():
+    w = window()
+    body = w["children"][0]
+    for i, c in enumerate(body["children"]):
+        if c["name"] == "穿戴装备":
+            body["children"][i] = worn_panel()
+        if c["name"] == "下方内容":
+            pages = c["children"]
+            for k, page in enumerate(pages):
+                if page["name"] == "装备页":
+                    pages[k] = equipment_page()
+        if c["name"] == "页签":
+            for b in c["children"]:
+                if b["name"] == "装备切换解锁":
+                    b["children"].append(node("红点", rect((22, 22), (92, 22)), image("#FF3030"),
+                                              {"type": "Comp红点", "fields": {}}))
+    e = "主体/下方内容/装备页/"
+    w["components"][1]["fields"].update({
+        "位置s": ["主体/穿戴装备/位置%d" % i for i in range(6)], "位置s位置": list(range(len(SLOT_NAMES))),
+        "已装备的红点": ["主体/穿戴装备/位置%d/红点" % i for i in range(6)],
+        "装备红点": "主体/页签/装备切换解锁/红点",
+        "basecomp": e + "模板/装备卡", "base一套装备": e + "模板/一套装备", "拥有节点": e + "拥有节点",
+        "全部装备节点": e + "全部装备节点", "全部装备内容": e + "全部装备节点/内容",
+        "装备分类": [e + "装备分类/分类%d" % i for i in range(len(FILTER_KEYS))], "装备分类Key": FILTER_KEYS,
+        "全部按钮": e + "装备分类/分类0"})
+    return w
+
+
+TEMPLATES = {"Window/装备界面": window_with_equipment, "Window/主角技能界面": star_window}
 
 
 def main():

@@ -461,8 +461,9 @@ def build_tasks():
 
     # Weekly and daily activity tiers.
     # Kinds the tier slots can show (a random equipment draw, weapon fragments).
-    weekly = [[cur(DIAMOND, 50)], [("装备碎片", 0, 5, 0)], [("随机武器碎片", 2, 5, 50)],
-              [("随机武器碎片", 1, 10, 0)], [cur(TICKET, 1), cur(DIAMOND, 100)]]
+    # The heroes past the first unlock with fragments: the weekly tiers give them.
+    weekly = [[cur(DIAMOND, 50)], [("装备碎片", 0, 5, 0)], [("随机武器碎片", 2, 5, 50), ("主角碎片", 200, 5, 0)],
+              [("随机武器碎片", 1, 10, 0)], [cur(TICKET, 1), cur(DIAMOND, 100), ("主角碎片", 300, 5, 0)]]
     for i, num in enumerate([100, 200, 350, 500, 700]):
         task(11 + i, 2, 1, TASK_TEXTS[10001], 10001, num, rw.add(201 + i, *weekly[i]), refresh=7)
     daily = [[cur(COIN, 500)], [cur(STAMINA, 10)], [("经验", 0, 200, 0)],
@@ -825,6 +826,8 @@ EQUIP_SETS = [  # (family value, family, set name, name prefix, element, quality
 ]
 SLOT_SUFFIX = ["宝", "链", "戒", "冠", "衣", "靴"]
 EQUIP_LEVELS = 10
+# The one upgrade of every line paid in jade alone (with copies).
+JADE_LEVEL = EQUIP_LEVELS - 2
 # The family growth effect of each treasure line (category 类别专属), by family value:
 # (参数1, 参数2, description).
 FAMILY_SPECIAL = {
@@ -1243,7 +1246,7 @@ def build_equipment():
                 step = bonus_step.get(kind, 0.05)
                 lines.append({
                     "Id": rid, "装备": line, "level": lv, "等级": lv + 1, "星级": min(6, 1 + lv // 2),
-                    "属性加成": 10 * (lv + 1), "所需金币": 0 if top else 500 * (lv + 1),
+                    "属性加成": 10 * (lv + 1), "所需金币": 0 if top or lv == JADE_LEVEL else 500 * (lv + 1),
                     "所需钻石": 0 if top or lv < 7 else 10 * (lv - 6), "所需碎片": 0 if top else lv + 1,
                     "解锁词条": unlock.get(lv, 0), "加成类型": kind, "加成数值": round(step * (lv + 1), 4)})
                 rid += 1

@@ -925,6 +925,45 @@ ENGLISH.update({
 })
 
 
+# The equipment page and the equipment upgrade window: positions, filters,
+# the sets and their pieces, bonus kinds and captions. Ids already listed
+# above keep their texts.
+for _id, _en in {
+    "全部": "All", "法宝": "Treasure", "项链": "Necklace", "戒指": "Ring", "头冠": "Crown", "衣服": "Robe",
+    "靴子": "Boots", "一键装备": "Equip Set", "未获得装备": "Not obtained yet", "穿戴": "Equip", "卸下": "Remove",
+    "套装效果": "Set Effects", "五行": "Element", "暴击率": "Crit Rate", "暴击伤害": "Crit Damage",
+    "技能cd": "Skill Cooldown", "全属性抗性": "All Resistance", "全属性攻击": "All Element Attack",
+    "基础攻击": "Base Attack", "经验加成": "EXP Bonus", "剑类伤害": "Sword Damage", "阵类伤害": "Array Damage",
+    "唤类伤害": "Summon Damage", "杵类伤害": "Pestle Damage", "名器类伤害": "Artifact Damage",
+    "青锋套": "Azure Edge Set", "玄阵套": "Mystic Array Set", "灵唤套": "Spirit Call Set", "金刚套": "Vajra Set",
+    "神器套": "Divine Relic Set",
+}.items():
+    ENGLISH.setdefault(_id, _en)
+for _prefix, _en in {"青锋": "Azure Edge", "玄阵": "Mystic Array", "灵唤": "Spirit Call", "金刚": "Vajra",
+                     "神器": "Divine Relic"}.items():
+    for _suffix, _piece in zip(["宝", "链", "戒", "冠", "衣", "靴"],
+                               ["Treasure", "Necklace", "Ring", "Crown", "Robe", "Boots"]):
+        ENGLISH.setdefault(_prefix + _suffix, _en + " " + _piece)
+# The perks of the equipment lines and sets are named after the piece (or
+# the set) and the perk's kind.
+_PERK_KINDS = {
+    "类别攻击": "Family Attack", "类别专属": "Family Special", "类别cd": "Family Cooldown", "类别暴击": "Family Crit",
+    "暴击率": "Crit Rate", "类别暴击伤害": "Family Crit Damage", "金币加成": "Gold Bonus",
+    "类别飞行速度": "Family Projectile Speed", "经验加成": "EXP Bonus", "类别穿透": "Family Pierce",
+    "属性抗性": "Element Resistance", "类别数量": "Family Count", "类别连发数量": "Family Burst",
+    "类别体积": "Family Size", "类别分裂": "Family Split", "生命值百分比": "HP Bonus", "属性攻击": "Element Attack",
+}
+for _prefix, _en in {"青锋": "Azure Edge", "玄阵": "Mystic Array", "灵唤": "Spirit Call", "金刚": "Vajra",
+                     "神器": "Divine Relic"}.items():
+    for _suffix, _piece, _kinds in [
+            ("宝", "Treasure", ["类别攻击", "类别专属", "类别cd"]), ("链", "Necklace", ["类别暴击", "暴击率"]),
+            ("戒", "Ring", ["类别暴击伤害", "金币加成"]), ("冠", "Crown", ["类别飞行速度", "经验加成"]),
+            ("衣", "Robe", ["类别穿透", "属性抗性"]), ("靴", "Boots", ["类别数量", "类别连发数量", "类别体积", "类别分裂"]),
+            ("套", "Set", ["生命值百分比", "属性攻击", "类别攻击"])]:
+        for _kind in _kinds:
+            ENGLISH.setdefault(_prefix + _suffix + _kind, _PERK_KINDS[_kind])
+
+
 def main():
     text, images = tables()
     files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}

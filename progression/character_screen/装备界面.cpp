@@ -4,10 +4,15 @@
 #include <utility>
 
 #include "config/misc_tables/主角资源配置.h"
+#include "config/equipment_tables/装备配置.h"
+#include "engine/async/Task.h"
 #include "config/growth_tables/Exp配置.h"
 #include "config/misc_tables/引导配置.h"
 #include "core/buttons/GameButton.h"
 #include "core/buttons/GameButtonUnLock.h"
+#include "core/buttons/单选按钮.h"
+#include "progression/character_screen/Comp装备.h"
+#include "progression/character_screen/一套装备.h"
 #include "core/common/Common.h"
 #include "core/dialogs/通用提示.h"
 #include "core/event_bus/MyEvent.h"
@@ -41,8 +46,11 @@ void 按下(eng::GameObject* g, std::function<void()> fn) {
   if (auto* b = g->GetComponent<M0::GameButton>()) b->GetEvent().AddListener(std::move(fn));
 }
 
-// Mark colours by quality, first quality green.
-const char* kMarkColours[] = {"#4CAF50", "#3F7FE0", "#9C4DCC", "#E8B33A", "#D84040", "#F06EB0"};
+eng::Task<> 预载装备(eng::Ref<M0::GameButtonUnLock> b) {
+  if (装备配置* t = 装备配置::Instance()) co_await t->等待加载装备();
+  if (b) b->SetEnable(true);
+}
+
 }  // namespace
 
 装备界面::装备界面(const 装备界面& o)
@@ -69,6 +77,19 @@ const char* kMarkColours[] = {"#4CAF50", "#3F7FE0", "#9C4DCC", "#E8B33A", "#D840
       Tran未解锁(复制(o.Tran未解锁, o)),
       主角碎片Count(复制(o.主角碎片Count, o)),
       升星入口按钮(复制(o.升星入口按钮, o)),
+      位置s(eng::CopyRefs(o.位置s, o)),
+      位置s位置(o.位置s位置),
+      basecomp(复制(o.basecomp, o)),
+      base一套装备(复制(o.base一套装备, o)),
+      拥有节点(复制(o.拥有节点, o)),
+      全部装备节点(复制(o.全部装备节点, o)),
+      全部装备内容(复制(o.全部装备内容, o)),
+      装备分类(eng::CopyRefs(o.装备分类, o)),
+      装备分类Key(o.装备分类Key),
+      全部按钮(复制(o.全部按钮, o)),
+      已装备的红点(eng::CopyRefs(o.已装备的红点, o)),
+      装备Id(o.装备Id),
+      装备个数(o.装备个数),
       普通属性界面(复制(o.普通属性界面, o)),
       专项天赋状态切换(eng::CopyRefs(o.专项天赋状态切换, o)),
       专项天赋等级s(eng::CopyRefs(o.专项天赋等级s, o)),
@@ -113,7 +134,7 @@ void 装备界面::Awake() {
   });
   if (M0::GameButtonUnLock* b = 装备切换解锁.Get(this)) {
     b->GetEvent().AddListener([self] {
-      if (self) self->敬请期待点击();
+      if (self) self->切换培养OnCLick(false);
     });
   }
   按下(皮肤切换按钮.Get(this), [self] {
@@ -145,6 +166,19 @@ void 装备界面::Awake() {
       if (self) self->查看之后说明();
     });
   if (Comp红点* d = 天赋红点.Get(this)) d->SetShow红点(&装备界面::天赋红点判断);
+  if (Comp红点* d = 装备红点.Get(this)) d->SetShow红点(&装备界面::装备红点判断);
+  for (size_t i = 0; i < 已装备的红点.size(); ++i)
+    if (Comp红点* d = 已装备的红点[i].Get(this)) {
+      const int slot = static_cast<int>(i);
+      d->SetShow红点([slot] { return 装备界面::槽位红点判断(slot); });
+    }
+  for (size_t i = 0; i < 装备分类.size() && i < 装备分类Key.size(); ++i)
+    if (单选按钮* b = 装备分类[i].Get(this)) {
+      const std::string key = 装备分类Key[i];
+      b->GetEvent().AddListener([self, key] {
+        if (self) self->分类装备点击(key);
+      });
+    }
 }
 
 std::pair<int, int> 装备界面::勾玉(int level) {
@@ -153,15 +187,10 @@ std::pair<int, int> 装备界面::勾玉(int level) {
 }
 
 void 装备界面::显示勾玉(int level) {
-  eng::Text* t = 换形勾玉.Get(this);
-  if (!t) return;
+  Comp品质勾玉* m = 换形勾玉.Get(this);
+  if (!m) return;
   auto [count, quality] = 勾玉(level);
-  std::string s;
-  for (int i = 0; i < 5; ++i) s += i < count ? "●" : "○";
-  t->set_text(s);
-  const int q = std::min(std::max(quality - 1, 0), 5);
-  eng::Color c;
-  if (eng::ParseHtmlColor(kMarkColours[q], c)) t->set_color(c);
+  m->SetUp(count, quality, 5);
 }
 
 void 装备界面::显示立绘() {
@@ -205,6 +234,11 @@ void 装备界面::OpenWindow() {
   if (eng::RectTransform* r = 角色展示.Get(this)) {
     eng::DOKill(r->transform());
     r->transform().set_localPosition({-1200, 0});
+  }
+  if (M0::GameButtonUnLock* b = 装备切换解锁.Get(this); b && b->isUnLock()) {
+    // The equipment icons load before the page can be entered.
+    b->SetEnable(false);
+    eng::Task<> t = 预载装备(eng::Ref<M0::GameButtonUnLock>(b));
   }
   BaseWindow::OpenWindow();
   切换培养OnCLick(true);
@@ -268,8 +302,14 @@ void 装备界面::切换培养OnCLick(bool b) {
     更新专项天赋界面(false);
     if (M1::Window管理器::动效()) 更新最新角色面板();
   } else {
+    上次执行的装备列表.clear();
     装备页面打开次数 = 0;
     放置(-280, 360, 1000, 0, false);
+    Setup(true, true);
+    if (!装备分类.empty())
+      if (单选按钮* first = 装备分类.front().Get(this)) first->补缺补漏();
+    for (auto& r : 装备分类)
+      if (单选按钮* b = r.Get(this)) b->单向Event(0);
   }
   ++角色页面打开次数;
   写战斗力();

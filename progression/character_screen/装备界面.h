@@ -15,6 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/hero_skills/Comp角色.h"
+#include "progression/upgrades/Comp品质勾玉.h"
+#include "config/equipment_tables/装备养成配置.h"
+#include "config/equipment_tables/装备配置.h"
 #include "ui/widgets/Comp切换状态.h"
 #include "ui/widgets/Comp爬云.h"
 #include "ui/widgets/Comp红点.h"
@@ -24,6 +27,9 @@
 namespace M0 {
 class GameButtonUnLock;
 }
+class Comp装备;
+class 一套装备;
+class 单选按钮;
 
 // The character screen of the second tab: the current hero's portrait
 // floating above three sliding pages. The talent page raises the hero's
@@ -54,9 +60,8 @@ class 装备界面 : public BaseWindow {
   // The portrait (the hero's "li_hui" picture) and its name.
   场景引用<eng::Image> 立绘;
   场景引用<ZanvLocalization::本地化组件txt> 立绘Name;
-  // The current hero's level marks, written as a row of dots in the
-  // quality's colour.
-  场景引用<eng::Text> 换形勾玉;
+  // The current hero's level marks.
+  场景引用<Comp品质勾玉> 换形勾玉;
   std::string 单选Key = "Comp武器切换状态";
 
   // ---- The skin page: the hero cards by lock state and the star-up
@@ -65,6 +70,25 @@ class 装备界面 : public BaseWindow {
   场景引用<eng::GameObject> Tran未解锁;
   场景引用<eng::Text> 主角碎片Count;
   场景引用<eng::GameObject> 升星入口按钮;
+
+  // ---- The equipment page: the slot anchors with the position each
+  // stands for, the card and set-row templates, the owned pieces' parent,
+  // the set overview, the filters (their keys: a position name, anything
+  // else for the overview) and the slot badges in slot order.
+  std::vector<场景引用<eng::GameObject>> 位置s;
+  std::vector<装备位置> 位置s位置;
+  场景引用<Comp装备> basecomp;
+  场景引用<一套装备> base一套装备;
+  场景引用<eng::GameObject> 拥有节点;
+  场景引用<eng::GameObject> 全部装备节点;
+  场景引用<eng::GameObject> 全部装备内容;
+  std::vector<场景引用<单选按钮>> 装备分类;
+  std::vector<std::string> 装备分类Key;
+  场景引用<单选按钮> 全部按钮;
+  std::vector<场景引用<Comp红点>> 已装备的红点;
+  // The test hook's arguments.
+  int 装备Id = 0;
+  int 装备个数 = 0;
 
   // ---- The talent page
   场景引用<eng::GameObject> 普通属性界面;
@@ -123,6 +147,14 @@ class 装备界面 : public BaseWindow {
   float 展示时间 = 0;
   // A breakthrough's effect is playing.
   bool 突破中 = false;
+  // The equipment page.
+  std::string cur位置;
+  std::vector<Comp装备*> 装备的Comp;
+  std::vector<Comp装备*> 未装备的Comp;
+  std::vector<一套装备*> 未装备的Comp一套;
+  std::vector<std::pair<int, int>> 拥有;
+  std::vector<int> 上次执行的装备列表;
+  bool b武器详情 = false;
 
   void OpenWindow() override;
   void CloseWindow() override;
@@ -134,6 +166,25 @@ class 装备界面 : public BaseWindow {
   void 进入天赋界面();
   void 更新最新角色面板();
   void 打开升星界面();
+  // The test hook: grants 装备个数 copies of 装备Id; only while cheats are on.
+  void 获得装备();
+
+  // ---- The equipment page
+  void Setup(bool init, bool 出现效果);
+  void 分类装备点击(const std::string& key);
+  void 全装备分类();
+  void 装备栏切换(int z);
+  Comp装备* 创建Comp装备(int id, int level, eng::GameObject* tran, int index, int 数量 = 0);
+  // The card that stands for the piece: on the overview the first owned
+  // card with its id; else the worn card (装备) or the filtered card of
+  // that level.
+  Comp装备* GetComp(const 装备配置Data* curData, const 装备养成Data* 养成, bool 装备);
+  // Brings in the worn cards not brought in before, top to bottom.
+  void 带入新装备(bool 出现效果);
+  // The badges: the equipment page's (once level 120 is cleared) and one
+  // per worn slot.
+  static bool 装备红点判断();
+  static bool 槽位红点判断(int slot);
 
   // ---- The talent page
   void 天赋SetUp(bool Init);
@@ -172,12 +223,14 @@ class 装备界面 : public BaseWindow {
   // The next talent lights by the player level when it is of "等级".
   static bool 等级天赋点亮();
   void 突破结束();
+  void 一套装备依次出现();
   eng::Tween 之后说明动效;
   std::vector<eng::Tween> 呼吸;
 };
 
 ENG_FIELDS_DERIVED(装备界面, BaseWindow, 角色展示, 角色图像内容, 穿戴装备, 皮肤信息, 下方内容, 战斗力, 天赋红点, 装备红点,
-                   天赋切换解锁, 装备切换解锁, 皮肤切换按钮, 进入天赋按钮, 装备详情按钮, 立绘, 立绘Name, 换形勾玉, 单选Key,
+                   天赋切换解锁, 装备切换解锁, 皮肤切换按钮, 位置s, 位置s位置, basecomp, base一套装备, 拥有节点,
+                   全部装备节点, 全部装备内容, 装备分类, 装备分类Key, 全部按钮, 已装备的红点, 装备Id, 装备个数, 进入天赋按钮, 装备详情按钮, 立绘, 立绘Name, 换形勾玉, 单选Key,
                    base角色, Tran已解锁, Tran未解锁, 主角碎片Count, 升星入口按钮,
                    攻击属性Img,
                    普通属性界面, 专项天赋状态切换, 专项天赋等级s, 专项天赋加成s, 专项天赋金币消耗, 专项天赋可以升级,

@@ -12,7 +12,7 @@ ENG_REGISTER_COMPONENT(Comp主角技能)
 
 Comp主角技能::Comp主角技能(const Comp主角技能& o)
     : eng::Component(o),
-      勾玉(场景引用<eng::Text>::ForCopy(o.勾玉, o)),
+      勾玉(场景引用<Comp品质勾玉>::ForCopy(o.勾玉, o)),
       技能名字(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.技能名字, o)),
       技能描述(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.技能描述, o)),
       锁(场景引用<eng::GameObject>::ForCopy(o.锁, o)),
@@ -21,11 +21,7 @@ Comp主角技能::Comp主角技能(const Comp主角技能& o)
 void Comp主角技能::SetUp(const 角色主角技能Data& data, int curLevel) {
   const bool locked = curLevel < data.level;
   if (eng::GameObject* g = 锁.Get(this)) g->SetActive(locked);
-  if (eng::Text* t = 勾玉.Get(this)) {
-    std::string s;
-    for (int i = 0; i < 5; ++i) s += i < data.星级 ? "●" : "○";
-    t->set_text(s);
-  }
+  if (Comp品质勾玉* m = 勾玉.Get(this)) m->SetUp(data.星级, data.品质 + 1, 5);
   if (ZanvLocalization::本地化组件txt* t = 技能描述.Get(this)) {
     const 武器词条Data* perk = nullptr;
     if (const 武器词条配置* table = 武器词条配置::Instance())

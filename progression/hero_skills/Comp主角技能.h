@@ -5,6 +5,7 @@
 #include "core/object_pool/场景引用.h"
 #include "engine/core/Component.h"
 #include "engine/json/FieldTable.h"
+#include "progression/upgrades/Comp品质勾玉.h"
 #include "engine/ui/Text.h"
 
 // One step of a hero's skills in the star-up list: its marks, the skill's
@@ -17,7 +18,7 @@ class Comp主角技能 : public eng::Component {
   Comp主角技能() = default;
   Comp主角技能(const Comp主角技能& o);
 
-  场景引用<eng::Text> 勾玉;
+  场景引用<Comp品质勾玉> 勾玉;
   场景引用<ZanvLocalization::本地化组件txt> 技能名字;
   场景引用<ZanvLocalization::本地化组件txt> 技能描述;
   场景引用<eng::GameObject> 锁;

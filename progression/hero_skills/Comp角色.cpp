@@ -20,7 +20,7 @@ Comp角色::Comp角色(const Comp角色& o)
       名字(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.名字, o)),
       使用中(场景引用<eng::GameObject>::ForCopy(o.使用中, o)),
       锁(场景引用<eng::GameObject>::ForCopy(o.锁, o)),
-      勾玉(场景引用<eng::Text>::ForCopy(o.勾玉, o)),
+      勾玉(场景引用<Comp品质勾玉>::ForCopy(o.勾玉, o)),
       slider(场景引用<eng::Text>::ForCopy(o.slider, o)),
       立绘(场景引用<eng::Image>::ForCopy(o.立绘, o)),
       按钮(场景引用<eng::GameObject>::ForCopy(o.按钮, o)) {}
@@ -57,12 +57,7 @@ bool Comp角色::SetUp(int id, const 角色主角技能Data* data) {
     t->set_text(std::to_string(held) + "/" + std::to_string(need));
   }
   if (eng::GameObject* g = 锁.Get(this)) g->SetActive(locked);
-  if (eng::Text* t = 勾玉.Get(this)) {
-    const int count = data ? data->星级 : 0;
-    std::string s;
-    for (int i = 0; i < 5; ++i) s += i < count ? "●" : "○";
-    t->set_text(s);
-  }
+  if (Comp品质勾玉* m = 勾玉.Get(this)) m->SetUp(data ? data->星级 : 0, data ? data->品质 + 1 : 1, 5);
   if (eng::GameObject* g = 使用中.Get(this)) g->SetActive(id == User::Instance().CurUser);
   const 主角资源Data* row = nullptr;
   if (const 主角资源配置* table = 主角资源配置::Instance())

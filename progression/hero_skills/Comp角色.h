@@ -5,6 +5,7 @@
 #include "core/object_pool/场景引用.h"
 #include "engine/core/Component.h"
 #include "engine/json/FieldTable.h"
+#include "progression/upgrades/Comp品质勾玉.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -23,8 +24,7 @@ class Comp角色 : public eng::Component {
   场景引用<ZanvLocalization::本地化组件txt> 名字;
   场景引用<eng::GameObject> 使用中;
   场景引用<eng::GameObject> 锁;
-  // The row's marks, written as dots.
-  场景引用<eng::Text> 勾玉;
+  场景引用<Comp品质勾玉> 勾玉;
   // Fragment progress of a locked hero, "held/needed".
   场景引用<eng::Text> slider;
   场景引用<eng::Image> 立绘;

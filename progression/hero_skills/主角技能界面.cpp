@@ -48,7 +48,7 @@ bool 有技能(const 角色主角技能Data& r) { return !r.解锁标识.empty()
       灰色按钮(物体引用::ForCopy(o.灰色按钮, o)),
       升星按钮(物体引用::ForCopy(o.升星按钮, o)),
       没有按钮(物体引用::ForCopy(o.没有按钮, o)),
-      当前等级勾玉(场景引用<eng::Text>::ForCopy(o.当前等级勾玉, o)),
+      当前等级勾玉(场景引用<Comp品质勾玉>::ForCopy(o.当前等级勾玉, o)),
       立绘Name(场景引用<ZanvLocalization::本地化组件txt>::ForCopy(o.立绘Name, o)),
       升级光效(物体引用::ForCopy(o.升级光效, o)),
       关闭按钮(物体引用::ForCopy(o.关闭按钮, o)) {}
@@ -70,11 +70,9 @@ void 主角技能界面::Awake() {
 void 主角技能界面::SetUp() {
   const int hero = User::Instance().CurUser;
   const int L = UserHelp::Instance().Get主角等级(hero);
-  if (eng::Text* t = 当前等级勾玉.Get(this)) {
+  if (Comp品质勾玉* m = 当前等级勾玉.Get(this)) {
     auto [count, quality] = 装备界面::勾玉(L);
-    std::string s;
-    for (int i = 0; i < 5; ++i) s += i < count ? "●" : "○";
-    t->set_text(s + " " + std::to_string(quality));
+    m->SetUp(count, quality, 5);
   }
   ResourceHelp* pool = ResourceHelp::Instance();
   for (Comp主角技能* c : allComp)

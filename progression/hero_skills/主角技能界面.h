@@ -7,6 +7,7 @@
 #include "core/localization/本地化组件txt.h"
 #include "core/object_pool/场景引用.h"
 #include "engine/json/FieldTable.h"
+#include "progression/upgrades/Comp品质勾玉.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/hero_skills/Comp主角技能.h"
@@ -33,7 +34,7 @@ class 主角技能界面 : public BaseWindow {
   场景引用<eng::GameObject> 灰色按钮;
   场景引用<eng::GameObject> 升星按钮;
   场景引用<eng::GameObject> 没有按钮;
-  场景引用<eng::Text> 当前等级勾玉;
+  场景引用<Comp品质勾玉> 当前等级勾玉;
   场景引用<ZanvLocalization::本地化组件txt> 立绘Name;
   场景引用<eng::GameObject> 升级光效;
   场景引用<eng::GameObject> 关闭按钮;

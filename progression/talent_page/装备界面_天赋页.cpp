@@ -24,6 +24,8 @@
 #include "player/User.h"
 #include "player/UserHelp.h"
 #include "progression/character_screen/装备界面.h"
+#include "progression/neighbours/战斗力变化接口.h"
+#include "engine/core/Seam.h"
 #include "progression/talents/天赋详情面板.h"
 #include "ui/effects/UI动效.h"
 #include "ui/widgets/数字格式.h"
@@ -308,7 +310,11 @@ int 装备界面::整体专项升级(int index) {
 void 装备界面::具体天赋升级(int index) {
   const Exp配置* exp = Exp配置::Instance();
   if (!exp) return;
+  // The popup notes the power before the raise and shows what it changed.
+  auto& power = eng::Seam<战斗力变化接口>::Get();
+  power.记下战斗力();
   const int r = 整体专项升级(index);
+  power.比较战斗力();
   if (r > 0) {
     更新专项天赋界面(true);
     通用提示::Play("升级成功", 提示类型::成功);
@@ -348,6 +354,7 @@ void 装备界面::天赋升级OnClick() {
     help.消耗货币(货币枚举::金币, target->所需金币);
     return;
   }
+  eng::Seam<战斗力变化接口>::Get().记下战斗力();
   {
     // The breakthrough's gold and its talent are stored together, at once.
     M1::存档合并 whole;
@@ -370,6 +377,7 @@ void 装备界面::突破结束() {
   显示(天赋升级光效.Get(this), false);
   更新专项天赋界面(false);
   天赋SetUp(true);
+  eng::Seam<战斗力变化接口>::Get().比较战斗力();
   小天赋依次出现();
 }
 

@@ -1,5 +1,8 @@
 #include "progression/talents/天赋界面.h"
 
+#include "engine/core/Seam.h"
+#include "progression/neighbours/战斗力变化接口.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -208,8 +211,11 @@ bool 天赋界面::付费点亮(const 天赋Data& data) {
 void 天赋界面::升级OnClick() {
   if (!curdata) return;
   天赋配置::行 data = curdata;
+  auto& power = eng::Seam<战斗力变化接口>::Get();
+  power.记下战斗力();
   if (!付费点亮(*data)) return;
   SetUp();
+  power.比较战斗力();
 }
 
 void 天赋界面::展示天赋说明() {

@@ -1,5 +1,8 @@
 #include "progression/talents/通用点亮.h"
 
+#include "engine/core/Seam.h"
+#include "progression/neighbours/战斗力变化接口.h"
+
 #include <string>
 #include <utility>
 
@@ -158,8 +161,11 @@ void 通用点亮::点击查看详情(天赋配置::行 data) {
 void 通用点亮::升级OnClick() {
   if (!curdata) return;
   天赋配置::行 data = curdata;
+  auto& power = eng::Seam<战斗力变化接口>::Get();
+  power.记下战斗力();
   if (!天赋界面::付费点亮(*data)) return;
   SetUp();
+  power.比较战斗力();
 }
 
 void 通用点亮::展示天赋说明() {

@@ -16,6 +16,8 @@
 #include "player/User.h"
 #include "player/UserHelp.h"
 #include "progression/character_screen/装备界面.h"
+#include "progression/neighbours/战斗力变化接口.h"
+#include "engine/core/Seam.h"
 #include "tests/progression/support/ProgressionTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -228,6 +230,40 @@ TEST_F(装备界面天赋页Test, RaisingTheAttackTrackInTheGuideStoresItsStepOn
   EXPECT_EQ(Common::GetN缓存("Kavo引导角色功能"), 2);
   ASSERT_TRUE(Press(w, Track按钮(0)));
   EXPECT_EQ(Common::GetN缓存("Kavo引导角色功能"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The combat-power popup as the talent page uses it: the power noted
+// before a raise and compared after it.
+struct 记下战力 : 战斗力变化接口 {
+  std::vector<std::string>* out;
+  explicit 记下战力(std::vector<std::string>* o) : out(o) {}
+  void 记下战斗力() override { out->push_back("note " + std::to_string(UserHelp::Instance().战斗力())); }
+  void 比较战斗力() override { out->push_back("compare " + std::to_string(UserHelp::Instance().战斗力())); }
+};
+
+TEST_F(装备界面天赋页Test, TrackRaisesAndTheBreakthroughShowTheirPowerChange) {
+  std::vector<std::string> power;
+  auto reg = eng::Seam<战斗力变化接口>::Install(std::make_unique<记下战力>(&power));
+  Hold(货币枚举::金币, 10000);
+  装备界面* w = Open();
+  const int before = UserHelp::Instance().战斗力();
+  ASSERT_TRUE(Press(w, Track按钮(1)));
+  const int after = UserHelp::Instance().战斗力();
+  EXPECT_GT(after, before);
+  EXPECT_EQ(power, (std::vector<std::string>{"note " + std::to_string(before), "compare " + std::to_string(after)}));
+
+  power.clear();
+  user().Level进度2 = {2, 2, 2};
+  w->更新专项天赋界面(false);
+  ASSERT_TRUE(Press(w, "主体/下方内容/天赋页/天赋大界面/一次升一级/天赋升级按钮"));
+  ASSERT_EQ(power.size(), 1u) << "noted at the press";
+  Seconds(1.f);
+  ASSERT_EQ(power.size(), 2u) << "compared once the effect ends";
+  EXPECT_EQ(power[1].rfind("compare ", 0), 0u);
 }
 
 }  // namespace
