@@ -211,6 +211,12 @@ void SkeletonGraphic::EmitDraw(DrawList& out) {
   Vec2 box = r.size() * s;
   t.boxTopLeft = pl.ToSdl(r.center()) - box * 0.5f;
   t.boxSize = box;
+  // A label wholly outside the masks above is not drawn, as a text's is not.
+  if (state().clipped) {
+    const Rect& cr = state().clipRect;
+    const Rect clip{cr.x, pl.screenHeight - cr.yMax(), cr.width, cr.height};
+    if (!clip.Overlaps(Rect{t.boxTopLeft.x, t.boxTopLeft.y, box.x, box.y})) return;
+  }
   t.color = DrawColor(Color::White().WithAlpha(c.a));
   t.outline = true;
   t.outlineColor = DrawColor(Color::Black().WithAlpha(c.a));

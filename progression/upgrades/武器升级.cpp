@@ -381,6 +381,8 @@ void 武器升级::下一级(const 武器Data* d1, const 武器Data* d2, bool �
     for (const char* n : {"攻击力jj", "攻击力Addvalue", "冷却jj", "冷却AddValue"}) 显示(部件(n), false);
     显示(部件("升级总按钮"), !不升级);
     for (const char* n : {"升级灰色", "升级按钮", "升级按钮z", "升级图标", "未升级图标"}) 显示(部件(n), false);
+    // No next level, no price: the price line stands apart from the buttons.
+    for (const char* n : {"需要金币", "需要钻石", "需要碎片", "需要多少钱", "需要多少碎片"}) 显示(部件(n), false);
     const bool owned = curData && UserHelp::Instance().Get拥有武器(curData->武器ID);
     if (owned) {
       显示(部件("解锁情况"), false);
@@ -432,6 +434,7 @@ void 武器升级::下一级(const 武器Data* d1, const 武器Data* d2, bool �
   const int held = help.Get拥有碎片(d1->武器ID);
   const bool fragmentsOk = held >= d1->所需碎片;
   eng::GameObject* need = 部件("需要多少碎片");
+  显示(need, d1->所需碎片 > 0);
   数字(need, std::to_string(d1->所需碎片));
   颜色(need, fragmentsOk ? 金钱足够 : 金钱不够);
   const bool c = moneyOk && fragmentsOk;

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
@@ -493,6 +494,32 @@ TEST_F(SkeletonTest, InterfaceSkeletonDrawsALabelledPlaceholderInItsRect) {
   EXPECT_NEAR(first.y, 690, 0.5f);
   eng::Color c = list.quads().empty() ? list.meshes()[0].colors[0] : list.quads()[0].color;
   EXPECT_NEAR(c.a, g->PlaceholderColor().a * 0.5f, 1e-3f) << "the skeleton's tint reaches the drawing";
+}
+
+// Scrolled out of a mask's view, neither the quad nor the label is drawn.
+TEST_F(SkeletonTest, InterfaceSkeletonOutsideAMaskDrawsNothing) {
+  eng::Screen::SetSize({720, 1280});
+  auto* root = eng::GameObject::Create("Canvas");
+  root->AddComponent<eng::Canvas>()->UpdateRootRect();
+  auto* view = eng::GameObject::Create("View", root);
+  view->AddComponent<eng::RectTransform>()->set_sizeDelta({200, 200});
+  view->AddComponent<eng::RectMask2D>();
+  auto* go = eng::GameObject::Create("光效", view);
+  auto* rt = go->AddComponent<eng::RectTransform>();
+  rt->set_sizeDelta({100, 100});
+  rt->set_anchoredPosition({0, 400});
+  auto* g = go->AddComponent<eng::SkeletonGraphic>();
+  g->skeletonDataAsset = SkeletonData::Load("龙");
+  g->Initialize(true);
+
+  eng::DrawList list;
+  eng::UiSystem::Get().Collect(list, true);
+  EXPECT_TRUE(list.texts().empty()) << "the label stays inside the mask";
+  EXPECT_EQ(list.quads().size() + list.meshes().size(), 0u);
+  rt->set_anchoredPosition({0, 0});
+  eng::DrawList inside;
+  eng::UiSystem::Get().Collect(inside, true);
+  EXPECT_EQ(inside.texts().size(), 1u);
 }
 
 }  // namespace

@@ -191,6 +191,9 @@ TEST_F(武器升级Test, PriceColoursAndButtonsFollowTheCostsAndTheHoldings) {
     EXPECT_EQ(Shown(w, "升级按钮"), can) << c.what;
     EXPECT_EQ(Shown(w, "升级灰色"), !can) << c.what;
     EXPECT_EQ(w->进度条状态, c.fragmentsEnough ? "升级" : "无") << c.what;
+    eng::GameObject* look = w->部件("进度条状态切换");
+    EXPECT_EQ(eng::UiQuery::IsActive(look->FindChild("升级")), c.fragmentsEnough) << c.what;
+    EXPECT_EQ(eng::UiQuery::IsActive(look->FindChild("无")), !c.fragmentsEnough) << c.what;
     w->CloseWindow();
   }
 }
@@ -279,6 +282,10 @@ TEST_F(武器升级Test, TheLastLevelShowsMaxAndNoUpgrade) {
   EXPECT_TRUE(Shown(w, "升级总按钮"));
   EXPECT_EQ(TextOf(w, "碎片进度数值"), "Max");
   EXPECT_EQ(w->进度条状态, "升级");
+  EXPECT_TRUE(eng::UiQuery::IsActive(w->部件("进度条状态切换")->FindChild("升级"))) << "the switcher's look";
+  EXPECT_FALSE(eng::UiQuery::IsActive(w->部件("进度条状态切换")->FindChild("无")));
+  for (const char* price : {"需要金币", "需要钻石", "需要碎片", "需要多少钱", "需要多少碎片"})
+    EXPECT_FALSE(Shown(w, price)) << price << ": no next level, no price";
   EXPECT_EQ(TextOf(w, "等级提升上限"), "等级上线(" + std::to_string(top) + "/" + std::to_string(top) + ")");
   EXPECT_FALSE(w->提升等级());
   EXPECT_EQ(UserHelp::Instance().Get武器等级(weapon), top);
