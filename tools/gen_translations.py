@@ -883,6 +883,14 @@ ENGLISH.update({
 })
 
 
+# The window shown after a newer record came from the game server.
+ENGLISH.update({
+    "数据同步": "Save Sync",
+    "已同步云端存档": "Your newer cloud save has been loaded",
+    "同步数据中": "Syncing",
+})
+
+
 def main():
     text, images = tables()
     files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}
