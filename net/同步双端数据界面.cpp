@@ -6,6 +6,7 @@
 #include "core/buttons/GameButtonUnLock.h"
 #include "core/common/Common.h"
 #include "core/log/BDebug.h"
+#include "core/neighbours/ui/文本翻译接口.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/async/Wait.h"
 #include "engine/core/ComponentRegistry.h"
@@ -56,7 +57,7 @@ void 同步双端数据界面::CloseWindow() {
 
 std::string 同步双端数据界面::等待文本(int counter) {
   int dots = counter % 3 + 1;
-  return "同步数据中" + std::string(static_cast<size_t>(dots), '.') + std::string(static_cast<size_t>(3 - dots), ' ');
+  return 文本翻译接口::翻译("同步数据中") + std::string(static_cast<size_t>(dots), '.') + std::string(static_cast<size_t>(3 - dots), ' ');
 }
 
 eng::Task<> 同步双端数据界面::同步数据() { return 等待任务数据(eng::Ref<同步双端数据界面>(this)); }

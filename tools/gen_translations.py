@@ -964,6 +964,14 @@ for _prefix, _en in {"青锋": "Azure Edge", "玄阵": "Mystic Array", "灵唤":
             ENGLISH.setdefault(_prefix + _suffix + _kind, _PERK_KINDS[_kind])
 
 
+# The window shown after a newer record came from the game server.
+ENGLISH.update({
+    "数据同步": "Save Sync",
+    "已同步云端存档": "Your newer cloud save has been loaded",
+    "同步数据中": "Syncing",
+})
+
+
 def main():
     text, images = tables()
     files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}

@@ -8,6 +8,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/log/Log.h"
 #include "engine/storage/UserDir.h"
 
@@ -31,7 +35,38 @@ void FPSRecorder::采样(float dt) {
   }
 }
 
-void FPSRecorder::Update() { 采样(eng::Context::Current().time().deltaTime()); }
+void FPSRecorder::Start() {
+  if (!显示当前FPS) return;
+  eng::GameObject* root = eng::GameObject::Create("FPS读数", gameObject());
+  auto* canvas = root->AddComponent<eng::Canvas>();
+  // Above every window layer.
+  canvas->sortingOrder = 30000;
+  canvas->UpdateRootRect();
+  eng::GameObject* box = eng::GameObject::Create("框", root);
+  auto* rt = box->AddComponent<eng::RectTransform>();
+  rt->SetAnchorPreset(eng::AnchorPreset::TopLeft, true);
+  rt->set_sizeDelta(显示尺寸);
+  rt->set_anchoredPosition({显示位置.x, -显示位置.y});
+  auto* back = box->AddComponent<eng::Image>();
+  back->set_color(背景颜色);
+  back->raycastTarget = false;
+  eng::GameObject* label = eng::GameObject::Create("文字", box);
+  auto* lrt = label->AddComponent<eng::RectTransform>();
+  lrt->SetAnchorPreset(eng::AnchorPreset::StretchAll, true);
+  lrt->set_sizeDelta({0, 0});
+  auto* t = label->AddComponent<eng::Text>();
+  t->fontSize = 字体大小;
+  t->alignment = eng::TextAlign::MiddleLeft;
+  t->set_color(文字颜色);
+  t->raycastTarget = false;
+  读数框 = eng::Ref<eng::GameObject>(root);
+  读数文字 = eng::Ref<eng::Text>(t);
+}
+
+void FPSRecorder::Update() {
+  采样(eng::Context::Current().time().deltaTime());
+  if (eng::Text* t = 读数文字.Get()) t->set_text(读数());
+}
 
 // The readout is the developer's: it names the number as the log does.
 std::string FPSRecorder::读数() const { return "当前FPS: " + 两位(currentFPS); }

@@ -7,6 +7,8 @@
 #include "engine/core/Vec2.h"
 #include "engine/json/FieldTable.h"
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 // A frame-rate meter for developers: samples the rate every 时间间隔
 // seconds and writes the samples as CSV ("序号,时间(秒),FPS值") into the user
@@ -39,10 +41,17 @@ class FPSRecorder : public eng::Component {
   void 采样(float dt);
   // The readout's text.
   std::string 读数() const;
+  // The readout's box on its own overlay canvas, over everything (made at
+  // start while 显示当前FPS is set); its text follows every frame.
+  eng::Ref<eng::GameObject> 读数框;
 
  protected:
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  eng::Ref<eng::Text> 读数文字;
 };
 
 ENG_FIELDS(FPSRecorder, 时间间隔, 保存路径, 显示当前FPS, 字体大小)

@@ -6,7 +6,10 @@
 
 #include "devtools/diagnostics/FPSRecorder.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/storage/UserDir.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQuery.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -43,6 +46,29 @@ TEST_F(FPSRecorderTest, TheCsvHoldsAHeaderAndOneLinePerSample) {
   std::stringstream got2;
   got2 << again.rdbuf();
   EXPECT_EQ(got2.str(), "序号,时间(秒),FPS值\n");
+}
+
+// The readout: a box at (10, 10) from the screen's top-left, 200 × 40, its
+// text the last frame's rate; none while the readout is off.
+TEST_F(FPSRecorderTest, TheReadoutShowsTheRateInItsBox) {
+  eng::Screen::SetSize({720, 1280});
+  auto* r = eng::GameObject::Create("fps")->AddComponent<FPSRecorder>();
+  Frames(3);
+  eng::GameObject* box = r->读数框 ? r->读数框->FindChild("框") : nullptr;
+  ASSERT_TRUE(box);
+  const auto corners = box->GetComponent<eng::RectTransform>()->GetWorldCorners();
+  EXPECT_NEAR(corners[1].x, 10, 0.5);
+  EXPECT_NEAR(1280 - corners[1].y, 10, 0.5);
+  EXPECT_NEAR(corners[2].x - corners[1].x, 200, 0.5);
+  EXPECT_EQ(eng::UiQuery::TextOf(box->FindChild("文字")), r->读数());
+  EXPECT_EQ(r->读数().rfind("当前FPS: ", 0), 0u);
+  auto* off = eng::GameObject::Create("fps2");
+  off->SetActive(false);
+  auto* quiet = off->AddComponent<FPSRecorder>();
+  quiet->显示当前FPS = false;
+  off->SetActive(true);
+  Frames(2);
+  EXPECT_FALSE(quiet->读数框);
 }
 
 }  // namespace
