@@ -13,6 +13,7 @@
 #include "engine/json/Json.h"
 #include "engine/storage/SettingsStore.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FirstLaunch.h"
 #include "tools/game_server/GameServer.h"
 #include "tools/rank_server/RankServer.h"
 
@@ -24,18 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
-
-// A new record's first launch goes to the first-run battle: the shipped
-// first-launch script takes it past that, so the steps after it start on
-// the main screen. The game's exit status.
-int FirstLaunch(const fs::path& cwd) {
-  const fs::path script = fs::path(DRAGON_TEST_SOURCE_DIR).parent_path() / "tools" / "ui_scripts" / "first_launch.txt";
-  const std::string cmd = "cd " + Quote(cwd) + " && " + Quote(DRAGON_GAME_EXE) +
-                          " --headless --frames 3000 --log-level off --user-dir user --ui-script " + Quote(script) +
-                          " > first_out 2> first_err";
-  const int status = std::system(("( " + cmd + " )").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 class 开发菜单脚本Test : public ::testing::Test {
  protected:
@@ -52,7 +41,7 @@ class 开发菜单脚本Test : public ::testing::Test {
   fs::path Player(const std::string& name, const std::string& openId) {
     const fs::path dir = tmp_ / name;
     fs::create_directories(dir);
-    EXPECT_EQ(FirstLaunch(dir), 0);
+    EXPECT_EQ(test::FirstLaunch(dir), 0);
     eng::SettingsStore store;
     EXPECT_TRUE(store.Open(dir / "user" / "settings.db"));
     auto j = eng::ParseJson(store.GetString("UserHc"));
