@@ -6,7 +6,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/storage/SettingsStore.h"
-#include "tests/app/support/FirstLaunch.h"
+#include "tests/support/FirstLaunch.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestPaths.h"
 
