@@ -24,8 +24,13 @@ chapter raises carriage hit points by 30 %; from there a chapter's hit
 points, all its dragons together, grow by 6 % of chapter 6's a chapter, as
 the gold of the stage rewards buys the hero's attack steps about linearly
 (tools/balance.py plays the curve); the ring chapters' carriages have a
-fifth less. Hard and nightmare multiply them by the
-level's 龙血倍率 (150 % and 225 %, later 160 % and 250 %).
+fifth less. Dragon attack rises 20 % a chapter to chapter 6, 3 % from there
+and 2 % past chapter 16, when the growth tracks a player buys are full; the
+ring chapters' dragons hit 15 % softer, and chapter 14's hit points and
+attack are 15 % lower. Hard and nightmare multiply both by the level's
+龙血倍率 (150 % and 225 %, past chapter 10 170 % and 280 %, as their extra
+guaranteed chests, opening affix and gold-affix caps help them more once
+the record is strong).
 """
 
 import json
@@ -138,7 +143,7 @@ def dragon_row(did, kind, attack, skills, speed, capacity, traits, path="path/�
 
 
 def carriage_hp(c):
-    return int(round(chapter_carriage_hp(c) * (RING_HP if c % 5 == 0 else 1), -1))
+    return int(round(chapter_carriage_hp(c) * (RING_HP if c % 5 == 0 else 1) * CHAPTER_TRIM.get(c, 1), -1))
 
 
 def chapter_carriage_hp(c):
@@ -157,16 +162,27 @@ CARRIAGE_HP_BEND, CARRIAGE_HP_LATE_STEP = 6, 0.06
 # The ring road's chapters are softer: the dragons circling the hero are
 # harder to follow and to keep away from than on the ordinary roads.
 RING_HP = 0.8
+# Chapters whose roads the balance run found harder than their neighbours'
+# (the hero cannot keep clear of them as well): their carriage hit points and
+# dragon attack are this much lower.
+CHAPTER_TRIM = {14: 0.85}
 
 
 def dragon_attack(c):
     """A chapter dragon's attack: it keeps pace with the hero's growing life
-    past the bend, where the hero's life grows only linearly too."""
+    past the bend, where the hero's life grows only linearly too, and hardly
+    grows once the growth tracks a player buys are full."""
     early = min(c, CARRIAGE_HP_BEND)
-    return int(round(100 * 1.2 ** (early - 1) * DRAGON_ATTACK_LATE_GROWTH ** max(0, c - CARRIAGE_HP_BEND)))
+    late = max(0, min(c, DRAGON_ATTACK_FULL) - CARRIAGE_HP_BEND)
+    full = max(0, c - DRAGON_ATTACK_FULL)
+    attack = 100 * 1.2 ** (early - 1) * DRAGON_ATTACK_LATE_GROWTH ** late * DRAGON_ATTACK_FULL_GROWTH ** full
+    return int(round(attack * (RING_ATTACK if c % 5 == 0 else 1) * CHAPTER_TRIM.get(c, 1)))
 
 
-DRAGON_ATTACK_LATE_GROWTH = 1.06
+DRAGON_ATTACK_LATE_GROWTH = 1.03
+DRAGON_ATTACK_FULL, DRAGON_ATTACK_FULL_GROWTH = 16, 1.02
+# Dragons circling the hero on the ring road cannot be kept at a distance.
+RING_ATTACK = 0.85
 
 
 def chest_pattern(c, slot, count):
@@ -302,7 +318,7 @@ def level_row(c, d):
         "解锁": [0, 0, 10] if c == 1 else [0, 0, 0],
         "开局词条": [0, 1 if c >= 5 else 0, 1],
         "奖励阶段": [30, 60, 100],
-        "龙血倍率": [100, 160, 250] if late else [100, 150, 225],
+        "龙血倍率": [100, 170, 280] if late else [100, 150, 225],
         "金词条宝箱数量": [1, 2, 3],
         "金色词条上限": [2, 3, 4] if late else [1, 2, 3],
         "推荐武器": [1000, [3000, 5000, 2000, 6000][c % 4], [13000, 18000, 20000, 28000][c % 4]],
