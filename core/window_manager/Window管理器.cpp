@@ -12,7 +12,6 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
-#include "engine/core/TreeClock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +27,13 @@ namespace {
 struct 动效开关状态 {
   bool on = true;
 };
+
+// Destroy() marks only the object it was called on; its subtree goes too.
+bool 正在销毁(const eng::GameObject* g) {
+  for (; g; g = g->parent())
+    if (g->destroy_pending() || !g->alive()) return true;
+  return false;
+}
 }  // namespace
 
 eng::GameObject* CompLayer::放标记(eng::Vec2 world) {
@@ -94,9 +100,9 @@ std::string Window管理器::缓存名(const BaseWindow* w) const {
 
 void Window管理器::检查场景() {
   cur场景 = eng::Context::Current().scenes().activeSceneName();
-  // The walk finds the same layers while no object was made, moved, turned
-  // on or off or destroyed in the same scenes: the battle asks every frame.
-  const uint64_t clock = eng::TreeClock::Now();
+  // The walk finds the same layers while no layer turned on or off in the
+  // same scenes: the battle asks for every bullet it makes.
+  const uint64_t clock = CompLayer::变化次数();
   std::vector<eng::Scene*> scenes = eng::Context::Current().scenes().loadedScenes();
   if (层表已查 && clock == 层表时钟 && scenes == 层表场景) return;
   层表已查 = true;
@@ -124,7 +130,7 @@ void Window管理器::切换场景后(const std::string& s) {
 CompLayer* Window管理器::GetLayer(int 名片层级) {
   检查场景();
   for (const auto& l : allLayer)
-    if (l && l->Layer == 名片层级) return l.Get();
+    if (l && l->Layer == 名片层级 && !正在销毁(l->gameObject())) return l.Get();
   return nullptr;
 }
 
