@@ -1,5 +1,6 @@
 #include "core/window_manager/Window管理器.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/common/Common.h"
@@ -27,6 +28,23 @@ namespace {
 struct 动效开关状态 {
   bool on = true;
 };
+
+// Where an object lies in the loaded scenes: its scene's place, then the
+// sibling index of each object from the root down.
+std::vector<int> 树中位置(const eng::GameObject* g, const std::vector<eng::Scene*>& scenes) {
+  std::vector<int> key;
+  const eng::GameObject* root = g;
+  for (const eng::GameObject* p = g; p; p = p->parent()) {
+    key.push_back(p->GetSiblingIndex());
+    root = p;
+  }
+  int scene = static_cast<int>(scenes.size());
+  for (size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i] == root->scene()) scene = static_cast<int>(i);
+  key.push_back(scene);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
 
 // Destroy() marks only the object it was called on; its subtree goes too.
 bool 正在销毁(const eng::GameObject* g) {
@@ -129,9 +147,20 @@ void Window管理器::切换场景后(const std::string& s) {
 
 CompLayer* Window管理器::GetLayer(int 名片层级) {
   检查场景();
-  for (const auto& l : allLayer)
-    if (l && l->Layer == 名片层级 && !正在销毁(l->gameObject())) return l.Get();
-  return nullptr;
+  // The kept list may be out of tree order (an object moved among its
+  // siblings turns nothing on or off): of several with the number, the first
+  // in tree order now.
+  CompLayer* best = nullptr;
+  std::vector<int> bestKey;
+  for (const auto& l : allLayer) {
+    if (!l || l->Layer != 名片层级 || !l->isActiveAndEnabled() || 正在销毁(l->gameObject())) continue;
+    std::vector<int> key = 树中位置(l->gameObject(), 层表场景);
+    if (!best || key < bestKey) {
+      best = l.Get();
+      bestKey = std::move(key);
+    }
+  }
+  return best;
 }
 
 BaseWindow* Window管理器::GetWindow(const std::string& name) {
