@@ -1,5 +1,6 @@
 #include "core/window_manager/Window管理器.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/common/Common.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
-#include "engine/core/TreeClock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +28,30 @@ namespace {
 struct 动效开关状态 {
   bool on = true;
 };
+
+// Where an object lies in the loaded scenes: its scene's place, then the
+// sibling index of each object from the root down.
+std::vector<int> 树中位置(const eng::GameObject* g, const std::vector<eng::Scene*>& scenes) {
+  std::vector<int> key;
+  const eng::GameObject* root = g;
+  for (const eng::GameObject* p = g; p; p = p->parent()) {
+    key.push_back(p->GetSiblingIndex());
+    root = p;
+  }
+  int scene = static_cast<int>(scenes.size());
+  for (size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i] == root->scene()) scene = static_cast<int>(i);
+  key.push_back(scene);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+// Destroy() marks only the object it was called on; its subtree goes too.
+bool 正在销毁(const eng::GameObject* g) {
+  for (; g; g = g->parent())
+    if (g->destroy_pending() || !g->alive()) return true;
+  return false;
+}
 }  // namespace
 
 eng::GameObject* CompLayer::放标记(eng::Vec2 world) {
@@ -94,9 +118,9 @@ std::string Window管理器::缓存名(const BaseWindow* w) const {
 
 void Window管理器::检查场景() {
   cur场景 = eng::Context::Current().scenes().activeSceneName();
-  // The walk finds the same layers while no object was made, moved, turned
-  // on or off or destroyed in the same scenes: the battle asks every frame.
-  const uint64_t clock = eng::TreeClock::Now();
+  // The walk finds the same layers while no layer turned on or off in the
+  // same scenes: the battle asks for every bullet it makes.
+  const uint64_t clock = CompLayer::变化次数();
   std::vector<eng::Scene*> scenes = eng::Context::Current().scenes().loadedScenes();
   if (层表已查 && clock == 层表时钟 && scenes == 层表场景) return;
   层表已查 = true;
@@ -123,9 +147,20 @@ void Window管理器::切换场景后(const std::string& s) {
 
 CompLayer* Window管理器::GetLayer(int 名片层级) {
   检查场景();
-  for (const auto& l : allLayer)
-    if (l && l->Layer == 名片层级) return l.Get();
-  return nullptr;
+  // The kept list may be out of tree order (an object moved among its
+  // siblings turns nothing on or off): of several with the number, the first
+  // in tree order now.
+  CompLayer* best = nullptr;
+  std::vector<int> bestKey;
+  for (const auto& l : allLayer) {
+    if (!l || l->Layer != 名片层级 || !l->isActiveAndEnabled() || 正在销毁(l->gameObject())) continue;
+    std::vector<int> key = 树中位置(l->gameObject(), 层表场景);
+    if (!best || key < bestKey) {
+      best = l.Get();
+      bestKey = std::move(key);
+    }
+  }
+  return best;
 }
 
 BaseWindow* Window管理器::GetWindow(const std::string& name) {

@@ -39,8 +39,17 @@ class CompLayer : public eng::Component {
   void 测试随机坐标();
   void 分割随机();
 
+  // Advances whenever a layer turns on or off (made, shown, hidden,
+  // destroyed): the manager's list of layers holds while it stands still.
+  static uint64_t 变化次数() { return 变化_; }
+
+ protected:
+  void OnEnable() override { ++变化_; }
+  void OnDisable() override { ++变化_; }
+
  private:
   eng::GameObject* 放标记(eng::Vec2 world);
+  static inline uint64_t 变化_ = 0;
 };
 
 ENG_FIELDS(CompLayer, Layer, x分割, y分割, 向左)
@@ -60,7 +69,7 @@ class Window管理器 : public M0::BaseSingleMono<Window管理器> {
   // The window cache by name, in the order the windows were created.
   std::vector<std::pair<std::string, eng::Ref<BaseWindow>>> allWin;
   std::vector<eng::Ref<CompLayer>> allLayer;
-  // When allLayer was last walked for (the tree clock and the scenes).
+  // When allLayer was last walked for (the layers' count of changes and the scenes).
   bool 层表已查 = false;
   uint64_t 层表时钟 = 0;
   std::vector<eng::Scene*> 层表场景;

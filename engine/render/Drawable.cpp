@@ -13,7 +13,7 @@ Drawable::~Drawable() {
 
 void Drawable::OnEnable() {
   render_system_ = &Context::Current().Service<RenderSystem>();
-  render_system_->Register(this);
+  if (listedForDraw()) render_system_->Register(this);
   OnDrawableEnable();
 }
 

@@ -14,7 +14,9 @@ class RenderSystem;
 // interface ones their canvas.
 //
 // A drawable joins the render system's list when it is enabled and leaves it
-// when disabled, so the frame only visits live drawables. OnEnable and
+// when disabled, so the frame only visits live drawables (unless another
+// system lists it: listedForDraw false, as the interface's elements, which
+// the interface pass hands to the render system in its own order). OnEnable and
 // OnDisable are taken for that; subclasses override OnDrawableEnable and
 // OnDrawableDisable instead (called right after joining / before leaving).
 class Drawable : public Component {
@@ -32,6 +34,7 @@ class Drawable : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
+  virtual bool listedForDraw() const { return true; }
   virtual void OnDrawableEnable() {}
   virtual void OnDrawableDisable() {}
 

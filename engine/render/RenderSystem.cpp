@@ -469,6 +469,15 @@ void RenderSystem::RemoveOverlay(int id) {
   std::erase_if(overlays_, [id](const OverlayEntry& o) { return o.id == id; });
 }
 
+int RenderSystem::AddCollector(Collector fn) {
+  collectors_.push_back({next_collector_, std::move(fn)});
+  return next_collector_++;
+}
+
+void RenderSystem::RemoveCollector(int id) {
+  std::erase_if(collectors_, [id](const CollectorEntry& c) { return c.id == id; });
+}
+
 // ---- the frame ----
 
 void RenderSystem::OnDrawPhase() {
@@ -512,6 +521,10 @@ void RenderSystem::RenderFrame() {
   for (size_t i = 0; i < drawables_.size(); ++i) {
     Drawable* d = drawables_[i];
     if (d && d->isActiveAndEnabled()) d->CollectDraw(list_, cam);
+  }
+  for (size_t i = 0; i < collectors_.size(); ++i) {
+    auto fn = collectors_[i].fn;
+    if (fn) fn(list_);
   }
   stats_.items = static_cast<int>(list_.size());
   std::vector<DrawList::Item> order = list_.Sorted();

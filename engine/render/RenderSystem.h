@@ -139,6 +139,11 @@ class RenderSystem {
   size_t drawableCount() const { return drawables_.size() - drawable_holes_; }
   void RegisterCamera(Camera* c);
   void UnregisterCamera(Camera* c);
+  // Adds items of drawables kept elsewhere (the interface's elements, which
+  // its own pass lists in draw order), after the listed drawables' items.
+  using Collector = std::function<void(DrawList&)>;
+  int AddCollector(Collector fn);
+  void RemoveCollector(int id);
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
  private:
@@ -198,6 +203,12 @@ class RenderSystem {
   };
   std::vector<OverlayEntry> overlays_;
   int next_overlay_ = 1;
+  struct CollectorEntry {
+    int id;
+    Collector fn;
+  };
+  std::vector<CollectorEntry> collectors_;
+  int next_collector_ = 1;
 
   DrawList list_;
   FrameStats stats_;

@@ -160,7 +160,16 @@ void EventSystem::ProcessPointer(PointerEventData& data, Vec2 pos, bool pressed,
   data.position = pos;
   data.touchCount = Input::touchCount();
   data.scrollDelta = {};
-  data.pointerCurrentRaycast = Raycast(pos);
+  // A pointer resting over nothing, with nothing held, finds nothing new
+  // worth an event: the walk over every element is spared. One that hovers
+  // or holds something looks again, so what moves away from under it leaves.
+  const bool needed = !data.raycastOnce || pressed || released || data.delta.SqrLength() > 0 ||
+                      Input::mouseScrollDelta().SqrLength() > 0 || data.pointerEnter || data.pointerPress ||
+                      data.pointerDrag || data.pointerCurrentRaycast.isValid();
+  if (needed) {
+    data.pointerCurrentRaycast = Raycast(pos);
+    data.raycastOnce = true;
+  }
   GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
   if (pressed) ProcessPress(data, hit, isTouch);
   if (released) {

@@ -43,6 +43,8 @@ struct PointerEventData {
   bool useDragThreshold = true;
   // The drag ended because another finger came down.
   bool endedByOtherTouch = false;
+  // The pointer has been tested against the elements at least once.
+  bool raycastOnce = false;
 
   Ref<GameObject> pointerEnter;     // what the pointer is over (the handler of enter)
   Ref<GameObject> pointerPress;     // what took the press
@@ -171,7 +173,10 @@ class GraphicRaycaster : public Component {
 
 // Turns pointers into interface events every frame (in the input phase,
 // after the input service): raycasts each finger (or the mouse) against the
-// raycast targets of every active canvas, topmost first, and sends enter /
+// raycast targets of every active canvas, topmost first (only when it moved,
+// pressed, released or scrolled, or hovers or holds something: an element
+// appearing under a resting pointer over nothing is entered once it moves
+// or presses), and sends enter /
 // exit, down, up, click (down and up on the same object), drags past a
 // threshold and scrolling. A second finger coming down ends a running drag
 // of the first (its end event carries endedByOtherTouch and the touch count).

@@ -174,15 +174,17 @@ void Graphic::CollectDraw(DrawList& out, const Camera*) {
 }
 
 void Graphic::EmitDraw(DrawList& out) {
-  UiMesh mesh;
+  // The frame's thousands of pictures share one set of lists: a quad then
+  // costs no allocation (a mesh kept by the draw list takes its lists along).
+  thread_local UiMesh mesh;
+  thread_local std::vector<Vec2> pos, uv;
+  thread_local std::vector<Color> col;
   GetMesh(mesh);
   if (mesh.vertices.empty() || mesh.indices.empty()) return;
   Placement pl = MakePlacement();
-  std::vector<Vec2> pos, uv;
-  std::vector<Color> col;
-  pos.reserve(mesh.vertices.size());
-  uv.reserve(mesh.vertices.size());
-  col.reserve(mesh.vertices.size());
+  pos.clear();
+  uv.clear();
+  col.clear();
   for (const UIVertex& v : mesh.vertices) {
     pos.push_back(pl.ToSdl(v.position));
     uv.push_back(v.uv);

@@ -127,6 +127,8 @@ class Graphic : public Drawable {
   void SubmitTriangles(DrawList& out, std::vector<Vec2>& pos, std::vector<Vec2>& uv, std::vector<Color>& col,
                        std::vector<int>& idx, TextureId texture) const;
   void Awake() override;
+  // The interface pass lists it (UiSystem), not the render system.
+  bool listedForDraw() const override { return false; }
 
  private:
   Color color_ = Color::White();

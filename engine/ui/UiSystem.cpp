@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -79,12 +80,16 @@ UiSystem::UiSystem() {
   // Layout and order every frame, also when nothing draws (headless tools).
   draw_hook_ = ctx.AddFrameHook(FramePhase::Draw, [this] { Prepare(); });
   overlap_hook_ = ctx.AddFrameHook(FramePhase::LateUpdate, [this] { UpdateOverlaps(); });
+  // The frame's elements reach the render system from the pass's own list:
+  // a walk over every picture of a disabled canvas is not made.
+  collector_ = ctx.Service<RenderSystem>().AddCollector([this](DrawList& out) { Collect(out); });
 }
 
 UiSystem::~UiSystem() {
   if (Context::Exists()) {
     Context::Current().RemoveFrameHook(draw_hook_);
     Context::Current().RemoveFrameHook(overlap_hook_);
+    if (auto* rs = Context::Current().FindService<RenderSystem>()) rs->RemoveCollector(collector_);
   }
 }
 

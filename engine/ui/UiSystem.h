@@ -78,6 +78,7 @@ class UiSystem {
   bool preparing_ = false;
   int draw_hook_ = 0;
   int overlap_hook_ = 0;
+  int collector_ = 0;
 };
 
 template <class Fn>

@@ -105,11 +105,16 @@ void 神兽喷火::监听(eng::RectTransform* area, bool 重叠) {
     return 重叠 ? Common::判断图片有重叠(*r, *area) : 范围.含(*r);
   };
   std::erase_if(监听列车, [&在范围内](const eng::Ref<小怪列车>& s) { return !s || !在范围内(s->动画形象.Get(s.Get())); });
+  // Those already listed, sorted for the lookups (a list of hundreds asked
+  // for each of thousands of segments otherwise).
+  thread_local std::vector<const 小怪列车*> 已听;
+  已听.clear();
+  for (const auto& r : 监听列车) 已听.push_back(r.Get());
+  std::sort(已听.begin(), 已听.end());
   for (龙头* h : 战场->all龙头)
     for (小怪列车* s : h->all列车s) {
       if (!在范围内(s->动画形象.Get(s))) continue;
-      if (std::none_of(监听列车.begin(), 监听列车.end(), [s](const eng::Ref<小怪列车>& r) { return r.Get() == s; }))
-        监听列车.emplace_back(s);
+      if (!std::binary_search(已听.begin(), 已听.end(), s)) 监听列车.emplace_back(s);
     }
 }
 

@@ -298,6 +298,36 @@ TEST_F(CanvasTest, TheRenderSystemDrawsTheInterfaceOverTheWorld) {
   EXPECT_EQ(rs.lastDrawList().size(), 0u);
 }
 
+TEST_F(CanvasTest, PicturesReachTheFrameInHierarchyOrderWhateverOrderTheyTurnedOnIn) {
+  auto& rs = ctx().Service<eng::RenderSystem>();
+  auto* canvas = MakeCanvas();
+  const size_t listed = rs.drawableCount();
+  auto* under = MakeElement<eng::Image>("Under", canvas->gameObject(), {720, 1280});
+  under->set_color({1, 0, 0, 1});
+  auto* over = MakeElement<eng::Image>("Over", canvas->gameObject(), {720, 1280});
+  over->set_color({0, 0, 1, 1});
+  EXPECT_EQ(rs.drawableCount(), listed) << "the interface pass lists its pictures, not the render system";
+  // The lower sibling turns on last: it still draws first.
+  over->set_enabled(false);
+  under->set_enabled(false);
+  over->set_enabled(true);
+  under->set_enabled(true);
+  Frames(1);
+  const auto& list = rs.lastDrawList();
+  auto order = list.Sorted();
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(list.quads()[order[0].index].color, (eng::Color{1, 0, 0, 1}));
+  EXPECT_EQ(list.quads()[order[1].index].color, (eng::Color{0, 0, 1, 1}));
+  EXPECT_GT(rs.ReadPixel(360, 640).b, 0.9f);
+  // Off and on again, a picture is drawn again.
+  over->gameObject()->SetActive(false);
+  Frames(1);
+  EXPECT_GT(rs.ReadPixel(360, 640).r, 0.9f);
+  over->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_GT(rs.ReadPixel(360, 640).b, 0.9f);
+}
+
 }  // namespace
 
 namespace {

@@ -59,6 +59,16 @@ class Recorder : public eng::Component,
   }
 };
 
+// A picture that counts the pointer tests it answers.
+class CountedImage : public eng::Image {
+ public:
+  mutable int tests = 0;
+  bool Raycast(Vec2 p) const override {
+    ++tests;
+    return eng::Image::Raycast(p);
+  }
+};
+
 class EventSystemTest : public uitest::UiTest {
  protected:
   void SetUp() override {
@@ -254,6 +264,52 @@ TEST_F(EventSystemTest, AClickThatDestroysItsWindowAtOnceIsSafe) {
   eng::EventSystem::Get().set_enabled(true);
   UiDriver::Click("再来");
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, APointerRestingOverNothingIsNotTestedAgain) {
+  // Every pointer test asks this corner picture too.
+  auto* target = MakeElement<CountedImage>("角落", canvas_->gameObject(), {10, 10}, {-300, 600});
+  eng::Input::InjectMouseMove({5, 5});
+  UiDriver::Step();
+  const int first = target->tests;
+  EXPECT_GT(first, 0) << "the first frame tests where the mouse is";
+  UiDriver::Step(5);
+  EXPECT_EQ(target->tests, first) << "resting over nothing, nothing is tested";
+
+  // Moving, pressing and releasing each test again, and still click.
+  auto* rec = button_->gameObject()->AddComponent<Recorder>();
+  const Vec2 c = UiDriver::ScreenCenter("确定按钮");
+  eng::Input::InjectMouseMove(c);
+  UiDriver::Step();
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"enter"}));
+  const int hovering = target->tests;
+  UiDriver::Step(3);
+  EXPECT_EQ(target->tests, hovering + 3) << "a hover is checked every frame";
+  ASSERT_TRUE(UiDriver::Click("确定按钮"));
+  EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(EventSystemTest, WhatMovesAwayFromUnderAStillPointerIsLeftAndWhatComesIsPressed) {
+  auto* rec = button_->gameObject()->AddComponent<Recorder>();
+  const Vec2 c = UiDriver::ScreenCenter("确定按钮");
+  eng::Input::InjectMouseMove(c);
+  UiDriver::Step();
+  ASSERT_EQ(rec->events, (std::vector<std::string>{"enter"}));
+  // The button slides away; the mouse does not move.
+  button_->rectTransform()->set_anchoredPosition({0, 300});
+  UiDriver::Step();
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "exit"}));
+  UiDriver::Step(2);
+  // It comes back under the resting mouse: a press there still finds it.
+  button_->rectTransform()->set_anchoredPosition({0, -200});
+  UiDriver::Step();
+  eng::Input::InjectMouseButton(0, true, c);
+  UiDriver::Step();
+  eng::Input::InjectMouseButton(0, false, c);
+  UiDriver::Step();
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(rec->Count("down"), 1);
+  EXPECT_EQ(rec->Count("click"), 1);
 }
 
 }  // namespace
