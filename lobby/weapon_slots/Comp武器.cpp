@@ -27,21 +27,13 @@
 #include "progression/upgrades/武器升级.h"
 #include "ui/widgets/Comp切换状态.h"
 #include "ui/widgets/进度条.h"
+#include "ui/widgets/界面填写.h"
 
 ENG_REGISTER_COMPONENT(Comp武器)
 
 namespace {
 
-void 显示(eng::GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-
-template <class T>
-T* 组件(eng::GameObject* g) {
-  return g ? g->GetComponent<T>() : nullptr;
-}
-
-bool 是数字(const std::string& p) { return !p.empty() && p.find_first_not_of("0123456789-.") == std::string::npos; }
+using namespace 界面填写;
 
 // A lazily loaded skeleton's data, through the art loaders (the art
 // bundles; the built-in art when a bundle cannot give it).

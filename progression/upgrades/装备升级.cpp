@@ -28,6 +28,7 @@
 #include "startup/host_bridge/GameApp.h"
 #include "ui/widgets/Comp切换状态.h"
 #include "ui/widgets/数字格式.h"
+#include "ui/widgets/界面填写.h"
 #include "ui/widgets/进度条.h"
 
 ENG_REGISTER_COMPONENT(装备升级)
@@ -36,40 +37,7 @@ namespace {
 
 using ZanvLocalization::本地化组件txt;
 
-void 显示(eng::GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-
-template <class T>
-T* 组件(eng::GameObject* g) {
-  return g ? g->GetComponent<T>() : nullptr;
-}
-
-bool 是数字(const std::string& p) { return !p.empty() && p.find_first_not_of("0123456789-.%") == std::string::npos; }
-
-void 文字(eng::GameObject* g, const std::string& id, const std::vector<std::string>& ps = {}, bool 解析 = true) {
-  auto* t = 组件<本地化组件txt>(g);
-  if (!t) {
-    if (auto* plain = 组件<eng::Text>(g)) plain->set_text(id);
-    return;
-  }
-  t->Set词条ID(id);
-  t->Clear参数();
-  for (const auto& p : ps) t->Add参数(p, 解析 && !是数字(p));
-  t->刷新();
-}
-
-void 数字(eng::GameObject* g, const std::string& s) {
-  if (auto* t = 组件<本地化组件txt>(g)) {
-    t->Text(s);
-    return;
-  }
-  if (auto* plain = 组件<eng::Text>(g)) plain->set_text(s);
-}
-
-void 颜色(eng::GameObject* g, eng::Color c) {
-  if (auto* t = 组件<eng::Text>(g)) t->set_color(c);
-}
+using namespace 界面填写;
 
 // The money a level row asks: gold when it asks gold, else jade, else none.
 std::pair<货币枚举, int> 所需货币(const 装备养成Data& d) {
