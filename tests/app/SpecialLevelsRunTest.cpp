@@ -83,11 +83,11 @@ void CheckTutorial(const Played& r) {
     EXPECT_GE(f, last) << step;
     last = f;
   }
-  // The runner reads each dialogue for 2 s and taps it (a press and a
-  // release, a frame each), before its 6 s run out; the burst comes as the
-  // first dragon rushes in, the dialogue that follows opens 3.5 s (210
-  // frames) later, and the hero fires when it is tapped away (time stands
-  // still meanwhile).
+  // The runner reads a dialogue for 2 s and taps it away (press and release
+  // take a frame each), so 122 frames pass from one to the next. The speed
+  // burst starts with the dragon's entrance; the system's next dialogue comes
+  // 210 frames after the entrance, and the hero fires once it is tapped
+  // away (time stands still while it shows).
   EXPECT_EQ(r.TutorialFrame("步骤三") - r.TutorialFrame("步骤二"), 122);
   EXPECT_EQ(r.TutorialFrame("出龙") - r.TutorialFrame("步骤三"), 122);
   EXPECT_LE(r.TutorialFrame("加速") - r.TutorialFrame("出龙"), 2);
