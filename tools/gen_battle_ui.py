@@ -619,6 +619,23 @@ def write(path, data):
     path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
+def write_windows(templates, tool, check):
+    """Writes each window template of `templates` (name -> maker) to
+    data/templates/Window/<name>.json; with `check`, only compares and names
+    each file that differs. Returns the exit status."""
+    bad = False
+    for name, make in templates.items():
+        data = json.dumps(make(), ensure_ascii=False, indent=1) + "\n"
+        f = ROOT / "data" / "templates" / "Window" / (name + ".json")
+        if check:
+            if not f.exists() or f.read_text(encoding="utf-8") != data:
+                print(f"{f} differs; run tools/{tool}")
+                bad = True
+        else:
+            f.write_text(data, encoding="utf-8")
+    return 1 if bad else 0
+
+
 def main():
     write(ROOT / "data" / "templates" / "Window" / "战场Ui.json", hud_extras(hud()))
     write(ROOT / "data" / "animators" / "妖兽来袭.json", INTRO_CLIPS)

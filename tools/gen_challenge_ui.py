@@ -9,15 +9,13 @@ between the top bar and the tab bar. Every button is named after the
 operation it runs. Run it again after changing it.
 """
 
-import json
 import pathlib
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 # The template helpers are the battle screens' own.
-from gen_battle_ui import node, rect, image, text, label, button  # noqa: E402
+from gen_battle_ui import node, rect, image, text, label, button, write_windows  # noqa: E402
 
 DIFFICULTIES = ["普通", "困难", "噩梦"]
 TINTS = ["#6FCF6F", "#F0A040", "#A060E0"]
@@ -219,18 +217,7 @@ TEMPLATES = {
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    bad = False
-    for name, make in TEMPLATES.items():
-        data = json.dumps(make(), ensure_ascii=False, indent=1) + "\n"
-        f = ROOT / "data" / "templates" / "Window" / (name + ".json")
-        if check:
-            if not f.exists() or f.read_text(encoding="utf-8") != data:
-                print(f"{f} differs; run tools/gen_challenge_ui.py")
-                bad = True
-        else:
-            f.write_text(data, encoding="utf-8")
-    return 1 if bad else 0
+    return write_windows(TEMPLATES, "gen_challenge_ui.py", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

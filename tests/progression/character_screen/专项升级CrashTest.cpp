@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,7 @@
 #include "progression/character_screen/装备界面.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureTables.h"
-#include "tests/support/KilledChild.h"
+#include "tests/support/KillRounds.h"
 
 // A track raise reaches storage whole: a process killed at any moment
 // leaves the tracks, the gold paid for them and the level talents they
@@ -80,33 +80,21 @@ class 专项升级CrashTest : public test::EngineTest {
 };
 
 TEST_F(专项升级CrashTest, AKilledRaiseKeepsTrackPaymentAndLevelTalentTogether) {
-  std::mt19937 rng(20261229);
-  int lastReported = 0;
   constexpr int kRounds = 60;
-  for (int round = 0; round < kRounds; ++round) {
-    eng::Context::Reset();
-    const int before = std::uniform_int_distribution<int>(0, 3)(rng);
-    const unsigned sleepUs = std::uniform_int_distribution<unsigned>(0, 3000)(rng);
-    const auto body = [this](int out) { RaiseForever(dir_ / "settings.db", out); };
-    const test::KilledChildResult child = test::RunAndKill(body, before, sleepUs, lastReported);
-    ASSERT_TRUE(child.forked);
-    ASSERT_TRUE(child.killed()) << child.status;
-
-    ASSERT_TRUE(OpenWorld(dir_ / "settings.db"));
-    if (ctx().settings()->GetString("UserHc").empty()) {
-      ASSERT_EQ(lastReported, 0) << "round " << round;
-      continue;
+  const auto body = [this](int out) { RaiseForever(dir_ / "settings.db", out); };
+  const int last = test::KillRounds(20261229, kRounds, body, [this](int round) -> std::optional<int> {
+    if (!OpenWorld(dir_ / "settings.db")) {
+      ADD_FAILURE() << "round " << round << ": the record does not open";
+      return std::nullopt;
     }
+    if (ctx().settings()->GetString("UserHc").empty()) return std::nullopt;
     const User& u = User::Instance();
     const int level = UserHelp::Getlevel();
-    EXPECT_GE(level, lastReported) << "round " << round;
-    EXPECT_LE(level, lastReported + 1) << "round " << round;
     EXPECT_EQ(u.Get货币(货币枚举::金币), kStartGold - level) << "round " << round;
     EXPECT_EQ(u.Light, level / 2) << "round " << round << ": the level talent goes with the raise";
-    lastReported = level;
-    ASSERT_FALSE(HasFailure()) << "round " << round;
-  }
-  EXPECT_GT(lastReported, kRounds / 2);
+    return level;
+  });
+  EXPECT_GT(last, kRounds / 2);
 }
 
 }  // namespace

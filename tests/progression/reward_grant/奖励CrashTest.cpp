@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 
 #include "config/level_tables/奖励配置.h"
@@ -16,7 +16,7 @@
 #include "progression/reward_grant/奖励Help.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureTables.h"
-#include "tests/support/KilledChild.h"
+#include "tests/support/KillRounds.h"
 
 // A grant reaches storage whole: a process killed at any moment leaves the
 // record before the grant or after all of it, its guard and what the caller
@@ -87,39 +87,27 @@ class 奖励CrashTest : public test::EngineTest {
 };
 
 TEST_F(奖励CrashTest, AKilledGrantLeavesTheRecordBeforeItOrTheWholeGrant) {
-  std::mt19937 rng(20261227);
-  int lastReported = 0;
   constexpr int kRounds = 120;
-  for (int round = 0; round < kRounds; ++round) {
-    eng::Context::Reset();
-    const int grantsBeforeKill = std::uniform_int_distribution<int>(0, 3)(rng);
-    const unsigned sleepUs = std::uniform_int_distribution<unsigned>(0, 3000)(rng);
-    const auto body = [this](int out) { GrantForever(dir_ / "settings.db", out); };
-    const test::KilledChildResult child = test::RunAndKill(body, grantsBeforeKill, sleepUs, lastReported);
-    ASSERT_TRUE(child.forked);
-    ASSERT_TRUE(child.killed()) << child.status;
-
-    ASSERT_TRUE(OpenWorld(dir_ / "settings.db"));
-    UseGrantTables();
-    if (ctx().settings()->GetString("UserHc").empty()) {
-      ASSERT_EQ(lastReported, 0) << "round " << round;
-      continue;
+  const auto body = [this](int out) { GrantForever(dir_ / "settings.db", out); };
+  const int last = test::KillRounds(20261227, kRounds, body, [this](int round) -> std::optional<int> {
+    if (!OpenWorld(dir_ / "settings.db")) {
+      ADD_FAILURE() << "round " << round << ": the record does not open";
+      return std::nullopt;
     }
+    UseGrantTables();
+    if (ctx().settings()->GetString("UserHc").empty()) return std::nullopt;
     const User& u = User::Instance();
     const int n = static_cast<int>(u.Reward序号.size());
-    EXPECT_GE(n, lastReported) << "round " << round;
-    EXPECT_LE(n, lastReported + 1) << "round " << round;
-    for (int i = 0; i < n; ++i) ASSERT_EQ(u.Reward序号[static_cast<size_t>(i)], i + 1) << "round " << round;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(u.Reward序号[static_cast<size_t>(i)], i + 1) << "round " << round;
     EXPECT_EQ(u.Get货币(0), 10 * n) << "round " << round;
     EXPECT_EQ(Fragments(u, 3000), 3 * n) << "round " << round;
     EXPECT_EQ(u.exp, 5 * n) << "round " << round;
     EXPECT_EQ(Fragments(u, 100100), 2 * n) << "round " << round;
     EXPECT_EQ(u.GetAll灵气(), n) << "round " << round;
     EXPECT_EQ(Task数据::Instance().活跃度周, n) << "round " << round << ": the task mark goes with the grant";
-    lastReported = n;
-    ASSERT_FALSE(HasFailure()) << "round " << round;
-  }
-  EXPECT_GT(lastReported, kRounds / 2);
+    return n;
+  });
+  EXPECT_GT(last, kRounds / 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
+#include <optional>
 #include <string>
 
 #include "config/equipment_tables/装备养成配置.h"
@@ -19,7 +19,7 @@
 #include "progression/upgrades/武器升级.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureTables.h"
-#include "tests/support/KilledChild.h"
+#include "tests/support/KillRounds.h"
 
 // An upgrade reaches storage whole: a process killed at any moment after
 // it began keeps the level, the money and the fragments together.
@@ -96,32 +96,23 @@ class 武器升级CrashTest : public test::EngineTest {
 };
 
 TEST_F(武器升级CrashTest, AKilledUpgradeKeepsLevelMoneyAndFragmentsTogether) {
-  std::mt19937 rng(20261228);
-  int lastReported = 0;
   constexpr int kRounds = 80;
-  for (int round = 0; round < kRounds; ++round) {
-    eng::Context::Reset();
-    const int before = std::uniform_int_distribution<int>(0, 3)(rng);
-    const unsigned sleepUs = std::uniform_int_distribution<unsigned>(0, 3000)(rng);
-    const auto body = [this](int out) { UpgradeForever(dir_ / "settings.db", out); };
-    const test::KilledChildResult child = test::RunAndKill(body, before, sleepUs, lastReported);
-    ASSERT_TRUE(child.forked);
-    ASSERT_TRUE(child.killed()) << child.status;
-
-    ASSERT_TRUE(OpenWorld(dir_ / "settings.db"));
+  const auto body = [this](int out) { UpgradeForever(dir_ / "settings.db", out); };
+  const int last = test::KillRounds(20261228, kRounds, body, [this](int round) -> std::optional<int> {
+    if (!OpenWorld(dir_ / "settings.db")) {
+      ADD_FAILURE() << "round " << round << ": the record does not open";
+      return std::nullopt;
+    }
     UseWeaponTables();
-    if (ctx().settings()->GetString("UserHc").empty()) continue;
+    if (ctx().settings()->GetString("UserHc").empty()) return std::nullopt;
     const User& u = User::Instance();
     const int level = UserHelp::Instance().Get武器等级(kWeapon);
-    EXPECT_GE(level, lastReported) << "round " << round;
-    EXPECT_LE(level, lastReported + 1) << "round " << round;
     EXPECT_EQ(u.Get货币(0), kStartGold - kGold * level) << "round " << round;
     EXPECT_EQ(Fragments(u), kStartFragments - kFragments * level) << "round " << round;
-    lastReported = level;
-    ASSERT_FALSE(HasFailure()) << "round " << round;
-  }
-  EXPECT_GT(lastReported, kRounds / 2);
-  EXPECT_LT(lastReported, kLevels - 1);
+    return level;
+  });
+  EXPECT_GT(last, kRounds / 2);
+  EXPECT_LT(last, kLevels - 1);
 }
 
 }  // namespace
