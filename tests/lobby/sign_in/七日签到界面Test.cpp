@@ -20,6 +20,7 @@
 #include "progression/task_screen/任务界面.h"
 #include "tests/lobby/support/LobbyTest.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/SavedRecord.h"
 #include "ui/widgets/Comp奖励Icon.h"
 
 // The seven-day sign-in opened from the main screen's entry and claimed
@@ -206,22 +207,10 @@ TEST_F(七日签到界面Test, AKilledClaimLeavesFlagsAndRewardsTogether) {
     int reported = 0;
     const test::KilledChildResult child = test::RunAndKill(body, before + 1, sleepUs, reported);
     ASSERT_TRUE(child.forked);
-    std::string u, t;
-    {
-      eng::SettingsStore saved;
-      ASSERT_TRUE(saved.Open(db));
-      u = saved.GetString("UserHc");
-      t = saved.GetString("Task数据Hc");
-    }
-    std::filesystem::remove(db);
-    auto uj = eng::ParseJson(u);
-    auto tj = eng::ParseJson(t);
-    ASSERT_TRUE(uj && tj) << round;
-    auto cur = [&](货币枚举 k) {
-      for (const auto& e : (*uj)["D"])
-        if (e["t1"].get<int>() == static_cast<int>(k)) return e["t2"].get<int>();
-      return 0;
-    };
+    const auto saved = test::TakeSavedRecord(db);
+    ASSERT_TRUE(saved) << round;
+    const auto* tj = &saved->tasks;
+    auto cur = [&](货币枚举 k) { return saved->Currency(static_cast<int>(k)); };
     const auto& days = (*tj)["签到数据"]["签到情况列表"];
     const bool d1 = days[0]["普通奖励领取情况"].get<bool>();
     const bool d2 = days[1]["普通奖励领取情况"].get<bool>();

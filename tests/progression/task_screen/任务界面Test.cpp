@@ -28,6 +28,7 @@
 #include "progression/tasks/任务管理器.h"
 #include "tests/progression/support/ProgressionTest.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/SavedRecord.h"
 #include "tests/support/UiDriver.h"
 #include "ui/localization/本地化管理器.h"
 #include "ui/widgets/Comp奖励Icon.h"
@@ -250,22 +251,10 @@ TEST_F(任务界面Test, AKilledTierClaimLeavesItsMarkAndItsRewardTogether) {
     };
     int reported = 0;
     ASSERT_TRUE(test::RunAndKill(body, before + 1, sleepUs, reported).forked);
-    std::string u, tt;
-    {
-      eng::SettingsStore saved;
-      ASSERT_TRUE(saved.Open(db));
-      u = saved.GetString("UserHc");
-      tt = saved.GetString("Task数据Hc");
-    }
-    std::filesystem::remove(db);
-    auto uj = eng::ParseJson(u);
-    auto tj = eng::ParseJson(tt);
-    ASSERT_TRUE(uj && tj) << round;
-    auto cur = [&](货币枚举 k) {
-      for (const auto& e : (*uj)["D"])
-        if (e["t1"].get<int>() == static_cast<int>(k)) return e["t2"].get<int>();
-      return 0;
-    };
+    const auto saved = test::TakeSavedRecord(db);
+    ASSERT_TRUE(saved) << round;
+    const auto* tj = &saved->tasks;
+    auto cur = [&](货币枚举 k) { return saved->Currency(static_cast<int>(k)); };
     bool m0 = false, m1 = false;
     for (const auto& e : (*tj)["日活跃值领取"]) {
       if (e["t1"].get<int>() == id0) m0 = e["t2"].get<bool>();
