@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Sprites.h"
 #include "tests/core/support/CoreTest.h"
-#include "tests/core/window/OverlayDataDir.h"
+#include "tests/support/OverlayDataDir.h"
 
 namespace {
 

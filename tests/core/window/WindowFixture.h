@@ -21,7 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/core/support/CoreTest.h"
-#include "tests/core/window/OverlayDataDir.h"
+#include "tests/support/OverlayDataDir.h"
 
 namespace test {
 

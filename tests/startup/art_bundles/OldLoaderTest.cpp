@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "startup/art_bundles/AssetBundleManager.h"
 #include "startup/art_bundles/AssetBundle管理器.h"
-#include "tests/core/window/OverlayDataDir.h"
+#include "tests/support/OverlayDataDir.h"
 #include "tests/engine/net/TestPng.h"
 #include "tests/startup/support/ContentTest.h"
 

@@ -10,7 +10,7 @@
 #include "startup/art_bundles/AssetBundle管理器.h"
 #include "net/neighbours/服务端日志开关接口.h"
 #include "startup/startup层.h"
-#include "tests/core/window/OverlayDataDir.h"
+#include "tests/support/OverlayDataDir.h"
 #include "tests/startup/support/ContentTest.h"
 
 namespace {

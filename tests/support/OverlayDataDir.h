@@ -12,34 +12,38 @@
 namespace test {
 
 // The shipped data directory seen through a temporary one, so a test can
-// add template files of its own without touching the shipped data. Every
-// entry is a link into the shipped tree; a folder that receives a file is
-// first turned into a real folder of links. It is the data directory from
-// Use() (and construction) until the object goes.
+// add files of its own (templates, translation tables) without touching the
+// shipped data. Every entry is a link into the shipped tree; a folder that
+// receives a file is first turned into a real folder of links. It is the data
+// directory from Use() (and construction, unless told otherwise) until the
+// object goes.
 class OverlayDataDir {
  public:
-  OverlayDataDir() {
+  explicit OverlayDataDir(bool useNow = true) {
     namespace fs = std::filesystem;
     const fs::path shipped = DRAGON_TEST_DATA_DIR;
     for (const auto& e : fs::directory_iterator(shipped)) fs::create_symlink(e.path(), dir_ / e.path().filename());
-    Use();
+    if (useNow) Use();
   }
   // Makes it the data directory again (fixtures reset it in SetUp).
   void Use() { eng::Resources::SetDataDir(dir_.path()); }
   ~OverlayDataDir() { eng::Resources::SetDataDir(DRAGON_TEST_DATA_DIR); }
 
   // Writes data/templates/<path>.json.
-  void AddTemplate(const std::string& path, const std::string& json) {
+  void AddTemplate(const std::string& path, const std::string& json) { Write("templates/" + path + ".json", json); }
+
+  // Writes <data>/<rel>.
+  void Write(const std::string& rel, const std::string& text) {
     namespace fs = std::filesystem;
-    fs::path file = dir_.path() / "templates" / (path + ".json");
+    const fs::path file = dir_.path() / rel;
     fs::path cur = dir_.path();
     for (const auto& part : file.parent_path().lexically_relative(dir_.path())) {
       cur /= part;
       Materialize(cur);
     }
-    // A link to a shipped template is replaced, never written through.
+    // A link to a shipped file is replaced, never written through.
     if (fs::is_symlink(file)) fs::remove(file);
-    std::ofstream(file, std::ios::binary) << json;
+    std::ofstream(file, std::ios::binary) << text;
   }
 
   const std::filesystem::path& path() const { return dir_.path(); }
