@@ -177,9 +177,9 @@ def skill_row():
         {"type": "LayoutElement", "fields": {"preferredHeight": 90}}, image("#2E2440"), children=[
         marks5("勾玉", (-230, 20), 18, 22),
         node("名字", rect((200, 34), (-60, 20)), text("", 24, "#FFE070", "MiddleLeft"), label("")),
-        node("描述", rect((420, 34), (60, -20)), text("", 20, "#FFFFFF", "MiddleLeft"), label("")),
+        node("描述", rect((420, 50), (60, -18)), text("", 20, "#FFFFFF", "MiddleLeft"), label("")),
         node("锁", rect((600, 90)), image("#00000080"), active=False),
-        node("解锁", rect((240, 30), (170, 20)), text("", 20, "#FF9E80"), label("")),
+        node("解锁", rect((300, 30), (140, 20)), text("", 20, "#FF9E80", "MiddleRight"), label("")),
     ])
 
 

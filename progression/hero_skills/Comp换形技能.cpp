@@ -1,5 +1,7 @@
 #include "progression/hero_skills/Comp换形技能.h"
 
+#include <string>
+
 #include "config/config_enums.h"
 #include "config/misc_tables/Icon数据.h"
 #include "engine/core/ComponentRegistry.h"
@@ -22,14 +24,15 @@ std::string Comp换形技能::显示名字(const 角色主角技能Data& data) {
 void Comp换形技能::SetUp(const 角色主角技能Data* data, int curLevel) {
   gameObject()->SetActive(data != nullptr);
   if (!data) return;
-  if (ZanvLocalization::本地化组件txt* t = 技能名字.Get(this)) {
-    t->Set词条ID(显示名字(*data));
-    t->刷新();
-  }
-  if (ZanvLocalization::本地化组件txt* t = 技能描述.Get(this)) {
-    t->Set词条ID(data->技能描述);
-    t->刷新();
-  }
+  // An empty id would leave the text a reused card showed before.
+  auto 写 = [](ZanvLocalization::本地化组件txt* t, const std::string& id) {
+    if (!t) return;
+    t->Set词条ID(id);
+    if (id.empty()) t->Text("");
+    else t->刷新();
+  };
+  写(技能名字.Get(this), 显示名字(*data));
+  写(技能描述.Get(this), data->技能描述);
   if (eng::Image* img = Icon.Get(this)) img->set_sprite(data->Icon.get());
   if (eng::Image* img = Bg.Get(this))
     if (const Icon数据* icons = Icon数据::Instance())

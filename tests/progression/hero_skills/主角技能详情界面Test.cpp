@@ -79,6 +79,13 @@ TEST_F(主角技能详情界面Test, ReopeningForAnotherSkillReturnsTheOldRows) 
   EXPECT_EQ(Detail()->pools.size(), 1u);
   EXPECT_EQ(ShownRows(Detail()), 1);
   EXPECT_EQ(IdOf(Detail()->技能名字.Get(Detail())), "连射");
+  // The rows come back from the pool with an active skill's name on them:
+  // a passive skill's rows name its key instead.
+  Press(Detail()->关闭按钮.Get(Detail()));
+  Press(Card(w, "攻击强化")->gameObject());
+  ASSERT_TRUE(DetailOpen());
+  ASSERT_EQ(Detail()->pools.size(), 2u);
+  for (Comp主角技能* row : Detail()->pools) EXPECT_EQ(row->技能名字.Get(row)->显示文本(), "攻击强化");
 }
 
 TEST_F(主角技能详情界面Test, AKeyTheTableLacksLogsAndOpensNothing) {
