@@ -1,4 +1,5 @@
-// The character screen's skin page: the hero cards and the hero panel.
+// The character screen's skin page: the hero cards, the hero panel with its
+// skill cards, and the ways into the star-up and the skill detail.
 #include <string>
 
 #include "config/growth_tables/角色主角技能.h"

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiQuery.h"
 #include "progression/hero_skills/Comp换形技能.h"
+#include "progression/hero_skills/主角技能界面.h"
 #include "tests/progression/hero_skills/HeroSkillTest.h"
 
 // The skill cards of the skin page's hero panel: each key's card shows the
@@ -64,6 +65,22 @@ TEST_F(Comp换形技能Test, AnActiveSkillShowsItsNameAPassiveOneItsKey) {
   Comp换形技能* passive = Card(w, "体魄");
   EXPECT_EQ(IdOf(passive->技能名字.Get(passive)), "体魄") << "its name is 无";
   EXPECT_EQ(passive->技能名字.Get(passive)->显示文本(), "体魄");
+}
+
+TEST_F(Comp换形技能Test, AStarUpShowsOnTheCardsWhenItsWindowCloses) {
+  HeroAt(0);
+  user().添加保存D(static_cast<int>(货币枚举::金币), 100 - UserHelp::Instance().Get货币(货币枚举::金币));
+  装备界面* w = OpenSkins();
+  Comp换形技能* card = Card(w, "攻击强化");
+  ASSERT_TRUE(card->锁Obj.Get(card)->activeSelf());
+  Press(w->升星入口按钮.Get(w));
+  auto* star = mgr_->getWindow<主角技能界面>("主角技能界面");
+  ASSERT_TRUE(star && eng::UiQuery::IsActive(star->gameObject()));
+  Press(star->升星按钮.Get(star));
+  ASSERT_EQ(UserHelp::Instance().Get主角等级(100), 1);
+  EXPECT_TRUE(card->锁Obj.Get(card)->activeSelf()) << "the screen is rebuilt when the window closes";
+  Press(star->关闭按钮.Get(star));
+  EXPECT_FALSE(card->锁Obj.Get(card)->activeSelf());
 }
 
 TEST_F(Comp换形技能Test, NoRowHidesTheCardAndMissingPartsAreSkipped) {
