@@ -2,6 +2,7 @@
 """Writes the character screen's template:
 
     data/templates/Window/装备界面.json   the hero, its pages and the talent page
+    data/templates/Window/主角技能详情界面.json   one hero skill by rank
 
 Placeholder art: flat colours laid out for the 720 x 1280 reference canvas
 between the top strip and the tab bar. Run it again after changing it;
@@ -176,9 +177,9 @@ def skill_row():
         {"type": "LayoutElement", "fields": {"preferredHeight": 90}}, image("#2E2440"), children=[
         marks5("勾玉", (-230, 20), 18, 22),
         node("名字", rect((200, 34), (-60, 20)), text("", 24, "#FFE070", "MiddleLeft"), label("")),
-        node("描述", rect((420, 34), (60, -20)), text("", 20, "#FFFFFF", "MiddleLeft"), label("")),
+        node("描述", rect((420, 50), (60, -18)), text("", 20, "#FFFFFF", "MiddleLeft"), label("")),
         node("锁", rect((600, 90)), image("#00000080"), active=False),
-        node("解锁", rect((240, 30), (170, 20)), text("", 20, "#FF9E80"), label("")),
+        node("解锁", rect((300, 30), (140, 20)), text("", 20, "#FF9E80", "MiddleRight"), label("")),
     ])
 
 
@@ -419,6 +420,89 @@ def window_with_equipment():
 
 
 TEMPLATES = {"Window/装备界面": window_with_equipment, "Window/主角技能界面": star_window}
+
+
+# The hero panel's skill cards (one per skill key of the hero table) and the
+# skill detail window.
+SKILL_KEYS = ["天赋技能", "攻击强化", "体魄", "连射"]
+
+
+def fitted(lo, hi, colour="#FFFFFF", align="MiddleCenter"):
+    t = text("", hi, colour, align)
+    t["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": lo, "resizeTextMaxSize": hi})
+    return t
+
+
+def skill_card(name, at):
+    """A small skill card of the hero panel: frame, icon, name and lock; a press opens its detail."""
+    # The frame is untinted: its sprite is the quality's colour.
+    return node(name, rect((144, 62), at), image("#3A2C55", ray=True), {"type": "GameButton", "fields": {}},
+                {"type": "Comp换形技能", "fields": {"Icon": "框/图标", "技能名字": "名字", "Bg": "框", "锁Obj": "锁"}},
+                children=[
+        node("框", rect((54, 54), (-40, 0)), image("#FFFFFF"), children=[
+            node("图标", rect((46, 46)), image("#FFFFFF"))]),
+        node("名字", rect((80, 56), (29, 0)), fitted(12, 18), label("")),
+        node("锁", rect((144, 62)), image("#000000A0"), children=[
+            node("图", rect((22, 26), (-40, 0)), image("#9E9E9E"))], active=False),
+    ])
+
+
+def window_with_skills():
+    w = window_with_equipment()
+    body = w["children"][0]
+    for c in body["children"]:
+        if c["name"] == "皮肤信息":
+            # The power in a line at the top, the skill cards in two rows below.
+            for k in c["children"]:
+                if k["name"] == "标题":
+                    k["components"][0]["fields"]["anchoredPosition"] = [0, 94]
+                    k["components"][0]["fields"]["sizeDelta"] = [280, 30]
+                if k["name"] == "值":
+                    k["components"][0]["fields"]["anchoredPosition"] = [0, 58]
+                    k["components"][0]["fields"]["sizeDelta"] = [280, 42]
+            c["children"] += [skill_card(key, (-74 + 148 * (i % 2), 2 - 68 * (i // 2)))
+                              for i, key in enumerate(SKILL_KEYS)]
+    w["components"][1]["fields"].update({
+        "环形技能s": [{"t1": key, "t2": "主体/皮肤信息/" + key} for key in SKILL_KEYS],
+        "主角碎片Icon": "主体/下方内容/皮肤页/碎片/图标"})
+    return w
+
+
+def skill_detail_window():
+    # The window's title names the skill: the card shows its picture and
+    # what the reached rank does.
+    card = node("技能", rect((600, 150), (0, 175)), image("#2E2440"),
+                {"type": "Comp换形技能", "fields": {"Icon": "框/图标", "技能描述": "描述", "Bg": "框", "锁Obj": "锁"}},
+                children=[
+        node("框", rect((120, 120), (-225, 0)), image("#FFFFFF"), children=[
+            node("图标", rect((104, 104)), image("#FFFFFF"))]),
+        node("描述", rect((420, 110), (70, 0)), text("", 26, "#FFFFFF", "MiddleLeft"), label("")),
+        node("锁", rect((600, 150)), image("#000000A0"), children=[
+            node("文字", rect((160, 36), (210, 50)), text("", 24, "#FF9E80"), label("未解锁"))], active=False),
+    ])
+    body = node("主体", rect((660, 680)), image("#241C36", ray=True), children=[
+        node("名字", rect((440, 50), (0, 295)), text("", 36, "#FFE070"), label("")),
+        button("关闭按钮", (60, 60), (290, 295), "#A04040", caption="X", font=32),
+        card,
+        node("等级标题", rect((600, 36), (0, 75)), text("", 24, "#B0A0D0", "MiddleLeft"), label("各级效果")),
+        node("列表", rect((620, 310), (0, -110)), {"type": "RectMask2D", "fields": {}}, image("#00000001", ray=True),
+             {"type": "ScrollRect", "fields": {"content": "内容", "horizontal": False, "movementType": "Clamped"}},
+             children=[node("内容", {"type": "RectTransform", "fields": {
+                 "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [620, 310]}},
+                 {"type": "VerticalLayoutGroup", "fields": {
+                     "childAlignment": "UpperCenter", "spacing": 8, "childForceExpandWidth": False,
+                     "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}},
+                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}})]),
+        node("模板", rect((1, 1)), children=[skill_row()], active=False),
+    ])
+    fields = {"Layer": 4, "is弹窗": True, "打开动效": 6, "通用掩码": "遮罩", "主体": "主体",
+              "技能": "主体/技能", "baseComp": "主体/模板/技能行", "技能详情节点": "主体/列表/内容",
+              "技能名字": "主体/名字", "关闭按钮": "主体/关闭按钮"}
+    return node("主角技能详情界面", rect(preset="StretchAll"), {"type": "主角技能详情界面", "fields": fields},
+                children=[node("遮罩", rect(preset="StretchAll"), image("#000000A0", ray=True)), body], active=False)
+
+
+TEMPLATES.update({"Window/装备界面": window_with_skills, "Window/主角技能详情界面": skill_detail_window})
 
 
 def main():

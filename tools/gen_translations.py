@@ -972,6 +972,21 @@ ENGLISH.update({
 })
 
 
+# The hero skills: the passive skills shown by their key, the skill cards'
+# descriptions (ids "<skill>等级<rank>" of 角色主角技能, their Chinese
+# written here) and the skill detail window.
+ENGLISH.update({"攻击强化": "Attack Boost", "体魄": "Physique", "各级效果": "Effect by Rank"})
+for _zh, _en, _ranks, _first in [
+        ("警棍横扫", "Baton Sweep", 3, None), ("篮球风暴", "Basketball Storm", 3, None),
+        ("熊猫翻滚", "Panda Roll", 3, None), ("连射", "Rapid Fire", 2, ("解锁技能：连射", "Unlocks the skill Rapid Fire")),
+        ("攻击强化", "Attack Boost", 3, ("强化攻击，伤害提升", "Stronger attacks: more damage")),
+        ("体魄", "Physique", 2, ("强健体魄，生命值提升", "A sturdier body: more HP"))]:
+    _first = _first or ("解锁主动技能：" + _zh, "Unlocks the active skill " + _en)
+    CHINESE[_zh + "等级1"], ENGLISH[_zh + "等级1"] = _first
+    for _rank in range(2, _ranks + 1):
+        CHINESE[_zh + "等级%d" % _rank] = "%s升至%d级" % (_zh, _rank)
+        ENGLISH[_zh + "等级%d" % _rank] = "%s rises to rank %d" % (_en, _rank)
+
 def main():
     text, images = tables()
     files = {OUT / "多语言.csv": text, OUT / "多语言图片.csv": images}

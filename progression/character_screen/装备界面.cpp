@@ -46,6 +46,13 @@ void 按下(eng::GameObject* g, std::function<void()> fn) {
   if (auto* b = g->GetComponent<M0::GameButton>()) b->GetEvent().AddListener(std::move(fn));
 }
 
+std::vector<组合类<std::string, 场景引用<Comp换形技能>>> 复制技能卡(
+    const std::vector<组合类<std::string, 场景引用<Comp换形技能>>>& cards, const eng::Component& o) {
+  std::vector<组合类<std::string, 场景引用<Comp换形技能>>> out;
+  for (const auto& e : cards) out.push_back({e.t1, 复制(e.t2, o)});
+  return out;
+}
+
 eng::Task<> 预载装备(eng::Ref<M0::GameButtonUnLock> b) {
   if (装备配置* t = 装备配置::Instance()) co_await t->等待加载装备();
   if (b) b->SetEnable(true);
@@ -77,6 +84,8 @@ eng::Task<> 预载装备(eng::Ref<M0::GameButtonUnLock> b) {
       Tran未解锁(复制(o.Tran未解锁, o)),
       主角碎片Count(复制(o.主角碎片Count, o)),
       升星入口按钮(复制(o.升星入口按钮, o)),
+      环形技能s(复制技能卡(o.环形技能s, o)),
+      主角碎片Icon(复制(o.主角碎片Icon, o)),
       位置s(eng::CopyRefs(o.位置s, o)),
       位置s位置(o.位置s位置),
       basecomp(复制(o.basecomp, o)),
@@ -149,6 +158,7 @@ void 装备界面::Awake() {
   按下(装备详情按钮.Get(this), [self] {
     if (self) self->打开装备详情();
   });
+  连接技能卡();
   for (size_t i = 0; i < 专项天赋升级.size(); ++i) {
     const int index = static_cast<int>(i);
     按下(专项天赋升级[i].Get(this), [self, index] {

@@ -14,7 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "core/persisted_record/组合类.h"
 #include "progression/hero_skills/Comp角色.h"
+#include "progression/hero_skills/Comp换形技能.h"
 #include "progression/upgrades/Comp品质勾玉.h"
 #include "config/equipment_tables/装备养成配置.h"
 #include "config/equipment_tables/装备配置.h"
@@ -70,6 +72,10 @@ class 装备界面 : public BaseWindow {
   场景引用<eng::GameObject> Tran未解锁;
   场景引用<eng::Text> 主角碎片Count;
   场景引用<eng::GameObject> 升星入口按钮;
+  // The current hero's skill cards by skill key; pressing one opens the
+  // skill's detail. The fragment icon beside the count.
+  std::vector<组合类<std::string, 场景引用<Comp换形技能>>> 环形技能s;
+  场景引用<eng::Image> 主角碎片Icon;
 
   // ---- The equipment page: the slot anchors with the position each
   // stands for, the card and set-row templates, the owned pieces' parent,
@@ -166,6 +172,9 @@ class 装备界面 : public BaseWindow {
   void 进入天赋界面();
   void 更新最新角色面板();
   void 打开升星界面();
+  // The detail of the current hero's skill under that key; a key the table
+  // lacks opens nothing.
+  void 打开技能详情界面(const std::string& 天赋名字);
   // The test hook: grants 装备个数 copies of 装备Id; only while cheats are on.
   void 获得装备();
 
@@ -216,6 +225,7 @@ class 装备界面 : public BaseWindow {
   void 重置天赋大小();
   void 显示勾玉(int level);
   void 显示立绘();
+  void 连接技能卡();
   void 处理天赋Comp爬云(bool 显示, bool 点亮, Comp爬云* comp, 天赋配置::行 data);
   void 处理进度条(float min, float max, float value, float fmin, float fmax, bool Init);
   void 小天赋依次出现();
@@ -232,6 +242,7 @@ ENG_FIELDS_DERIVED(装备界面, BaseWindow, 角色展示, 角色图像内容, �
                    天赋切换解锁, 装备切换解锁, 皮肤切换按钮, 位置s, 位置s位置, basecomp, base一套装备, 拥有节点,
                    全部装备节点, 全部装备内容, 装备分类, 装备分类Key, 全部按钮, 已装备的红点, 装备Id, 装备个数, 进入天赋按钮, 装备详情按钮, 立绘, 立绘Name, 换形勾玉, 单选Key,
                    base角色, Tran已解锁, Tran未解锁, 主角碎片Count, 升星入口按钮,
+                   环形技能s, 主角碎片Icon,
                    攻击属性Img,
                    普通属性界面, 专项天赋状态切换, 专项天赋等级s, 专项天赋加成s, 专项天赋金币消耗, 专项天赋可以升级,
                    专项天赋升级, 血量跑马灯, 攻击跑马灯, 暴击跑马灯, 升级特效, 小天赋打开动效, 小天赋间隔, 之前, 之后, 之后说明,

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "progression/hero_skills/Comp换形技能.h"
 
 ENG_REGISTER_COMPONENT(Comp主角技能)
 
@@ -38,8 +39,9 @@ void Comp主角技能::SetUp(const 角色主角技能Data& data, int curLevel) {
     }
   }
   if (ZanvLocalization::本地化组件txt* t = 技能名字.Get(this)) {
-    // A passive step has no name of its own.
-    t->Set词条ID(data.解锁技能名字 == "无" ? "" : data.解锁技能名字);
+    // A passive step goes by its key. A pooled row keeps its last text
+    // unless it gets another.
+    t->Set词条ID(Comp换形技能::显示名字(data));
     t->刷新();
   }
   if (ZanvLocalization::本地化组件txt* t = 解锁信息.Get(this)) {

@@ -153,16 +153,18 @@ void 主角技能界面::升星金币提示() {
 
 bool 主角技能界面::升星(const 角色主角技能Data& d) {
   UserHelp& help = UserHelp::Instance();
+  // Falling short here is a player's ordinary case (what is held changed
+  // after the button was drawn), not a fault: it logs at info.
   if (d.材料1Count > 0 && help.Get主角碎片(d.角色) < d.材料1Count) {
-    eng::Log::Error("临时发现碎片不足！");
+    eng::Log::Info("临时发现碎片不足！");
     return false;
   }
   if (d.金币 > 0 && help.Get货币(货币枚举::金币) < d.金币) {
-    eng::Log::Error("临时发现金币不足！");
+    eng::Log::Info("临时发现金币不足！");
     return false;
   }
   if (d.钻石 > 0 && help.Get货币(货币枚举::灵玉) < d.钻石) {
-    eng::Log::Error("临时发现钻石不足！");
+    eng::Log::Info("临时发现钻石不足！");
     return false;
   }
   // Every cost is held: the spend and the new level reach storage together.

@@ -6,6 +6,7 @@
 #include "core/dialogs/通用提示.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiQuery.h"
 #include "player/User.h"
@@ -141,6 +142,40 @@ TEST_F(主角Test, AtTheLastStepThereIsNoButtonAndNoPrice) {
   w->升星OnClick();
   EXPECT_EQ(UserHelp::Instance().Get主角等级(100), 99);
   EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::金币), 100000);
+}
+
+// A star-up that finds a cost short spends nothing and says so at info: a
+// player short of money is no fault.
+TEST_F(主角Test, AStarUpShortOfACostSpendsNothingAndLogsNoError) {
+  struct Case {
+    int fragments, gold, jade;
+    const char* line;
+  } cases[] = {{4, 1000, 20, "临时发现碎片不足！"}, {5, 999, 20, "临时发现金币不足！"}, {5, 1000, 19, "临时发现钻石不足！"}};
+  角色主角技能Data step;
+  step.角色 = 100;
+  step.level = 1;
+  step.材料1 = 100;
+  step.材料1Count = 5;
+  step.金币 = 1000;
+  step.钻石 = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Fragments(100, c.fragments);
+    Hold(货币枚举::金币, c.gold);
+    Hold(货币枚举::灵玉, c.jade);
+    eng::LogCapture log;
+    EXPECT_FALSE(主角技能界面::升星(step));
+    bool info = false;
+    for (const auto& [level, text] : log.Entries()) {
+      EXPECT_NE(level, eng::LogLevel::Error) << text;
+      if (text == c.line) info = level == eng::LogLevel::Info;
+    }
+    EXPECT_TRUE(info);
+    EXPECT_EQ(UserHelp::Instance().Get主角等级(100), 0);
+    EXPECT_EQ(UserHelp::Instance().Get主角碎片(100), c.fragments);
+    EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::金币), c.gold);
+    EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::灵玉), c.jade);
+  }
 }
 
 }  // namespace
