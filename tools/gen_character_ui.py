@@ -306,11 +306,26 @@ def equip_marks(name, at, count=10, size=8, step=9):
         "勾玉": ["勾玉%d" % i for i in range(count)]}}], "children": imgs}
 
 
+# The set glow's skeleton (animations huang, lv, lan), from the art bundle
+# "zhuangbei" the first time a worn set glows; built-in art stands in.
+SET_GLOW = "套装光效"
+EQUIP_BUNDLE = "zhuangbei"
+
+
+def set_glow(w, h):
+    """The glow behind a card: its skeleton shows round the card's edge."""
+    return node("加载光效", rect((w, h)), {"type": "AssetBundle隐藏动效慢慢加载", "fields": {
+        "bundlename": EQUIP_BUNDLE, "assetname": SET_GLOW, "动画2d": "骨骼"}}, children=[
+        node("骨骼", rect((w, h)), {"type": "SkeletonGraphic", "fields": {"color": [1, 1, 1, 0.2]}})],
+        active=False)
+
+
 def equip_card(name, grey=False, active=True):
     """The equipment card (Comp装备): quality background, icon, level, marks, set, glow."""
     w, h = EQUIP_CARD
     kids = [
         node("套装提示", rect((w + 10, h + 10)), image("#FFD34DC0"), children=[
+            set_glow(w + 10, h + 10),
             node("名", rect((w, 16), (0, h / 2 + 2)), text("套装", 12, "#FFFFFF"))], active=False),
         node("背景", rect((w, h)), image("#FFFFFF")),
         node("图标", rect((64, 64), (0, 10)), image("#E0D0B0")),
@@ -330,7 +345,7 @@ def equip_card(name, grey=False, active=True):
     return {"name": name, "components": [rect(EQUIP_CARD), {"type": "Comp装备", "fields": {
         "卡片背景图": "背景", "图标": "图标", "扫光": "扫光", "升级提示": "升级提示", "几级": "几级", "数量": "数量",
         "勾玉": "勾玉", "obj按钮组": "obj按钮组", "obj装备": "obj按钮组/obj装备", "obj移除": "obj按钮组/obj移除",
-        "套装提示": "套装提示", "点击": "点击"}}], "children": kids, "active": active}
+        "套装提示": "套装提示", "加载光效": "套装提示/加载光效", "点击": "点击"}}], "children": kids, "active": active}
 
 
 def set_row():
