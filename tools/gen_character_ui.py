@@ -320,6 +320,13 @@ def set_glow(w, h):
         active=False)
 
 
+def fitted_text(size, colour):
+    """A text that shrinks to one line: the English set names run longer."""
+    t = text("", size, colour)
+    t["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": 8, "resizeTextMaxSize": size})
+    return t
+
+
 def equip_card(name, grey=False, active=True):
     """The equipment card (Comp装备): quality background, icon, level, marks, set, glow."""
     w, h = EQUIP_CARD
@@ -332,7 +339,7 @@ def equip_card(name, grey=False, active=True):
         node("扫光", rect((w, 16), (0, 34)), image("#FFFFFF50"), active=False),
         node("几级", rect((60, 22), (-16, h / 2 - 12)), text("", 16, "#FFE070", "MiddleLeft"), label("")),
         equip_marks("勾玉", (0, -30)),
-        node("数量", rect((w, 22), (0, -h / 2 + 12)), text("", 16, "#FFFFFF"), label("")),
+        node("数量", rect((w, 22), (0, -h / 2 + 12)), fitted_text(16, "#FFFFFF"), label("")),
         node("升级提示", rect((22, 22), (w / 2 - 10, h / 2 - 10)), image("#5DDB4A"), children=[
             node("名", rect((22, 22)), text("↑", 16, "#FFFFFF"))], active=False),
         node("点击", rect((w, h)), image("#00000001", ray=True), {"type": "GameButton", "fields": {}}),
