@@ -381,7 +381,8 @@ CFG_DEFINE_ENUM(装备加成类型, CFG_EQUIP_BONUS_)
   X(装备词条类别数量, 145) \
   X(装备词条类别连发数量, 146) \
   X(装备词条类别分裂, 147) \
-  X(装备词条类别穿透, 148)
+  X(装备词条类别穿透, 148) \
+  X(红色背景装备, 149)
 CFG_DEFINE_ENUM(Icon枚举, CFG_ICON_)
 
 // Effect kinds of companion fruits (果实配置Data.BuffType).

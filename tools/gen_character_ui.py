@@ -307,18 +307,40 @@ def equip_marks(name, at, count=10, size=8, step=9):
         "勾玉": ["勾玉%d" % i for i in range(count)]}}], "children": imgs}
 
 
+# The set glow's skeleton (animations huang, lv, lan), from the art bundle
+# "zhuangbei" the first time a worn set glows; built-in art stands in.
+SET_GLOW = "套装光效"
+EQUIP_BUNDLE = "zhuangbei"
+
+
+def set_glow(w, h):
+    """The glow behind a card: its skeleton shows round the card's edge."""
+    return node("加载光效", rect((w, h)), {"type": "AssetBundle隐藏动效慢慢加载", "fields": {
+        "bundlename": EQUIP_BUNDLE, "assetname": SET_GLOW, "动画2d": "骨骼"}}, children=[
+        node("骨骼", rect((w, h)), {"type": "SkeletonGraphic", "fields": {"color": [1, 1, 1, 0.2]}})],
+        active=False)
+
+
+def fitted_text(size, colour):
+    """A text that shrinks to one line: the English set names run longer."""
+    t = text("", size, colour)
+    t["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": 8, "resizeTextMaxSize": size})
+    return t
+
+
 def equip_card(name, grey=False, active=True):
     """The equipment card (Comp装备): quality background, icon, level, marks, set, glow."""
     w, h = EQUIP_CARD
     kids = [
         node("套装提示", rect((w + 10, h + 10)), image("#FFD34DC0"), children=[
+            set_glow(w + 10, h + 10),
             node("名", rect((w, 16), (0, h / 2 + 2)), text("套装", 12, "#FFFFFF"))], active=False),
         node("背景", rect((w, h)), image("#FFFFFF")),
         node("图标", rect((64, 64), (0, 10)), image("#E0D0B0")),
         node("扫光", rect((w, 16), (0, 34)), image("#FFFFFF50"), active=False),
         node("几级", rect((60, 22), (-16, h / 2 - 12)), text("", 16, "#FFE070", "MiddleLeft"), label("")),
         equip_marks("勾玉", (0, -30)),
-        node("数量", rect((w, 22), (0, -h / 2 + 12)), text("", 16, "#FFFFFF"), label("")),
+        node("数量", rect((w, 22), (0, -h / 2 + 12)), fitted_text(16, "#FFFFFF"), label("")),
         node("升级提示", rect((22, 22), (w / 2 - 10, h / 2 - 10)), image("#5DDB4A"), children=[
             node("名", rect((22, 22)), text("↑", 16, "#FFFFFF"))], active=False),
         node("点击", rect((w, h)), image("#00000001", ray=True), {"type": "GameButton", "fields": {}}),
@@ -331,7 +353,7 @@ def equip_card(name, grey=False, active=True):
     return {"name": name, "components": [rect(EQUIP_CARD), {"type": "Comp装备", "fields": {
         "卡片背景图": "背景", "图标": "图标", "扫光": "扫光", "升级提示": "升级提示", "几级": "几级", "数量": "数量",
         "勾玉": "勾玉", "obj按钮组": "obj按钮组", "obj装备": "obj按钮组/obj装备", "obj移除": "obj按钮组/obj移除",
-        "套装提示": "套装提示", "点击": "点击"}}], "children": kids, "active": active}
+        "套装提示": "套装提示", "加载光效": "套装提示/加载光效", "点击": "点击"}}], "children": kids, "active": active}
 
 
 def set_row():

@@ -2,12 +2,15 @@
 """Writes the equipment upgrade window's template:
 
     data/templates/Window/装备升级.json   one piece: bonus, perks, marks, set perks, price
+    data/skeletons/装备升级光效.json, 套装光效.json  the upgrade burst and the set
+                                          glows, loaded from the bundle "zhuangbei"
 
 Placeholder art: flat colours and labelled stand-ins, laid out for the
 720 x 1280 reference canvas. Objects carry the names the window's code looks
 up. Run it again after changing it.
 """
 
+import json
 import pathlib
 import sys
 
@@ -15,6 +18,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tools"))
 from gen_battle_ui import rect, image, text, node, button, write  # noqa: E402
 from gen_weapon_ui import sprite_box, line_text, marks, perk_line  # noqa: E402
+from gen_character_ui import EQUIP_BUNDLE, SET_GLOW  # noqa: E402
 
 SET_LINES = 3
 
@@ -26,6 +30,21 @@ def set_line(i):
             line_text("文字", (0, 0), (580, 30), 20, "#8CFF8C")], active=False),
         node("未激活", rect((600, 32)), children=[
             line_text("文字", (0, 0), (580, 30), 20, "#8A8A9A")], active=False)])
+
+
+def upgrade_burst(size, at):
+    """The upgrade burst: a skeleton from the art bundle, played once."""
+    return node("升级光效", rect(size, at), {"type": "AssetBundle隐藏动效慢慢加载", "fields": {
+        "bundlename": EQUIP_BUNDLE, "assetname": "装备升级光效", "动画2d": "骨骼"}}, children=[
+        node("骨骼", rect(size), {"type": "SkeletonGraphic", "fields": {"color": [1, 0.95, 0.6, 0.55]}})],
+        active=False)
+
+
+SKELETONS = {
+    "装备升级光效": {"animations": {"animation": {"duration": 0.8}}, "skins": ["default"], "size": [300, 300]},
+    SET_GLOW: {"animations": {"huang": {"duration": 1.2}, "lv": {"duration": 1.2}, "lan": {"duration": 1.2}},
+               "skins": ["default"], "size": [110, 130]},
+}
 
 
 def upgrade_window():
@@ -84,8 +103,7 @@ def upgrade_window():
         bonus, perks, sets, progress, price, upgrade,
         button("使用按钮", (150, 64), (-230, -460), "#3F7FE0", "穿戴", font=26),
         button("丢弃按钮", (150, 64), (230, -460), "#A04040", "卸下", font=26),
-        node("升级光效", rect((300, 300), (-190, 380)), image("#FFF5A040"), children=[
-            node("名", rect((300, 30)), text("animation", 20, "#FFFFFF"))], active=False),
+        upgrade_burst((300, 300), (-190, 380)),
         button("关闭", (70, 70), (300, 500), "#A04040", caption="X", font=36),
     ])
     lines = "主体/套装效果/套装%d/%s/文字"
@@ -98,6 +116,9 @@ def upgrade_window():
 
 
 def main():
+    for name, data in SKELETONS.items():
+        (ROOT / "data" / "skeletons" / (name + ".json")).write_text(
+            json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     write(ROOT / "data" / "templates" / "Window" / "装备升级.json", upgrade_window())
 
 

@@ -900,6 +900,12 @@ ENGLISH.update({
 })
 
 
+# The character screen's guide finger to the weapon tab.
+ENGLISH.update({
+    "点击去升级武器": "Tap to upgrade weapons",
+})
+
+
 # The mini-game host's feed-subscription popup.
 ENGLISH.update({
     "推荐流订阅": "Feed Subscription",

@@ -53,12 +53,13 @@ def hint_panel(name, at, text_id, color):
     ], active=False)
 
 
-def simple_finger(name, at, text_id, text_x=0):
-    # A finger with its hint below it; taps pass through to the screen.
+def simple_finger(name, at, text_id, text_x=0, text_y=-96):
+    # A finger with its hint below it (above it near the bottom edge); taps
+    # pass through to the screen.
     return node(name, rect((110, 110), at), children=[
         node("光圈", rect((110, 110)), image("#FFE07060", sprite="引导手指")),
         node("手指", rect((64, 64), (18, -18)), image("#FFD23C", sprite="引导手指")),
-        node("提示", rect((300, 56), (text_x, -96)), image("#000000B0"), children=[
+        node("提示", rect((300, 56), (text_x, text_y)), image("#000000B0"), children=[
             node("文字", rect((290, 50)), text("", 24, "#FFE28A"), label(text_id))]),
     ], active=False)
 
@@ -95,7 +96,7 @@ def overlay():
     fingers = [
         finger("角色系统弱引导手指", (-144, -590)),
         finger("角色装备弱引导手指", (-200, 250)),
-        finger("角色穿上装备弱引导手指", (0, -250)),
+        finger("角色穿上装备弱引导手指", (-230, -460)),  # the upgrade window's wear button
         finger("角色升级天赋引导手指", (0, 120)),
         finger("武器升级引导手指", (150, -300)),
         finger("主线任务引导手指", (-240, -440)),
@@ -106,12 +107,15 @@ def overlay():
         hint_panel("太难了升级弱引导", (0, 200), "这关太难了？\n先去升级武器再来挑战", "#3A8A3AE0"),
     ]
     # Simple fingers by step name, shown by 设置简单手指: after the
-    # settlement's jumps, at the weapon cards of the deployment screen and
-    # at the main screen's hard and nightmare difficulty cards.
+    # settlement's jumps, at the weapon cards of the deployment screen, at
+    # the main screen's hard and nightmare difficulty cards and at the
+    # weapon tab.
     simple_fingers = [
         simple_finger("Kavo武器升级1", (-150, 330), "点击武器卡片升级"),
         simple_finger("Kavo提示困难", (20, -20), "困难模式奖励更丰厚"),
         simple_finger("Kavo提示噩梦", (245, -20), "挑战噩梦模式吧", text_x=-90),
+        # The character screen's guide to the weapon tab of the bottom bar.
+        simple_finger("Kavo武器引导", (144, -560), "点击去升级武器", text_x=-40, text_y=100),
     ]
     simple = node("简单Bg", rect(preset="StretchAll"), children=simple_fingers)
     upgrade = node("一键升级父节点", rect((720, 300), (0, -150)), children=[

@@ -36,6 +36,10 @@ class 引导界面接口 {
   // Starts the focus cut-out shrinking onto the image (Show聚焦); a window
   // without it does nothing.
   virtual void 聚焦(eng::Image* img) { (void)img; }
+
+  // Shows or hides the named finger of the window's simple fingers (the
+  // child of 简单Bg named key); a window without it does nothing.
+  virtual void 设置简单手指(const std::string& key, bool 状态) { (void)key, (void)状态; }
 };
 
 // How the tutorial table reaches that window and the top bar. Filled by the

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/main_screen/功能占位界面.h"
 #include "lobby/main_screen/主界面.h"
@@ -230,4 +231,9 @@ void Top栏::设置角色系统弱引导状态(bool 状态) {
 
 void Top栏::设置武器升级引导手指状态(bool 状态) {
   if (eng::GameObject* g = 部件("底部栏/按钮底部/武器/手指")) g->SetActive(状态);
+}
+
+eng::Image* Top栏::武器引导节点() {
+  eng::GameObject* g = 部件("底部栏/按钮底部/武器");
+  return g ? g->GetComponent<eng::Image>() : nullptr;
 }

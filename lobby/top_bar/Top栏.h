@@ -34,6 +34,7 @@ class Top栏 : public BaseWindow, public Top栏接口 {
   std::vector<单选按钮*> 底部栏按钮列表() override;
   void 设置角色系统弱引导状态(bool 状态) override;
   void 设置武器升级引导手指状态(bool 状态) override;
+  eng::Image* 武器引导节点() override;
   void 点击武器按钮() override;
   bool 点击角色解锁() override;
   bool 点击挑战解锁() override;

@@ -90,7 +90,7 @@ class 引导界面 : public BaseWindow, public 引导界面接口 {
   eng::Task<> Show聚焦(eng::Image* img);
   eng::Task<> 拷贝点击操作(M0::GameButton* tran, std::string key);
   void 关闭引导();
-  void 设置简单手指(const std::string& key, bool 状态);
+  void 设置简单手指(const std::string& key, bool 状态) override;
   void 设置角色系统弱引导状态(bool 状态) override;
   void 设置角色装备弱引导手指状态(bool 状态) override;
   void 设置角色穿上装备弱引导手指状态(bool 状态) override;

@@ -4,7 +4,6 @@
 
 #include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "config/misc_tables/Icon数据.h"
-#include "config/neighbours/美术资源接口.h"
 #include "core/buttons/GameButton.h"
 #include "core/buttons/单选按钮.h"
 #include "core/common/Common.h"
@@ -26,6 +25,7 @@
 #include "progression/upgrades/Comp品质勾玉.h"
 #include "progression/upgrades/武器升级.h"
 #include "ui/widgets/Comp切换状态.h"
+#include "ui/widgets/光效资源.h"
 #include "ui/widgets/进度条.h"
 #include "ui/widgets/界面填写.h"
 
@@ -34,12 +34,6 @@ ENG_REGISTER_COMPONENT(Comp武器)
 namespace {
 
 using namespace 界面填写;
-
-// A lazily loaded skeleton's data, through the art loaders (the art
-// bundles; the built-in art when a bundle cannot give it).
-eng::Task<eng::SkeletonDataAsset> 加载骨骼(const AssetBundle隐藏动效慢慢加载& loader) {
-  return eng::Seam<美术资源接口>::Get().加载骨骼(loader.bundlename, loader.assetname);
-}
 
 上阵武器界面* 界面() {
   M1::Window管理器* wm = M1::Window管理器::Instance();
@@ -247,17 +241,14 @@ eng::Task<> Comp武器::红色光效过程(eng::Ref<Comp武器> self) {
     self->红色加载中 = false;
     co_return;
   }
-  eng::Ref<AssetBundle隐藏动效慢慢加载> loader(glow);
-  eng::Task<eng::SkeletonDataAsset> load = 加载骨骼(*glow);
-  eng::SkeletonDataAsset asset = co_await load;
+  eng::Task<bool> load = 慢慢加载光效(eng::Ref<AssetBundle隐藏动效慢慢加载>(glow));
+  const bool loaded = co_await load;
   if (!self) co_return;
   self->红色加载中 = false;
-  if (!loader || !asset) {
+  if (!loaded) {
     eng::Log::Info("红色光效没有加载到");
     co_return;
   }
-  if (eng::SkeletonGraphic* skeleton = loader->骨骼()) Common::动态加载骨骼(asset, *skeleton);
-  loader->有资源 = true;
   // A pooled card may show another weapon by now: the glow is only for red.
   if (self->cur模版 != 武器品质枚举::红色 || !self->单独Data) co_return;
   if (eng::Image* bg = self->卡片背景图.Get(self.Get())) bg->set_enabled(false);

@@ -5,6 +5,10 @@
 
 #include "core/buttons/单选按钮.h"
 
+namespace eng {
+class Image;
+}
+
 // The top bar and bottom tab bar of the main-screen layer, as the sync-wait
 // window drives it. Filled by the bar window itself (lobby/: Top栏, which
 // installs itself when it is created and holds the registration).
@@ -36,4 +40,8 @@ class Top栏接口 {
   virtual void Set底部返回按钮(bool t, std::function<void()> callback, bool 关闭顶部栏) {
     (void)t, (void)callback, (void)关闭顶部栏;
   }
+
+  // ---- the character screen's guide ----
+  // The weapon tab's image, where the guide's focus shrinks to; null without a bar.
+  virtual eng::Image* 武器引导节点() { return nullptr; }
 };

@@ -7,11 +7,13 @@
 #include "config/misc_tables/Icon数据.h"
 #include "config/misc_tables/引导配置.h"
 #include "core/buttons/GameButton.h"
+#include "core/common/Common.h"
 #include "core/dialogs/通用提示.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
+#include "engine/log/Log.h"
 #include "engine/render/ColorUtil.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "player/User.h"
@@ -19,6 +21,7 @@
 #include "progression/neighbours/战斗力变化接口.h"
 #include "progression/upgrades/Comp品质勾玉.h"
 #include "progression/upgrades/装备升级.h"
+#include "ui/widgets/光效资源.h"
 
 ENG_REGISTER_COMPONENT(Comp装备)
 
@@ -55,6 +58,7 @@ Comp装备::Comp装备(const Comp装备& o)
       obj装备(复制(o.obj装备, o)),
       obj移除(复制(o.obj移除, o)),
       套装提示(复制(o.套装提示, o)),
+      加载光效(复制(o.加载光效, o)),
       点击(复制(o.点击, o)) {}
 
 void Comp装备::Awake() {
@@ -130,6 +134,28 @@ void Comp装备::播放光效(const std::string& name) {
   eng::Color c;
   if (eng::ParseHtmlColor(光效色(name), c)) g->set_color(c);
   g->gameObject()->SetActive(true);
+  if (AssetBundle隐藏动效慢慢加载* glow = 加载光效.Get(this)) glow->gameObject()->SetActive(false);
+  if (win) 慢慢加载光效(eng::Ref<Comp装备>(this), name, eng::Ref<装备界面>(win)).Forget();
+}
+
+eng::Task<> Comp装备::慢慢加载光效(eng::Ref<Comp装备> self, std::string name, eng::Ref<装备界面> win) {
+  AssetBundle隐藏动效慢慢加载* glow = self->加载光效.Get(self.Get());
+  if (!glow || !win) co_return;
+  eng::Ref<AssetBundle隐藏动效慢慢加载> loader(glow);
+  eng::Task<eng::SkeletonDataAsset> load = win->统一加载光效资源(glow);
+  eng::SkeletonDataAsset asset = co_await load;
+  // A pooled card may show another piece or glow by now.
+  if (!self || !loader || self->光效名 != name) co_return;
+  if (!asset) {
+    eng::Log::Info("套装光效没有加载到");
+    co_return;
+  }
+  if (!loader->有资源) 装上光效(loader.Get(), asset);
+  eng::SkeletonGraphic* skeleton = loader->骨骼();
+  if (!skeleton) co_return;
+  loader->gameObject()->SetActive(true);
+  skeleton->gameObject()->SetActive(true);
+  Common::骨骼动画(*skeleton, name, 0, true);
 }
 
 void Comp装备::切换状态() {

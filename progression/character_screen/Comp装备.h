@@ -5,7 +5,10 @@
 
 #include "config/equipment_tables/装备养成配置.h"
 #include "config/equipment_tables/装备配置.h"
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "core/object_pool/场景引用.h"
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
 #include "engine/json/FieldTable.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/卡片.h"
@@ -30,8 +33,10 @@ class Comp装备 : public 卡片 {
   场景引用<eng::GameObject> obj按钮组;
   场景引用<eng::GameObject> obj装备;
   场景引用<eng::GameObject> obj移除;
-  // The set glow: shown in the colour its animation names.
+  // The set glow: a ring in the colour its animation names, and over it
+  // the glow's skeleton, loaded by 加载光效, playing that animation.
   场景引用<eng::Image> 套装提示;
+  场景引用<AssetBundle隐藏动效慢慢加载> 加载光效;
   场景引用<eng::GameObject> 点击;
 
   // Runtime.
@@ -60,6 +65,8 @@ class Comp装备 : public 卡片 {
 
  private:
   void 播放光效(const std::string& name);
+  // Plays the set glow once the screen's shared skeleton is there.
+  static eng::Task<> 慢慢加载光效(eng::Ref<Comp装备> self, std::string name, eng::Ref<装备界面> win);
 };
 
-ENG_FIELDS_DERIVED(Comp装备, 卡片, 几级, 数量, 勾玉, obj按钮组, obj装备, obj移除, 套装提示, 点击)
+ENG_FIELDS_DERIVED(Comp装备, 卡片, 几级, 数量, 勾玉, obj按钮组, obj装备, obj移除, 套装提示, 加载光效, 点击)

@@ -25,6 +25,7 @@
 #include "ui/widgets/Comp红点.h"
 #include "ui/widgets/CompNumberTextRun.h"
 #include "ui/widgets/Text货币.h"
+#include "ui/widgets/光效资源.h"
 
 namespace M0 {
 class GameButtonUnLock;
@@ -161,6 +162,8 @@ class 装备界面 : public BaseWindow {
   std::vector<std::pair<int, int>> 拥有;
   std::vector<int> 上次执行的装备列表;
   bool b武器详情 = false;
+  // The set glows' skeleton, loaded once for all the cards.
+  共享光效资源 光效资源;
 
   void OpenWindow() override;
   void CloseWindow() override;
@@ -188,6 +191,8 @@ class 装备界面 : public BaseWindow {
   // card with its id; else the worn card (装备) or the filtered card of
   // that level.
   Comp装备* GetComp(const 装备配置Data* curData, const 装备养成Data* 养成, bool 装备);
+  // The set glows' skeleton, loaded once through the first card's loader.
+  eng::Task<eng::SkeletonDataAsset> 统一加载光效资源(AssetBundle隐藏动效慢慢加载* 加载);
   // Brings in the worn cards not brought in before, top to bottom.
   void 带入新装备(bool 出现效果);
   // The badges: the equipment page's (once level 120 is cleared) and one

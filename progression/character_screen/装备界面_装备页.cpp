@@ -267,3 +267,7 @@ void 装备界面::获得装备() {
   if (!b || !b->可以作弊) return;
   UserHelp::Instance().获得装备(装备Id, 装备个数, true);
 }
+
+eng::Task<eng::SkeletonDataAsset> 装备界面::统一加载光效资源(AssetBundle隐藏动效慢慢加载* 加载) {
+  return 光效资源.统一加载光效资源(eng::Ref<AssetBundle隐藏动效慢慢加载>(加载));
+}

@@ -1,6 +1,7 @@
 // The character screen's talent page: the three growth tracks, the next
 // talent and the breakthrough.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "net/neighbours/Top栏接口.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
 #include "progression/character_screen/装备界面.h"
@@ -37,6 +39,8 @@ void 显示(eng::GameObject* g, bool on) {
 }
 
 constexpr const char* kGuideFlag = "Kavo引导角色功能";
+// The overlay's finger at the weapon tab.
+constexpr const char* kWeaponFinger = "Kavo武器引导";
 
 eng::Task<> 延后(eng::Ref<eng::GameObject> obj, float seconds, std::function<void()> fn) {
   co_await eng::WaitSeconds(seconds);
@@ -336,9 +340,18 @@ void 装备界面::具体天赋升级(int index) {
       eng::SettingsStore* store = eng::Context::Current().settings();
       if (store && store->GetInt(kGuideFlag, 0) == 1) {
         guide->设置弱引导手指(弱引导手指::升级专项天赋, false);
-        guide->设置对话("引导武器对话", 2, 3);
+        // The finger points at the weapon tab until the dialogue closes
+        // (or the tab is pressed, which hides it too).
+        引导界面接口* overlay = guide->当前引导界面();
+        if (overlay) overlay->设置简单手指(kWeaponFinger, true);
+        std::function<void()> hide = [] {
+          引导配置* g = 引导配置::Instance();
+          if (引导界面接口* o = g ? g->当前引导界面() : nullptr) o->设置简单手指(kWeaponFinger, false);
+        };
+        guide->设置对话("引导武器对话", 2, 3, hide);
         store->SetInt(kGuideFlag, 2);
         store->Save();
+        if (overlay) overlay->聚焦(eng::Seam<Top栏接口>::Get().武器引导节点());
       }
     }
   }

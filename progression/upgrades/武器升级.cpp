@@ -8,7 +8,6 @@
 #include "config/equipment_tables/装备配置.h"
 #include "config/level_tables/关卡配置.h"
 #include "config/misc_tables/Icon数据.h"
-#include "config/neighbours/美术资源接口.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/audio/音效管理器.h"
 #include "core/buttons/GameButton.h"
@@ -38,6 +37,7 @@
 #include "progression/upgrades/Comp武器技能名称.h"
 #include "startup/host_bridge/GameApp.h"
 #include "ui/widgets/Comp切换状态.h"
+#include "ui/widgets/光效资源.h"
 #include "ui/widgets/数字格式.h"
 #include "ui/widgets/界面填写.h"
 #include "ui/widgets/进度条.h"
@@ -54,12 +54,6 @@ const eng::Sprite* 图标(const std::string& name) {
   const Icon数据* icons = Icon数据::Instance();
   const auto key = cfg::ParseEnum<Icon枚举>(name);
   return icons && key ? icons->GetIcon(*key) : nullptr;
-}
-
-// A lazily loaded skeleton's data, through the art loaders (the art
-// bundles; the built-in art when a bundle cannot give it).
-eng::Task<eng::SkeletonDataAsset> 加载骨骼(const AssetBundle隐藏动效慢慢加载& loader) {
-  return eng::Seam<美术资源接口>::Get().加载骨骼(loader.bundlename, loader.assetname);
 }
 
 bool 已上阵(int 武器ID) {
@@ -510,17 +504,14 @@ eng::Task<> 武器升级::红色光效过程(eng::Ref<武器升级> self) {
     self->红色加载中 = false;
     co_return;
   }
-  eng::Ref<AssetBundle隐藏动效慢慢加载> loader(glow);
-  eng::Task<eng::SkeletonDataAsset> load = 加载骨骼(*glow);
-  eng::SkeletonDataAsset asset = co_await load;
+  eng::Task<bool> load = 慢慢加载光效(eng::Ref<AssetBundle隐藏动效慢慢加载>(glow));
+  const bool loaded = co_await load;
   if (!self) co_return;
   self->红色加载中 = false;
-  if (!loader || !asset) {
+  if (!loaded) {
     eng::Log::Info("红色光效没有加载到");
     co_return;
   }
-  if (eng::SkeletonGraphic* skeleton = loader->骨骼()) Common::动态加载骨骼(asset, *skeleton);
-  loader->有资源 = true;
   // The window may show another weapon by now: the glow is only for red.
   if (!self->curData || self->curData->Get品质() != 武器品质枚举::红色) co_return;
   if (auto* bg = 组件<eng::Image>(self->部件("背景"))) bg->set_enabled(false);
@@ -561,29 +552,9 @@ eng::Task<> 武器升级::升级光效过程(eng::Ref<武器升级> self) {
   eng::GameObject* fx = self->部件("升级光效");
   auto* loader = 组件<AssetBundle隐藏动效慢慢加载>(fx);
   if (!loader) co_return;
-  fx->SetActive(true);
-  eng::Ref<AssetBundle隐藏动效慢慢加载> ref(loader);
-  if (!loader->有资源) {
-    eng::Task<eng::SkeletonDataAsset> load = 加载骨骼(*loader);
-    eng::SkeletonDataAsset asset = co_await load;
-    if (!self || !ref) co_return;
-    if (!asset) {
-      eng::Log::Info("升级光效没有加载到");
-      ref->gameObject()->SetActive(false);
-      co_return;
-    }
-    if (eng::SkeletonGraphic* skeleton = ref->骨骼()) Common::动态加载骨骼(asset, *skeleton);
-    ref->有资源 = true;
-  }
-  eng::SkeletonGraphic* skeleton = ref->骨骼();
-  if (!skeleton) co_return;
-  if (eng::AnimationState* state = skeleton->AnimationState()) state->ClearTracks();
   // Played once; the effect hides when it has run.
-  eng::Ref<eng::GameObject> shown(ref->gameObject());
-  std::function<void()> hide = [shown] {
-    if (shown) shown->SetActive(false);
-  };
-  Common::骨骼动画(*skeleton, "animation", 0, false, hide);
+  eng::Task<> play = 播放一次光效(eng::Ref<AssetBundle隐藏动效慢慢加载>(loader), "animation");
+  co_await play;
 }
 
 std::string 武器升级::Get射程(int f) {

@@ -30,6 +30,7 @@
 #include "ui/widgets/数字格式.h"
 #include "ui/widgets/界面填写.h"
 #include "ui/widgets/进度条.h"
+#include "ui/widgets/光效资源.h"
 
 ENG_REGISTER_COMPONENT(装备升级)
 
@@ -284,10 +285,9 @@ bool 装备升级::装备提升等级() {
   if (app && amount > 0 && currency == 货币枚举::金币)
     app->自定义资源变化(1, startup::资源变化原因::equipment_upgrade, help.Get货币(currency) - balance, balance,
                         help.Get货币(currency));
-  if (eng::GameObject* fx = 部件("升级光效")) {
-    fx->SetActive(false);
-    fx->SetActive(true);
-  }
+  if (eng::GameObject* fx = 部件("升级光效"))
+    if (auto* loader = fx->GetComponent<AssetBundle隐藏动效慢慢加载>())
+      播放一次光效(eng::Ref<AssetBundle隐藏动效慢慢加载>(loader), "animation").Forget();
   if (音效管理器* a = 音效管理器::Instance()) a->PlayAudio("升级");
   if (装备界面* screen = 角色界面()) screen->Setup(false, false);
   if (装备中) power.比较战斗力();

@@ -258,6 +258,7 @@ TEST_F(IconTableTest, KeysComposedFromOtherEnumsNames) {
       {"red weapon frame falls back", icons->Get武器背景(Q::红色), I::绿色背景武器},
       {"coloured equipment frame falls back", icons->Get装备背景(Q::彩色), I::绿色背景装备},
       {"purple equipment frame", icons->Get装备背景(Q::紫色), I::紫色背景装备},
+      {"red equipment frame", icons->Get装备背景(Q::红色), I::红色背景装备},
       {"coloured quality frame", icons->Get品质背景(Q::彩色), I::彩色背景},
       {"elements all fall back", icons->Get属性背景(属性::火), I::绿色背景},
       {"talent of a quality", icons->get天赋Icon(天赋类型::关卡产出碎片, 2).first, I::天赋关卡产出碎片紫色},

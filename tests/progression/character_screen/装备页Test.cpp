@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "config/equipment_tables/装备配置.h"
+#include "config/misc_tables/Icon数据.h"
+#include "config/neighbours/美术资源接口.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "core/dialogs/通用提示.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
@@ -224,6 +229,91 @@ TEST_F(装备页Test, GlowsFollowTheOrderOfTheReachedSets) {
   }
 }
 
+// The built-in art, counting the skeletons asked for.
+struct 数骨骼 : 美术资源接口 {
+  std::vector<std::string>* asked;
+  explicit 数骨骼(std::vector<std::string>* a) : asked(a) {}
+  eng::Task<eng::SkeletonDataAsset> 加载骨骼(std::string bundle, std::string asset) override {
+    asked->push_back(bundle + "/" + asset);
+    return 美术资源接口::加载骨骼(std::move(bundle), std::move(asset));
+  }
+};
+
+TEST_F(装备页Test, TheSetGlowsPlayTheirAnimationLoopingFromOneSharedSkeleton) {
+  std::vector<std::string> asked;
+  auto art = eng::Seam<美术资源接口>::Install(std::make_unique<数骨骼>(&asked));
+  // Four of set 2 glow huang, two of set 1 lan (the third reached row).
+  for (int id : {Piece(2, 0), Piece(2, 1), Piece(2, 2), Piece(2, 3), Piece(1, 4), Piece(1, 5)}) {
+    Own(id);
+    Wear(id);
+  }
+  装备界面* w = OpenEquipment();
+  ASSERT_TRUE(w);
+  Frames(5);
+  for (const auto& [id, glow] : std::vector<std::pair<int, std::string>>{{Piece(2, 0), "huang"}, {Piece(2, 3), "huang"},
+                                                                         {Piece(1, 4), "lan"}, {Piece(1, 5), "lan"}}) {
+    SCOPED_TRACE(id);
+    Comp装备* card = Worn(w, id);
+    ASSERT_TRUE(card);
+    AssetBundle隐藏动效慢慢加载* loader = card->加载光效.Get(card);
+    ASSERT_TRUE(loader);
+    EXPECT_TRUE(eng::UiQuery::IsActive(loader->gameObject()));
+    eng::SkeletonGraphic* skeleton = loader->骨骼();
+    ASSERT_TRUE(skeleton && skeleton->AnimationState());
+    EXPECT_EQ(skeleton->skeletonDataAsset.name(), "套装光效");
+    auto entry = skeleton->AnimationState()->GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animation()->name, glow);
+    EXPECT_TRUE(entry->loop());
+  }
+  EXPECT_EQ(asked, std::vector<std::string>{"zhuangbei/套装光效"}) << "one load for every card";
+
+  // Rebuilt after an unequip: the glow is already there, nothing loads.
+  Comp装备* card = Worn(w, Piece(1, 5));
+  ASSERT_TRUE(Tap(card));
+  ASSERT_TRUE(UpgradeWindow());
+  ASSERT_TRUE(Press(UpgradeWindow()->部件("丢弃按钮")));
+  Frames(3);
+  EXPECT_EQ(Worn(w, Piece(1, 4))->光效名, "") << "set 1 no longer reached";
+  EXPECT_EQ(Worn(w, Piece(2, 0))->加载光效.Get(Worn(w, Piece(2, 0)))->骨骼()->AnimationState()->GetCurrent(0)
+                ->animation()->name, "huang");
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(装备页Test, EveryQualityShowsItsOwnFrameOnTheCardAndInTheUpgradeWindow) {
+  // A line's level L carries the marks of quality L / 2 + 1.
+  const struct {
+    int level;
+    武器品质枚举 quality;
+  } cases[] = {{0, 武器品质枚举::绿色}, {2, 武器品质枚举::蓝色}, {4, 武器品质枚举::紫色},
+               {6, 武器品质枚举::金色}, {8, 武器品质枚举::红色}};
+  std::set<const eng::Sprite*> frames;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(cfg::EnumText(c.quality));
+    user().equip1.assign(6, {-1, 0});
+    user().equip2.clear();
+    Own(Piece(1, 0), c.level);
+    Wear(Piece(1, 0), c.level);
+    const eng::Sprite* frame = Icon数据::Instance()->Get装备背景(c.quality);
+    ASSERT_NE(frame, nullptr);
+    frames.insert(frame);
+    装备界面* w = OpenEquipment();
+    ASSERT_TRUE(w);
+    Comp装备* card = Worn(w, Piece(1, 0));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->卡片背景图.Get(card)->sprite(), frame);
+    EXPECT_EQ(eng::UiQuery::IsActive(card->扫光.Get(card)), c.quality >= 武器品质枚举::金色);
+    ASSERT_TRUE(Tap(card));
+    装备升级* up = UpgradeWindow();
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->部件("背景")->GetComponent<eng::Image>()->sprite(), frame);
+    up->CloseWindow();
+    w->CloseWindow();
+    Frames(1);
+  }
+  EXPECT_EQ(frames.size(), std::size(cases)) << "no quality borrows another's frame";
+}
+
 TEST_F(装备页Test, BadgesOfThePageWaitForLevel120AndSlotBadgesShowAnEmptySlotWithAFittingPiece) {
   user().Finish.clear();
   Own(Piece(1, 3));
@@ -273,6 +363,7 @@ TEST_F(装备页ScreenshotTest, ThePageAndTheUpgradeWindowDrawInEachLanguage) {
   }
   Own(Piece(2, 2), 1);
   Own(Piece(4, 2), 5);
+  Own(Piece(3, 2), 8);  // red
   user().D2.push_back({Piece(1, 3), 20});
   user().保存D(static_cast<int>(货币枚举::金币), 50000);
   const struct {
@@ -294,6 +385,15 @@ TEST_F(装备页ScreenshotTest, ThePageAndTheUpgradeWindowDrawInEachLanguage) {
     Frames(20);
     ASSERT_TRUE(UpgradeWindow());
     ASSERT_TRUE(rs().SaveScreenshot(dir / (std::string("equipment_upgrade_") + l.tag + ".png")));
+    UpgradeWindow()->CloseWindow();
+    Frames(2);
+    Comp装备* red = nullptr;
+    for (Comp装备* c : w->未装备的Comp)
+      if (c && c->curData && c->curData->Id == Piece(3, 2)) red = c;
+    ASSERT_TRUE(Tap(red));
+    Frames(20);
+    ASSERT_TRUE(UpgradeWindow());
+    ASSERT_TRUE(rs().SaveScreenshot(dir / (std::string("equipment_upgrade_red_") + l.tag + ".png")));
     UpgradeWindow()->CloseWindow();
     w->CloseWindow();
     Frames(2);

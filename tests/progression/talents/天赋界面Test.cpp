@@ -28,6 +28,9 @@ namespace {
 
 using test::UiDriver;
 
+// The title the shipped rows give a kind, so that its text is a translated one.
+std::string 标题(天赋类型 type) { return type == 天赋类型::词条刷新 ? "词条刷新次数" : cfg::EnumText(type); }
+
 std::shared_ptr<天赋Data> Talent(int id, 天赋类型 type, float p1, int p2, const std::string& currency, int price,
                                  bool big = false) {
   auto r = std::make_shared<天赋Data>();
@@ -35,7 +38,7 @@ std::shared_ptr<天赋Data> Talent(int id, 天赋类型 type, float p1, int p2, 
   r->Type = type;
   r->参数1 = p1;
   r->参数2 = p2;
-  r->标题 = cfg::EnumText(type);
+  r->标题 = 标题(type);
   r->货币类型 = currency;
   r->所需金币 = price;
   r->大加成 = big;
@@ -219,6 +222,7 @@ TEST_F(天赋界面Test, TheSummaryGroupsTheOtherTalentsAndZeroesStatsWithoutBon
     lines.push_back(g->FindChild("Content")->GetComponent<ZanvLocalization::本地化组件txt>()->显示文本());
   EXPECT_EQ(lines[0], "关卡产出绿色卡片数量+10.0%");
   EXPECT_EQ(lines[1], "关卡产出蓝色卡片数量+10.0%");
+  EXPECT_EQ(lines[2], "词条刷新次数+2") << "the latest refresh talent, in its translated text";
   std::map<玩家常用属性, std::string> shown;
   for (auto& e : w->属性详情) shown[e.t1] = e.t2.Get(w)->text生命.Get(e.t2.Get(w))->text();
   EXPECT_EQ(shown[玩家常用属性::攻击], "15");

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/neighbours/startup/AssetBundle隐藏动效慢慢加载.h"
 #include "config/equipment_tables/装备养成配置.h"
 #include "config/equipment_tables/装备配置.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
 #include "engine/json/Json.h"
@@ -208,6 +211,18 @@ TEST_F(装备升级Test, AnUpgradeOfAWornPiecePaysRaisesAndSavesAtOnceAndShowsTh
   EXPECT_EQ(power, (std::vector<std::string>{"note", "compare"}));
   EXPECT_EQ(TextOf(w, "等级"), "4级") << "the window shows the new level";
   EXPECT_TRUE(jumps.empty());
+
+  // The burst plays its skeleton's "animation" once, then hides.
+  Frames(1);
+  ASSERT_TRUE(Shown(w, "升级光效"));
+  auto* burst = w->部件("升级光效")->GetComponent<AssetBundle隐藏动效慢慢加载>();
+  ASSERT_TRUE(burst && burst->骨骼() && burst->骨骼()->AnimationState());
+  auto entry = burst->骨骼()->AnimationState()->GetCurrent(0);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->animation()->name, "animation");
+  EXPECT_FALSE(entry->loop());
+  Frames(60);
+  EXPECT_FALSE(Shown(w, "升级光效"));
 }
 
 TEST_F(装备升级Test, AJadeLevelSpendsJadeAndShortagesChangeNothing) {
