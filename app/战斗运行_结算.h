@@ -19,6 +19,8 @@ class GameObject;
 // the next settlement, which ends the run; home presses the way home and
 // ends the run once the main screen (or, while the game has none, the
 // launch scene) is up. The runner ticks it each frame.
+// A settle policy "none" (the UI script's) leaves the settlement windows to
+// whoever else presses them: only the defeat window is handled.
 class 战斗运行结算 {
  public:
   战斗运行结算(std::string 失败策略, std::string 结算策略) : 失败策略_(std::move(失败策略)), 结算策略_(std::move(结算策略)) {}

@@ -17,6 +17,9 @@ class 跟随走位 {
   // Every this many frames the hero's place goes into the event log.
   static constexpr int k记录间隔 = 30;
 
+  // The finger comes off, if it is down (the policy is handed back).
+  void 放开() { 抬起(); }
+
   void 每帧();
 
  private:

@@ -1,12 +1,18 @@
 #include "app/界面脚本.h"
+#include "app/战斗运行_混沌.h"
+#include "app/战斗运行_结算.h"
+#include "app/战斗运行_词条.h"
+#include "app/战斗运行_走位.h"
 
 #include <signal.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "core/buttons/单选按钮.h"
@@ -44,6 +50,33 @@ struct 脚本结果 {
 脚本结果 g脚本;
 
 constexpr double kDefaultWait = 10.0;
+
+// The battle runner's hands the script borrows (`policy`): each while it is
+// switched on, ticked at the end of every frame as the runner ticks them.
+struct 脚本之手 {
+  std::unique_ptr<跟随走位> 走位;
+  std::unique_ptr<战斗运行词条> 词条;
+  std::unique_ptr<战斗运行混沌> 混沌;
+  std::unique_ptr<战斗运行结算> 失败;
+
+  void 每帧() {
+    if (走位) 走位->每帧();
+    if (词条) 词条->每帧();
+    if (混沌) 混沌->每帧();
+    if (失败) 失败->每帧();
+  }
+};
+
+// The values each kind of policy takes: the runner's own, or "off".
+const std::vector<std::string>* 策略取值(const std::string& kind) {
+  static const std::vector<std::string> hero{"follow", "off"};
+  static const std::vector<std::string> affix{"first", "random", "none", "off"};
+  static const std::vector<std::string> defeat{"revive", "giveup", "off"};
+  if (kind == "hero") return &hero;
+  if (kind == "affix") return &affix;
+  if (kind == "defeat") return &defeat;
+  return nullptr;
+}
 
 bool 整数(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -186,6 +219,29 @@ std::string 发放(const 界面脚本步骤& s) {
   return {};
 }
 
+// policy KIND VALUE: the runner's hand of that kind takes over its part of
+// the battle, or ("off") gives it back to the script's own steps.
+void 设定策略(const 界面脚本步骤& s) {
+  auto& hands = eng::Context::Current().Service<脚本之手>();
+  const bool on = s.文本 != "off";
+  if (s.路径 == "hero") {
+    if (hands.走位) hands.走位->放开();
+    hands.走位.reset();
+    if (on) hands.走位 = std::make_unique<跟随走位>();
+  } else if (s.路径 == "affix") {
+    hands.词条.reset();
+    hands.混沌.reset();
+    if (on) {
+      hands.词条 = std::make_unique<战斗运行词条>(s.文本);
+      hands.混沌 = std::make_unique<战斗运行混沌>(s.文本);
+    }
+  } else {
+    // The settlement stays the script's to press.
+    hands.失败.reset();
+    if (on) hands.失败 = std::make_unique<战斗运行结算>(s.文本, "none");
+  }
+}
+
 // One step; the reason when it failed.
 eng::Task<std::string> 执行(const 界面脚本步骤& s) {
   const std::string& c = s.命令;
@@ -276,6 +332,10 @@ eng::Task<std::string> 执行(const 界面脚本步骤& s) {
   if (c == "screenshot") co_return 截图(s.路径);
   if (c == "drag") co_return co_await 拖动(eng::UiQuery::Find(s.路径), s.路径, s.横, s.纵);
   if (c == "grant") co_return 发放(s);
+  if (c == "policy") {
+    设定策略(s);
+    co_return std::string();
+  }
   co_return "unknown step " + c;
 }
 
@@ -331,6 +391,9 @@ const char* 界面脚本::帮助() {
          "                      expect-devmenu open|closed (shown with a panel in it, or not),\n"
          "                      drag PATH DX DY (a finger moved from PATH's centre by DX, DY screen pixels, y up),\n"
          "                      grant CURRENCY N | grant 碎片 WEAPON N (a test record's money or fragments),\n"
+         "                      policy hero follow|off, policy affix first|random|none|off,\n"
+         "                      policy defeat revive|giveup|off (the battle runner's hands for the hero, the\n"
+         "                      affix windows, the defeat window from then on; off hands them back),\n"
          "                      screenshot FILE; # starts a comment. Exit 0 after the last step, 4 when a step\n"
          "                      fails (\"ui-script:LINE: ...\" on stderr); the last stdout line is the result.\n";
 }
@@ -419,6 +482,12 @@ bool 界面脚本::解析(const std::string& text, std::vector<界面脚本步�
       } else {
         s.数 = count;
       }
+    } else if (c == "policy") {
+      const auto* values = n == 3 ? 策略取值(w[1]) : nullptr;
+      if (!values || std::find(values->begin(), values->end(), w[2]) == values->end())
+        return bad("policy hero follow|off | policy affix first|random|none|off | policy defeat revive|giveup|off");
+      s.路径 = w[1];
+      s.文本 = w[2];
     } else {
       why = "unknown step \"" + c + "\"";
       return false;
@@ -455,6 +524,7 @@ void 界面脚本::开始() {
   g脚本.hook = ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [] {
     ++g脚本.frames;
     g脚本.scene = 场景名();
+    if (auto* hands = eng::Context::Current().FindService<脚本之手>()) hands->每帧();
   });
   运行().Forget();
 }

@@ -30,6 +30,12 @@
 //   grant CURRENCY N        adds N of a currency (金币, 灵玉 …) to the
 //                           player record and saves it
 //   grant 碎片 WEAPON N      adds N fragments of that weapon, the same way
+//   policy hero follow|off  from now on the battle runner's hands play that
+//   policy affix first|random|none|off   part of a battle as its flags say
+//   policy defeat revive|giveup|off      (--hero-policy, --affix-policy,
+//                           --defeat-policy); off hands it back to the
+//                           script's own steps (the default); the settlement
+//                           is always the script's to press
 //
 // `#` starts a comment; PATH is an eng::UiQuery path ("//" any depth).
 // Waits count unscaled time. After the last step the game exits 0; a failed
@@ -39,8 +45,8 @@
 struct 界面脚本步骤 {
   int 行 = 0;
   std::string 命令;
-  std::string 路径;  // PATH, WINDOW, NAME, FILE or the menu's state
-  std::string 文本;  // expect-text's TEXT
+  std::string 路径;  // PATH, WINDOW, NAME, FILE, the menu's state or policy's KIND
+  std::string 文本;  // expect-text's TEXT, policy's VALUE
   std::vector<std::string> 标签;  // devmenu-press
   int 数 = 0;        // frames, tab
   double 秒 = -1;    // seconds (-1: in frames / the default)

@@ -75,7 +75,9 @@ def overlay():
     ]
     anchors = [
         node("默认系统对话框位置", rect((10, 10), (0, -380))),
-        node("学习词条系统对话框位置", rect((10, 10), (0, 160))),
+        # Below the affix window's cards: the dialogue points at a card and
+        # must not hide it.
+        node("学习词条系统对话框位置", rect((10, 10), (0, -175))),
         node("升级等级对话框位置", rect((10, 10), (0, 300))),
         node("解锁新功能对话框位置", rect((10, 10), (0, -120))),
     ]

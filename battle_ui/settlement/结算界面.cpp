@@ -117,7 +117,9 @@ void 结算界面::OnDestroy() {
   ++出现代_;
   解锁动画1.Kill(false);
   解锁动画2.Kill(false);
-  回收奖励();
+  // Destroyed with its scene: the pool has already forgotten the cells that
+  // were out, and they go with the window; only a close hands them back.
+  奖励Icons.clear();
 }
 
 void 结算界面::OpenWindow() {

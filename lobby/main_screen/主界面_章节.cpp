@@ -339,5 +339,9 @@ void 主界面::切换难度切换章节(int 难度) {
 }
 
 void 主界面::关闭小弹窗界面() {
-  if (auto* bar = dynamic_cast<奖励预览栏*>(打开或占位::缓存窗口("奖励预览栏")); bar && bar->出现) bar->CloseWindow();
+  // The bar is made and closed here the first time: it fills its cells only
+  // once its first close has happened, so a first preview would open empty.
+  M1::Window管理器* wm = M1::Window管理器::Instance();
+  auto* bar = dynamic_cast<奖励预览栏*>(wm ? wm->GetWindow("奖励预览栏") : nullptr);
+  if (bar && (bar->出现 || !bar->首次出现)) bar->CloseWindow();
 }

@@ -119,6 +119,11 @@ void 引导界面::显示对象(const 物体引用& r, bool on) {
 void 引导界面::设置按钮可点(bool on) {
   for (const 按钮引用* r : {&蒙版按钮, &系统对话框按钮, &保安对话框按钮})
     if (eng::Button* b = r->Get(this)) b->set_interactable(on);
+  // A dialogue box that cannot be tapped away lets the tap go on to the
+  // screen under it (the card a finger points at), as the masks do.
+  for (const 按钮引用* r : {&系统对话框按钮, &保安对话框按钮})
+    if (eng::Button* b = r->Get(this))
+      if (auto* g = b->gameObject()->GetComponent<eng::Image>()) g->raycastTarget = on;
 }
 
 // ---- one dialogue ----------------------------------------------------------

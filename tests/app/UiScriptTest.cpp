@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/界面脚本.h"
@@ -142,6 +143,11 @@ TEST(UiScriptTest, AFailingStepExitsFourAtItsLine) {
       {"grant 金币\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
       {"grant 碎片 20000 x\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
       {"grant 金币 -5\n", 1, "grant CURRENCY N | grant 碎片 WEAPON N"},
+      {"policy hero\n", 1, "policy hero follow|off"},
+      {"policy hero still\n", 1, "policy hero follow|off"},
+      {"policy affix follow\n", 1, "policy affix first|random|none|off"},
+      {"policy defeat revive now\n", 1, "policy defeat revive|giveup|off"},
+      {"policy settle home\n", 1, "policy hero follow|off"},
   };
   std::vector<std::string> steps;
   for (const Case& c : cases) steps.push_back(c.steps);
@@ -220,6 +226,24 @@ TEST(UiScriptTest, ParsesCommentsTimesAndLabels) {
   EXPECT_EQ(steps[3].数, 12);
   EXPECT_EQ(steps[3].秒, -1);
   EXPECT_EQ(steps[4].文本, "5#起") << "\"#\" starts a comment at the start or after a blank only";
+}
+
+TEST(UiScriptTest, ParsesThePoliciesByKindAndValue) {
+  std::vector<界面脚本步骤> steps;
+  int line = 0;
+  std::string why;
+  ASSERT_TRUE(界面脚本::解析("policy hero follow\npolicy affix random\npolicy affix none\npolicy defeat giveup\n"
+                             "policy hero off\n",
+                             steps, line, why))
+      << why;
+  ASSERT_EQ(steps.size(), 5u);
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"hero", "follow"}, {"affix", "random"}, {"affix", "none"}, {"defeat", "giveup"}, {"hero", "off"}};
+  for (size_t k = 0; k < want.size(); ++k) {
+    EXPECT_EQ(steps[k].命令, "policy");
+    EXPECT_EQ(steps[k].路径, want[k].first) << k;
+    EXPECT_EQ(steps[k].文本, want[k].second) << k;
+  }
 }
 
 TEST(UiScriptTest, ParsesADragWithItsOffsets) {

@@ -388,11 +388,14 @@ TEST_F(EndOfLevelTest, TheWaysHomeLandWhereTheResultSays) {
                                : eng::Seam<结算界面接口>::Get().Set结算(c.win));
     auto* w = Win<结算界面>(c.win ? "结算界面" : "结算界面失败");
     UntilCells(w);
+    eng::LogCapture log;
     ASSERT_TRUE(Press(w->主页按钮.Get(w)));
     Frames(120);
     EXPECT_EQ(ctx().scenes().activeSceneName(), "主界面");
     EXPECT_EQ(ctx().time().timeScale(), 1.f);
     EXPECT_EQ(main.calls, c.calls);
+    // The reward cells go with the scene: no pool record is found wrong.
+    for (const auto& e : log.Entries()) EXPECT_EQ(e.second.find("记录不对"), std::string::npos) << e.second;
   }
 }
 

@@ -11,6 +11,8 @@
 #include "lobby/chapter_view/Comp阶段奖励.h"
 #include "net/neighbours/主界面接口.h"
 #include "progression/reward_popup/奖励弹窗.h"
+#include "progression/reward_popup/奖励预览栏.h"
+#include "ui/widgets/Comp奖励Icon.h"
 #include "startup/loading/加载管理.h"
 #include "tests/lobby/support/LobbyTest.h"
 
@@ -124,6 +126,27 @@ TEST_F(主界面Test, AChestClaimsOnceAndNothingBelowItsThreshold) {
   const int coins = UserHelp::Instance().Get货币(货币枚举::金币);
   Chest(0)->领奖励OnClick();
   EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::金币), coins) << "a claimed stage grants nothing again";
+}
+
+// The first tap on a chest short of its threshold after the main screen
+// opened previews the chest's rows: every cell shown carries its count.
+TEST_F(主界面Test, TheFirstPreviewOfAChestShowsItsRewards) {
+  Enter();
+  Frames(30);
+  ASSERT_TRUE(Press("主体/阶段奖励/宝箱0"));
+  Frames(5);
+  auto* bar = mgr_->getWindow<奖励预览栏>("奖励预览栏");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->出现);
+  int shown = 0;
+  for (auto& r : bar->奖励列表) {
+    Comp奖励Icon* cell = r.Get(bar);
+    if (!cell || !cell->gameObject()->activeSelf()) continue;
+    ++shown;
+    EXPECT_GT(cell->奖励数量, 0);
+    EXPECT_NE(cell->当前图标(), nullptr);
+  }
+  EXPECT_GT(shown, 0) << "the chest's rows are filled in";
 }
 
 TEST_F(主界面Test, DotsLightUpToTheProgressBetweenThresholdsAndAZeroSpanIsFull) {

@@ -6,12 +6,15 @@
 
 #include "config/misc_tables/引导配置.h"
 #include "config/weapon_tables/武器配置.h"
+#include "battle_ui/affix_choice/Comp词条.h"
+#include "battle_ui/affix_choice/词条选择界面.h"
 #include "core/buttons/GameButton.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
 #include "engine/log/Log.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -90,9 +93,18 @@ TEST_F(引导界面Test, TheMaskStatesShowTheirPiecesAndLetTapsThroughOrNot) {
       {4, false, false, true, false, true},
   };
   引导界面* w = Opened();
+  // A shown box takes a tap only while it can be tapped away; otherwise the
+  // tap goes on to what lies under it (the third mask blocks it in state 4).
+  eng::GameObject* box = Obj(w, w->系统对话框);
+  box->SetActive(true);
   for (const Case& c : cases) {
     eng::LogCapture log;
     w->设置蒙版状态(c.state);
+    eng::GameObject* hit = eng::EventSystem::Get().Raycast(eng::UiQuery::ScreenCenterOf(box)).gameObject.Get();
+    EXPECT_EQ(hit && (hit == box || hit->IsChildOf(box)), c.interactable) << c.state;
+    if (c.state == 4) {
+      EXPECT_EQ(hit, Obj(w, w->蒙版3));
+    }
     EXPECT_EQ(Shown(w, w->蒙版上半部分), c.upper) << c.state;
     EXPECT_EQ(Shown(w, w->蒙版下半部分), c.lower) << c.state;
     EXPECT_EQ(Shown(w, w->蒙版3), c.third) << c.state;
@@ -208,6 +220,40 @@ TEST_F(引导界面Test, TheTitlePlacesTheSystemBoxAndChoosesSkipAndSwordButtons
     for (const auto& r : w->点击跳过按钮) EXPECT_EQ(r.Get(w)->activeSelf(), c.skip) << c.title;
     EXPECT_EQ(Shown(w, w->使用轩辕剑按钮), c.sword) << c.title;
   }
+}
+
+// A record still in the tutorial meets its first chest in a level: the
+// affix step's dialogue sits clear of the cards, the finger's card takes the
+// tap through the overlay and the choice ends the guide.
+TEST_F(引导界面Test, TheAffixStepLeavesTheCardsInSightAndATapOnTheMarkedCardChoosesIt) {
+  store().SetInt("是否引导过", 1);
+  b->开始战场(1010).Forget();
+  Frames(150);
+  ASSERT_FALSE(b->all龙头.empty());
+  b->Show词条面板(宝箱类型::初级宝箱);
+  Frames(90);
+  auto* affix = M1::Window管理器::Instance()->getWindow<词条选择界面>("词条选择界面");
+  ASSERT_NE(affix, nullptr);
+  引导界面* w = Overlay();
+  ASSERT_TRUE(w->显示中());
+  ASSERT_TRUE(Shown(w, w->系统对话框));
+  EXPECT_EQ(w->系统对话文本.Get(w)->显示文本(), "击碎带宝箱的车厢，可以获得强力词条");
+  const eng::Rect box = eng::UiQuery::ScreenRectOf(Obj(w, w->系统对话框));
+  Comp词条* marked = nullptr;
+  for (Comp词条* c : affix->显示的卡片()) {
+    EXPECT_FALSE(box.Overlaps(eng::UiQuery::ScreenRectOf(c->gameObject()))) << "the dialogue hides a card";
+    if (c->引导指.Get(c)->activeSelf()) marked = c;
+  }
+  ASSERT_NE(marked, nullptr);
+  ASSERT_NE(marked->当前词条(), nullptr);
+  const int id = marked->当前词条()->Id;
+  Tap(marked->gameObject());
+  Frames(60);
+  auto it = b->学习词条次数.find(id);
+  EXPECT_TRUE(it != b->学习词条次数.end() && it->second > 0) << "the marked card's affix is learned";
+  EXPECT_FALSE(affix->gameObject()->activeSelf());
+  EXPECT_FALSE(w->显示中()) << "the choice ends the guide";
+  EXPECT_EQ(store().GetInt("是否引导过", 0), 2);
 }
 
 TEST_F(引导界面Test, TheFlyingSwordButtonClosesTheRescueDialogueUnderMaskTwoAndOnlyOnce) {
