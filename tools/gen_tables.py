@@ -1293,9 +1293,12 @@ def build_hero_skills():
 
 
 # Chaos pairs: (Id, first, second, quality, weight, learn limit). Rows below
-# 2000 open a battle; from 2000 on they come from chaos chests.
+# 2000 open a battle; from 2000 on they come from chaos chests. The opening
+# offer always shows one pair of each first-affix group, and at the opening the
+# hero holds its own weapon alone: a seal there would disarm it for the whole
+# battle, so no opening pair seals (1002 takes the purple-or-better chests).
 CHAOS_PAIRS = [
-    (1001, 104, 107, "紫色", 10, 1), (1002, 121, 101, "金色", 5, 1), (1003, 109, 122, "紫色", 10, 1),
+    (1001, 104, 107, "紫色", 10, 1), (1002, 126, 101, "金色", 5, 1), (1003, 109, 122, "紫色", 10, 1),
     (1004, 110, 103, "蓝色", 15, 2), (1005, 106, 127, "金色", 5, 1), (1006, 108, 102, "蓝色", 15, 2),
     (2001, 123, 121, "紫色", 10, 2), (2002, 124, 122, "金色", 8, 1), (2003, 125, 105, "紫色", 10, 2),
     (2004, 128, 121, "红色", 3, 1), (2005, 126, 127, "金色", 6, 1), (2006, 124, 125, "红色", 2, 1),
