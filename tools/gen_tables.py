@@ -315,14 +315,14 @@ def dragon_blood(c):
 # Hard takes 150 % to chapter 10 and 170 % from there. Where the balance run
 # found a chapter's hard out of line with its neighbours' (won nearly as often
 # as normal, or hardly ever), its own value.
-HARD_BLOOD = {2: 135, 3: 170, 5: 130, 12: 155, 14: 135}
+HARD_BLOOD = {2: 135, 3: 170, 5: 130, 6: 165, 12: 155, 14: 135}
 # Nightmare: about 180 % to chapter 10 and 12 % more a chapter from there, to
 # 300 % at chapter 20, so that the earned record wins it now and then but less
 # often than hard (its extra chests, opening affix and gold-affix cap help it);
 # each chapter to 10 its own value from the balance run, the first out of a
 # fresh record's reach, and past 10 the chapters out of line with the step.
-NIGHTMARE_BLOOD = {1: 225, 2: 175, 3: 195, 4: 170, 5: 140, 6: 170, 7: 180, 8: 190, 9: 165, 10: 185,
-                   14: 190, 17: 280}
+NIGHTMARE_BLOOD = {1: 225, 2: 175, 3: 210, 4: 170, 5: 140, 6: 180, 7: 170, 8: 190, 9: 185, 10: 185,
+                   11: 215, 12: 195, 14: 190, 17: 280}
 
 
 def level_row(c, d):
