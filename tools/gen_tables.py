@@ -28,9 +28,10 @@ fifth less. Dragon attack rises 20 % a chapter to chapter 6, 3 % from there
 and 2 % past chapter 16, when the growth tracks a player buys are full; the
 ring chapters' dragons hit 15 % softer, and chapter 14's hit points and
 attack are 15 % lower. Hard and nightmare multiply both by the level's
-龙血倍率 (150 % and 225 %, past chapter 10 170 % and 280 %, as their extra
-guaranteed chests, opening affix and gold-affix caps help them more once
-the record is strong).
+龙血倍率 (hard 150 %, past chapter 10 170 %; nightmare about 180 % to
+chapter 10, then 12 % more a chapter to 300 %; see `dragon_blood`), as
+their extra guaranteed chests, opening affix and gold-affix caps help them
+more once the record is strong.
 """
 
 import json
@@ -304,6 +305,26 @@ def sweep_reward_id(key):
     return key * 10 + 9
 
 
+def dragon_blood(c):
+    """A chapter's 龙血倍率 at normal, hard and nightmare."""
+    hard = HARD_BLOOD.get(c, 170 if c > 10 else 150)
+    nightmare = NIGHTMARE_BLOOD.get(c, int(5 * round((180 + 12 * (c - 10)) / 5)))
+    return [100, hard, nightmare]
+
+
+# Hard takes 150 % to chapter 10 and 170 % from there. Where the balance run
+# found a chapter's hard out of line with its neighbours' (won nearly as often
+# as normal, or hardly ever), its own value.
+HARD_BLOOD = {2: 135, 3: 170, 5: 130, 6: 165, 12: 155, 14: 135}
+# Nightmare: about 180 % to chapter 10 and 12 % more a chapter from there, to
+# 300 % at chapter 20, so that the earned record wins it now and then but less
+# often than hard (its extra chests, opening affix and gold-affix cap help it);
+# each chapter to 10 its own value from the balance run, the first out of a
+# fresh record's reach, and past 10 the chapters out of line with the step.
+NIGHTMARE_BLOOD = {1: 225, 2: 175, 3: 210, 4: 170, 5: 140, 6: 180, 7: 170, 8: 190, 9: 185, 10: 185,
+                   11: 215, 12: 195, 14: 190, 17: 280}
+
+
 def level_row(c, d):
     key = level_key(c, d)
     snowy = c % 5 == 4
@@ -318,7 +339,7 @@ def level_row(c, d):
         "解锁": [0, 0, 10] if c == 1 else [0, 0, 0],
         "开局词条": [0, 1 if c >= 5 else 0, 1],
         "奖励阶段": [30, 60, 100],
-        "龙血倍率": [100, 170, 280] if late else [100, 150, 225],
+        "龙血倍率": dragon_blood(c),
         "金词条宝箱数量": [1, 2, 3],
         "金色词条上限": [2, 3, 4] if late else [1, 2, 3],
         "推荐武器": [1000, [3000, 5000, 2000, 6000][c % 4], [13000, 18000, 20000, 28000][c % 4]],
@@ -1293,9 +1314,12 @@ def build_hero_skills():
 
 
 # Chaos pairs: (Id, first, second, quality, weight, learn limit). Rows below
-# 2000 open a battle; from 2000 on they come from chaos chests.
+# 2000 open a battle; from 2000 on they come from chaos chests. The opening
+# offer always shows one pair of each first-affix group, and at the opening the
+# hero holds its own weapon alone: a seal there would disarm it for the whole
+# battle, so no opening pair seals (1002 takes the purple-or-better chests).
 CHAOS_PAIRS = [
-    (1001, 104, 107, "紫色", 10, 1), (1002, 121, 101, "金色", 5, 1), (1003, 109, 122, "紫色", 10, 1),
+    (1001, 104, 107, "紫色", 10, 1), (1002, 126, 101, "金色", 5, 1), (1003, 109, 122, "紫色", 10, 1),
     (1004, 110, 103, "蓝色", 15, 2), (1005, 106, 127, "金色", 5, 1), (1006, 108, 102, "蓝色", 15, 2),
     (2001, 123, 121, "紫色", 10, 2), (2002, 124, 122, "金色", 8, 1), (2003, 125, 105, "紫色", 10, 2),
     (2004, 128, 121, "红色", 3, 1), (2005, 126, 127, "金色", 6, 1), (2006, 124, 125, "红色", 2, 1),

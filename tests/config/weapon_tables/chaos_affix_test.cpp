@@ -230,4 +230,24 @@ TEST_F(ShippedChaosTest, ShippedPairsReachEveryBattleEffect) {
   EXPECT_NE(武器词条配置::Instance()->GetOne词条(200001), nullptr);
 }
 
+// The opening offer shows one pair of each first-affix group, at a moment the
+// hero holds its own weapon alone: a seal there would disarm it for the whole
+// battle, and fewer than three groups would leave the offer short.
+TEST_F(ShippedChaosTest, OpeningPairsNeverSealAndFillTheOffer) {
+  ASSERT_TRUE(cfg::加载全部表格());
+  auto* chaos = 混沌词条配置::Instance();
+  ASSERT_NE(chaos, nullptr);
+  std::set<int> groups;
+  for (const auto& row : chaos->GetData()) {
+    if (!row->是开局词条() || row->参数备用 <= 0) continue;
+    groups.insert(row->词条1 / 10 + 1);
+    auto [a, b] = row->Get两词条();
+    for (const auto& affix : {a, b})
+      if (affix) {
+        EXPECT_NE(affix->Get词条类型(), 词条类别::封印我武器) << row->Id;
+      }
+  }
+  EXPECT_GE(groups.size(), 3u);
+}
+
 }  // namespace
