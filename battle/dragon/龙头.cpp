@@ -100,11 +100,17 @@ void 龙头::SetUp(const 龙Data& 龙data, int) {
 
   const int g = L ? L->金色宝箱数量() : 0;
   if (g > 0) {
-    std::vector<std::shared_ptr<龙车厢Data>> basic;
-    for (const auto& r : 龙头配置)
-      if (r->宝箱ID == "初级宝箱") basic.push_back(r);
+    // The head's own copies are rewritten, never the table's rows: the next
+    // battle of the session starts from the rows as designed.
+    std::vector<size_t> basic;
+    for (size_t i = 0; i < 龙头配置.size(); ++i)
+      if (龙头配置[i]->宝箱ID == "初级宝箱") basic.push_back(i);
     basic = Common::Order随机排序(basic);
-    for (size_t k = 0; k < basic.size() && k < static_cast<size_t>(g); ++k) basic[k]->宝箱ID = "保底宝箱";
+    for (size_t k = 0; k < basic.size() && k < static_cast<size_t>(g); ++k) {
+      auto own = std::make_shared<龙车厢Data>(*龙头配置[basic[k]]);
+      own->宝箱ID = "保底宝箱";
+      龙头配置[basic[k]] = std::move(own);
+    }
   }
   总车厢 = static_cast<int>(龙头配置.size());
   总箱子 = static_cast<int>(std::count_if(龙头配置.begin(), 龙头配置.end(), [](const auto& r) { return !r->宝箱ID.empty(); }));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/dragon/龙头.h"
@@ -7,6 +8,7 @@
 #include "battle/neighbours/战场Ui接口.h"
 #include "battle/战场管理.h"
 #include "battle/战斗日志.h"
+#include "config/dragon_tables/龙车厢配置.h"
 #include "config/dragon_tables/龙配置.h"
 #include "config/level_tables/关卡配置.h"
 #include "config/weapon_tables/武器词条配置.h"
@@ -220,3 +222,26 @@ TEST_F(BattlefieldTest, AHeadAtTheEndStopsAndStrikes) {
 }
 
 }  // namespace
+
+namespace {
+
+int Guaranteed(const std::vector<std::shared_ptr<龙车厢Data>>& rows) {
+  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r->宝箱ID == "保底宝箱"; }));
+}
+
+}  // namespace
+
+TEST_F(BattlefieldTest, GoldChestsTurnTheHeadsOwnRowsAndLeaveTheTableAsDesigned) {
+  战场管理* b = Battle();
+  const 关卡Data* row = 关卡配置::Instance()->FindId(1010);
+  ASSERT_GT(row->金色宝箱数量(), 0) << "the fixture needs a level with gold chests";
+  const int id = row->龙Ids.front();
+  const int designed = Guaranteed(龙车厢配置::Instance()->Get龙配置(id));
+  for (int battle = 0; battle < 3; ++battle) {
+    b->开始战场(1010).Forget();
+    ASSERT_GE(b->all龙头.size(), row->龙Ids.size());
+    const 龙头* head = b->all龙头[b->all龙头.size() - row->龙Ids.size()];
+    EXPECT_EQ(Guaranteed(head->龙头配置), designed + row->金色宝箱数量()) << "battle " << battle;
+    EXPECT_EQ(Guaranteed(龙车厢配置::Instance()->Get龙配置(id)), designed) << "battle " << battle;
+  }
+}
