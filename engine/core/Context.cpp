@@ -1,6 +1,5 @@
 #include "engine/core/Context.h"
 #include "engine/core/TreeClock.h"
-#include "engine/core/ShapeClock.h"
 
 #include <algorithm>
 
@@ -228,129 +227,32 @@ void Context::DestroyNow(Component* c) {
       auto keep = std::move(*it);
       list.erase(it);
       ++owner->components_version_;
-      ShapeClock::Tick();
       Object::NoteStructureChange();
       TreeClock::Tick();
     }
   }
 }
 
-namespace {
-
-// A subtree being destroyed, in walk order, so the passes after the first
-// run down flat lists that ask for memory ahead instead of chasing the tree
-// (a world's teardown is mostly waiting for memory).
-struct DyingList {
-  std::vector<GameObject*> objects;
-  std::vector<Component*> components;
-};
-// One per nesting depth (a callback may destroy another subtree now), kept
-// for their capacity: destroying objects every frame allocates nothing.
-std::vector<std::unique_ptr<DyingList>> g_dying;
-size_t g_dying_depth = 0;
-
-// How far ahead the flat passes ask for objects and components.
-constexpr size_t kAheadObjects = 8;
-constexpr size_t kAheadComponents = 12;
-
-inline void Ahead(const void* p) {
-  if (p) __builtin_prefetch(p);
-}
-
-}  // namespace
-
 void Context::DestroyNow(GameObject* g) {
   if (!g || !g->alive()) return;
-  if (g_dying.size() <= g_dying_depth) g_dying.push_back(std::make_unique<DyingList>());
-  DyingList& list = *g_dying[g_dying_depth++];
-  list.objects.clear();
-  list.components.clear();
-  const uint64_t shape = ShapeClock::Now();
-
   // OnDisable for the whole subtree first, then OnDestroy, as objects leave.
-  // The first pass walks the tree as it stands at each step and records it.
-  auto disable = [&list](auto& self, GameObject* o) -> void {
-    list.objects.push_back(o);
-    if (o->active_in_hierarchy_) {
-      o->active_in_hierarchy_ = false;
-      for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
-    }
-    for (const auto& c : o->components_) list.components.push_back(c.get());
-    const auto& ch = o->children_;
-    for (size_t i = 0; i < ch.size() && i < 4; ++i) Ahead(ch[i].get());
-    for (size_t i = 0; i < ch.size(); ++i) {
-      if (i + 4 < ch.size()) Ahead(ch[i + 4].get());
-      self(self, ch[i].get());
-    }
-  };
-  disable(disable, g);
-
-  auto end = [this](GameObject* o) {
-    for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
-    o->KillToken();
-    TreeClock::Tick();
-  };
-  // The second runs down the record while no callback has changed the
-  // tree's shape; once one has, the rest goes by a walk of the tree as it
-  // is then (the objects already ended are passed over).
-  bool listed = ShapeClock::Now() == shape;
-  if (listed) {
-    const size_t n = list.objects.size(), nc = list.components.size();
-    size_t ci = 0;
-    for (size_t i = 0; i < n && listed; ++i) {
-      if (i + kAheadObjects < n) Ahead(list.objects[i + kAheadObjects]);
-      GameObject* o = list.objects[i];
-      const size_t count = o->components_.size();
-      for (size_t k = ci; k < ci + count; ++k) {
-        // A component further ahead, and the life token of a nearer one
-        // (whose memory is in by now).
-        if (k + kAheadComponents < nc) Ahead(list.components[k + kAheadComponents]);
-        if (k + kAheadComponents / 2 < nc) Ahead(list.components[k + kAheadComponents / 2]->life_.get());
-      }
-      ci += count;
-      end(o);
-      listed = ShapeClock::Now() == shape;
-    }
-  }
-  if (!listed)
-    g->ForEachDescendant(
-        [&end](GameObject* o) {
-          if (o->alive()) end(o);
-        },
-        true);
-
+  g->ForEachDescendant(
+      [](GameObject* o) {
+        if (o->active_in_hierarchy_) {
+          o->active_in_hierarchy_ = false;
+          for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
+        }
+      },
+      true);
+  g->ForEachDescendant(
+      [this](GameObject* o) {
+        for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
+        o->KillToken();
+        TreeClock::Tick();
+      },
+      true);
   std::unique_ptr<GameObject> owned = g->Detach();
-  if (listed && owned) {
-    // Freed as the objects' own destruction would free the components: an
-    // object's, in order, before its children's; then the objects, each
-    // after its children (which come after it in the record).
-    const uint64_t detached = ShapeClock::Now();
-    const size_t n = list.objects.size(), nc = list.components.size();
-    size_t ci = 0;
-    for (size_t i = 0; i < n && listed; ++i) {
-      if (i + kAheadObjects < n) Ahead(list.objects[i + kAheadObjects]);
-      GameObject* o = list.objects[i];
-      const size_t count = o->components_.size();
-      for (size_t k = ci; k < ci + count && k + kAheadComponents < nc; ++k) Ahead(list.components[k + kAheadComponents]);
-      ci += count;
-      o->components_.clear();
-      // A destructor reshaped the tree: the objects' own destruction frees the rest.
-      listed = ShapeClock::Now() == detached;
-    }
-    if (listed) {
-      for (size_t i = n; i-- > 1;) {
-        if (i > kAheadObjects) Ahead(list.objects[i - kAheadObjects]);
-        GameObject* o = list.objects[i];
-        for (auto& child : o->children_) (void)child.release();
-        delete o;
-      }
-      for (auto& child : owned->children_) (void)child.release();
-    }
-  }
   owned.reset();
-  list.objects.clear();
-  list.components.clear();
-  --g_dying_depth;
 }
 
 void Context::FlushDestroyed() {

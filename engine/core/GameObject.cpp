@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TreeClock.h"
-#include "engine/core/ShapeClock.h"
 
 #include <algorithm>
 #include <iterator>
@@ -49,7 +48,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     raw->parent_ = parent;
     raw->SetSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(obj));
-    ShapeClock::Tick();
     raw->RefreshHierarchyActivity(parent->active_in_hierarchy_);
   } else {
     Context::Current().scenes().activeScene()->AddRoot(std::move(obj));
@@ -94,7 +92,6 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     raw->parent_ = parent;
     raw->SetSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(copy));
-    ShapeClock::Tick();
     raw->RefreshHierarchyActivity(parent->active_in_hierarchy_);
   } else {
     Context::Current().scenes().activeScene()->AddRoot(std::move(copy));
@@ -192,7 +189,6 @@ std::unique_ptr<GameObject> GameObject::Detach() {
       auto it = std::next(rit).base();
       self = std::move(*it);
       list->erase(it);
-      ShapeClock::Tick();
     }
   }
   parent_ = nullptr;
@@ -219,7 +215,6 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     transform_.MarkChanged();
     newParent->children_.push_back(std::move(self));
-    ShapeClock::Tick();
   } else {
     targetScene->roots_.push_back(std::move(self));
   }
@@ -256,7 +251,6 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + to, std::move(self));
-  ShapeClock::Tick();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -302,7 +296,6 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   raw->game_object_ = this;
   components_.push_back(std::move(c));
   ++components_version_;
-  ShapeClock::Tick();
   NoteStructureChange();
   TreeClock::Tick();
   if (active_in_hierarchy_) raw->Activate();
