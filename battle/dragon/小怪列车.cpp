@@ -161,11 +161,18 @@ void 小怪列车::IamAngery(int loongId, LoongState needstate) {
   if (eng::Image* glow = 自发光形象.Get(this); glow && look.white) glow->set_sprite(look.white);
 }
 
-void 小怪列车::受伤白光(float f, float big) {
+void 小怪列车::受伤白光(float f, float big) { 受伤白光(f, big, !UserHelp::Instance().频繁Get性能); }
+
+void 小怪列车::受伤白光(float f, float big, bool 缩放) {
   if (受其他特效影响) return;
   c自发光.a = f;
-  if (eng::Image* glow = 自发光形象.Get(this)) glow->set_color(c自发光);
-  if (!UserHelp::Instance().频繁Get性能) 设大小(big);
+  if (!自发光已找) {
+    自发光_ = 自发光形象.Get(this);
+    自发光已找 = true;
+  }
+  if (自发光_) 自发光_->set_color(c自发光);
+  // The scale reaches the hit area below: it is set on the same frames as ever.
+  if (缩放) 设大小(big);
 }
 
 void 小怪列车::设大小(float big) {

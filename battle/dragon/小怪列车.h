@@ -84,6 +84,9 @@ class 小怪列车 : public eng::Component {
   void IamAngery(int loongId, LoongState needstate);
   // Hit flash: glow strength f, vertical scale big.
   void 受伤白光(float f, float big);
+  // The same for a carriage's whole flash, which asks the setting that
+  // turns the scaling off once for all its segments.
+  void 受伤白光(float f, float big, bool 缩放);
   void 设大小(float big);
   void 设大小(float x, float y);
   void 设阴阳特效(bool 阴, bool show);
@@ -108,4 +111,8 @@ class 小怪列车 : public eng::Component {
   // The body picture's transform, found once (it is a child for life).
   eng::Transform* 形象变换_ = nullptr;
   bool 形象已找 = false;
+  // The glow picture, found once (a child of the body picture for life):
+  // a flash sets it on every frame of its half second.
+  eng::Image* 自发光_ = nullptr;
+  bool 自发光已找 = false;
 };

@@ -27,6 +27,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/util/Random.h"
+#include "player/UserHelp.h"
 
 ENG_REGISTER_COMPONENT(车厢)
 
@@ -331,12 +332,14 @@ eng::Task<> 车厢::播放受伤动画() {
       white = 1 - t;
       scale = peak + t * (1 - peak);
     }
-    for (小怪列车* s : self->All小怪) s->受伤白光(white, scale);
+    const bool 缩放 = !UserHelp::Instance().频繁Get性能;
+    for (小怪列车* s : self->All小怪) s->受伤白光(white, scale, 缩放);
   };
   auto end = [self, life] {
     if (!self || self->受伤动画代_ != life) return;
     self->受伤动画中 = false;
-    for (小怪列车* s : self->All小怪) s->受伤白光(0, 1);
+    const bool 缩放 = !UserHelp::Instance().频繁Get性能;
+    for (小怪列车* s : self->All小怪) s->受伤白光(0, 1, 缩放);
   };
   eng::Task<> run = Common::异步动画by时间(0.5f, step, end);
   co_await run;

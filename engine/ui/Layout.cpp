@@ -8,7 +8,9 @@
 #include <unordered_map>
 
 #include "engine/core/CastCache.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -134,6 +136,81 @@ void Collect(GameObject* g, LayoutTree& out, bool elementsOnly) {
   for (size_t i = 0; i < g->children().size(); ++i) Collect(g->children()[i].get(), out, elementsOnly);
 }
 
+// The world's live layout controllers, in the order they were enabled.
+struct LayoutControllers {
+  std::vector<Ref<Component>> items;
+};
+
+// Child indices from the top of its tree down to the object, into path.
+void TreePath(const GameObject* g, std::vector<int>& path) {
+  path.clear();
+  for (const GameObject* p = g; p; p = p->parent()) path.push_back(p->GetSiblingIndex());
+  std::reverse(path.begin(), path.end());
+}
+
+// The same nodes Collect makes for root's tree, less those of the objects
+// that hold no layout controller. Their elements have no input to work out
+// (pictures and texts answer their sizes when asked) and no controller reads
+// them in this pass, so the layout comes out the same without walking every
+// picture of the tree.
+void CollectControlled(GameObject* root, LayoutTree& out) {
+  if (!root) return;
+  auto* list = Context::Current().FindService<LayoutControllers>();
+  if (!list || list->items.empty()) return;
+  // Each object with its path from the top of the tree, kept from frame to
+  // frame (the paths' storage too).
+  struct Placed {
+    std::vector<int> path;
+    GameObject* object = nullptr;
+  };
+  thread_local std::vector<Placed> placed;
+  thread_local std::vector<GameObject*> objects;
+  size_t count = 0;
+  std::erase_if(list->items, [](const Ref<Component>& r) { return !r; });
+  for (const Ref<Component>& r : list->items) {
+    Component* c = r.Get();
+    if (!Live(c)) continue;
+    // Under root, along a path Collect would walk (every object alive and active).
+    GameObject* g = c->gameObject();
+    bool under = false;
+    for (const GameObject* p = g; p; p = p->parent()) {
+      if (!p->alive() || !p->activeInHierarchy()) break;
+      if (p == root) {
+        under = true;
+        break;
+      }
+    }
+    if (!under) continue;
+    if (count == placed.size()) placed.emplace_back();
+    TreePath(g, placed[count].path);
+    placed[count++].object = g;
+  }
+  if (count == 0) return;
+  // Tree order: a path's prefix (an ancestor) first, then siblings by index.
+  objects.clear();
+  thread_local std::vector<const Placed*> order;
+  order.clear();
+  for (size_t i = 0; i < count; ++i) order.push_back(&placed[i]);
+  std::sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) { return a->path < b->path; });
+  for (const Placed* p : order)
+    if (objects.empty() || objects.back() != p->object) objects.push_back(p->object);
+  for (GameObject* g : objects) {
+    for (auto& c : g->components()) {
+      if (!Live(c.get())) continue;
+      if (MayCast<ILayoutElement>(*c))
+        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) out.elements.push_back(e);
+      auto* s = MayCast<ILayoutSelfController>(*c) ? dynamic_cast<ILayoutSelfController*>(c.get()) : nullptr;
+      if (s) {
+        out.self.push_back(s);
+      } else if (auto* o = MayCast<ILayoutController>(*c) ? dynamic_cast<ILayoutController*>(c.get()) : nullptr) {
+        out.others.push_back(o);
+      }
+    }
+    out.nodes.push_back({static_cast<uint32_t>(out.elements.size()), static_cast<uint32_t>(out.self.size()),
+                         static_cast<uint32_t>(out.others.size())});
+  }
+}
+
 // Rebuilds nest (a fitter asking a group), so each depth keeps its own tree.
 class TreeLease {
  public:
@@ -226,7 +303,7 @@ float LayoutUtility::GetFlexibleHeight(RectTransform* rect) { return GetFlexible
 void LayoutRebuilder::RebuildTree(GameObject* root) {
   TreeLease lease;
   LayoutTree& tree = *lease;
-  Collect(root, tree, false);
+  CollectControlled(root, tree);
   if (tree.nodes.empty()) return;
   // Nested rebuilds (a fitter asking a group) keep the outer cache.
   ElementCache cache;
@@ -242,6 +319,18 @@ void LayoutRebuilder::RebuildTree(GameObject* root) {
   SetAll(tree, true);
 }
 
+void LayoutRebuilder::AddController(Component* c) {
+  if (!c) return;
+  auto& items = Context::Current().Service<LayoutControllers>().items;
+  if (std::find(items.begin(), items.end(), c) == items.end()) items.emplace_back(c);
+}
+
+void LayoutRebuilder::RemoveController(Component* c) {
+  if (!Context::Exists()) return;
+  if (auto* list = Context::Current().FindService<LayoutControllers>())
+    std::erase_if(list->items, [c](const Ref<Component>& r) { return !r || r.Get() == c; });
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (root && root->gameObject()) RebuildTree(root->gameObject());
 }
@@ -249,6 +338,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 // ---- LayoutGroup ----
 
 RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTransform>(); }
+
+void LayoutGroup::OnEnable() { LayoutRebuilder::AddController(this); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::RemoveController(this); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rect_children_.clear();
@@ -534,6 +626,9 @@ void ContentSizeFitter::Fit(int axis) {
   float size = mode == FitMode::MinSize ? ui_layout::MinSize(rt, axis) : ui_layout::PreferredSize(rt, axis);
   rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
+
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::AddController(this); }
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::RemoveController(this); }
 
 void ContentSizeFitter::SetLayoutHorizontal() { Fit(0); }
 void ContentSizeFitter::SetLayoutVertical() { Fit(1); }

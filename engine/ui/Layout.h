@@ -33,6 +33,9 @@ class ILayoutElement {
 };
 
 // Sets rectangles: its own (self controllers, run first) or its children's.
+// A component that is one enters the frame's pass through
+// LayoutRebuilder::AddController while it is enabled (the groups and the
+// fitter do so themselves): the pass visits only the objects that hold one.
 class ILayoutController {
  public:
   virtual ~ILayoutController() = default;
@@ -99,6 +102,8 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   const std::vector<RectTransform*>& rectChildren() const { return rect_children_; }
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   RectTransform* rectTransform() const;
   void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
   float GetTotalMinSize(int axis) const { return total_min_[axis]; }
@@ -195,6 +200,10 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void Fit(int axis);
 };
@@ -221,6 +230,10 @@ class LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform* root);
   // The same for a whole object tree (the frame's pass over each canvas).
   static void RebuildTree(GameObject* root);
+  // The live layout controllers a tree's pass looks for (from OnEnable to
+  // OnDisable); the pass skips every object that holds none.
+  static void AddController(Component* c);
+  static void RemoveController(Component* c);
   // Does nothing; layout runs every frame. For code written against
   // toolkits that rebuild on demand.
   static void MarkLayoutForRebuild(RectTransform*) {}

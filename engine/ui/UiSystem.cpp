@@ -4,7 +4,6 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "engine/core/CastCache.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -41,13 +40,26 @@ std::vector<int> TreeKey(const GameObject* g, const std::vector<Scene*>& scenes)
 // What the pass does with a component, by its exact type, remembered per
 // type: comparing type_infos compares their names with this compiler, and
 // the pass asks for every component of every element every frame.
-enum class Kind : uint8_t { Other, Canvas, CanvasGroup, Mask, RectTransform };
+// A graphic is any class derived from Graphic (the pass collects it).
+enum class Kind : uint8_t { Other, Canvas, CanvasGroup, Mask, RectTransform, Graphic };
 
 Kind KindOf(const Component& c) {
+  // A tree holds few types, met again and again: a small table of the last
+  // ones answers before the map (24,000 objects of four kinds in a battle).
+  struct Recent {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::Other;
+  };
+  thread_local Recent recent[8];
   thread_local std::unordered_map<const std::type_info*, Kind> seen;
   const std::type_info* type = &typeid(c);
+  Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 7];
+  if (slot.type == type) return slot.kind;
   auto it = seen.find(type);
-  if (it != seen.end()) return it->second;
+  if (it != seen.end()) {
+    slot = {type, it->second};
+    return it->second;
+  }
   Kind k = Kind::Other;
   if (*type == typeid(Canvas)) {
     k = Kind::Canvas;
@@ -57,8 +69,11 @@ Kind KindOf(const Component& c) {
     k = Kind::Mask;
   } else if (*type == typeid(RectTransform)) {
     k = Kind::RectTransform;
+  } else if (dynamic_cast<const Graphic*>(&c)) {
+    k = Kind::Graphic;
   }
   seen.emplace(type, k);
+  slot = {type, k};
   return k;
 }
 
@@ -222,12 +237,13 @@ void UiSystem::Prepare(bool force) {
   uint64_t pass = pass_;
   Walk([&](GameObject* g, const GraphicState& st) {
     for (auto& c : g->components()) {
-      if (KindOf(*c) == Kind::RectTransform) {
+      const Kind kind = KindOf(*c);
+      if (kind == Kind::RectTransform) {
         static_cast<RectTransform*>(c.get())->Sync();
         continue;
       }
-      if (!MayCast<Graphic>(*c)) continue;
-      if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled() && gr->alive()) {
+      if (kind != Kind::Graphic) continue;
+      if (auto* gr = static_cast<Graphic*>(c.get()); gr->enabled() && gr->alive()) {
         gr->SetState(st, pass);
         graphics_.emplace_back(gr);
       }

@@ -7,7 +7,9 @@
 
 namespace eng {
 class CanvasScaler;
-}
+class GameObject;
+class Scene;
+}  // namespace eng
 
 // What the stampede and the sword formation share: their herds rise from
 // below the bottom of the screen at random x, one member an interval apart
@@ -22,7 +24,17 @@ class 兽群释放 {
   // A start point below the screen: x uniform across the reference width,
   // y 150 below the reference bottom (the canvas's local space).
   static eng::Vec2 出发点(const eng::CanvasScaler* scaler);
+  // What 画布缩放 found, "none" included, and the active scene it searched:
+  // a herd releases a member every few frames, and a search walks the scene.
+  struct 缩放缓存 {
+    eng::Ref<eng::CanvasScaler> 找到;
+    bool 已找 = false;
+    bool 有过 = false;  // one was found (a destroyed one is searched for again)
+    eng::Scene* 场景 = nullptr;
+    eng::Ref<eng::GameObject> 场景首个;  // the scene's first root then (gone once it unloads)
+  };
   // The battle interface's scaler: the last in the scene whose canvas
-  // renders in camera screen space; kept in `缓存` once found.
-  static eng::CanvasScaler* 画布缩放(eng::Ref<eng::CanvasScaler>& 缓存);
+  // renders in camera screen space. The answer holds until the active scene
+  // changes (or the scaler found is destroyed).
+  static eng::CanvasScaler* 画布缩放(缩放缓存& 缓存);
 };

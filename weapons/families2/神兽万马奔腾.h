@@ -4,6 +4,7 @@
 
 #include "battle/weapon/Base武器.h"
 #include "engine/core/Ref.h"
+#include "weapons/families2/兽群释放.h"
 
 namespace eng {
 class CanvasScaler;
@@ -23,7 +24,7 @@ class 神兽万马奔腾 : public Base武器 {
   float 轩辕剑飞行时间 = 0;  // not read
   float 轩辕剑阵发射间隔 = 0.3f;
   int cur轩辕剑阵数量 = 0;
-  eng::Ref<eng::CanvasScaler> canvasScaler;
+  兽群释放::缩放缓存 canvasScaler;
   int 轩辕剑阵发射中 = 0;  // 0 releasing a herd, 1 waiting
   bool 可回头 = false;
   bool 感受感受恐惧 = false;

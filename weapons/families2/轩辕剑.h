@@ -6,6 +6,7 @@
 #include "battle/weapon/Base武器.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "weapons/families2/兽群释放.h"
 
 namespace eng {
 class CanvasScaler;
@@ -31,7 +32,7 @@ class 轩辕剑 : public Base武器 {
   float 轩辕剑阵发射间隔 = 0.3f;
   float 轩辕剑发射间隔 = 0.25f;
   int cur轩辕剑阵数量 = 0;
-  eng::Ref<eng::CanvasScaler> canvasScaler;
+  兽群释放::缩放缓存 canvasScaler;
   int 轩辕剑阵发射中 = 0;  // 0 releasing a herd, 1 waiting
 
   void 发射子弹() override;

@@ -177,4 +177,42 @@ TEST_F(LayoutTest, FitterOnAGroupWrapsItsChildren) {
   EXPECT_EQ(box->rect().size(), (Vec2{4 + 50 + 4, 4 + 3 * 20 + 2 * 2 + 4}));
 }
 
+// The frame's pass visits only the objects holding a group or a fitter, in
+// tree order: a parent's group sizes a row before the row's own group
+// shares that size out, whichever of the two was switched on first.
+TEST_F(LayoutTest, FramePassRunsGroupsInTreeOrderAndOnlyLiveOnes) {
+  auto* box = Container({300, 200});
+  auto* row = MakeRect("row", box->gameObject(), {10, 10});
+  auto* inner = row->gameObject()->AddComponent<eng::HorizontalLayoutGroup>();
+  auto kids = Children(row, 2, {5, 5});
+  // Pictures that lay nothing out, around and inside the laid-out ones.
+  MakeElement<eng::Image>("picture", canvas_->gameObject(), {7, 7});
+  MakeElement<eng::Image>("inside", kids[1]->gameObject(), {7, 7});
+  box->gameObject()->AddComponent<eng::VerticalLayoutGroup>();
+  Frames(1);
+  EXPECT_NEAR(row->rect().width, 300, 0.01f);
+  EXPECT_NEAR(kids[0]->rect().width, 150, 0.01f) << "the row placed its children before it was sized";
+  EXPECT_NEAR(kids[1]->rect().width, 150, 0.01f);
+
+  // A switched-off group places nothing; switched on again, it does.
+  inner->set_enabled(false);
+  box->set_sizeDelta({200, 200});
+  Frames(1);
+  EXPECT_NEAR(row->rect().width, 200, 0.01f);
+  EXPECT_NEAR(kids[0]->rect().width, 150, 0.01f);
+  inner->set_enabled(true);
+  Frames(1);
+  EXPECT_NEAR(kids[0]->rect().width, 100, 0.01f);
+
+  // Nor does one under a hidden object, until it shows again.
+  box->gameObject()->SetActive(false);
+  box->set_sizeDelta({100, 200});
+  Frames(1);
+  box->gameObject()->SetActive(true);
+  EXPECT_NEAR(row->rect().width, 200, 0.01f);
+  Frames(1);
+  EXPECT_NEAR(row->rect().width, 100, 0.01f);
+  EXPECT_NEAR(kids[1]->rect().width, 50, 0.01f);
+}
+
 }  // namespace
