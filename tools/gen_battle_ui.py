@@ -201,6 +201,19 @@ def hud():
         node("冷却", rect((96, 96)), image("#00000080", type="Filled", fillMethod="Vertical", fillAmount=1)),
         node("倒计时", rect((96, 40), (0, -24)), text("", 24, "#FFE28A")),
     ], active=False)
+    # The hero's active skill on the shapeshift button: its quality frame
+    # and icon beneath the cooldown, its name below; the caption moves up.
+    shapeshift["children"].insert(0, node(
+        "技能", rect((96, 96)), {"type": "Comp换形技能", "fields": {
+            "Icon": "框/图标", "技能名字": "名字", "Bg": "框", "锁Obj": "锁"}}, children=[
+            node("框", rect((84, 84)), image("#FFFFFF"), children=[
+                node("图标", rect((72, 72)), image("#FFFFFF"))]),
+            node("名字", rect((130, 26), (0, -62)), text("", 18), label("")),
+            node("锁", rect((96, 96)), image("#000000A0"), active=False),
+        ]))
+    for kid in shapeshift["children"]:
+        if kid["name"] == "文字":
+            kid["components"][0]["fields"]["anchoredPosition"] = [0, 62]
     dungeon = node("副本2", rect((720, 360), (0, -420)), image("#00000050"), children=[
         *slots,
         wheel,
@@ -253,6 +266,7 @@ def hud():
         "五行按钮": "五行按钮", "轩辕飞剑按钮": "轩辕飞剑",
     }}, children=[templates, title, dragons, rows, settings, pause, cheat, speed, elements, buffs, buff_panel,
                   sword, *skills, shapeshift, dungeon, dungeon_mask, intro])
+    root["components"][1]["fields"]["换形天赋技能"] = "换形按钮/技能"
     return root
 
 

@@ -121,6 +121,7 @@ std::shared_ptr<龙Data> 龙行(int id) {
       换形按钮(物体引用::ForCopy(o.换形按钮, o)),
       换形天赋朴所(场景引用<eng::Image>::ForCopy(o.换形天赋朴所, o)),
       换形倒计时(场景引用<eng::Text>::ForCopy(o.换形倒计时, o)),
+      换形天赋技能(场景引用<Comp换形技能>::ForCopy(o.换形天赋技能, o)),
       免费使用天赋次数(o.免费使用天赋次数),
       广告使用天赋次数(o.广告使用天赋次数),
       天赋技能使用冷却(o.天赋技能使用冷却),
@@ -269,13 +270,24 @@ void 战场Ui::开始游戏(关卡Data& data) {
   // skill row shown locked.
   已学习主动的词条 = nullptr;
   float fill = 1;
+  const int hero = User::Instance().CurUser;
+  角色主角技能::行 skillRow;
   if (auto* skills = 角色主角技能::Instance()) {
-    auto row = skills->学习的主动技能(User::Instance().CurUser);
-    if (row) {
-      if (auto* affixes = 武器词条配置::Instance()) 已学习主动的词条 = affixes->Get词条行(row->词条Id);
+    skillRow = skills->学习的主动技能(hero);
+    if (skillRow) {
+      if (auto* affixes = 武器词条配置::Instance()) 已学习主动的词条 = affixes->Get词条行(skillRow->词条Id);
       fill = 0;
+    } else {
+      for (const auto& r : skills->GetData())
+        if (r && r->角色 == hero && r->解锁标识 == 角色主角技能Data::主动技能标识 && r->技能等级 == 1) {
+          skillRow = r;
+          break;
+        }
     }
   }
+  // The card shows the skill as the hero has it: locked only while the
+  // hero is below the row's level.
+  if (Comp换形技能* card = 换形天赋技能.Get(this)) card->SetUp(skillRow.get(), UserHelp::Instance().Get主角等级(hero));
   if (auto* img = 换形天赋朴所.Get(this)) {
     img->gameObject()->SetActive(true);
     img->set_fillAmount(fill);

@@ -9,6 +9,7 @@
 #include "core/base_window/BaseWindow.h"
 #include "core/object_pool/场景引用.h"
 #include "engine/json/FieldTable.h"
+#include "progression/hero_skills/Comp换形技能.h"
 
 namespace eng {
 class GameObject;
@@ -102,6 +103,8 @@ class 战场Ui : public BaseWindow {
   场景引用<eng::GameObject> 换形按钮;
   场景引用<eng::Image> 换形天赋朴所;
   场景引用<eng::Text> 换形倒计时;
+  // The hero's active skill on the shapeshift button.
+  场景引用<Comp换形技能> 换形天赋技能;
   int 免费使用天赋次数 = 1;
   int 广告使用天赋次数 = 99;
   float 天赋技能使用冷却 = 10;
@@ -196,4 +199,4 @@ ENG_FIELDS_DERIVED(战场Ui, BaseWindow, 关卡名, 难度表, 标题与难度�
                    副本2掩码, 轮盘, 轮空概率, 高级子弹, all副本子弹, 子弹位置s, 合成子弹层级, baseComp合成子弹, 开枪按钮,
                    加子弹按钮, 倍数2次数, 倍数按钮, List系统技能, 换形按钮, 换形天赋朴所, 换形倒计时, 免费使用天赋次数,
                    广告使用天赋次数, 天赋技能使用冷却, 妖兽来袭, 设置按钮, 暂停按钮Obj, 作弊按钮, buff显示按钮, 五行按钮, 轩辕飞剑按钮,
-                   系统技能按钮, comp)
+                   系统技能按钮, comp, 换形天赋技能)

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -40,16 +41,33 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-Rect BoxInSpace(const RectTransform& r, const Transform::Matrix& toSpace) {
-  auto c = r.GetWorldCorners();
+// The box around four corners once placed by the matrix.
+Rect BoxOf(const std::array<Vec2, 4>& corners, const Transform::Matrix& m) {
   Vec2 mn{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vec2 mx{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-  for (Vec2 p : c) {
-    Vec2 q = toSpace.Apply(p);
+  for (Vec2 p : corners) {
+    Vec2 q = m.Apply(p);
     mn = {std::min(mn.x, q.x), std::min(mn.y, q.y)};
     mx = {std::max(mx.x, q.x), std::max(mx.y, q.y)};
   }
   return Rect::MinMax(mn, mx);
+}
+
+// The placement of `from` in the space of its ancestor `to`, through the
+// local placements between them; false when `to` does not hold `from`.
+// A window growing from nothing (scaled to 0 as it opens) leaves the view's
+// world placement without an inverse: measured through the world, the
+// content would read as collapsed and be clamped away from its top.
+bool PlacementIn(const GameObject* from, const GameObject* to, Transform::Matrix& out) {
+  Transform::Matrix m;
+  for (const GameObject* g = from; g; g = g->parent()) {
+    if (g == to) {
+      out = m;
+      return true;
+    }
+    m = g->transform().LocalMatrix() * m;
+  }
+  return false;
 }
 
 }  // namespace
@@ -85,9 +103,16 @@ void ScrollRect::UpdateBounds() const {
     content_bounds_ = {};
     return;
   }
-  view->SyncUpward();
-  Transform::Matrix toView = view->transform().WorldMatrix().Inverse();
-  Rect cb = BoxInSpace(*c, toView);
+  // The local positions follow the rectangles only once synced.
+  c->SyncUpward();
+  Transform::Matrix inView;
+  Rect cb;
+  if (PlacementIn(c->gameObject(), view->gameObject(), inView)) {
+    cb = BoxOf(c->GetLocalCorners(), inView);
+  } else {
+    view->SyncUpward();
+    cb = BoxOf(c->GetWorldCorners(), view->transform().WorldMatrix().Inverse());
+  }
   // Content smaller than the view counts as the view's size, placed by its pivot.
   Vec2 size = cb.size(), pos = cb.center(), pivot = c->pivot();
   Vec2 excess = view_bounds_.size() - size;

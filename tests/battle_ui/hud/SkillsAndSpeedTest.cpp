@@ -16,9 +16,11 @@
 #include "core/boot/Boot.h"
 #include "core/localization/本地化组件txt.h"
 #include "core/window_manager/Window管理器.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiQuery.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
+#include "progression/hero_skills/Comp换形技能.h"
 #include "tests/battle_ui/support/BattleUiTest.h"
 #include "tests/support/UiDriver.h"
 #include "ui/ui层.h"
@@ -181,6 +183,36 @@ TEST_F(SkillsAndSpeedTest, TheSkillWindowListsEverySkillHoldsThePauseAndAFreeUse
   Frames(5);
   EXPECT_EQ(startup::JsHelp::已形成事件().size(), after);
   EXPECT_TRUE(w->isOpen);
+}
+
+// The shapeshift button carries the hero's active skill as the hero has it;
+// a hero without one shows its first rank locked, a hero without any such
+// row no card.
+TEST_F(SkillsAndSpeedTest, TheShapeshiftCardShowsTheHerosActiveSkill) {
+  struct Case {
+    int hero, level;  // level < 0: the hero is not owned
+    bool shown, locked, learned;
+    const char* name;
+  } cases[] = {{100, 4, true, false, true, "警棍横扫"},
+               {300, 0, true, false, true, "熊猫翻滚"},
+               {200, -1, true, true, false, "篮球风暴"},
+               {999, -1, false, false, false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hero);
+    User::Instance().CurUser = c.hero;
+    User::Instance().UserLevel.clear();
+    if (c.level >= 0) User::Instance().UserLevel = {{c.hero, c.level}};
+    Start();
+    Comp换形技能* card = hud->换形天赋技能.Get(hud);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->gameObject()->activeSelf(), c.shown);
+    EXPECT_EQ(hud->已学习主动的词条 != nullptr, c.learned);
+    if (!c.shown) continue;
+    ASSERT_NE(card->技能名字.Get(card), nullptr);
+    EXPECT_EQ(card->技能名字.Get(card)->词条ID, c.name);
+    EXPECT_EQ(card->锁Obj.Get(card)->activeSelf(), c.locked);
+    EXPECT_NE(card->Icon.Get(card)->sprite(), nullptr);
+  }
 }
 
 }  // namespace

@@ -107,6 +107,34 @@ TEST_F(ScrollTest, TheWheelScrolls) {
   EXPECT_NEAR(content_->anchoredPosition().y, 60, 0.01f) << "wheel down shows what lies below";
 }
 
+// A window grows its body from nothing as it opens. While the body, and
+// the view with it, is scaled to 0 on either axis the list is filled and
+// refilled; it still opens at its top.
+TEST_F(ScrollTest, AListInsideAWindowGrowingFromNothingOpensAtItsTop) {
+  auto* body = MakeRect("Body", canvas_->gameObject(), {400, 600});
+  scroll_->gameObject()->SetParent(body->gameObject(), false);
+  for (Vec2 from : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "scale " << from.x << "," << from.y);
+    content_->set_anchoredPosition({0, 0});
+    body->set_localScale(from);
+    content_->set_sizeDelta({0, 0});
+    UiDriver::Step(2);
+    content_->set_sizeDelta({0, 1000});
+    UiDriver::Step(2);
+    for (int k = 1; k <= 10; ++k) {
+      body->set_localScale(from + (Vec2{1, 1} - from) * (k / 10.f));
+      UiDriver::Step();
+    }
+    EXPECT_NEAR(content_->anchoredPosition().y, 0, 0.01f);
+    EXPECT_FLOAT_EQ(scroll_->verticalNormalizedPosition(), 1.f);
+  }
+  // Half grown, the list still clamps at its edges.
+  body->set_localScale({0.5f, 0.5f});
+  content_->set_anchoredPosition({0, 700});
+  UiDriver::Step();
+  EXPECT_NEAR(content_->anchoredPosition().y, 600, 0.01f);
+}
+
 // ---- recycling list ----
 
 class Row : public eng::ListCellView {

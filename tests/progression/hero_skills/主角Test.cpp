@@ -8,6 +8,8 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiQuery.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
@@ -175,6 +177,47 @@ TEST_F(主角Test, AStarUpShortOfACostSpendsNothingAndLogsNoError) {
     EXPECT_EQ(UserHelp::Instance().Get主角碎片(100), c.fragments);
     EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::金币), c.gold);
     EXPECT_EQ(UserHelp::Instance().Get货币(货币枚举::灵玉), c.jade);
+  }
+}
+
+// The star-up list opens at its first step, with the window's opening
+// animation (the body grows from nothing) and without, the first time and
+// when reopened over rows taken back to the pool, and after a star-up
+// refills it.
+TEST_F(主角Test, TheStarUpListOpensAtItsFirstStep) {
+  Hold(货币枚举::金币, 100000);
+  Fragments(100, 100);
+  auto firstRowAtTop = [](主角技能界面* w, const char* when) {
+    SCOPED_TRACE(when);
+    eng::Canvas::ForceUpdateCanvases();
+    eng::GameObject* content = w->tran技能节点.Get(w);
+    ASSERT_NE(content, nullptr);
+    auto* scroll = content->parent()->GetComponent<eng::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_FALSE(w->allComp.empty());
+    const float viewTop = scroll->viewRect()->GetWorldCorners()[1].y;
+    const float rowTop = w->allComp.front()->GetComponent<eng::RectTransform>()->GetWorldCorners()[1].y;
+    EXPECT_NEAR(rowTop, viewTop, 0.5f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f, 1e-3f);
+    EXPECT_GT(scroll->contentBounds().height, scroll->viewBounds().height + 1) << "the list is long enough to scroll";
+  };
+  for (bool animated : {true, false}) {
+    SCOPED_TRACE(animated ? "animated" : "at once");
+    Animations(animated);
+    user().UserLevel = {{100, 0}};
+    for (int open = 0; open < 2; ++open) {
+      auto* w = mgr_->OpenWindow<主角技能界面>();
+      w->SetUp();
+      Frames(90);
+      firstRowAtTop(w, open == 0 ? "first open" : "reopened");
+      if (open == 0) {
+        w->升星OnClick();
+        Frames(5);
+        firstRowAtTop(w, "after a star-up");
+      }
+      w->CloseWindow();
+      Frames(90);
+    }
   }
 }
 
