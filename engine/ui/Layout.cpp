@@ -116,8 +116,8 @@ struct LayoutTree {
   uint32_t OthersBegin(size_t n) const { return n ? nodes[n - 1].others : 0; }
 };
 
-void Collect(GameObject* g, LayoutTree& out, bool elementsOnly) {
-  if (!g || !g->alive() || !g->activeInHierarchy()) return;
+// Adds the object's layout parts to the lists and closes its node.
+void CollectParts(GameObject* g, LayoutTree& out, bool elementsOnly) {
   for (auto& c : g->components()) {
     if (!Live(c.get())) continue;
     // Most components are none of these: the type's answer is remembered.
@@ -133,6 +133,11 @@ void Collect(GameObject* g, LayoutTree& out, bool elementsOnly) {
   }
   out.nodes.push_back({static_cast<uint32_t>(out.elements.size()), static_cast<uint32_t>(out.self.size()),
                        static_cast<uint32_t>(out.others.size())});
+}
+
+void Collect(GameObject* g, LayoutTree& out, bool elementsOnly) {
+  if (!g || !g->alive() || !g->activeInHierarchy()) return;
+  CollectParts(g, out, elementsOnly);
   for (size_t i = 0; i < g->children().size(); ++i) Collect(g->children()[i].get(), out, elementsOnly);
 }
 
@@ -194,21 +199,7 @@ void CollectControlled(GameObject* root, LayoutTree& out) {
   std::sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) { return a->path < b->path; });
   for (const Placed* p : order)
     if (objects.empty() || objects.back() != p->object) objects.push_back(p->object);
-  for (GameObject* g : objects) {
-    for (auto& c : g->components()) {
-      if (!Live(c.get())) continue;
-      if (MayCast<ILayoutElement>(*c))
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) out.elements.push_back(e);
-      auto* s = MayCast<ILayoutSelfController>(*c) ? dynamic_cast<ILayoutSelfController*>(c.get()) : nullptr;
-      if (s) {
-        out.self.push_back(s);
-      } else if (auto* o = MayCast<ILayoutController>(*c) ? dynamic_cast<ILayoutController*>(c.get()) : nullptr) {
-        out.others.push_back(o);
-      }
-    }
-    out.nodes.push_back({static_cast<uint32_t>(out.elements.size()), static_cast<uint32_t>(out.self.size()),
-                         static_cast<uint32_t>(out.others.size())});
-  }
+  for (GameObject* g : objects) CollectParts(g, out, false);
 }
 
 // Rebuilds nest (a fitter asking a group), so each depth keeps its own tree.
