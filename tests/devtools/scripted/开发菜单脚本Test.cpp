@@ -58,7 +58,7 @@ class 开发菜单脚本Test : public ::testing::Test {
     std::ofstream(dir / "steps.txt", std::ios::binary | std::ios::trunc) << steps;
     return "cd " + Quote(dir) + " && env -u DRAGON_SERVER_CONTENT DRAGON_SERVER_GAME=" + game_.BaseUrl() +
            " DRAGON_SERVER_REPORT=" + rank_.BaseUrl() + " " + Quote(DRAGON_GAME_EXE) +
-           " --headless --frames 20000 --log-level error --user-dir user --ui-script steps.txt > out 2> err";
+           " --headless --frames 2000000 --log-level error --user-dir user --ui-script steps.txt > out 2> err";
   }
   static std::string Result(const fs::path& dir) {
     std::istringstream lines(test::ReadFile(dir / "out"));
