@@ -20,6 +20,7 @@
 #include "engine/net/ServerConfig.h"
 #include "tests/core/support/CoreTest.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunUntil.h"
 #include "tools/content_server/ContentServer.h"
 
 namespace test {
@@ -82,7 +83,7 @@ class ContentFolder {
 // a content server on a free loopback port serving `content`, configured as
 // the game's "content" address. No built-in content unless a test names
 // one (eng::Resources::SetContentDir), so what is fetched is the server's.
-class ContentTest : public CoreTest {
+class ContentTest : public CoreTest, public FrameWaits {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
@@ -125,27 +126,6 @@ class ContentTest : public CoreTest {
     return out;
   }
   int Requests(const std::string& path) { return server_ ? server_->Requests(path) : 0; }
-
-  // Runs frames until the condition holds; the real-time cap only keeps a
-  // broken build from hanging the suite.
-  template <class Pred>
-  static bool RunUntil(Pred pred, double seconds = 20) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-  template <class T>
-  static T Finish(eng::Task<T>& t, double seconds = 20) {
-    EXPECT_TRUE(RunUntil([&] { return t.IsDone(); }, seconds)) << "never finished";
-    return t.Result();
-  }
-  static void Finish(eng::Task<>& t, double seconds = 20) {
-    EXPECT_TRUE(RunUntil([&] { return t.IsDone(); }, seconds)) << "never finished";
-  }
 
   eng::BundleStore& bundles() { return ctx().Service<eng::BundleStore>(); }
 
