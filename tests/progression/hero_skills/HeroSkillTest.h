@@ -77,12 +77,6 @@ class HeroSkillTest : public ProgressionTest {
       if (e.t1 == key) return e.t2.Get(w);
     return nullptr;
   }
-  static void Press(eng::GameObject* g) {
-    ASSERT_TRUE(eng::UiQuery::IsActive(g));
-    eng::Canvas::ForceUpdateCanvases();
-    UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(g));
-    Frames(1);
-  }
   static std::string IdOf(ZanvLocalization::本地化组件txt* t) { return t ? t->词条ID : "<none>"; }
 };
 

@@ -49,12 +49,6 @@ class 主角Test : public test::ProgressionTest {
       if (c->CurId == id) return c;
     return nullptr;
   }
-  static void Press(eng::GameObject* g) {
-    ASSERT_TRUE(eng::UiQuery::IsActive(g));
-    eng::Canvas::ForceUpdateCanvases();
-    UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(g));
-    Frames(1);
-  }
   eng::Json Saved() {
     auto j = eng::ParseJson(store().GetString("UserHc"));
     return j ? *j : eng::Json();

@@ -8,13 +8,17 @@
 #include "config/level_tables/奖励配置.h"
 #include "config/table_format/全部表格.h"
 #include "config/weapon_tables/武器配置.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiQuery.h"
 #include "player/User.h"
 #include "player/UserHelp.h"
 #include "player/player层.h"
 #include "progression/progression层.h"
 #include "progression/reward_grant/奖励Help.h"
 #include "tests/core/window/WindowFixture.h"
+#include "tests/support/UiDriver.h"
 #include "ui/localization/本地化管理器.h"
 #include "ui/localization/翻译检查.h"
 #include "ui/ui层.h"
@@ -36,6 +40,13 @@ class ProgressionTest : public WindowTest {
   }
 
   static 奖励Help& help() { return *奖励Help::Instance(); }
+  // A player's tap on the element's centre, once it is laid out; then a frame.
+  static void Press(eng::GameObject* g) {
+    ASSERT_TRUE(eng::UiQuery::IsActive(g));
+    eng::Canvas::ForceUpdateCanvases();
+    UiDriver::ClickAt(eng::UiQuery::ScreenCenterOf(g));
+    Frames(1);
+  }
   static User& user() { return User::Instance(); }
   static 奖励配置::行 Row(奖励类型 kind, int item, int count, int chance = 0) {
     auto r = std::make_shared<奖励Data>();
