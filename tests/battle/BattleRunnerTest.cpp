@@ -84,6 +84,21 @@ TEST(BattleRunnerTest, TheSameLevelSeedAndBuildGiveTheSameEventLog) {
   EXPECT_EQ(Digest(a.events), want) << "event log of `dragon " << kGoldenArgs << " --headless` changed";
 }
 
+// A level whose art arrives from the built-in content while the battle
+// runs (the dragon's bundle, the companion's): the frame at which it is
+// there may not depend on how fast the disk answered, or two runs of the
+// same seed part where the dragons start shooting at the hero.
+TEST(BattleRunnerTest, ALevelWhoseArtArrivesMidBattlePlaysTheSameEveryTime) {
+  test::TempDir dir;
+  const std::string args = "--battle 1020 --seed 1 --frames 900 --hero-policy follow --affix-policy first";
+  RunResult a = Battle(dir, "a", args);
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_NE(a.events.find("\"type\":\"hero_hit\""), std::string::npos) << "the dragons reach the hero in these frames";
+  RunResult b = Battle(dir, "b", args);
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(b.events, a.events);
+}
+
 TEST(BattleRunnerTest, ADifferentSeedMayChangeTheRunButNotItsShape) {
   test::TempDir dir;
   RunResult a = Battle(dir, "a", "--battle 1010 --seed 3 --frames 120");
