@@ -202,6 +202,11 @@ def main():
     print(table)
     Path(a.out).write_text(table + "\n", encoding="utf-8")
     print(f"{len(runs)} runs in {time.monotonic() - started:.0f} s with {a.jobs} jobs", file=sys.stderr)
+    # The shortest and longest single win, against the aim of 20 s to 4 minutes.
+    wins = sorted((res["frames"], r[2], r[3], r[5], r[6]) for r, res in results.items() if res["result"] == "win")
+    for what, (frames, level, name, policy, seed) in (("shortest", wins[0]), ("longest", wins[-1])) if wins else ():
+        print(f"{what} win: {frames / 60:.0f} s, level {level} ({name} record, affix policy {policy}, seed {seed})",
+              file=sys.stderr)
     for e in errors:
         print("error: " + e, file=sys.stderr)
     return 1 if errors else 0
