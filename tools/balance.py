@@ -10,18 +10,20 @@ at normal difficulty (see `earned_record`). Writes a table to stdout and to
 --out.
 
     tools/balance.py [--game build/release/app/dragon] [--chapters 1-5]
-                     [--seeds 3] [--jobs N] [--frames 30000] [--out balance.md]
-                     [--records fresh,earned] [--data DIR]
+                     [--seeds 3] [--fresh-seeds N] [--jobs N] [--frames 30000]
+                     [--out balance.md] [--records fresh,earned] [--data DIR]
 """
 
 import argparse
 import concurrent.futures
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -109,6 +111,21 @@ def play(game, level, seed, policy, record, frames, data_dir=None):
         return json.loads(lines[-1])
 
 
+def staged_data(data, game, into):
+    """Design data other than the shipped one, where the game finds the same
+    built-in art as with the shipped data: the game looks for it in the
+    folder "content" beside the data, and the bundles shape a battle (the
+    dragons' art, the companion), so without them the runs would play a
+    different battle from the shipped data's."""
+    content = Path(game).resolve().parent.parent / "content"
+    if not (content / ".content_pack").is_file():
+        sys.exit(f"balance: no built-in content at {content} (build the game first)")
+    staged = Path(into) / "data"
+    shutil.copytree(data, staged, symlinks=True)
+    os.symlink(content, Path(into) / "content")
+    return staged
+
+
 def parse_range(text, top):
     if not text:
         return list(range(1, top + 1))
@@ -126,6 +143,8 @@ def main():
                     help="design data the table reads; a folder other than the shipped one is also given to the game")
     ap.add_argument("--chapters", default="")
     ap.add_argument("--seeds", type=int, default=3)
+    ap.add_argument("--fresh-seeds", type=int, default=None,
+                    help="seeds of the fresh record's runs (default: --seeds); its levels lost from chapter 2 on need fewer")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     ap.add_argument("--frames", type=int, default=30000, help="frames before a run counts as not won")
     ap.add_argument("--out", default="balance.md")
@@ -149,15 +168,18 @@ def main():
             for name, record in kinds:
                 if name not in a.records.split(","):
                     continue
+                seeds = a.fresh_seeds if name == "fresh" and a.fresh_seeds is not None else a.seeds
                 for policy in ("first", "random"):
-                    for seed in range(1, a.seeds + 1):
+                    for seed in range(1, seeds + 1):
                         runs.append((c, diff, row["Id"], name, record, policy, seed))
     results = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        futures = {pool.submit(play, a.game, r[2], r[6], r[5], r[4], a.frames,
-                               None if data == ROOT / "data" else data): r for r in runs}
-        for f in concurrent.futures.as_completed(futures):
-            results[futures[f]] = f.result()
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory() as stage:
+        data_dir = None if data.resolve() == (ROOT / "data").resolve() else staged_data(data, a.game, stage)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+            futures = {pool.submit(play, a.game, r[2], r[6], r[5], r[4], a.frames, data_dir): r for r in runs}
+            for f in concurrent.futures.as_completed(futures):
+                results[futures[f]] = f.result()
 
     head = ["level", "difficulty", "record", "wins", "median s to win", "median progress at a loss"]
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
@@ -179,6 +201,12 @@ def main():
     table = "\n".join(lines)
     print(table)
     Path(a.out).write_text(table + "\n", encoding="utf-8")
+    print(f"{len(runs)} runs in {time.monotonic() - started:.0f} s with {a.jobs} jobs", file=sys.stderr)
+    # The shortest and longest single win, against the aim of 20 s to 4 minutes.
+    wins = sorted((res["frames"], r[2], r[3], r[5], r[6]) for r, res in results.items() if res["result"] == "win")
+    for what, (frames, level, name, policy, seed) in (("shortest", wins[0]), ("longest", wins[-1])) if wins else ():
+        print(f"{what} win: {frames / 60:.0f} s, level {level} ({name} record, affix policy {policy}, seed {seed})",
+              file=sys.stderr)
     for e in errors:
         print("error: " + e, file=sys.stderr)
     return 1 if errors else 0

@@ -31,7 +31,8 @@ attack are 15 % lower. Hard and nightmare multiply both by the level's
 龙血倍率 (hard 150 %, past chapter 10 170 %; nightmare about 180 % to
 chapter 10, then 12 % more a chapter to 300 %; see `dragon_blood`), as
 their extra guaranteed chests, opening affix and gold-affix caps help them
-more once the record is strong.
+more once the record is strong; the chapters the balance run found out of
+line with their neighbours have their own values.
 """
 
 import json
@@ -315,14 +316,15 @@ def dragon_blood(c):
 # Hard takes 150 % to chapter 10 and 170 % from there. Where the balance run
 # found a chapter's hard out of line with its neighbours' (won nearly as often
 # as normal, or hardly ever), its own value.
-HARD_BLOOD = {2: 135, 3: 170, 5: 130, 6: 165, 12: 155, 14: 135}
+HARD_BLOOD = {2: 135, 3: 170, 5: 115, 6: 165, 12: 120, 14: 135, 15: 160, 20: 160}
 # Nightmare: about 180 % to chapter 10 and 12 % more a chapter from there, to
 # 300 % at chapter 20, so that the earned record wins it now and then but less
 # often than hard (its extra chests, opening affix and gold-affix cap help it);
 # each chapter to 10 its own value from the balance run, the first out of a
-# fresh record's reach, and past 10 the chapters out of line with the step.
-NIGHTMARE_BLOOD = {1: 225, 2: 175, 3: 210, 4: 170, 5: 140, 6: 180, 7: 170, 8: 190, 9: 185, 10: 185,
-                   11: 215, 12: 195, 14: 190, 17: 280}
+# fresh record's reach, and past 10 the chapters out of line with the step
+# (where the step left nightmare won about as often as hard, more: 11, 15, 20).
+NIGHTMARE_BLOOD = {1: 225, 2: 175, 3: 210, 4: 170, 5: 155, 6: 180, 7: 170, 8: 190, 9: 225, 10: 185,
+                   11: 255, 12: 175, 14: 190, 15: 270, 17: 280, 20: 320}
 
 
 def level_row(c, d):

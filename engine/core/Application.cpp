@@ -17,6 +17,7 @@
 #include "engine/devmenu/DevMenuHost.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -158,6 +159,11 @@ int Application::Run(int argc, char** argv, const AppSetup& setup) {
   }
   Log::Info(std::string(headless ? "无界面运行" : "窗口运行") + ", 数据目录 " + dataDir->string() + ", 用户目录 " +
             userDir.string());
+  // A headless run with --frames steps as fast as the machine goes: the
+  // built-in content's files then arrive after however many frames the disk
+  // took, and what waits for them (a dragon's art, the companion) would start
+  // at a different frame from run to run. Each frame waits for them instead.
+  if (headless && opt.frames >= 0) ctx.Service<WebClient>().set_lockstepFiles(true);
 
   // Drawing goes to the window, or headless into an offscreen picture of the
   // game's design size, drawn only for --screenshot.

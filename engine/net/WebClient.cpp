@@ -267,6 +267,10 @@ struct WebClient::Pool {
   std::vector<WebRequestPtr> active;
   std::vector<std::thread> threads;
   std::atomic<bool> stopping{false};
+  // In lockstep the file transfers' responses wait here for the frame that
+  // hands them back, instead of the main thread's queue.
+  bool lockstep_files = false;
+  std::vector<std::pair<WebRequestPtr, WebResponse>> held;
 
   void Run() {
     while (true) {
@@ -283,7 +287,9 @@ struct WebClient::Pool {
       std::lock_guard<std::mutex> lock(m);
       // The context outlives its services, and this client waits for every
       // worker before it goes: posting here is always safe.
-      if (!stopping.load()) {
+      if (!stopping.load() && lockstep_files && r->file_) {
+        held.emplace_back(r, std::move(resp));
+      } else if (!stopping.load()) {
         ctx->PostToMainThread([r, resp = std::move(resp)]() mutable { r->Finish(std::move(resp)); });
       }
       active.erase(std::find(active.begin(), active.end(), r));
@@ -364,7 +370,41 @@ size_t WebClient::inFlight() const {
 
 void WebClient::Track(const WebRequestPtr& r) { tracked_.push_back(r); }
 
+void WebClient::set_lockstepFiles(bool on) {
+  std::lock_guard<std::mutex> lock(pool_->m);
+  pool_->lockstep_files = on;
+}
+
+bool WebClient::lockstepFiles() const {
+  std::lock_guard<std::mutex> lock(pool_->m);
+  return pool_->lockstep_files;
+}
+
+void WebClient::HandBackFileTransfers() {
+  std::vector<std::pair<WebRequestPtr, WebResponse>> ready;
+  {
+    std::unique_lock<std::mutex> lock(pool_->m);
+    const auto file = [](const WebRequestPtr& r) { return r->file_; };
+    // Off again, what it still held goes back without waiting.
+    if (pool_->lockstep_files)
+      pool_->idle.wait(lock, [&] {
+        return std::none_of(pool_->queue.begin(), pool_->queue.end(), file) &&
+               std::none_of(pool_->active.begin(), pool_->active.end(), file);
+      });
+    ready.swap(pool_->held);
+  }
+  if (ready.empty()) return;
+  // In the order they were sent, whichever worker finished first.
+  std::vector<WebRequestPtr> order;
+  for (auto& w : tracked_)
+    if (auto r = w.lock()) order.push_back(r);
+  for (const WebRequestPtr& r : order)
+    for (auto& [held, resp] : ready)
+      if (held == r) held->Finish(std::move(resp));
+}
+
 void WebClient::OnFrame() {
+  HandBackFileTransfers();
   for (auto& w : tracked_) {
     auto r = w.lock();
     if (!r || r->isDone()) continue;

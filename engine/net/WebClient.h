@@ -179,6 +179,14 @@ class WebClient {
   // Requests started and not yet handed back.
   size_t inFlight() const;
 
+  // When on, each frame waits for the file: transfers in flight and hands
+  // them back at its input phase, so a file request is answered in the frame
+  // after the one that sent it however fast the disk is: a headless run that
+  // steps as fast as it can plays the same frames with the same seed.
+  // Network requests keep running beside the frames.
+  bool lockstepFiles() const;
+  void set_lockstepFiles(bool on);
+
  private:
   struct Pool;
   // Worker side: runs one transfer to its end.
@@ -189,6 +197,7 @@ class WebClient {
   void Enqueue(const WebRequestPtr& r);
   void Track(const WebRequestPtr& r);
   void OnFrame();
+  void HandBackFileTransfers();
 
   double connect_timeout_ = kDefaultTimeout;
   double read_timeout_ = kDefaultTimeout;

@@ -84,6 +84,21 @@ TEST(BattleRunnerTest, TheSameLevelSeedAndBuildGiveTheSameEventLog) {
   EXPECT_EQ(Digest(a.events), want) << "event log of `dragon " << kGoldenArgs << " --headless` changed";
 }
 
+// A level whose art arrives from the built-in content while the battle
+// runs (the dragon's bundle, the companion's): the frame at which it is
+// there may not depend on how fast the disk answered, or two runs of the
+// same seed part where the dragons start shooting at the hero.
+TEST(BattleRunnerTest, ALevelWhoseArtArrivesMidBattlePlaysTheSameEveryTime) {
+  test::TempDir dir;
+  const std::string args = "--battle 1020 --seed 1 --frames 900 --hero-policy follow --affix-policy first";
+  RunResult a = Battle(dir, "a", args);
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_NE(a.events.find("\"type\":\"hero_hit\""), std::string::npos) << "the dragons reach the hero in these frames";
+  RunResult b = Battle(dir, "b", args);
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(b.events, a.events);
+}
+
 TEST(BattleRunnerTest, ADifferentSeedMayChangeTheRunButNotItsShape) {
   test::TempDir dir;
   RunResult a = Battle(dir, "a", "--battle 1010 --seed 3 --frames 120");
@@ -136,6 +151,44 @@ TEST(BattleRunnerTest, ADragonRowWithoutARowIsRefused) {
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("777"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "row-user"));
+}
+
+// A level reads its own difficulty's row and entries: a data set whose hard
+// and nightmare rows (and the hard and nightmare entries of every row's
+// per-difficulty lists) differ plays a normal level the same, and the hard
+// level differently.
+TEST(BattleRunnerTest, ANormalLevelPlaysTheSameWhateverTheHarderRowsHold) {
+  test::TempDir dir;
+  for (const char* name : {"shipped", "harder"})
+    std::filesystem::copy(DRAGON_TEST_DATA_DIR, dir / name, std::filesystem::copy_options::recursive);
+  const auto levels = dir / "harder" / "tables" / "关卡配置.json";
+  auto doc = eng::ParseJson(test::ReadFile(levels));
+  ASSERT_TRUE(doc);
+  for (auto& row : (*doc)["Datas"]) {
+    for (const char* list : {"龙血倍率", "金词条宝箱数量", "金色词条上限"})
+      for (size_t i = 1; i < row[list].size(); ++i) row[list][i] = row[list][i].get<int>() * 2 + 1;
+    if (row["难度"] != "普通") row["升级金色概率"] = 50;
+  }
+  {
+    const std::string text = doc->dump(1);
+    std::FILE* f = std::fopen(levels.string().c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  const auto play = [&](const char* data, const std::string& level, int frames) {
+    return Battle(dir, std::string(data) + level,
+                  "--battle " + level + " --seed 1 --frames " + std::to_string(frames) +
+                      " --hero-policy follow --affix-policy first --data-dir " + Quote(dir / data));
+  };
+  RunResult normal = play("shipped", "1020", 300), normalHarder = play("harder", "1020", 300);
+  ASSERT_EQ(normal.status, 0) << normal.err;
+  ASSERT_EQ(normalHarder.status, 0) << normalHarder.err;
+  ASSERT_FALSE(normal.events.empty());
+  EXPECT_EQ(normalHarder.events, normal.events);
+  RunResult hard = play("shipped", "1021", 120), hardHarder = play("harder", "1021", 120);
+  ASSERT_EQ(hard.status, 0) << hard.err;
+  ASSERT_EQ(hardHarder.status, 0) << hardHarder.err;
+  EXPECT_NE(hardHarder.events, hard.events) << "the changed rows reach the hard level";
 }
 
 }  // namespace

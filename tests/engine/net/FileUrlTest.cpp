@@ -108,4 +108,23 @@ TEST_F(FileUrlTest, RefusalsFailCleanly) {
   EXPECT_FALSE(t.Result().ok) << "files are only read";
 }
 
+// A headless run that steps as fast as it can waits for its files each frame:
+// a file sent in one frame is handed back in the next, however long the disk
+// takes, so the same run sees it at the same frame.
+TEST_F(FileUrlTest, InLockstepFilesArriveInTheFrameAfterTheyWereSent) {
+  Write("CDN/big", std::string(8u << 20, 'x'));
+  web().set_lockstepFiles(true);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<eng::WebRequestPtr> reqs;
+    for (const char* rel : {"/CDN/big", "/CDN/long_bailong", "/CDN/nothing", "/CDN/big"}) reqs.push_back(web().SendGet(Url(rel)));
+    Frames(1);
+    for (const auto& r : reqs) ASSERT_TRUE(r->isDone()) << r->url();
+    EXPECT_EQ(reqs[0]->response().body.size(), 8u << 20);
+    EXPECT_EQ(reqs[1]->response().body, "bundle bytes");
+    EXPECT_EQ(reqs[2]->response().status, 404);
+    EXPECT_EQ(web().inFlight(), 0u);
+  }
+}
+
 }  // namespace
