@@ -18,7 +18,7 @@
 ENG_REGISTER_COMPONENT(小怪列车)
 
 小怪列车::小怪列车(const 小怪列车& o)
-    : eng::Component(o),
+    : eng::UiDrawHost(o),
       动画形象(场景引用<eng::Image>::ForCopy(o.动画形象, o)),
       自发光形象(场景引用<eng::Image>::ForCopy(o.自发光形象, o)),
       范围(场景引用<eng::GameObject>::ForCopy(o.范围, o)) {}
@@ -166,11 +166,8 @@ void 小怪列车::受伤白光(float f, float big) { 受伤白光(f, big, !User
 void 小怪列车::受伤白光(float f, float big, bool 缩放) {
   if (受其他特效影响) return;
   c自发光.a = f;
-  if (!自发光已找) {
-    自发光_ = 自发光形象.Get(this);
-    自发光已找 = true;
-  }
-  if (自发光_) 自发光_->set_color(c自发光);
+  // The glow picture takes it when the interface pass next visits.
+  光待同步_ = true;
   // The scale reaches the hit area below: it is set on the same frames as ever.
   if (缩放) 设大小(big);
 }
@@ -220,3 +217,85 @@ void 小怪列车::递归修正Index(float intdex) {
 }
 
 eng::Image* 小怪列车::形象() const { return 动画形象.Get(this); }
+
+void 小怪列车::同步自发光() {
+  if (!光待同步_) return;
+  光待同步_ = false;
+  if (!自发光已找) {
+    自发光_ = 自发光形象.Get(this);
+    自发光已找 = true;
+  }
+  if (自发光_) 自发光_->set_color(c自发光);
+}
+
+bool 小怪列车::认形状() {
+  eng::GameObject* self = gameObject();
+  形状& k = 形状_;
+  if (!k.known) {
+    k.area = 范围.Get(this);
+    k.body = 动画形象.Get(this);
+    k.glow = 自发光形象.Get(this);
+    k.known = true;
+    k.areaComps = k.bodyComps = k.glowComps = 0;
+  }
+  // The pictures and the hit area are the segment's own for life; another
+  // object below it, or another component on them, and the pass walks it.
+  if (!k.body || k.body->gameObject()->parent() != self) return false;
+  eng::GameObject* body = k.body->gameObject();
+  eng::GameObject* glow = k.glow ? k.glow->gameObject() : nullptr;
+  eng::GameObject* area = k.area;
+  if (area && area->parent() != self) return false;
+  for (const auto& c : self->children())
+    if (c.get() != body && c.get() != area) return false;
+  const auto& under = body->children();
+  if (!under.empty() && (under.size() != 1 || under[0].get() != glow)) return false;
+  if (glow && !glow->children().empty()) return false;
+  if (area && !area->children().empty()) return false;
+  if (area && area->components().size() != k.areaComps) {
+    if (!PlainObject(*area)) return false;
+    k.areaComps = area->components().size();
+  }
+  if (body->components().size() != k.bodyComps) {
+    if (!OnlyPicture(*body, *k.body)) return false;
+    k.bodyComps = body->components().size();
+  }
+  if (glow && glow->components().size() != k.glowComps) {
+    if (!OnlyPicture(*glow, *k.glow)) return false;
+    k.glowComps = glow->components().size();
+  }
+  return true;
+}
+
+bool 小怪列车::WalkSubtree(const eng::GraphicState& st, int& order, uint64_t pass) {
+  同步自发光();
+  画身_ = 画光_ = false;
+  if (!认形状()) return false;
+  eng::GameObject* body = 形状_.body->gameObject();
+  // One order per active object, in tree order, as the walk gives them.
+  for (const auto& up : gameObject()->children()) {
+    eng::GameObject* c = up.get();
+    if (!c->alive() || !c->activeInHierarchy()) continue;
+    const int mine = order++;
+    if (c != body) continue;
+    eng::GraphicState at = st;
+    if (形状_.body->enabled() && 形状_.body->alive()) {
+      at.sort.order = mine;
+      GiveState(*形状_.body, at, pass);
+      画身_ = true;
+    }
+    eng::GameObject* glow = 形状_.glow ? 形状_.glow->gameObject() : nullptr;
+    if (glow && glow->alive() && glow->activeInHierarchy()) {
+      at.sort.order = order++;
+      if (形状_.glow->enabled() && 形状_.glow->alive()) {
+        GiveState(*形状_.glow, at, pass);
+        画光_ = true;
+      }
+    }
+  }
+  return true;
+}
+
+void 小怪列车::EmitSubtree(eng::DrawList& out) {
+  if (画身_) Emit(*形状_.body, out);
+  if (画光_) Emit(*形状_.glow, out);
+}

@@ -13,6 +13,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiDrawHost.h"
 
 namespace eng {
 class Image;
@@ -29,7 +30,12 @@ class 战场放置器;
 // that follows the head over the sampled path, a fixed number of samples
 // behind the segment in front. Consecutive segments of one carriage make up
 // that carriage.
-class 小怪列车 : public eng::Component {
+//
+// It draws its own pictures for the interface pass (a host of its
+// subtree): the pass visits the segment, not its hit area, body and glow,
+// and the body and glow reach the draw list as the quads they always made,
+// in the same order.
+class 小怪列车 : public eng::UiDrawHost {
   ENG_COMPONENT(小怪列车)
 
  public:
@@ -102,6 +108,11 @@ class 小怪列车 : public eng::Component {
   eng::Vec2 坐标() const { return 坐标_; }
   eng::Image* 形象() const;
 
+  // The interface pass's visit of the subtree (hit area, body, glow) while
+  // it has that shape; the glow takes the flash's strength here.
+  bool WalkSubtree(const eng::GraphicState& st, int& order, uint64_t pass) override;
+  void EmitSubtree(eng::DrawList& out) override;
+
  protected:
   void Awake() override;
   // Sizes the body picture to its sprite (100 pixels a unit).
@@ -115,4 +126,23 @@ class 小怪列车 : public eng::Component {
   // a flash sets it on every frame of its half second.
   eng::Image* 自发光_ = nullptr;
   bool 自发光已找 = false;
+  // The glow picture's colour lags c自发光 until the next pass: a flash
+  // writes only the segment on each of its frames.
+  bool 光待同步_ = false;
+  void 同步自发光();
+
+  // The subtree as last checked: its objects and the component counts the
+  // check saw (a change of count checks again).
+  struct 形状 {
+    eng::GameObject* area = nullptr;
+    eng::Image* body = nullptr;
+    eng::Image* glow = nullptr;
+    size_t areaComps = 0, bodyComps = 0, glowComps = 0;
+    bool known = false;
+  };
+  形状 形状_;
+  bool 认形状();
+  // What the last pass gave a state to, to draw.
+  bool 画身_ = false;
+  bool 画光_ = false;
 };

@@ -17,6 +17,7 @@ namespace eng {
 
 class Canvas;
 class RectTransform;
+class UiDrawHost;
 
 // One vertex of an element's mesh, in the element's rectangle space.
 struct UIVertex {
@@ -131,6 +132,8 @@ class Graphic : public Drawable {
   bool listedForDraw() const override { return false; }
 
  private:
+  friend class UiDrawHost;
+
   Color color_ = Color::White();
   float renderer_alpha_ = 1.f;
   bool grey_ = false;

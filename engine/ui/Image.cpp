@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,49 @@ void Image::SetNativeSize() {
   if (!rt || !sprite_) return;
   rt->set_anchorMax(rt->anchorMin());
   rt->set_sizeDelta(NativeSize());
+}
+
+void Image::EmitDraw(DrawList& out) {
+  const bool whole = type == Type::Simple || fill_amount_ >= 1.f;
+  if (!whole || preserveAspect || state().clipped) {
+    Graphic::EmitDraw(out);
+    return;
+  }
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  for (const auto& c : gameObject()->components()) {
+    const Component* k = c.get();
+    if (k == this || k == rt) continue;
+    if (dynamic_cast<const BaseMeshEffect*>(k)) {
+      Graphic::EmitDraw(out);
+      return;
+    }
+  }
+  // Every corner has the colour: an invisible one adds nothing, an odd one
+  // (not equal to itself) is the general path's mesh.
+  const Color c = DrawColor(color());
+  if (!(c == c)) {
+    Graphic::EmitDraw(out);
+    return;
+  }
+  if (!(c.a > 0)) return;
+  // The same arithmetic as PopulateMesh and the general placement.
+  const Rect r = rt->rect();
+  const Vec2 uvMin = sprite_ ? sprite_->uvMin : Vec2{0, 0};
+  const Vec2 uvMax = sprite_ ? sprite_->uvMax : Vec2{1, 1};
+  auto posAt = [&](Vec2 n) { return Vec2{r.x + n.x * r.width, r.y + n.y * r.height}; };
+  auto uvAt = [&](Vec2 n) { return Vec2{uvMin.x + (uvMax.x - uvMin.x) * n.x, uvMax.y + (uvMin.y - uvMax.y) * n.y}; };
+  const Placement pl = MakePlacement();
+  static constexpr Vec2 kCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  DrawQuad q;
+  for (int i = 0; i < 4; ++i) {
+    q.corners[i] = pl.ToSdl(posAt(kCorners[i]));
+    q.uv[i] = uvAt(kCorners[i]);
+  }
+  q.color = c;
+  q.texture = mainTexture();
+  q.sort = state().sort;
+  out.Add(q);
 }
 
 void Image::PopulateMesh(UiMesh& mesh) const {

@@ -51,6 +51,10 @@ class Image : public Graphic, public ILayoutElement {
 
  protected:
   void PopulateMesh(UiMesh& mesh) const override;
+  // A whole simple picture, unclipped and without mesh effects, goes to the
+  // list as the one quad the general path would make, without building its
+  // mesh; anything else takes the general path.
+  void EmitDraw(DrawList& out) override;
   TextureId mainTexture() const override { return sprite_ ? sprite_->texture : 0; }
 
  private:

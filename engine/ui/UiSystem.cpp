@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectOverlap.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawHost.h"
 #include "engine/ui/UiRebuildList.h"
 
 namespace eng {
@@ -41,7 +42,7 @@ std::vector<int> TreeKey(const GameObject* g, const std::vector<Scene*>& scenes)
 // type: comparing type_infos compares their names with this compiler, and
 // the pass asks for every component of every element every frame.
 // A graphic is any class derived from Graphic (the pass collects it).
-enum class Kind : uint8_t { Other, Canvas, CanvasGroup, Mask, RectTransform, Graphic };
+enum class Kind : uint8_t { Other, Canvas, CanvasGroup, Mask, RectTransform, Graphic, DrawHost };
 
 Kind KindOf(const Component& c) {
   // A tree holds few types, met again and again: a small table of the last
@@ -71,6 +72,8 @@ Kind KindOf(const Component& c) {
     k = Kind::RectTransform;
   } else if (dynamic_cast<const Graphic*>(&c)) {
     k = Kind::Graphic;
+  } else if (dynamic_cast<const UiDrawHost*>(&c)) {
+    k = Kind::DrawHost;
   }
   seen.emplace(type, k);
   slot = {type, k};
@@ -109,6 +112,11 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem& UiSystem::Get() { return Context::Current().Service<UiSystem>(); }
+
+bool UiSystem::PassIgnores(const Component& c) {
+  const Kind k = KindOf(c);
+  return k == Kind::Other || k == Kind::RectTransform;
+}
 
 Canvas* UiSystem::CanvasOn(const GameObject* g) const {
   for (auto& r : canvases_)
@@ -211,6 +219,13 @@ void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* 
 
 void UiSystem::WalkAll(const void* fn, bool (*call)(const void*, GameObject*, const GraphicState&)) const {
   int order = 0;
+  int* outer = walk_order_;
+  walk_order_ = &order;
+  struct Restore {
+    int*& at;
+    int* was;
+    ~Restore() { at = was; }
+  } restore{walk_order_, outer};
   for (Canvas* root : RootCanvases()) {
     GraphicState st;
     st.canvas = st.root = root;
@@ -234,19 +249,33 @@ void UiSystem::Prepare(bool force) {
   } cachingOff;
   for (Canvas* c : roots) LayoutRebuilder::RebuildTree(c->gameObject());
   graphics_.clear();
+  hosts_.clear();
   uint64_t pass = pass_;
   Walk([&](GameObject* g, const GraphicState& st) {
+    UiDrawHost* host = nullptr;
+    bool masked = false;
     for (auto& c : g->components()) {
       const Kind kind = KindOf(*c);
       if (kind == Kind::RectTransform) {
         static_cast<RectTransform*>(c.get())->Sync();
         continue;
       }
+      if (kind == Kind::DrawHost) {
+        if (c->enabled() && c->alive()) host = static_cast<UiDrawHost*>(c.get());
+        continue;
+      }
+      if (kind == Kind::Mask) masked = true;
       if (kind != Kind::Graphic) continue;
       if (auto* gr = static_cast<Graphic*>(c.get()); gr->enabled() && gr->alive()) {
         gr->SetState(st, pass);
         graphics_.emplace_back(gr);
       }
+    }
+    // A host lays out and later draws its own subtree (a mask on it would
+    // clip its children: those are walked as ever).
+    if (host && !masked && walk_order_ && host->WalkSubtree(st, *walk_order_, pass)) {
+      hosts_.push_back({Ref<UiDrawHost>(host), graphics_.size()});
+      return false;
     }
     return true;
   });
@@ -257,8 +286,13 @@ void UiSystem::Prepare(bool force) {
 
 void UiSystem::Collect(DrawList& out, bool forcePrepare) {
   Prepare(forcePrepare);
-  for (auto& g : graphics_)
-    if (g && g->isActiveAndEnabled()) g->CollectDraw(out, nullptr);
+  size_t h = 0;
+  for (size_t i = 0; i <= graphics_.size(); ++i) {
+    for (; h < hosts_.size() && hosts_[h].at == i; ++h)
+      if (UiDrawHost* host = hosts_[h].host.Get(); host && host->isActiveAndEnabled()) host->EmitSubtree(out);
+    if (i == graphics_.size()) break;
+    if (Graphic* g = graphics_[i].Get(); g && g->isActiveAndEnabled()) g->CollectDraw(out, nullptr);
+  }
 }
 
 }  // namespace eng

@@ -13,7 +13,9 @@ namespace eng {
 class Canvas;
 class Graphic;
 class GameObject;
+class Component;
 class RectOverlap;
+class UiDrawHost;
 
 // What a graphic inherits from the tree above it for one pass.
 struct GraphicState {
@@ -61,6 +63,10 @@ class UiSystem {
 
   void RegisterCanvas(Canvas* c);
   void UnregisterCanvas(Canvas* c);
+  // Whether the pass gives the component no role (neither a picture,
+  // canvas, canvas group, mask nor a host of its subtree's pictures).
+  static bool PassIgnores(const Component& c);
+
   void RegisterOverlap(RectOverlap* o);
   void UnregisterOverlap(RectOverlap* o);
 
@@ -73,6 +79,15 @@ class UiSystem {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<RectOverlap>> overlaps_;
   std::vector<Ref<Graphic>> graphics_;
+  // Hosts that drew their subtrees this pass: each goes before graphics_[at].
+  struct HostEntry {
+    Ref<UiDrawHost> host;
+    size_t at;
+  };
+  std::vector<HostEntry> hosts_;
+  // The running order of the walk in progress (a host advances it past its
+  // subtree).
+  mutable int* walk_order_ = nullptr;
   int64_t prepared_frame_ = -1;
   uint64_t pass_ = 0;
   bool preparing_ = false;

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
+#include "battle/dragon/龙尾.h"
+#include "battle/战场管理.h"
+#include "core/object_pool/ResourceHelp.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/battle/support/BattleTest.h"
+#include "tests/battle/support/HudStandIn.h"
+#include "tests/battle/support/TrainBuild.h"
+
+namespace {
+
+using test::CarRow;
+
+// One drawn item as the frame sorted it.
+struct Drawn {
+  eng::DrawList::Item::Kind kind = eng::DrawList::Item::Kind::Quad;
+  eng::SortKey sort;
+  eng::TextureId texture = 0;
+  eng::Color color;
+  std::vector<eng::Vec2> points;  // a quad's corners, a mesh's positions
+  std::string text;
+  bool operator==(const Drawn& o) const {
+    return kind == o.kind && sort.layer == o.sort.layer && sort.order == o.sort.order && texture == o.texture &&
+           color == o.color && points == o.points && text == o.text;
+  }
+};
+
+// The segments draw their own pictures (body, glow) for the interface pass;
+// the frame must hold exactly the items the general walk over their objects
+// makes, in the same order among the riders, heads and effects.
+class SegmentDrawTest : public test::BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    hud = eng::Seam<战场Ui接口>::Install(std::make_unique<test::HudStandIn>());
+  }
+
+  // The frame's items in draw order, laid out now (a fresh pass).
+  static std::vector<Drawn> Frame() {
+    eng::UiSystem::Get().Prepare(true);
+    auto& rs = eng::Context::Current().Service<eng::RenderSystem>();
+    rs.RenderFrame();
+    const eng::DrawList& list = rs.lastDrawList();
+    std::vector<Drawn> out;
+    for (const eng::DrawList::Item& it : list.Sorted()) {
+      Drawn d;
+      d.kind = it.kind;
+      d.sort = it.sort;
+      switch (it.kind) {
+        case eng::DrawList::Item::Kind::Quad: {
+          const eng::DrawQuad& q = list.quads()[static_cast<size_t>(it.index)];
+          d.texture = q.texture;
+          d.color = q.color;
+          d.points.assign(q.corners, q.corners + 4);
+          break;
+        }
+        case eng::DrawList::Item::Kind::Mesh: {
+          const eng::DrawMesh& m = list.meshes()[static_cast<size_t>(it.index)];
+          d.texture = m.texture;
+          d.color = m.color;
+          d.points = m.positions;
+          break;
+        }
+        case eng::DrawList::Item::Kind::Text: {
+          const eng::DrawText& t = list.texts()[static_cast<size_t>(it.index)];
+          d.color = t.color;
+          d.text = t.text;
+          d.points = {t.boxTopLeft, t.boxSize};
+          break;
+        }
+      }
+      out.push_back(std::move(d));
+    }
+    return out;
+  }
+
+  // Every segment of the battle's heads (the visible tails too).
+  std::vector<小怪列车*> Segments() const {
+    std::vector<小怪列车*> out;
+    for (龙头* h : 战场管理::GetInstance()->all龙头) {
+      for (小怪列车* s : h->all列车s) out.push_back(s);
+      if (h->跟着龙尾) out.push_back(h->跟着龙尾);
+    }
+    return out;
+  }
+
+  // The frame as the general walk makes it: the segments, as hosts turned
+  // off, are walked object by object.
+  std::vector<Drawn> WalkedFrame() {
+    const std::vector<小怪列车*> segs = Segments();
+    for (小怪列车* s : segs) s->set_enabled(false);
+    std::vector<Drawn> walked = Frame();
+    for (小怪列车* s : segs) s->set_enabled(true);
+    return walked;
+  }
+
+  void ExpectSameAsWalked(const char* when) {
+    const std::vector<Drawn> hosted = Frame();
+    const std::vector<Drawn> walked = WalkedFrame();
+    ASSERT_EQ(hosted.size(), walked.size()) << when;
+    for (size_t i = 0; i < hosted.size(); ++i)
+      ASSERT_TRUE(hosted[i] == walked[i]) << when << ": item " << i << " of " << hosted.size() << " (order "
+                                          << hosted[i].sort.order << " against " << walked[i].sort.order << ")";
+  }
+
+  // Quads of this picture's texture centred on its place now.
+  static int QuadsAt(const std::vector<Drawn>& frame, const eng::Image* picture) {
+    const eng::Vec2 want =
+        eng::Canvas::Of(picture->gameObject())->WorldToScreenPoint(picture->rectTransform()->position());
+    int n = 0;
+    for (const Drawn& d : frame)
+      if (d.kind == eng::DrawList::Item::Kind::Quad && d.texture == picture->sprite()->texture) {
+        const eng::Vec2 mid = (d.points[0] + d.points[2]) * 0.5f;
+        if (std::abs(mid.x - want.x) < 0.5f && std::abs((1280 - mid.y) - want.y) < 0.5f) ++n;
+      }
+    return n;
+  }
+
+  eng::Seam<战场Ui接口>::Registration hud;
+};
+
+TEST_F(SegmentDrawTest, TheFrameHoldsTheWalksItemsInItsOrderWithRidersHeadsAndFlashes) {
+  战场管理* b = Battle();
+  // Chests give riders (drawn over their segments), the head its own pictures.
+  龙头* h = test::LaidOutHead(b, {CarRow(1000, "初级宝箱"), CarRow(1000), CarRow(1000, "高级宝箱")}, 4, 2, Line(3000));
+  Frames(2);
+  ASSERT_GE(h->龙龙车厢.size(), 3u);
+  ExpectSameAsWalked("at rest");
+  // A hit carriage's flash: its glows show and its segments swell.
+  车厢* hit = h->龙龙车厢[1];
+  hit->受伤(nullptr, 1, false, true, false, 0);
+  Frames(12);
+  ASSERT_TRUE(hit->受伤动画中);
+  ExpectSameAsWalked("during a flash");
+  // A dying carriage's explosion and the train closing up.
+  h->龙龙车厢[0]->受伤(nullptr, 5000, false, true, false, 0);
+  Frames(3);
+  ExpectSameAsWalked("after a carriage died");
+}
+
+TEST_F(SegmentDrawTest, AFlashingCarriagesGlowsShowWithItsStrengthAndGoWhenItEnds) {
+  战场管理* b = Battle();
+  龙头* h = test::LaidOutHead(b, {CarRow(1000), CarRow(1000)}, 4, 2, Line(3000));
+  Frames(2);
+  车厢* hit = h->龙龙车厢[0];
+  车厢* other = h->龙龙车厢[1];
+  auto glowQuads = [](const std::vector<Drawn>& frame, 车厢* car) {
+    std::vector<const Drawn*> out;
+    for (小怪列车* s : car->All小怪) {
+      const eng::Image* glow = s->自发光形象.Get(s);
+      if (!glow) continue;
+      for (const Drawn& d : frame)
+        if (d.kind == eng::DrawList::Item::Kind::Quad && glow->sprite() && d.texture == glow->sprite()->texture)
+          if (eng::RectTransform* rt = glow->rectTransform()) {
+            // Its place on screen: the centre of its quad over the glow's centre.
+            const eng::Vec2 mid = (d.points[0] + d.points[2]) * 0.5f;
+            const eng::Vec2 want = eng::Canvas::Of(glow->gameObject())->WorldToScreenPoint(rt->position());
+            if (std::abs(mid.x - want.x) < 0.5f && std::abs((1280 - mid.y) - want.y) < 0.5f) out.push_back(&d);
+          }
+    }
+    return out;
+  };
+  std::vector<Drawn> frame = Frame();
+  EXPECT_TRUE(glowQuads(frame, hit).empty()) << "no glow before the hit";
+  hit->受伤(nullptr, 1, false, true, false, 0);
+  Frames(15);  // a quarter second in: halfway up
+  frame = Frame();
+  const auto shown = glowQuads(frame, hit);
+  ASSERT_EQ(shown.size(), hit->All小怪.size()) << "every segment of the hit carriage glows";
+  for (const Drawn* d : shown) EXPECT_FLOAT_EQ(d->color.a, hit->All小怪[0]->c自发光.a);
+  EXPECT_GT(shown.front()->color.a, 0.3f);
+  EXPECT_TRUE(glowQuads(frame, other).empty()) << "the other carriage was not hit";
+  Frames(20);
+  ASSERT_FALSE(hit->受伤动画中);
+  EXPECT_TRUE(glowQuads(Frame(), hit).empty()) << "the flash has ended";
+}
+
+TEST_F(SegmentDrawTest, ASegmentBackInItsPoolLeavesTheFrameAndReturnsWhenTakenAgain) {
+  战场管理* b = Battle();
+  龙头* h = test::LaidOutHead(b, {CarRow(1000), CarRow(1000)}, 4, 2, Line(3000));
+  Frames(2);
+  车厢* car = h->龙龙车厢[1];
+  小怪列车* seg = car->All小怪.back();
+  const eng::Image* body = seg->形象();
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(body->sprite(), nullptr);
+  ASSERT_EQ(QuadsAt(Frame(), body), 1) << "the segment's body quad";
+  // Back in the pool: gone from the frame.
+  const eng::Vec2 place = seg->transform().position();
+  car->All小怪.pop_back();
+  if (seg->上辆车) seg->上辆车->下辆车 = seg->下辆车;
+  if (seg->下辆车) seg->下辆车->上辆车 = seg->上辆车;
+  std::erase(h->all列车s, seg);
+  seg->回收();
+  EXPECT_FALSE(seg->gameObject()->activeInHierarchy());
+  EXPECT_EQ(QuadsAt(Frame(), body), 0) << "a pooled segment draws nothing";
+  ExpectSameAsWalked("with a segment in the pool");
+  // Taken again from the pool into the carriage: drawn again.
+  小怪列车* again = ResourceHelp::Instance()->F创建<小怪列车>("小怪列车", b->列车模版.Get(b), car->gameObject(), false);
+  ASSERT_EQ(again, seg) << "the pool hands the same segment back";
+  again->SetUp(car);
+  again->transform().set_position(place);
+  EXPECT_EQ(QuadsAt(Frame(), again->形象()), 1) << "the segment's body is in the frame again";
+  ExpectSameAsWalked("with the segment back on the road");
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MeshEffects.h"
+#include "engine/ui/UiDrawHost.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+// A host of one picture below it, at a fixed path, as a segment hosts its
+// body: it hands the picture its state when the subtree is just that.
+class 一图宿主 : public eng::UiDrawHost {
+ public:
+  eng::Image* picture = nullptr;
+  bool refuse = false;
+  int walks = 0;
+  bool WalkSubtree(const eng::GraphicState& st, int& order, uint64_t pass) override {
+    ++walks;
+    given = false;
+    eng::GameObject* self = gameObject();
+    if (refuse || self->children().size() != 1 || self->children()[0].get() != picture->gameObject()) return false;
+    if (!picture->gameObject()->children().empty() || !OnlyPicture(*picture->gameObject(), *picture)) return false;
+    if (!picture->gameObject()->activeInHierarchy()) return true;
+    eng::GraphicState at = st;
+    at.sort.order = order++;
+    if (picture->enabled()) {
+      GiveState(*picture, at, pass);
+      given = true;
+    }
+    return true;
+  }
+  void EmitSubtree(eng::DrawList& out) override {
+    if (given) Emit(*picture, out);
+  }
+
+ private:
+  bool given = false;
+};
+
+struct Item {
+  int layer = 0, order = 0;
+  std::vector<eng::Vec2> points;  // a quad's corners, a mesh's positions
+  eng::Color color;
+  bool operator==(const Item& o) const = default;
+};
+
+class UiDrawHostTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ctx().Service<eng::RenderSystem>().UseNoDraw({720, 1280});
+  }
+  static std::vector<Item> Frame() {
+    eng::UiSystem::Get().Prepare(true);
+    auto& rs = eng::Context::Current().Service<eng::RenderSystem>();
+    rs.RenderFrame();
+    std::vector<Item> out;
+    const eng::DrawList& list = rs.lastDrawList();
+    for (const auto& it : list.Sorted()) {
+      Item i;
+      i.layer = it.sort.layer;
+      i.order = it.sort.order;
+      if (it.kind == eng::DrawList::Item::Kind::Quad) {
+        const eng::DrawQuad& q = list.quads()[static_cast<size_t>(it.index)];
+        i.points.assign(q.corners, q.corners + 4);
+        i.color = q.color;
+      } else if (it.kind == eng::DrawList::Item::Kind::Mesh) {
+        const eng::DrawMesh& m = list.meshes()[static_cast<size_t>(it.index)];
+        i.points = m.positions;
+        i.color = m.colors.empty() ? m.color : m.colors.back();
+      }
+      out.push_back(std::move(i));
+    }
+    return out;
+  }
+};
+
+// Behind and in front of three hosts, under a fading group: the frame
+// with the hosts drawing is the frame the walk makes with the hosts off,
+// order by order, whatever the hosts' pictures are doing.
+TEST_F(UiDrawHostTest, AHostsPicturesSortAsTheWalkWouldPlaceThem) {
+  eng::Canvas* canvas = MakeCanvas();
+  eng::GameObject* root = canvas->gameObject();
+  MakeElement<eng::Image>("后面", root, {300, 300});
+  eng::GameObject* group = MakeRect("组", root, {400, 400})->gameObject();
+  group->AddComponent<eng::CanvasGroup>()->set_alpha(0.5f);
+  std::vector<一图宿主*> hosts;
+  for (int k = 0; k < 3; ++k) {
+    auto* host = MakeElement<一图宿主>("宿主", group, {40, 40}, {60.f * k, 10});
+    host->picture = MakeElement<eng::Image>("图", host->gameObject(), {30, 20}, {3, 4});
+    host->picture->set_color({1, 0.5f, 0.25f, 1});
+    hosts.push_back(host);
+  }
+  MakeElement<eng::Image>("前面", root, {100, 100}, {20, 20});
+  struct Case {
+    const char* what;
+    void (*change)(std::vector<一图宿主*>&);
+    size_t items;
+  };
+  const Case cases[] = {
+      {"all shown", [](std::vector<一图宿主*>&) {}, 5},
+      {"a picture hidden", [](std::vector<一图宿主*>& h) { h[0]->picture->gameObject()->SetActive(false); }, 4},
+      {"a picture disabled", [](std::vector<一图宿主*>& h) { h[1]->picture->set_enabled(false); }, 3},
+      {"a host gone inactive", [](std::vector<一图宿主*>& h) { h[2]->gameObject()->SetActive(false); }, 2},
+      {"pictures back, one turned and scaled",
+       [](std::vector<一图宿主*>& h) {
+         for (auto* x : h) {
+           x->gameObject()->SetActive(true);
+           x->picture->gameObject()->SetActive(true);
+           x->picture->set_enabled(true);
+         }
+         h[1]->transform().set_localRotation(30);
+         h[1]->transform().set_localScale({-1, 1.5f});
+       },
+       5},
+      // Not in its shape: the walk takes its subtree, the frame is the same.
+      {"a host refusing", [](std::vector<一图宿主*>& h) { h[0]->refuse = true; }, 5},
+      {"a picture with a mesh effect (its own mesh)",
+       [](std::vector<一图宿主*>& h) { h[2]->picture->gameObject()->AddComponent<eng::VertexGradient>(); }, 5},
+  };
+  for (const Case& c : cases) {
+    c.change(hosts);
+    const int walksBefore = hosts[0]->walks;
+    const std::vector<Item> hosted = Frame();
+    EXPECT_GT(hosts[0]->walks, walksBefore) << c.what << ": the pass asked the host";
+    for (auto* h : hosts) h->set_enabled(false);
+    const std::vector<Item> walked = Frame();
+    for (auto* h : hosts) h->set_enabled(true);
+    EXPECT_EQ(hosted.size(), c.items) << c.what;
+    ASSERT_EQ(hosted.size(), walked.size()) << c.what;
+    for (size_t i = 0; i < hosted.size(); ++i)
+      EXPECT_TRUE(hosted[i] == walked[i]) << c.what << ": item " << i << " order " << hosted[i].order << " against "
+                                          << walked[i].order;
+  }
+}
+
+}  // namespace
