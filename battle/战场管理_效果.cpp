@@ -109,7 +109,9 @@ eng::Task<> 战场管理::排队大爆炸(eng::Vec2 携带pos, int key) {
 }
 
 void 战场管理::车厢爆血(eng::Transform* 车, 车厢* 车厢, int 攻击力, bool 暴击, int 克制) {
-  eng::Seam<爆血管理器接口>::Get().GetOne爆血(车, 攻击力, 车厢 ? 车厢->唯一ID : std::string(), 暴击, 克制, false, 0);
+  // Both sides name a string, so the carriage's key is passed, not copied.
+  static const std::string 无;
+  eng::Seam<爆血管理器接口>::Get().GetOne爆血(车, 攻击力, 车厢 ? 车厢->唯一ID : 无, 暴击, 克制, false, 0);
 }
 
 void 战场管理::主角爆血(eng::Transform* 车, int 攻击力, bool, int) {

@@ -30,6 +30,12 @@ void BaseBuff::智能补充时间(float 武器无敌时间) {
   if (武器无敌时间 > 多久后回收) 多久后回收 = 武器无敌时间;
 }
 
+bool BaseBuff::有人记录() { return 战斗日志::当前() != nullptr; }
+
+void BaseBuff::记日志(const char* what) const {
+  if (有人记录()) 记日志(what, eng::Json::object());
+}
+
 void BaseBuff::记日志(const char* what, eng::Json extra) const {
   战斗日志* log = 战斗日志::当前();
   if (!log) return;

@@ -58,5 +58,9 @@ class BaseBuff {
   bool 有持有者() const { return 车 || 主角 || 龙; }
   // One line of the battle's event record about this effect ("added",
   // "refreshed", "recycled", "ended", "ticked"); nothing while nobody listens.
-  void 记日志(const char* what, eng::Json extra = eng::Json::object()) const;
+  // The details are built by the caller, so a caller with details asks
+  // 有人记录 first: a tick must not build a record nobody reads.
+  void 记日志(const char* what) const;
+  void 记日志(const char* what, eng::Json extra) const;
+  static bool 有人记录();
 };

@@ -29,6 +29,12 @@ std::vector<Buff容器::指针> Buff容器::检查Buff(const std::string& key) c
   return out;
 }
 
+bool Buff容器::有Buff(std::string_view key) const {
+  for (const auto& e : 项_)
+    if (e.b && e.b->激活 && e.b->buff名 == key) return true;
+  return false;
+}
+
 std::vector<Buff容器::指针> Buff容器::Get类型Buff(影响类型 type) const {
   std::vector<指针> out;
   for (const auto& e : 项_)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,8 @@ class Buff容器 {
 
   // Active effects of the key, in list order.
   std::vector<指针> 检查Buff(const std::string& key) const;
+  // Whether an active effect of that key is held (检查Buff without its list).
+  bool 有Buff(std::string_view key) const;
   // Active effects of class T (or a subclass), any key.
   template <class T>
   std::vector<std::shared_ptr<T>> 检查Buff() const {

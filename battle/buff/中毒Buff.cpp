@@ -17,7 +17,7 @@ void 中毒Buff::中毒执行() {
   }
   Common::冷却触发事件(间隔伤害, cur计时2, [&该伤] { 该伤 = true; }, true);
   if (该伤 && 车) {
-    记日志("ticked", {{"amount", 伤害}});
+    if (有人记录()) 记日志("ticked", {{"amount", 伤害}});
     车->受伤(nullptr, 伤害, false, true, false, 克制);
   }
 }

@@ -47,7 +47,7 @@ void 流血Buff::中毒执行() {
   }
   if (--伤害几次 <= 0) 开始中毒 = false;
   if (车) {
-    记日志("ticked", {{"amount", d}, {"left", 伤害几次}});
+    if (有人记录()) 记日志("ticked", {{"amount", d}, {"left", 伤害几次}});
     车->受伤(nullptr, d, false, true, false, 克制);
   }
 }

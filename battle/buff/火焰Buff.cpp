@@ -40,7 +40,7 @@ void 火焰Buff::中毒执行() {
     ++cur叠加上限;
   }
   if (车) {
-    记日志("ticked", {{"amount", d}});
+    if (有人记录()) 记日志("ticked", {{"amount", d}});
     车->受伤(nullptr, d, false, true, false, 克制);
   }
 }

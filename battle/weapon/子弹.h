@@ -189,6 +189,9 @@ class 子弹 : public eng::Component, public eng::TriggerHandler2D, public ITrig
   // a delay the bullets come 延迟 seconds of game time apart).
   template <class T>
   void 子弹触发分裂(const std::string& path, 小怪列车* 怪, 车厢* 车, float 延迟 = 0);
+  // Whether 子弹触发分裂 would split now: a caller building the path asks
+  // first, so a hit that cannot split builds no string.
+  bool 会分裂() const { return 分裂数量 > 0 && !基类触发分裂; }
   template <class T>
   T* 执行分裂(const std::string& path, 小怪列车* 小怪, 车厢* 车) {
     return static_cast<T*>(执行分裂(path, 小怪, 车, 子弹类型::Of<T>()));

@@ -37,8 +37,12 @@ void 爆血管理器::Awake() { eng::Context::Current().Service<当前爆血>().
 
 void 爆血管理器::OnDestroy() {
   if (auto* s = eng::Context::Current().FindService<当前爆血>(); s && s->实例.Get() == this) s->实例 = nullptr;
+  // Labels under an object being destroyed now go with it: a teardown
+  // queues none of its thousands again.
+  eng::Context& ctx = eng::Context::Current();
   for (auto& r : 暴血的缓存)
-    if (r && r->comp) eng::Destroy(r->comp->gameObject());
+    if (r && r->comp)
+      if (eng::GameObject* label = r->comp->gameObject(); !ctx.IsBeingDestroyed(label)) eng::Destroy(label);
   暴血的缓存.clear();
 }
 

@@ -233,8 +233,17 @@ void Context::DestroyNow(Component* c) {
   }
 }
 
+bool Context::IsBeingDestroyed(const GameObject* g) const {
+  if (destroying_.empty()) return false;
+  for (; g; g = g->parent())
+    for (const GameObject* root : destroying_)
+      if (g == root) return true;
+  return false;
+}
+
 void Context::DestroyNow(GameObject* g) {
   if (!g || !g->alive()) return;
+  destroying_.push_back(g);
   // OnDisable for the whole subtree first, then OnDestroy, as objects leave.
   g->ForEachDescendant(
       [](GameObject* o) {
@@ -251,6 +260,7 @@ void Context::DestroyNow(GameObject* g) {
         TreeClock::Tick();
       },
       true);
+  destroying_.pop_back();
   std::unique_ptr<GameObject> owned = g->Detach();
   owned.reset();
 }

@@ -129,6 +129,9 @@ class Context {
   void QueueDestroy(GameObject* g);
   void QueueDestroy(Component* c);
   size_t behaviourCount() const { return registered_count_; }
+  // Whether the object goes with a subtree whose destroy is running now
+  // (its OnDisable / OnDestroy pass): a destroy queued for it adds nothing.
+  bool IsBeingDestroyed(const GameObject* g) const;
 
  private:
   struct ServiceEntry {
@@ -185,6 +188,8 @@ class Context {
   std::mutex main_thread_mutex_;
   std::vector<std::function<void()>> main_thread_queue_;
   bool tearing_down_ = false;
+  // The roots of the subtree destroys running now (nested by callbacks).
+  std::vector<const GameObject*> destroying_;
 };
 
 }  // namespace eng

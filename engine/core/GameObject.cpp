@@ -174,22 +174,21 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
-  std::vector<std::unique_ptr<GameObject>>* list = nullptr;
-  if (parent_) {
-    list = &parent_->children_;
-  } else if (scene_) {
-    list = &scene_->roots_;
-  }
   std::unique_ptr<GameObject> self;
-  if (list) {
-    // From the back: teardown takes the last object first, and the objects
-    // most often moved or destroyed are the ones made last.
-    auto rit = std::find_if(list->rbegin(), list->rend(), [&](auto& p) { return p.get() == this; });
-    if (rit != list->rend()) {
+  // From the back: teardown takes the last object first, and the objects
+  // most often moved or destroyed are the ones made last.
+  auto take = [&](auto& list) {
+    auto rit = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == this; });
+    if (rit != list.rend()) {
       auto it = std::next(rit).base();
       self = std::move(*it);
-      list->erase(it);
+      list.erase(it);
     }
+  };
+  if (parent_) {
+    take(parent_->children_);
+  } else if (scene_) {
+    take(scene_->roots_);
   }
   parent_ = nullptr;
   transform_.MarkChanged();

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -24,6 +25,11 @@ class Scene;
 // keeps Ref handles, which go null when the object is destroyed.
 class GameObject : public Object {
  public:
+  // Most objects hold a child or two and one or two components: their lists
+  // come from the small-block pools too.
+  using ChildList = std::vector<std::unique_ptr<GameObject>, SmallBlockAllocator<std::unique_ptr<GameObject>>>;
+  using ComponentList = std::vector<std::unique_ptr<Component>, SmallBlockAllocator<std::unique_ptr<Component>>>;
+
   // Creates an object in the active scene, or under the parent when given.
   static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
   // Clones a live object with its children and components, named with
@@ -133,10 +139,10 @@ class GameObject : public Object {
       for (T* t : g->GetComponents<T>()) out.push_back(t);
     return out;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
   // Changes whenever a component is added to or removed from the object.
   uint32_t componentsVersion() const { return components_version_; }
-  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  const ChildList& children() const { return children_; }
 
  private:
   friend class Component;
@@ -159,8 +165,8 @@ class GameObject : public Object {
   bool active_in_hierarchy_ = false;  // true once placed in a loaded scene under active parents
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ChildList children_;
+  ComponentList components_;
   uint32_t components_version_ = 0;
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+
+#include "engine/core/SmallBlocks.h"
 
 namespace eng {
 
@@ -10,8 +14,8 @@ namespace eng {
 // watch. The token dies when the object is destroyed by the engine.
 class Object {
  public:
-  Object() : life_(std::make_shared<char>(0)) {}
-  Object(const Object& o) : name_(o.name_), life_(std::make_shared<char>(0)) {}
+  Object() : life_(NewToken()) {}
+  Object(const Object& o) : name_(o.name_), life_(NewToken()) {}
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
 
@@ -29,6 +33,15 @@ class Object {
   // it still holds.
   static uint64_t StructureClock() { return structure_clock_; }
 
+  // Objects, components and their life tokens come from the small-block
+  // pools: a battle makes and frees them by the ten thousand.
+  static void* operator new(std::size_t n) { return SmallBlocks::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { SmallBlocks::Give(p, n); }
+  static void* operator new(std::size_t n, std::align_val_t a) { return ::operator new(n, a); }
+  static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { ::operator delete(p, a); }
+  static void* operator new(std::size_t, void* at) noexcept { return at; }
+  static void operator delete(void*, void*) noexcept {}
+
  protected:
   friend class Context;
   friend class GameObject;
@@ -43,6 +56,7 @@ class Object {
   bool destroy_pending_ = false;
 
  private:
+  static std::shared_ptr<void> NewToken() { return std::allocate_shared<char>(SmallBlockAllocator<char>{}, 0); }
   static inline uint64_t structure_clock_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SmallBlocks.h"
+
 namespace eng {
 
 class GameObject;
@@ -16,7 +18,9 @@ class Scene {
   Scene(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  // The same list type as an object's children (GameObject::ChildList).
+  using RootList = std::vector<std::unique_ptr<GameObject>, SmallBlockAllocator<std::unique_ptr<GameObject>>>;
+  const RootList& roots() const { return roots_; }
   int rootCount() const { return static_cast<int>(roots_.size()); }
 
   // Takes a detached object as a new root (last sibling) and activates it.
@@ -28,7 +32,7 @@ class Scene {
   friend class GameObject;
   friend class SceneManager;
   std::string name_;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  RootList roots_;
 };
 
 }  // namespace eng

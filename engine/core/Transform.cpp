@@ -68,12 +68,27 @@ float Transform::rotation() const {
   float r = 0;
   bool mirrored = false;
   // Walk from this object up, applying each parent's rotation on top.
+  // The chain sits on the stack (a heap list only past 32 levels): read
+  // every frame by bullets, cameras and skeletons, so it must not allocate.
   const Transform* t = this;
-  std::vector<const Transform*> chain;
-  for (; t; t = t->ParentTransform()) chain.push_back(t);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    r += mirrored ? -(*it)->local_rotation_ : (*it)->local_rotation_;
-    if ((*it)->local_scale_.x * (*it)->local_scale_.y < 0) mirrored = !mirrored;
+  constexpr size_t kInline = 32;
+  const Transform* inlineChain[kInline];
+  std::vector<const Transform*> deep;
+  size_t n = 0;
+  for (; t; t = t->ParentTransform()) {
+    if (n < kInline) {
+      inlineChain[n] = t;
+    } else {
+      if (deep.empty()) deep.assign(inlineChain, inlineChain + kInline);
+      deep.push_back(t);
+    }
+    ++n;
+  }
+  const Transform* const* chain = deep.empty() ? inlineChain : deep.data();
+  for (size_t i = n; i-- > 0;) {
+    const Transform* c = chain[i];
+    r += mirrored ? -c->local_rotation_ : c->local_rotation_;
+    if (c->local_scale_.x * c->local_scale_.y < 0) mirrored = !mirrored;
   }
   return r;
 }

@@ -52,7 +52,7 @@ void 乾坤圈子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   const int damage = 检查属性克制(专属->火焰伤害 * static_cast<float>(攻击), 车, 克制);
   if (damage <= 0) return;
   const float life = 专属->火焰时长, period = 专属->火焰间隔;
-  if (车->检查Buff("乾坤圈火焰伤害").empty()) {
+  if (!车->收到的Buff.有Buff("乾坤圈火焰伤害")) {
     auto burn = std::make_shared<火焰Buff>("乾坤圈火焰伤害");
     burn->SetUp(life, damage, period, 车->check特效s("乾坤圈火焰伤害") ? nullptr : 火焰特效.Get(this));
     burn->Set克制(克制);

@@ -38,8 +38,10 @@ void 手枪子弹::子弹打中我(小怪列车* 小怪, 车厢* 车) {
   eng::Ref<手枪子弹> self(this);
   // Without a pistol (the flying sword's formation swords) it splits into
   // copies of its own template.
-  const std::string path = 手枪 ? 手枪->Get子弹路径() + "分裂" : gameObject()->name();
-  子弹触发分裂<手枪子弹>(path, 小怪, 车, 0);
+  if (会分裂()) {
+    const std::string path = 手枪 ? 手枪->Get子弹路径() + "分裂" : gameObject()->name();
+    子弹触发分裂<手枪子弹>(path, 小怪, 车, 0);
+  }
   if (!self) return;
   子弹::子弹打中我(小怪, 车);
   if (self && !触发寒冰之力) 寒冰之力触发(车);

@@ -114,7 +114,7 @@ void 篮球::发射旋风篮球() {
 void 篮球::灼烧(子弹* b, 车厢* 车, const eng::GameObject* 火焰特效, float 火焰伤害间隔) const {
   if (!火焰篮球 || !b || !车 || 车->死亡()) return;
   const auto damage = static_cast<std::int32_t>(灼烧伤害 * static_cast<float>(b->攻击));
-  if (!车->检查Buff("篮球火焰").empty()) {
+  if (车->收到的Buff.有Buff("篮球火焰")) {
     车->重置Buff<火焰Buff>("篮球火焰", [&](火焰Buff& e) {
       e.持续几秒 = 灼烧时间;
       e.伤害 = damage;

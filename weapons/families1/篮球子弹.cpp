@@ -41,8 +41,10 @@ void 篮球子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   eng::Ref<篮球子弹> self(this);
   子弹::子弹打中我(怪, 车);
   if (!self) return;
-  const std::string path = (球 ? 球->Get子弹路径() : gameObject()->name()) + "分裂";
-  子弹触发分裂<篮球子弹>(path, 怪, 车, 0);
+  if (会分裂()) {
+    const std::string path = (球 ? 球->Get子弹路径() : gameObject()->name()) + "分裂";
+    子弹触发分裂<篮球子弹>(path, 怪, 车, 0);
+  }
   if (!self || 已经销毁) return;
   if (!分裂子弹) {
     处理子弹反弹(this, 怪);

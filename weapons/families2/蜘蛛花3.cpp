@@ -102,7 +102,7 @@ void 蜘蛛花3::排序子弹() {
 }
 
 void 蜘蛛花3::处理攻击事件(车厢* c) {
-  if (!命中减速 || !c || !c->检查Buff("蜘蛛花减速").empty()) return;
+  if (!命中减速 || !c || c->收到的Buff.有Buff("蜘蛛花减速")) return;
   auto slow = std::make_shared<减速buff>("蜘蛛花减速");
   slow->SetUp(减速幅度, 减速时间);
   c->AddBuff(slow);

@@ -144,6 +144,33 @@ TEST_F(DamageNumbersTest, TheEndOfABattleDropsEveryLabelAndPerformanceModeShowsN
   UserHelp::Instance().频繁Get性能 = false;
 }
 
+// The labels waiting for reuse go with their manager: destroyed with it when
+// it goes alone, and with the subtree when its object goes.
+TEST_F(DamageNumbersTest, WaitingLabelsGoWithTheManagerAloneOrWithItsObject) {
+  for (bool whole : {false, true}) {
+    爆血管理器* m = Manager();
+    eng::GameObject* canvas = m->gameObject()->parent();
+    eng::GameObject* car = Place("车");
+    m->GetOne爆血(&car->transform(), 10, "a", false, 0, false, 0);
+    m->GetOne爆血(&car->transform(), 10, "b", false, 0, false, 0);
+    Frames(25);
+    ASSERT_EQ(m->暴血的缓存.size(), 2u) << whole;
+    std::vector<eng::Ref<eng::GameObject>> labels;
+    for (auto& r : m->暴血的缓存) labels.emplace_back(r->comp->gameObject());
+    eng::Ref<eng::GameObject> object(m->gameObject());
+    if (whole) {
+      eng::Destroy(canvas);
+    } else {
+      eng::Destroy(m);
+    }
+    Frames(1);
+    EXPECT_EQ(static_cast<bool>(object), !whole);
+    for (auto& l : labels) EXPECT_FALSE(l) << whole;
+    if (!whole) eng::Destroy(canvas);
+    Frames(1);
+  }
+}
+
 TEST_F(DamageNumbersTest, ACountUpEasesToItsTargetAndANewOneReplacesIt) {
   eng::GameObject* g = eng::GameObject::Create("值");
   auto* n = g->AddComponent<图片数值>();
