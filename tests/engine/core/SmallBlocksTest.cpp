@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Context.h"
@@ -71,6 +72,34 @@ TEST_F(PooledObjectTest, TeardownGivesEveryBlockBack) {
     eng::Context::Reset();
     EXPECT_EQ(eng::SmallBlocks::Outstanding(), empty) << "round " << r;
   }
+}
+
+// A worker thread dropping the last handle to a destroyed object's life
+// token gives its block back off the main thread: the block waits aside and
+// serves the main thread later, and nothing is lost or handed out twice.
+TEST_F(PooledObjectTest, ABlockGivenBackOnAnotherThreadServesTheMainThreadLater) {
+  const size_t before = eng::SmallBlocks::Outstanding();
+  std::vector<eng::Ref<eng::GameObject>> handles;
+  for (int i = 0; i < 200; ++i) {
+    eng::GameObject* g = eng::GameObject::Create("short-lived");
+    handles.emplace_back(g);
+    eng::DestroyImmediate(g);
+  }
+  std::thread worker([h = std::move(handles)]() mutable { h.clear(); });
+  worker.join();
+  EXPECT_EQ(eng::SmallBlocks::Outstanding(), before);
+  // Blocks of every pooled size taken on a worker come back on the main thread.
+  std::vector<std::pair<void*, size_t>> taken;
+  std::thread maker([&taken] {
+    for (size_t n = 8; n <= eng::SmallBlocks::Largest(); n += 40) taken.emplace_back(eng::SmallBlocks::Take(n), n);
+  });
+  maker.join();
+  for (auto [p, n] : taken) eng::SmallBlocks::Give(p, n);
+  EXPECT_EQ(eng::SmallBlocks::Outstanding(), before);
+  std::vector<eng::GameObject*> made;
+  for (int i = 0; i < 400; ++i) made.push_back(eng::GameObject::Create("next"));
+  for (size_t i = 0; i < made.size(); ++i)
+    for (size_t j = i + 1; j < made.size(); ++j) ASSERT_NE(made[i], made[j]);
 }
 
 }  // namespace
