@@ -120,8 +120,11 @@ class SegmentDrawTest : public test::BattleTest {
 
   // Quads of this picture's texture centred on its place now.
   static int QuadsAt(const std::vector<Drawn>& frame, const eng::Image* picture) {
-    const eng::Vec2 want =
-        eng::Canvas::Of(picture->gameObject())->WorldToScreenPoint(picture->rectTransform()->position());
+    // A picture under no canvas (a pooled segment parked outside the
+    // battle's interface) cannot be in the frame.
+    const eng::Canvas* canvas = eng::Canvas::Of(picture->gameObject());
+    if (!canvas) return 0;
+    const eng::Vec2 want = canvas->WorldToScreenPoint(picture->rectTransform()->position());
     int n = 0;
     for (const Drawn& d : frame)
       if (d.kind == eng::DrawList::Item::Kind::Quad && d.texture == picture->sprite()->texture) {

@@ -78,16 +78,19 @@ TEST_F(PooledObjectTest, TeardownGivesEveryBlockBack) {
 // token gives its block back off the main thread: the block waits aside and
 // serves the main thread later, and nothing is lost or handed out twice.
 TEST_F(PooledObjectTest, ABlockGivenBackOnAnotherThreadServesTheMainThreadLater) {
-  const size_t before = eng::SmallBlocks::Outstanding();
   std::vector<eng::Ref<eng::GameObject>> handles;
   for (int i = 0; i < 200; ++i) {
     eng::GameObject* g = eng::GameObject::Create("short-lived");
     handles.emplace_back(g);
     eng::DestroyImmediate(g);
   }
+  // What is left out now: the 200 life tokens the handles keep, and the
+  // lists' grown capacity.
+  const size_t held = eng::SmallBlocks::Outstanding();
   std::thread worker([h = std::move(handles)]() mutable { h.clear(); });
   worker.join();
-  EXPECT_EQ(eng::SmallBlocks::Outstanding(), before);
+  EXPECT_EQ(eng::SmallBlocks::Outstanding(), held - 200) << "the tokens' blocks are back";
+  const size_t before = eng::SmallBlocks::Outstanding();
   // Blocks of every pooled size taken on a worker come back on the main thread.
   std::vector<std::pair<void*, size_t>> taken;
   std::thread maker([&taken] {
