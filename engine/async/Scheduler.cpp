@@ -39,38 +39,63 @@ void Scheduler::Resume(Wait& w) {
   }
 }
 
-void Scheduler::Tick(const Time& time) {
-  // Waits added while resuming start counting from now on: take a snapshot.
-  std::vector<Wait> current = std::move(waits_);
-  waits_.clear();
-  std::vector<Wait> keep;
+namespace {
+// Lists a tick works in, kept between frames so a frame allocates none once
+// they have grown. A tick takes them out and puts them back, so one inside
+// another (a second scheduler) only starts without their capacity.
+std::vector<Scheduler::Wait>& SpareCurrent() {
+  static std::vector<Scheduler::Wait> v;
+  return v;
+}
+std::vector<Scheduler::Wait>& SpareKeep() {
+  static std::vector<Scheduler::Wait> v;
+  return v;
+}
+
+// One pass over the waits: those keepIt keeps stay in order, the others are
+// resumed; waits added while resuming follow the kept ones.
+template <class Keep, class Go>
+void Pass(std::vector<Scheduler::Wait>& waits, Keep&& keepIt, Go&& resume) {
+  using Wait = Scheduler::Wait;
+  // Waits added while resuming wait for the next pass: the list is swapped
+  // out first (the new list gets the spare capacity).
+  std::vector<Wait> current = std::move(SpareCurrent());
+  current.clear();
+  current.swap(waits);
+  std::vector<Wait> keep = std::move(SpareKeep());
+  keep.clear();
   keep.reserve(current.size());
   for (size_t i = 0; i < current.size(); ++i) {
     Wait& w = current[i];
-    bool ownerGone = w.state && w.state->OwnerGone();
-    if (ownerGone || Ready(w, time)) {
-      Resume(w);
-    } else {
+    if (keepIt(w)) {
       keep.push_back(std::move(w));
+    } else {
+      resume(w);
     }
   }
-  keep.insert(keep.end(), std::make_move_iterator(waits_.begin()), std::make_move_iterator(waits_.end()));
-  waits_ = std::move(keep);
+  keep.insert(keep.end(), std::make_move_iterator(waits.begin()), std::make_move_iterator(waits.end()));
+  waits.swap(keep);
+  keep.clear();
+  current.clear();
+  SpareCurrent() = std::move(current);
+  SpareKeep() = std::move(keep);
+}
+
+}  // namespace
+
+void Scheduler::Tick(const Time& time) {
+  Pass(
+      waits_,
+      [&](const Wait& w) {
+        const bool ownerGone = w.state && w.state->OwnerGone();
+        return !(ownerGone || Ready(w, time));
+      },
+      [this](Wait& w) { Resume(w); });
 }
 
 void Scheduler::TickEndOfFrame() {
-  std::vector<Wait> current = std::move(waits_);
-  waits_.clear();
-  std::vector<Wait> keep;
-  for (auto& w : current) {
-    if (w.kind == Kind::EndOfFrame) {
-      Resume(w);
-    } else {
-      keep.push_back(std::move(w));
-    }
-  }
-  keep.insert(keep.end(), std::make_move_iterator(waits_.begin()), std::make_move_iterator(waits_.end()));
-  waits_ = std::move(keep);
+  Pass(
+      waits_, [](const Wait& w) { return w.kind != Kind::EndOfFrame; }, [this](Wait& w) { Resume(w); });
 }
 
 void Scheduler::Clear() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -66,6 +67,37 @@ TEST_F(TaskTest, FrameWaits) {
   Frames(5);
   EXPECT_EQ(seen, (std::vector<int64_t>{0, 1, 4}));
   EXPECT_TRUE(t.IsDone());
+}
+
+// Each of many tasks notes itself each frame for a different number of
+// frames, some of them also at the end of the frame.
+eng::Task<> Note(int id, int frames, bool atEnd, std::vector<std::pair<int64_t, int>>& log) {
+  for (int k = 0; k < frames; ++k) {
+    co_await eng::NextFrame();
+    log.emplace_back(eng::Context::Current().time().frameCount(), id);
+    if (atEnd) {
+      co_await eng::WaitEndOfFrame();
+      log.emplace_back(eng::Context::Current().time().frameCount(), 100 + id);
+    }
+  }
+}
+
+// The waits are resumed in the order they were made, frame after frame, as
+// tasks finish and others start (the lists keep their room between frames):
+// a wait made while resuming waits for the next pass, and the end-of-frame
+// waits come after the frame's others.
+TEST_F(TaskTest, WaitsResumeInTheirOrderAsTasksComeAndGo) {
+  std::vector<std::pair<int64_t, int>> log;
+  for (int id = 0; id < 6; ++id) Note(id, 1 + id % 3, id % 2 == 1, log).Forget();
+  Frames(1);
+  Note(6, 2, true, log).Forget();
+  Frames(3);
+  const std::vector<std::pair<int64_t, int>> expected = {
+      {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 101}, {1, 103}, {1, 105},
+      {2, 2}, {2, 4}, {2, 1}, {2, 5}, {2, 6}, {2, 101}, {2, 105}, {2, 106},
+      {3, 2}, {3, 5}, {3, 6}, {3, 105}, {3, 106},
+  };
+  EXPECT_EQ(log, expected);
 }
 
 eng::Task<int> Produce(int v) {
