@@ -233,7 +233,10 @@ void 熊猫子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (!self || !车 || !熊猫 || !熊猫->天赋2眩晕) return;
   const int r = eng::Context::Current().random().Range(0, 100);
   if (r > 熊猫->天赋2眩晕概率) return;
-  if (车->龙头老大 && !车->龙头老大->检查Buff(k眩晕).empty()) return;
+  // Held by any of the head's carriages (龙头::检查Buff without its lists).
+  if (车->龙头老大 && std::any_of(车->龙头老大->龙龙车厢.begin(), 车->龙头老大->龙龙车厢.end(),
+                                  [](const 车厢* c) { return c->收到的Buff.有Buff(k眩晕); }))
+    return;
   auto stun = std::make_shared<紧固Buff>(k眩晕);
   stun->击退时间 = 熊猫->天赋2眩晕时间;
   stun->紧固冷却时间 = 紧固冷却时间;

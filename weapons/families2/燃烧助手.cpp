@@ -13,7 +13,7 @@ void 燃烧助手::灼烧(const 子弹& b, 车厢* 车, const std::string& key, 
   if (!车 || 车->死亡()) return;
   int k = 0;
   const int d = 克制 ? b.检查属性克制(基础伤害, 车, k) : static_cast<int>(基础伤害);
-  if (车->检查Buff(key).empty()) {
+  if (!车->收到的Buff.有Buff(key)) {
     auto burn = std::make_shared<火焰Buff>(key);
     burn->克制 = k;
     burn->SetUp(持续, d, 间隔, 车->check特效s(key) ? nullptr : 特效);

@@ -58,6 +58,66 @@ TEST_F(CommonUiTest, PivotInsideAnImageCountsItsMinimumEdgesOnly) {
   ExpectNear(Common::ConvertImagePosToScreenPos(*image), {150, 150});
 }
 
+// Points deep under shared, turned and scaled layers, walked by one area
+// while their placement is stale (moved through their Transforms, a layer
+// resized): two identical trees, one walked by the single test and one by
+// the area taken once, give the same answers and leave every point at the
+// same place, to the bit, walk after walk.
+TEST_F(CommonUiTest, AnAreaTakenOnceOverNestedStalePointsAnswersAndPlacesAsTheSingleTest) {
+  struct Tree {
+    eng::RectTransform* layer;
+    std::vector<eng::RectTransform*> points;
+  };
+  auto build = [this](const std::string& name) {
+    Tree t;
+    eng::Canvas* c = MakeCanvas(name);
+    eng::RectTransform* outer = MakeRect("outer", c->gameObject(), {500, 900}, {13.5f, -7.25f});
+    outer->transform().set_localRotation(11.f);
+    outer->transform().set_localScale({1.25f, 0.8f});
+    t.layer = MakeRect("layer", outer->gameObject(), {300, 400}, {-20.f, 35.f});
+    t.layer->SetAnchorPreset(eng::AnchorPreset::StretchAll, true, true);
+    t.layer->set_sizeDelta({-40, -60});
+    for (int car = 0; car < 6; ++car) {
+      eng::RectTransform* carriage =
+          MakeRect("car", t.layer->gameObject(), {40, 20}, {-150.f + 55.f * static_cast<float>(car), 90.f - 30.f * static_cast<float>(car)});
+      carriage->transform().set_localRotation(17.f * static_cast<float>(car));
+      for (int k = 0; k < 3; ++k)
+        t.points.push_back(MakeRect("seg", carriage->gameObject(), {8, 8}, {9.f * static_cast<float>(k), -4.f}));
+    }
+    return t;
+  };
+  Tree single = build("single"), walked = build("walked");
+  eng::RectTransform* area = WorldRect("area", 260, 520, 420, 760);
+  area->transform().set_localRotation(-8.f);
+  for (int walk = 0; walk < 4; ++walk) {
+    // The same stale changes in both trees.
+    for (Tree* t : {&single, &walked}) {
+      for (size_t i = 0; i < t->points.size(); ++i) {
+        eng::Transform& tr = t->points[i]->transform();
+        tr.set_localPosition(tr.localPosition() + Vec2{7.3f * static_cast<float>(walk), -3.1f * static_cast<float>(i % 4)});
+      }
+      t->layer->set_sizeDelta({-40.f + 25.f * static_cast<float>(walk), -60.f});
+    }
+    Image范围 range(*area);
+    int inside = 0;
+    for (size_t i = 0; i < single.points.size(); ++i) {
+      const bool expected = Common::是否在Image范围内(*single.points[i], *area);
+      EXPECT_EQ(range.含(*walked.points[i]), expected) << "walk " << walk << " point " << i;
+      inside += expected;
+    }
+    for (size_t i = 0; i < single.points.size(); ++i) {
+      const Vec2 a = single.points[i]->transform().localPosition(), b = walked.points[i]->transform().localPosition();
+      EXPECT_EQ(a.x, b.x) << "walk " << walk << " point " << i;
+      EXPECT_EQ(a.y, b.y) << "walk " << walk << " point " << i;
+      const Vec2 wa = single.points[i]->position(), wb = walked.points[i]->position();
+      EXPECT_EQ(wa.x, wb.x) << "walk " << walk << " point " << i;
+      EXPECT_EQ(wa.y, wb.y) << "walk " << walk << " point " << i;
+    }
+    EXPECT_GT(inside, 0) << "walk " << walk << ": some points lie inside";
+    EXPECT_LT(inside, static_cast<int>(single.points.size())) << "walk " << walk;
+  }
+}
+
 // One area tested against many points gives the single test's answer for
 // each, on a plain, a turned and scaled, and a collapsed area (whose failed
 // conversion tests (0, 0)).
