@@ -1,5 +1,7 @@
 #include "battle_ui/damage_numbers/爆血管理器.h"
 
+#include <algorithm>
+
 #include "battle/neighbours/battle_ui/Comp暴血.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
@@ -58,20 +60,34 @@ void 爆血管理器::OnDestroy() {
   return r;
 }
 
+void 爆血管理器::活动表::整理() {
+  if (乱) {
+    std::sort(键.begin(), 键.end(), [](表::iterator a, 表::iterator b) { return a->first < b->first; });
+    键.erase(std::unique(键.begin(), 键.end()), 键.end());
+    乱 = false;
+  }
+  std::erase_if(键, [](表::iterator it) { return it->second.empty(); });
+}
+
 爆血管理器::记录 爆血管理器::Get暴血(bool 暴击, const std::string& key) {
   auto& M = 暴击 ? 正在使用暴击 : 正在使用;
   auto& C = 暴击 ? 暴血的缓存暴击 : 暴血的缓存;
-  std::vector<记录>& L = M[key];
+  活动表& A = 暴击 ? 活动暴击_ : 活动_;
+  const 表::iterator here = M.try_emplace(key).first;
+  std::vector<记录>& L = here->second;
   记录 r;
   if (static_cast<int>(L.size()) < 每节车厢) {
     if (!C.empty()) {
       r = C.front();
       C.erase(C.begin());
     } else {
+      // The keys in flight in key order: the empty ones add nothing.
+      A.整理();
       int count = 0;
       std::vector<记录>* from = nullptr;
       size_t at = 0;
-      for (auto& [k, list] : M) {
+      for (表::iterator it : A.键) {
+        std::vector<记录>& list = it->second;
         count += static_cast<int>(list.size());
         for (size_t i = 0; i < list.size() && !from; ++i)
           if (list[i]->返回信息.可以回收) {
@@ -90,7 +106,11 @@ void 爆血管理器::OnDestroy() {
     r = L.front();
     L.erase(L.begin());
   }
-  M[key].push_back(r);
+  if (L.empty()) {
+    A.键.push_back(here);
+    A.乱 = true;
+  }
+  L.push_back(r);
   return r;
 }
 
@@ -115,16 +135,64 @@ void 爆血管理器::GetOne爆血(eng::Transform* 事故地点, int 血量, con
   r->尺寸 = t.localScale().x;
 }
 
-void 爆血管理器::飞行(std::map<std::string, std::vector<记录>>& M, std::vector<记录>& C) {
-  for (auto& [key, list] : M) {
+namespace {
+// One step of Common::提前回收抛物效果, computed rather than applied: the
+// flight of hundreds of labels under one parent converts each world point
+// with the parent's inverse matrix taken once, which is what set_position
+// would compute for each of them.
+struct 抛物步 {
+  eng::Vec2 scale;
+  eng::Vec2 position;
+};
+抛物步 提前回收抛物步(const Common::抛物& 物品, float cur, Common::提前回收抛物线信息& 信息, float duration,
+                      float delta) {
+  if (cur >= 1.f) {
+    信息.完成 = true;
+    信息.可以回收 = false;
+    信息.透明度 = 0.f;
+    信息.Curtime = 1.f;
+    return {Common::_min, 物品.endPoint};
+  }
+  const float d = std::clamp(Common::_s1 * cur, 0.f, 1.f);
+  const float f = cur >= Common::_t2 ? 1.f : 0.f;
+  const float g = std::clamp(f * (cur - Common::_t2) * Common::_s2, 0.f, 1.f);
+  const float h = d * (1.f - f) + (d + g) * f * (1.f - g);
+  const eng::Vec2 scale = Common::_min + Common::_diff * h;
+  const float t = duration > 0 ? cur + delta / duration : 1.f;
+  const float u = 1.f - t;
+  const eng::Vec2 at = 物品.startPoint * (u * u) + 物品.controlPoint * (Common::_2x * u * t) + 物品.endPoint * (t * t);
+  信息.完成 = t >= 1.f;
+  信息.可以回收 = t < 1.f && cur >= 0.75f;
+  信息.透明度 = 1.f - f * g;
+  信息.Curtime = t;
+  return {scale, at};
+}
+}  // namespace
+
+void 爆血管理器::飞行(活动表& A, std::vector<记录>& C) {
+  A.整理();
+  const float delta = eng::Context::Current().time().deltaTime();
+  // The labels share a parent or two: its inverse is taken once per parent.
+  eng::GameObject* 上次父 = nullptr;
+  bool 有父 = false;
+  eng::Transform::Matrix 逆;
+  for (表::iterator it : A.键) {
+    std::vector<记录>& list = it->second;
     for (size_t i = 0; i < list.size();) {
       记录& r = list[i];
       Comp暴血* comp = r->comp.Get();
       if (comp) {
-        eng::Transform& t = comp->gameObject()->transform();
-        Common::提前回收抛物效果(r->执行信息, t, r->返回信息.Curtime, r->返回信息, 爆血时间);
-        const eng::Vec2 s = t.localScale();
-        t.set_localScale({s.x * r->尺寸, s.y * r->尺寸});
+        eng::GameObject* g = comp->gameObject();
+        eng::Transform& t = g->transform();
+        eng::GameObject* parent = g->parent();
+        if (parent != 上次父 || !有父) {
+          上次父 = parent;
+          有父 = true;
+          if (parent) 逆 = parent->transform().WorldMatrix().Inverse();
+        }
+        const 抛物步 step = 提前回收抛物步(r->执行信息, r->返回信息.Curtime, r->返回信息, 爆血时间, delta);
+        t.set_localPosition(parent ? 逆.Apply(step.position) : step.position);
+        t.set_localScale({step.scale.x * r->尺寸, step.scale.y * r->尺寸});
       }
       if (!comp || r->返回信息.完成) {
         if (comp) comp->gameObject()->SetActive(false);
@@ -138,8 +206,8 @@ void 爆血管理器::飞行(std::map<std::string, std::vector<记录>>& M, std:
 }
 
 void 爆血管理器::Update() {
-  飞行(正在使用, 暴血的缓存);
-  飞行(正在使用暴击, 暴血的缓存暴击);
+  飞行(活动_, 暴血的缓存);
+  飞行(活动暴击_, 暴血的缓存暴击);
 }
 
 void 爆血管理器::游戏结束全部回收() {
@@ -151,6 +219,10 @@ void 爆血管理器::游戏结束全部回收() {
       }
   正在使用.clear();
   正在使用暴击.clear();
+  for (活动表* A : {&活动_, &活动暴击_}) {
+    A->键.clear();
+    A->乱 = false;
+  }
 }
 
 int 爆血管理器::在飞数量() const {

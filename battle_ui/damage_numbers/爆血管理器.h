@@ -76,9 +76,20 @@ class 爆血管理器 : public eng::Component {
   void OnDestroy() override;
 
  private:
+  using 表 = std::map<std::string, std::vector<记录>>;
+  // The keys with labels in flight, so a frame's walks pass over those and
+  // not over every carriage ever hit: in key order once 整理 has run (the
+  // order of a walk over the whole map); a key whose list emptied leaves
+  // at the next 整理.
+  struct 活动表 {
+    std::vector<表::iterator> 键;
+    bool 乱 = false;
+    void 整理();
+  };
   记录 Get暴血(bool 暴击, const std::string& key);
   记录 新记录();
-  void 飞行(std::map<std::string, std::vector<记录>>& M, std::vector<记录>& C);
+  void 飞行(活动表& A, std::vector<记录>& C);
+  活动表 活动_, 活动暴击_;
   int 已创建_ = 0;
   eng::Random 偏移随机_;
 };

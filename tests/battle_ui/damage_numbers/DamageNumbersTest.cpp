@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "battle/neighbours/battle_ui/图片数值.h"
 #include "battle_ui/damage_numbers/爆血管理器.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "player/UserHelp.h"
@@ -169,6 +171,60 @@ TEST_F(DamageNumbersTest, WaitingLabelsGoWithTheManagerAloneOrWithItsObject) {
     if (!whole) eng::Destroy(canvas);
     Frames(1);
   }
+}
+
+// A label's flight is the stepping fly-to of Common to the bit, under a
+// moved, turned and scaled parent: each label is stepped alongside a twin
+// transform under the same parent that Common::提前回收抛物效果 moves.
+TEST_F(DamageNumbersTest, TheFlightMatchesTheSteppedFlyToUnderAPlacedParent) {
+  爆血管理器* m = Manager();
+  eng::Transform& parent = m->gameObject()->transform();
+  parent.set_position({1.37f, -0.61f});
+  parent.set_localRotation(23.f);
+  parent.set_localScale({1.3f, 0.7f});
+  eng::GameObject* car = Place("车");
+  car->transform().set_position({0.4f, 2.2f});
+  m->GetOne爆血(&car->transform(), 10, "a", false, 0, false, 0);
+  car->transform().set_position({-1.1f, 0.3f});
+  m->GetOne爆血(&car->transform(), 99, "b", true, 0, false, 0);
+  struct Twin {
+    std::shared_ptr<爆血管理类> r;
+    eng::GameObject* twin;
+    Common::提前回收抛物线信息 info;
+    float size;
+  };
+  std::vector<Twin> twins;
+  for (auto* M : {&m->正在使用, &m->正在使用暴击})
+    for (auto& [key, list] : *M)
+      for (auto& r : list) {
+        Twin t{r, eng::GameObject::Create("twin", m->gameObject()), r->返回信息, r->尺寸};
+        eng::Transform& label = r->comp->gameObject()->transform();
+        t.twin->transform().set_localPosition(label.localPosition());
+        t.twin->transform().set_localScale(label.localScale());
+        twins.push_back(t);
+      }
+  ASSERT_EQ(twins.size(), 2u);
+  for (int frame = 0; frame < 30; ++frame) {
+    // The twins step after the frame, with the delta its labels flew by.
+    Frames(1);
+    for (Twin& t : twins) {
+      if (t.info.完成) continue;
+      eng::Transform& tt = t.twin->transform();
+      Common::提前回收抛物效果(t.r->执行信息, tt, t.info.Curtime, t.info, m->爆血时间);
+      tt.set_localScale({tt.localScale().x * t.size, tt.localScale().y * t.size});
+    }
+    for (const Twin& t : twins) {
+      const eng::Transform& label = t.r->comp->gameObject()->transform();
+      EXPECT_EQ(label.localPosition().x, t.twin->transform().localPosition().x) << frame;
+      EXPECT_EQ(label.localPosition().y, t.twin->transform().localPosition().y) << frame;
+      EXPECT_EQ(label.localScale().x, t.twin->transform().localScale().x) << frame;
+      EXPECT_EQ(label.localScale().y, t.twin->transform().localScale().y) << frame;
+      EXPECT_EQ(t.r->返回信息.完成, t.info.完成) << frame;
+      EXPECT_EQ(t.r->返回信息.可以回收, t.info.可以回收) << frame;
+      EXPECT_EQ(t.r->返回信息.Curtime, t.info.Curtime) << frame;
+    }
+  }
+  EXPECT_EQ(m->在飞数量(), 0) << "both flights ended";
 }
 
 TEST_F(DamageNumbersTest, ACountUpEasesToItsTargetAndANewOneReplacesIt) {
