@@ -74,25 +74,31 @@ std::string Num(float v) {
   return buf;
 }
 
-void PlaceMarkers(const std::vector<float>& angles, const std::vector<eng::Transform*>& markers,
+// Over arrays, so the single-marker form (a dragon's aimed shot, every
+// frame) builds no lists; the notes are only formatted when they are kept.
+void PlaceMarkers(const float* angles, size_t angleCount, eng::Transform* const* markers, size_t markerCount,
                   const eng::Transform& pointP, float lineB) {
+  const bool notes = eng::Log::GetLevel() <= eng::LogLevel::Info;
   const eng::Vec2 P = pointP.position();
   if (Approximately(P.y, lineB)) {
     eng::Log::Info("P 已经在 y = b 上，无法计算交点");
     return;
   }
   size_t next = 0;
-  for (float angle : angles) {
+  for (size_t k = 0; k < angleCount; ++k) {
+    const float angle = angles[k];
     const float s = std::sin(angle * kDeg2Rad);
     if (Approximately(s, 0.f)) {
-      eng::Log::Info("角度 " + Num(angle) + "° 是水平的，与 y = " + Num(lineB) + " 无交点");
+      if (notes) eng::Log::Info("角度 " + Num(angle) + "° 是水平的，与 y = " + Num(lineB) + " 无交点");
       continue;
     }
     const float x = P.x + std::cos(angle * kDeg2Rad) * ((lineB - P.y) / s);
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(x), static_cast<double>(lineB));
-    eng::Log::Info("角度 " + Num(angle) + "° 的交点: " + buf);
-    if (next >= markers.size()) {
+    if (notes) {
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(x), static_cast<double>(lineB));
+      eng::Log::Info("角度 " + Num(angle) + "° 的交点: " + buf);
+    }
+    if (next >= markerCount) {
       eng::Log::Error("计算交点: 预警数量不够");
       continue;
     }
@@ -212,11 +218,12 @@ void Common::计算交点(const std::vector<float>& angles, const std::vector<en
                       const eng::Transform& pointP, float lineB) {
   auto at = [&](size_t i) { return i < angles.size() ? Num(angles[i]) : std::string(); };
   eng::Log::Info("角度=" + at(0) + "==" + at(1) + "===" + at(2));
-  PlaceMarkers(angles, 预警s, pointP, lineB);
+  PlaceMarkers(angles.data(), angles.size(), 预警s.data(), 预警s.size(), pointP, lineB);
 }
 
 void Common::计算交点(float angleDeg, eng::Transform& 预警s, const eng::Transform& pointP, float lineB) {
-  PlaceMarkers({angleDeg}, {&预警s}, pointP, lineB);
+  eng::Transform* marker = &预警s;
+  PlaceMarkers(&angleDeg, 1, &marker, 1, pointP, lineB);
 }
 
 void Common::角度偏移(eng::Transform& tran, float 偏移) {

@@ -1,5 +1,6 @@
 #include "weapons/families1/安魂法阵子弹.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/buff/Buff减攻击.h"
@@ -93,7 +94,10 @@ void 安魂法阵子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (!专属) return;
   // One slow at a time on a dragon: any of its carriages still holding one
   // (its slow and its protection) keeps the next away.
-  if (龙头* head = 车->龙头老大; head && head->检查Buff(k减速).empty()) {
+  // None of the head's carriages holds it (龙头::检查Buff without its lists).
+  if (龙头* head = 车->龙头老大; head && std::none_of(head->龙龙车厢.begin(), head->龙龙车厢.end(), [](const 车厢* c) {
+                                    return c->收到的Buff.有Buff(k减速);
+                                  })) {
     const float r = eng::Context::Current().random().Range(0.f, 1.f);
     if (专属->减速概率 >= r) {
       auto slow = std::make_shared<减速buff>(k减速);

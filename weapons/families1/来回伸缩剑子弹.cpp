@@ -136,7 +136,7 @@ void 来回伸缩剑子弹::火剑命中(子弹& b, 车厢* 车, const 火剑效
   if (e.火焰 && !车->死亡()) {
     int 克制 = 0;
     const int d = b.检查属性克制(e.火焰百分比 * static_cast<float>(b.攻击), 车, 克制);
-    if (车->检查Buff(k火焰).empty()) {
+    if (!车->收到的Buff.有Buff(k火焰)) {
       auto burn = std::make_shared<火焰Buff>(k火焰);
       burn->SetUp(e.火焰持续, d, e.火焰间隔, 车->check特效s(k火焰) ? nullptr : 特效);
       burn->克制 = 克制;

@@ -70,7 +70,11 @@ void 毒剑子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (w && 车 && !车->死亡()) {
     int 克制 = 0;
     const int damage = 检查属性克制(static_cast<float>(中毒伤害), 车, 克制);
-    if (static_cast<int>(车->检查Buff("毒剑中毒").size()) < w->毒层数) {
+    // The active poisons held (检查Buff's count without its list).
+    int held = 0;
+    for (size_t k = 0; k < 车->收到的Buff.大小(); ++k)
+      if (const BaseBuff* b = 车->收到的Buff.第(k); b && b->激活 && b->buff名 == "毒剑中毒") ++held;
+    if (held < w->毒层数) {
       auto poison = std::make_shared<中毒Buff>("毒剑中毒");
       poison->伤害 = damage;
       poison->Set克制(克制);
