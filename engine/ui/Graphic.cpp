@@ -1,7 +1,9 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCollection.h"
 
 namespace eng {
 
@@ -158,17 +161,88 @@ float Graphic::Placement::Rotation() const {
   return std::atan2(d.y, d.x) * 57.29577951308232f;
 }
 
+namespace {
+
+// A local matrix as Transform::LocalMatrix makes it; an unturned one
+// (rotation +0: cosine 1, sine 0 exactly) without the trigonometry.
+Transform::Matrix LocalOf(const Transform& t) {
+  const float r = t.localRotation();
+  if (std::bit_cast<uint32_t>(r) == 0u) return Transform::Compose(t.localPosition(), 1.f, 0.f, t.localScale());
+  return t.LocalMatrix();
+}
+
+// The ancestors' local matrices of the last picture placed during the
+// interface's collection, root first: the next picture's chain mostly
+// shares them (the segments of one carriage, siblings of one panel). An
+// entry holds while its transform's change stamp does, within one
+// collection (nothing is destroyed during it).
+struct ChainEntry {
+  const Transform* t = nullptr;
+  uint64_t stamp = 0;
+  Transform::Matrix local;
+};
+constexpr size_t kChainCache = 24;
+ChainEntry g_chain[kChainCache];
+size_t g_chain_depth = 0;
+uint64_t g_chain_epoch = 0;
+uint64_t g_collect_epoch = 0;  // 0: not collecting
+
+}  // namespace
+
+void BeginUiCollection() {
+  static uint64_t next = 0;
+  g_collect_epoch = ++next;
+}
+
+void EndUiCollection() { g_collect_epoch = 0; }
+
+bool UiCollecting() { return g_collect_epoch != 0; }
+
+Transform::Matrix UiWorldMatrix(const Transform& self) {
+  if (g_collect_epoch == 0) return self.WorldMatrix();
+  if (g_chain_epoch != g_collect_epoch) {
+    g_chain_epoch = g_collect_epoch;
+    g_chain_depth = 0;
+  }
+  // The chain above, root first (the same product as WorldMatrix: each
+  // ancestor's local matrix times the running one, from the object up).
+  const Transform* up[kChainCache];
+  size_t n = 0;
+  for (const GameObject* p = self.gameObject() ? self.gameObject()->parent() : nullptr; p; p = p->parent()) {
+    if (n == kChainCache) return self.WorldMatrix();
+    up[n++] = &p->transform();
+  }
+  size_t j = 0;
+  for (; j < n && j < g_chain_depth; ++j) {
+    const Transform* t = up[n - 1 - j];
+    if (g_chain[j].t != t || g_chain[j].stamp != t->changeStamp()) break;
+  }
+  for (size_t k = j; k < n; ++k) {
+    const Transform* t = up[n - 1 - k];
+    g_chain[k] = {t, t->changeStamp(), LocalOf(*t)};
+  }
+  g_chain_depth = n;
+  Transform::Matrix m = LocalOf(self);
+  for (size_t k = n; k-- > 0;) m = g_chain[k].local * m;
+  return m;
+}
+
 Graphic::Placement Graphic::MakePlacement() const {
   Placement p;
-  p.world = transform().WorldMatrix();
+  p.world = UiWorldMatrix(transform());
   p.root = state_.root;
   p.screenHeight = Screen::height();
   return p;
 }
 
 void Graphic::CollectDraw(DrawList& out, const Camera*) {
-  UiSystem::Get().Prepare();
-  if (!stateCurrent() || !state_.root) return;  // not under a live canvas
+  // The interface's own collection hands out only pictures its pass has
+  // just given their state.
+  if (!UiCollecting()) {
+    UiSystem::Get().Prepare();
+    if (!stateCurrent()) return;
+  }
+  if (!state_.root) return;  // not under a live canvas
   if (auto* m = GetComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) return;
   EmitDraw(out);
 }

@@ -66,7 +66,8 @@ void Text::PopulateMesh(UiMesh& mesh) const {
 void Text::EmitDraw(DrawList& out) {
   RectTransform* rt = rectTransform();
   if (!rt || text_.empty()) return;
-  UiMesh mesh;
+  // The frame's many labels share one mesh: a label costs no allocation.
+  thread_local UiMesh mesh;
   GetMesh(mesh);
   // Glyphs take one colour: the mean of what the mesh effects left.
   Color c = color();

@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectOverlap.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCollection.h"
 #include "engine/ui/UiDrawHost.h"
 #include "engine/ui/UiRebuildList.h"
 
@@ -176,10 +177,13 @@ void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* 
                         bool (*call)(const void*, GameObject*, const GraphicState&)) const {
   if (!g->alive() || !g->activeInHierarchy()) return;
   const auto& comps = g->components();
+  // Most elements hold no mask: their components are looked at once.
+  bool mayMask = false;
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
     if (!c->enabled() || !c->alive()) continue;
     const Kind kind = KindOf(*c);
+    mayMask = mayMask || kind == Kind::Mask;
     if (kind == Kind::Canvas) {
       auto* cv = static_cast<Canvas*>(c);
       if (cv != st.root) {
@@ -202,7 +206,7 @@ void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* 
   }
   st.sort.order = order++;
   if (!call(fn, g, st)) return;
-  for (size_t i = 0; i < comps.size(); ++i) {
+  for (size_t i = 0; mayMask && i < comps.size(); ++i) {
     Component* c = comps[i].get();
     if (!c->enabled() || !c->alive()) continue;
     if (KindOf(*c) == Kind::Mask) {
@@ -286,11 +290,23 @@ void UiSystem::Prepare(bool force) {
 
 void UiSystem::Collect(DrawList& out, bool forcePrepare) {
   Prepare(forcePrepare);
+  // Nothing is laid out or reparented while the items are made: each
+  // rectangle's size is worked out once, not once per picture below it.
+  // The placements reuse their shared ancestors' matrices meanwhile.
+  RectTransform::SetSizeCaching(true);
+  BeginUiCollection();
+  struct CachingOff {
+    ~CachingOff() {
+      EndUiCollection();
+      RectTransform::SetSizeCaching(false);
+    }
+  } cachingOff;
   size_t h = 0;
   for (size_t i = 0; i <= graphics_.size(); ++i) {
     for (; h < hosts_.size() && hosts_[h].at == i; ++h)
       if (UiDrawHost* host = hosts_[h].host.Get(); host && host->isActiveAndEnabled()) host->EmitSubtree(out);
     if (i == graphics_.size()) break;
+    // Every picture of the list has this pass's state.
     if (Graphic* g = graphics_[i].Get(); g && g->isActiveAndEnabled()) g->CollectDraw(out, nullptr);
   }
 }

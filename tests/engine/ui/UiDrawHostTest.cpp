@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshEffects.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawHost.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -137,6 +138,70 @@ TEST_F(UiDrawHostTest, AHostsPicturesSortAsTheWalkWouldPlaceThem) {
     for (size_t i = 0; i < hosted.size(); ++i)
       EXPECT_TRUE(hosted[i] == walked[i]) << c.what << ": item " << i << " order " << hosted[i].order << " against "
                                           << walked[i].order;
+  }
+}
+
+// The collection reuses the matrices of the ancestors pictures share; every
+// quad must still sit exactly where the picture's own world matrix puts it,
+// through turned, mirrored and scaled panels, after an ancestor moves or a
+// picture changes parent between frames.
+TEST_F(UiDrawHostTest, EveryQuadSitsWhereItsOwnWorldMatrixPutsIt) {
+  eng::Canvas* canvas = MakeCanvas();
+  eng::GameObject* root = canvas->gameObject();
+  eng::RectTransform* a = MakeRect("甲", root, {300, 200}, {-40, 30});
+  a->transform().set_localRotation(17.5f);
+  eng::RectTransform* b = MakeRect("乙", a->gameObject(), {120, 90}, {12, -7});
+  b->transform().set_localScale({-1.25f, 0.8f});
+  eng::RectTransform* c = MakeRect("丙", root, {50, 50}, {100, 200});
+  std::vector<eng::Image*> pictures;
+  for (int k = 0; k < 4; ++k) {
+    pictures.push_back(MakeElement<eng::Image>("甲图", a->gameObject(), {20, 10}, {7.f * k, 3}));
+    pictures.push_back(MakeElement<eng::Image>("乙图", b->gameObject(), {9, 13}, {-5.f * k, 1.5f}));
+  }
+  pictures.back()->transform().set_localRotation(-33);
+  pictures.push_back(MakeElement<eng::Image>("丙图", c->gameObject(), {10, 10}));
+  pictures.push_back(MakeElement<eng::Image>("乙图下", pictures[1]->gameObject(), {4, 4}, {1, 1}));
+  struct Case {
+    const char* what;
+    void (*change)(eng::RectTransform*, eng::RectTransform*, std::vector<eng::Image*>&);
+  };
+  const Case cases[] = {
+      {"as built", [](eng::RectTransform*, eng::RectTransform*, std::vector<eng::Image*>&) {}},
+      {"a turned ancestor moved",
+       [](eng::RectTransform* a, eng::RectTransform*, std::vector<eng::Image*>&) {
+         a->transform().set_localRotation(-61);
+         a->transform().set_localPosition({5, 9});
+       }},
+      {"a mirrored ancestor rescaled",
+       [](eng::RectTransform*, eng::RectTransform* b, std::vector<eng::Image*>&) {
+         b->transform().set_localScale({0.5f, -2});
+       }},
+      {"a picture under another parent",
+       [](eng::RectTransform*, eng::RectTransform* b, std::vector<eng::Image*>& p) {
+         p[0]->gameObject()->SetParent(b->gameObject(), false);
+       }},
+  };
+  for (const Case& k : cases) {
+    k.change(a, b, pictures);
+    eng::UiSystem::Get().Prepare(true);
+    auto& rs = eng::Context::Current().Service<eng::RenderSystem>();
+    rs.RenderFrame();
+    const eng::DrawList& list = rs.lastDrawList();
+    ASSERT_EQ(list.quads().size(), pictures.size()) << k.what;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      const eng::Image* p = pictures[i];
+      const auto world = p->rectTransform()->GetWorldCorners();
+      // Its quad: the one of its sort order.
+      const eng::DrawQuad* q = nullptr;
+      for (const eng::DrawQuad& d : list.quads())
+        if (d.sort.order == p->state().sort.order) q = &d;
+      ASSERT_NE(q, nullptr) << k.what << ": picture " << i;
+      for (int n = 0; n < 4; ++n) {
+        const eng::Vec2 s = canvas->WorldToScreenPoint(world[static_cast<size_t>(n)]);
+        EXPECT_EQ(q->corners[n].x, s.x) << k.what << ": picture " << i << " corner " << n;
+        EXPECT_EQ(q->corners[n].y, 1280 - s.y) << k.what << ": picture " << i << " corner " << n;
+      }
+    }
   }
 }
 
