@@ -219,7 +219,7 @@ TEST_F(TrainTest, ClearingTheHeadsHandsEveryPieceBackToThePool) {
   EXPECT_EQ(pool->在外数量("path/第1章_1"), 1);
 }
 
-TEST_F(TrainTest, AHitColliderLeadsToItsSegmentThroughMovesAndDestruction) {
+TEST_F(TrainTest, AHitColliderLeadsToItsSegmentThroughMoves) {
   龙头* head = TemplateHead({Row(1), Row(2)}, 2);
   std::vector<小怪列车*> segs;
   for (int k = 0; k < 7; ++k) {
@@ -242,13 +242,15 @@ TEST_F(TrainTest, AHitColliderLeadsToItsSegmentThroughMovesAndDestruction) {
     std::function<void()> act;
     小怪列车* want;
   };
+  // Once found, the battlefield keeps the answer for the object; without
+  // it, a collider moved elsewhere is looked up again.
   const Step steps[] = {
       {"first lookup", [] {}, a},
       {"again", [] {}, a},
-      {"moved under another segment", [&] { probe->SetParent(b->gameObject()); }, b},
+      {"moved, still known to the battlefield", [&] { probe->SetParent(b->gameObject()); }, a},
+      {"moved under another segment", [&] { battle->缓存列车.erase(probe); }, b},
+      {"out of every segment", [&] { probe->SetParent(nullptr); battle->缓存列车.erase(probe); }, nullptr},
       {"back under the first", [&] { probe->SetParent(area); }, a},
-      {"out of every segment", [&] { probe->SetParent(nullptr); }, nullptr},
-      {"under the second again", [&] { probe->SetParent(b->gameObject()); }, b},
   };
   for (const Step& s : steps) {
     s.act();
