@@ -506,17 +506,25 @@ float 子弹::子弹前进() {
 小怪列车* 子弹::ChangeTo车厢(eng::Collider2D* other) {
   if (!other) return nullptr;
   eng::GameObject* g = other->gameObject();
+  // The segment found last time, kept on the collider: it holds while the
+  // segment lives and the collider still sits on or under it (a hit area is
+  // its segment's child for life), which saves the battlefield's map.
+  if (eng::Component* kept = other->owner.Get()) {
+    const eng::GameObject* home = kept->gameObject();
+    for (const eng::GameObject* x = g; x; x = x->parent())
+      if (x == home) return static_cast<小怪列车*>(kept);
+  }
+  小怪列车* found = nullptr;
   战场管理* b = 战场管理::GetInstance();
   if (b) {
     auto it = b->缓存列车.find(g);
-    if (it != b->缓存列车.end()) return it->second;
+    if (it != b->缓存列车.end()) found = it->second;
   }
-  for (eng::GameObject* x = g; x; x = x->parent())
-    if (小怪列车* s = x->GetComponent<小怪列车>()) {
-      if (b) b->缓存列车.emplace(g, s);
-      return s;
-    }
-  return nullptr;
+  if (!found)
+    for (eng::GameObject* x = g; x && !found; x = x->parent())
+      if ((found = x->GetComponent<小怪列车>()) && b) b->缓存列车.emplace(g, found);
+  if (found) other->owner.Reset(found);
+  return found;
 }
 
 Player* 子弹::ChangeToPlayer(eng::Collider2D* other) {

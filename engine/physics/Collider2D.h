@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 #include "engine/json/FieldTable.h"
@@ -61,6 +62,10 @@ class Collider2D : public Component {
   // When the object has no trigger handler, the callbacks go to the nearest
   // parent object that has one (a child trap collider serving its owner).
   bool relayToParent = false;
+  // What the game found this collider stands for (the component behind a
+  // hit area), kept here so a hit needs no lookup. The engine never reads
+  // it, and a copy of the collider starts without it.
+  Ref<Component> owner;
 
   Collider2D() = default;
   Collider2D(const Collider2D& o);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "battle/dragon/小怪列车.h"
@@ -10,7 +11,10 @@
 #include "battle/战场坐标.h"
 #include "config/dragon_tables/龙车厢配置.h"
 #include "config/dragon_tables/龙配置.h"
+#include "battle/weapon/子弹.h"
 #include "core/object_pool/ResourceHelp.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "tests/battle/support/BattleTest.h"
 #include "tests/battle/support/HudStandIn.h"
@@ -213,6 +217,51 @@ TEST_F(TrainTest, ClearingTheHeadsHandsEveryPieceBackToThePool) {
   battle->开始战场(1010).Forget();
   EXPECT_EQ(pool->在外数量("龙头"), 1);
   EXPECT_EQ(pool->在外数量("path/第1章_1"), 1);
+}
+
+TEST_F(TrainTest, AHitColliderLeadsToItsSegmentThroughMoves) {
+  龙头* head = TemplateHead({Row(1), Row(2)}, 2);
+  std::vector<小怪列车*> segs;
+  for (int k = 0; k < 7; ++k) {
+    小怪列车* s = battle->Get小怪列车(head, 0, false);
+    ASSERT_NE(s, nullptr);
+    head->all列车s.push_back(s);
+    if (s->车厢归属) segs.push_back(s);
+  }
+  ASSERT_GE(segs.size(), 2u);
+  小怪列车* a = segs[0];
+  小怪列车* b = segs[1];
+  eng::GameObject* area = a->范围.Get(a);
+  ASSERT_NE(area, nullptr);
+  // A collider of its own under the hit area: found through the parents.
+  auto* probe = eng::GameObject::Create("probe", area);
+  auto* c = probe->AddComponent<eng::CircleCollider2D>();
+  auto* loose = eng::GameObject::Create("loose")->AddComponent<eng::CircleCollider2D>();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    小怪列车* want;
+  };
+  // Once found, the battlefield keeps the answer for the object; without
+  // it, a collider moved elsewhere is looked up again.
+  const Step steps[] = {
+      {"first lookup", [] {}, a},
+      {"again", [] {}, a},
+      {"moved, still known to the battlefield", [&] { probe->SetParent(b->gameObject()); }, a},
+      {"moved under another segment", [&] { battle->缓存列车.erase(probe); }, b},
+      {"out of every segment", [&] { probe->SetParent(nullptr); battle->缓存列车.erase(probe); }, nullptr},
+      {"back under the first", [&] { probe->SetParent(area); }, a},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(子弹::ChangeTo车厢(c), s.want) << s.what;
+  }
+  EXPECT_EQ(子弹::ChangeTo车厢(loose), nullptr);
+  EXPECT_EQ(子弹::ChangeTo车厢(nullptr), nullptr);
+  // A copy of the collider starts without the segment found for the original.
+  const eng::CircleCollider2D copy(*c);
+  EXPECT_EQ(copy.owner.Get(), nullptr);
+  EXPECT_NE(c->owner.Get(), nullptr);
 }
 
 }  // namespace
