@@ -12,6 +12,18 @@ namespace eng {
 
 namespace {
 std::unique_ptr<Context> g_context;
+
+// A world's objects lie scattered over far more memory than the caches
+// hold, and a destroy's passes follow pointers from object to list to
+// component: asked for a few siblings ahead, the loads overlap instead of
+// waiting one after another. Hints only, they change nothing.
+inline void Touch(const void* p) { __builtin_prefetch(p); }
+template <class T>
+void TouchLines(const T* p) {
+  const char* c = reinterpret_cast<const char*>(p);
+  for (size_t off = 0; off < sizeof(T); off += 64) Touch(c + off);
+}
+
 // At most this many fixed steps per frame, so a long stall cannot snowball.
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
@@ -233,6 +245,29 @@ void Context::DestroyNow(Component* c) {
   }
 }
 
+template <class Fn>
+void Context::WalkForDestroy(GameObject* o, Fn& fn) {
+  fn(o);
+  // Index loops: a callback may add children while the walk runs.
+  auto& ch = o->children_;
+  for (size_t i = 0; i < ch.size(); ++i) {
+    // Three steps ahead the object itself, two ahead its lists, the next
+    // one its components (whose pointers the earlier steps brought in).
+    if (i + 3 < ch.size()) TouchLines(ch[i + 3].get());
+    if (i + 2 < ch.size()) {
+      const GameObject* g = ch[i + 2].get();
+      Touch(g->components_.data());
+      Touch(g->children_.data());
+    }
+    if (i + 1 < ch.size())
+      for (const auto& c : ch[i + 1]->components_) {
+        Touch(c.get());
+        Touch(reinterpret_cast<const char*>(c.get()) + 64);
+      }
+    WalkForDestroy(ch[i].get(), fn);
+  }
+}
+
 bool Context::IsBeingDestroyed(const GameObject* g) const {
   if (destroying_.empty()) return false;
   for (; g; g = g->parent())
@@ -245,21 +280,20 @@ void Context::DestroyNow(GameObject* g) {
   if (!g || !g->alive()) return;
   destroying_.push_back(g);
   // OnDisable for the whole subtree first, then OnDestroy, as objects leave.
-  g->ForEachDescendant(
-      [](GameObject* o) {
-        if (o->active_in_hierarchy_) {
-          o->active_in_hierarchy_ = false;
-          for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
-        }
-      },
-      true);
-  g->ForEachDescendant(
-      [this](GameObject* o) {
-        for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
-        o->KillToken();
-        TreeClock::Tick();
-      },
-      true);
+  auto disable = [](GameObject* o) {
+    if (o->active_in_hierarchy_) {
+      o->active_in_hierarchy_ = false;
+      for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
+    }
+  };
+  WalkForDestroy(g, disable);
+  auto end = [this](GameObject* o) {
+    for (const auto& c : o->components_) Touch(c->life_.get());
+    for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
+    o->KillToken();
+    TreeClock::Tick();
+  };
+  WalkForDestroy(g, end);
   destroying_.pop_back();
   std::unique_ptr<GameObject> owned = g->Detach();
   owned.reset();

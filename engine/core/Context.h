@@ -161,6 +161,10 @@ class Context {
   void EndComponent(Component* c);
   void DrainMainThread();
   void Teardown();
+  // Self, then the children depth-first, in the order ForEachDescendant
+  // visits them, asking the memory for the objects about to be reached.
+  template <class Fn>
+  static void WalkForDestroy(GameObject* o, Fn& fn);
 
   Time time_;
   Scheduler scheduler_;

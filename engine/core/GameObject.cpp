@@ -38,7 +38,22 @@ std::vector<std::string_view> GameObject::SplitPath(std::string_view path) {
 
 GameObject::GameObject(std::string name) { name_ = std::move(name); }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // What the members' destruction does, in its order (the components, then
+  // the children), with the memory asked for ahead: a world going down
+  // frees tens of thousands of objects scattered over the heap.
+  for (const auto& c : components_) __builtin_prefetch(c.get());
+  components_.clear();
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (i + 2 < children_.size()) {
+      const char* next = reinterpret_cast<const char*>(children_[i + 2].get());
+      for (size_t off = 0; off < sizeof(GameObject); off += 64) __builtin_prefetch(next + off);
+    }
+    if (i + 1 < children_.size())
+      for (const auto& c : children_[i + 1]->components_) __builtin_prefetch(c.get());
+    children_[i].reset();
+  }
+}
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(std::move(name));

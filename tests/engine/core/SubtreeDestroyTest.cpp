@@ -137,6 +137,95 @@ TEST_F(SubtreeDestroyTest, CallbacksThatReshapeTheDyingTree) {
   }
 }
 
+// A row of siblings wider than the few a destroy looks ahead at, each with
+// two components and a child: r ─ s0..s5, si ─ ti.
+struct Row {
+  eng::GameObject* r;
+  std::vector<eng::GameObject*> s;
+  std::vector<Mark*> m;  // s0, s0b, t0, s1, s1b, t1, ...
+  Row() {
+    r = eng::GameObject::Create("r");
+    for (int i = 0; i < 6; ++i) {
+      const std::string n = std::to_string(i);
+      eng::GameObject* si = eng::GameObject::Create("s" + n, r);
+      s.push_back(si);
+      m.push_back(si->AddComponent<Mark>("s" + n));
+      m.push_back(si->AddComponent<Mark>("s" + n + "b"));
+      m.push_back(eng::GameObject::Create("t" + n, si)->AddComponent<Mark>("t" + n));
+    }
+  }
+};
+
+std::vector<std::string> RowOrder(const std::vector<int>& kept) {
+  std::vector<std::string> out;
+  for (const char* what : {".OnDisable", ".OnDestroy", ""})
+    for (int i : kept)
+      for (const char* part : {"s", "s|b", "t"}) {
+        std::string tag = std::string(part) == "t" ? "t" : "s";
+        tag += std::to_string(i);
+        if (std::string(part) == "s|b") tag += "b";
+        out.push_back(*what ? tag + what : "~" + tag);
+      }
+  return out;
+}
+
+// The wide row goes in tree order however it goes, and when callbacks
+// take siblings out of it or add some while the destroy walks it.
+TEST_F(SubtreeDestroyTest, AWideRowKeepsTheTreeOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(Row&)> arm;
+    std::function<void(Row&)> go;
+    std::vector<std::string> expected;
+  };
+  const auto later = [](Row& w) {
+    // s1's OnDisable takes s4 away at once: s4 goes first, whole, and the
+    // walk goes on with s2, s3, s5.
+    eng::GameObject* s4 = w.s[4];
+    w.m[3]->onDisable = [s4](Mark&) { eng::DestroyImmediate(s4); };
+  };
+  std::vector<std::string> takenOut = {"s0.OnDisable", "s0b.OnDisable", "t0.OnDisable", "s1.OnDisable",
+                                       "s4.OnDisable", "s4b.OnDisable", "t4.OnDisable", "s4.OnDestroy",
+                                       "s4b.OnDestroy", "t4.OnDestroy", "~s4",          "~s4b",
+                                       "~t4",          "s1b.OnDisable"};
+  {
+    const std::vector<std::string> rest = RowOrder({0, 1, 2, 3, 5});
+    // After s1b's OnDisable the rest of the disable pass, then the others.
+    takenOut.insert(takenOut.end(), rest.begin() + 5, rest.end());
+  }
+  std::vector<std::string> added = RowOrder({0, 1, 2, 3, 4, 5});
+  // s0's OnDestroy adds a sibling at the end of the row: made under a dying
+  // parent it never wakes, and goes last with the row.
+  added.push_back("~late");
+  const std::vector<Case> cases = {
+      {"Destroy at the end of the frame", [](Row&) {},
+       [](Row& w) {
+         eng::Destroy(w.r);
+         Frames(1);
+       },
+       RowOrder({0, 1, 2, 3, 4, 5})},
+      {"the world torn down", [](Row&) {}, [](Row&) { eng::Context::Reset(); }, RowOrder({0, 1, 2, 3, 4, 5})},
+      {"OnDisable takes a later sibling away", later, [](Row& w) { eng::DestroyImmediate(w.r); }, takenOut},
+      {"OnDestroy adds a sibling",
+       [](Row& w) {
+         eng::GameObject* r = w.r;
+         w.m[0]->onDestroy = [r](Mark&) { eng::GameObject::Create("late", r)->AddComponent<Mark>("late"); };
+       },
+       [](Row& w) { eng::DestroyImmediate(w.r); }, added},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    eng::Context::Reset();
+    g_log.clear();
+    Row w;
+    k.arm(w);
+    g_log.clear();
+    k.go(w);
+    EXPECT_EQ(Log(), k.expected);
+    for (eng::Scene* s : eng::Context::Current().scenes().loadedScenes()) EXPECT_TRUE(s->roots().empty());
+  }
+}
+
 // A callback's Destroy of an object of the dying tree is no second death.
 TEST_F(SubtreeDestroyTest, QueuedDestroyOfADyingObjectIsHarmless) {
   Tree t;
