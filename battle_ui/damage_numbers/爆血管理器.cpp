@@ -60,57 +60,60 @@ void 爆血管理器::OnDestroy() {
   return r;
 }
 
-void 爆血管理器::活动表::整理() {
-  if (乱) {
-    std::sort(键.begin(), 键.end(), [](表::iterator a, 表::iterator b) { return a->first < b->first; });
-    键.erase(std::unique(键.begin(), 键.end()), 键.end());
-    乱 = false;
+void 爆血管理器::入列(std::vector<在飞>& F, 表::iterator 键, const 记录& r) {
+  Comp暴血* comp = r->comp.Get();
+  r->在飞位 = F.size();
+  F.push_back({r->comp, comp ? comp->gameObject() : nullptr, r.get(), 键, ++序_});
+}
+
+void 爆血管理器::出列(std::vector<在飞>& F, 爆血管理类& r) {
+  const size_t at = r.在飞位;
+  if (at + 1 != F.size()) {
+    F[at] = std::move(F.back());
+    F[at].档->在飞位 = at;
   }
-  std::erase_if(键, [](表::iterator it) { return it->second.empty(); });
+  F.pop_back();
 }
 
 爆血管理器::记录 爆血管理器::Get暴血(bool 暴击, const std::string& key) {
   auto& M = 暴击 ? 正在使用暴击 : 正在使用;
   auto& C = 暴击 ? 暴血的缓存暴击 : 暴血的缓存;
-  活动表& A = 暴击 ? 活动暴击_ : 活动_;
+  std::vector<在飞>& F = 暴击 ? 在飞暴击_ : 在飞_;
   const 表::iterator here = M.try_emplace(key).first;
   std::vector<记录>& L = here->second;
   记录 r;
   if (static_cast<int>(L.size()) < 每节车厢) {
     if (!C.empty()) {
-      r = C.front();
+      r = std::move(C.front());
       C.erase(C.begin());
     } else {
-      // The keys in flight in key order: the empty ones add nothing.
-      A.整理();
-      int count = 0;
+      // Past the danger count, the first late label in key order: the walk
+      // stops there, most often a few keys in.
       std::vector<记录>* from = nullptr;
-      size_t at = 0;
-      for (表::iterator it : A.键) {
-        std::vector<记录>& list = it->second;
-        count += static_cast<int>(list.size());
-        for (size_t i = 0; i < list.size() && !from; ++i)
-          if (list[i]->返回信息.可以回收) {
-            from = &list;
-            at = i;
-          }
-      }
-      if (count <= 危险值 || !from) {
+      std::vector<记录>::iterator late;
+      if (static_cast<int>(F.size()) > 危险值)
+        for (auto it = M.begin(); it != M.end() && !from; ++it)
+          for (auto x = it->second.begin(); x != it->second.end(); ++x)
+            if ((*x)->返回信息.可以回收) {
+              from = &it->second;
+              late = x;
+              break;
+            }
+      if (!from) {
         r = 新记录();
       } else {
-        r = (*from)[at];
-        from->erase(from->begin() + static_cast<long>(at));
+        r = std::move(*late);
+        from->erase(late);
+        出列(F, *r);
       }
     }
   } else {
-    r = L.front();
+    r = std::move(L.front());
     L.erase(L.begin());
-  }
-  if (L.empty()) {
-    A.键.push_back(here);
-    A.乱 = true;
+    出列(F, *r);
   }
   L.push_back(r);
+  入列(F, here, r);
   return r;
 }
 
@@ -169,45 +172,59 @@ struct 抛物步 {
 }
 }  // namespace
 
-void 爆血管理器::飞行(活动表& A, std::vector<记录>& C) {
-  A.整理();
+void 爆血管理器::飞行(std::vector<在飞>& F, std::vector<记录>& C) {
   const float delta = eng::Context::Current().time().deltaTime();
   // The labels share a parent or two: its inverse is taken once per parent.
   eng::GameObject* 上次父 = nullptr;
   bool 有父 = false;
   eng::Transform::Matrix 逆;
-  for (表::iterator it : A.键) {
-    std::vector<记录>& list = it->second;
-    for (size_t i = 0; i < list.size();) {
-      记录& r = list[i];
-      Comp暴血* comp = r->comp.Get();
-      if (comp) {
-        eng::GameObject* g = comp->gameObject();
-        eng::Transform& t = g->transform();
-        eng::GameObject* parent = g->parent();
-        if (parent != 上次父 || !有父) {
-          上次父 = parent;
-          有父 = true;
-          if (parent) 逆 = parent->transform().WorldMatrix().Inverse();
-        }
-        const 抛物步 step = 提前回收抛物步(r->执行信息, r->返回信息.Curtime, r->返回信息, 爆血时间, delta);
-        t.set_localPosition(parent ? 逆.Apply(step.position) : step.position);
-        t.set_localScale({step.scale.x * r->尺寸, step.scale.y * r->尺寸});
+  size_t kept = 0;
+  for (size_t i = 0; i < F.size(); ++i) {
+    在飞& e = F[i];
+    爆血管理类& r = *e.档;
+    bool done = true;
+    if (e.comp.Get()) {
+      eng::GameObject* g = e.物体;
+      eng::Transform& t = g->transform();
+      eng::GameObject* parent = g->parent();
+      if (parent != 上次父 || !有父) {
+        上次父 = parent;
+        有父 = true;
+        if (parent) 逆 = parent->transform().WorldMatrix().Inverse();
       }
-      if (!comp || r->返回信息.完成) {
-        if (comp) comp->gameObject()->SetActive(false);
-        if (comp) C.push_back(r);
-        list.erase(list.begin() + static_cast<long>(i));
-      } else {
-        ++i;
+      const 抛物步 step = 提前回收抛物步(r.执行信息, r.返回信息.Curtime, r.返回信息, 爆血时间, delta);
+      t.set_localPosition(parent ? 逆.Apply(step.position) : step.position);
+      t.set_localScale({step.scale.x * r.尺寸, step.scale.y * r.尺寸});
+      done = r.返回信息.完成;
+    }
+    if (done) {
+      完成_.push_back(std::move(e));
+    } else {
+      if (kept != i) {
+        F[kept] = std::move(e);
+        r.在飞位 = kept;
       }
+      ++kept;
     }
   }
+  F.erase(F.begin() + static_cast<long>(kept), F.end());
+  // The finished labels go back to the pool in the maps' walk order.
+  std::sort(完成_.begin(), 完成_.end(), 先走);
+  for (在飞& e : 完成_) {
+    std::vector<记录>& list = e.键->second;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const 记录& x) { return x.get() == e.档; });
+    if (Comp暴血* comp = e.comp.Get()) {
+      comp->gameObject()->SetActive(false);
+      C.push_back(std::move(*it));
+    }
+    list.erase(it);
+  }
+  完成_.clear();
 }
 
 void 爆血管理器::Update() {
-  飞行(活动_, 暴血的缓存);
-  飞行(活动暴击_, 暴血的缓存暴击);
+  飞行(在飞_, 暴血的缓存);
+  飞行(在飞暴击_, 暴血的缓存暴击);
 }
 
 void 爆血管理器::游戏结束全部回收() {
@@ -219,12 +236,9 @@ void 爆血管理器::游戏结束全部回收() {
       }
   正在使用.clear();
   正在使用暴击.clear();
-  for (活动表* A : {&活动_, &活动暴击_}) {
-    A->键.clear();
-    A->乱 = false;
-  }
+  在飞_.clear();
+  在飞暴击_.clear();
 }
-
 int 爆血管理器::在飞数量() const {
   int n = 0;
   for (const auto* M : {&正在使用, &正在使用暴击})

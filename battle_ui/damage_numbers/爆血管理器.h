@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +33,8 @@ struct 爆血管理类 {
   Common::提前回收抛物线信息 返回信息;
   // The size of its kind, kept through the flight's grow and shrink.
   float 尺寸 = 1;
+  // Where it stands in its manager's flat list of labels in flight.
+  size_t 在飞位 = 0;
 };
 
 // The floating damage numbers of a battle scene: a label per hit on a
@@ -56,6 +60,7 @@ class 爆血管理器 : public eng::Component {
   std::string 暴血模板 = "组件/爆血";
 
   using 记录 = std::shared_ptr<爆血管理类>;
+  // Finished labels, taken again oldest first.
   std::vector<记录> 暴血的缓存, 暴血的缓存暴击;
   std::map<std::string, std::vector<记录>> 正在使用, 正在使用暴击;
 
@@ -77,19 +82,31 @@ class 爆血管理器 : public eng::Component {
 
  private:
   using 表 = std::map<std::string, std::vector<记录>>;
-  // The keys with labels in flight, so a frame's walks pass over those and
-  // not over every carriage ever hit: in key order once 整理 has run (the
-  // order of a walk over the whole map); a key whose list emptied leaves
-  // at the next 整理.
-  struct 活动表 {
-    std::vector<表::iterator> 键;
-    bool 乱 = false;
-    void 整理();
+  // A label in flight, in a flat list per kind that the frame's flight walks
+  // from end to end: the label's handle and object held beside its record,
+  // so its liveness, record and object are read at once rather than one
+  // after the other. The list's order is arbitrary; the finished labels go
+  // back to the pool in the maps' order: key order, then the order the
+  // key's list was filled (序).
+  struct 在飞 {
+    eng::Ref<Comp暴血> comp;
+    eng::GameObject* 物体 = nullptr;  // comp's object, followed only while comp lives
+    爆血管理类* 档 = nullptr;          // owned by its key's list
+    表::iterator 键;
+    uint64_t 序 = 0;
   };
+  static bool 先走(const 在飞& a, const 在飞& b) {
+    return a.键 == b.键 ? a.序 < b.序 : a.键->first < b.键->first;
+  }
   记录 Get暴血(bool 暴击, const std::string& key);
   记录 新记录();
-  void 飞行(活动表& A, std::vector<记录>& C);
-  活动表 活动_, 活动暴击_;
+  void 入列(std::vector<在飞>& F, 表::iterator 键, const 记录& r);
+  static void 出列(std::vector<在飞>& F, 爆血管理类& r);
+  void 飞行(std::vector<在飞>& F, std::vector<记录>& C);
+  std::vector<在飞> 在飞_, 在飞暴击_;
+  // The frame's finished labels, kept between frames for its capacity.
+  std::vector<在飞> 完成_;
+  uint64_t 序_ = 0;
   int 已创建_ = 0;
   eng::Random 偏移随机_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 #include "engine/core/Context.h"
 #include "engine/core/Scene.h"
@@ -249,7 +250,9 @@ GameObject* GameObject::GetChild(int index) const {
 
 int GameObject::GetSiblingIndex() const {
   const auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
-  if (!list) return 0;
+  if (!list || list->empty()) return 0;
+  // An object brought to the front is often asked again: the last slot first.
+  if (list->back().get() == this) return static_cast<int>(list->size()) - 1;
   for (size_t i = 0; i < list->size(); ++i)
     if ((*list)[i].get() == this) return static_cast<int>(i);
   return 0;
@@ -262,9 +265,20 @@ void GameObject::SetSiblingIndex(int index) {
   int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
   if (from == to) return;
   TreeClock::Tick();
-  auto self = std::move((*list)[from]);
-  list->erase(list->begin() + from);
-  list->insert(list->begin() + to, std::move(self));
+  // The siblings between shift by one slot. A parent may hold thousands of
+  // children (the damage labels), so each slot takes its neighbour's pointer
+  // as a plain store: the slot's handle is made anew in place over the one
+  // whose object it passed on, no handle ever freeing or being reset, and
+  // the moved object lands in the freed slot.
+  using Handle = ChildList::value_type;
+  Handle* slots = list->data();
+  GameObject* self = slots[from].release();
+  if (from < to) {
+    for (int i = from; i < to; ++i) ::new (&slots[i]) Handle(slots[i + 1].get());
+  } else {
+    for (int i = from; i > to; --i) ::new (&slots[i]) Handle(slots[i - 1].get());
+  }
+  ::new (&slots[to]) Handle(self);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

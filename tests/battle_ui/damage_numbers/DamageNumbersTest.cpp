@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +133,119 @@ TEST_F(DamageNumbersTest, PastTheDangerCountALateLabelOfAnyKeyIsTakenBeforeANewO
   // Nothing late: a new one all the same.
   m->GetOne爆血(&car->transform(), 10, "新2", false, 0, false, 0);
   EXPECT_EQ(m->已创建(), 52);
+}
+
+// Labels of several keys and both kinds started in one frame finish in one
+// frame and go back to their pools in key order (then the order each key's
+// list was filled), and the next ones take them oldest first, each brought
+// to the front of its siblings: the draw order is the order they started.
+TEST_F(DamageNumbersTest, LabelsFinishedTogetherAreReusedInKeyOrderAndDrawnInStartOrder) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  struct Start {
+    const char* key;
+    bool crit;
+    int amount;
+  };
+  const Start first[] = {{"b", false, 1}, {"a", false, 2}, {"c", false, 3}, {"a", true, 4}, {"a", false, 5}};
+  for (const Start& s : first) m->GetOne爆血(&car->transform(), s.amount, s.key, s.crit, 0, false, 0);
+  eng::GameObject* parent = m->gameObject();
+  const auto label = [](const std::shared_ptr<爆血管理类>& r) { return r->comp->gameObject(); };
+  eng::GameObject* b1 = label(m->正在使用["b"][0]);
+  eng::GameObject* a1 = label(m->正在使用["a"][0]);
+  eng::GameObject* a2 = label(m->正在使用["a"][1]);
+  eng::GameObject* c1 = label(m->正在使用["c"][0]);
+  eng::GameObject* A1 = label(m->正在使用暴击["a"][0]);
+  const auto children = [&] {
+    std::vector<eng::GameObject*> v;
+    for (int i = 0; i < parent->childCount(); ++i) v.push_back(parent->GetChild(i));
+    return v;
+  };
+  ASSERT_EQ(children(), (std::vector<eng::GameObject*>{b1, a1, c1, A1, a2}));
+  Frames(25);
+  ASSERT_EQ(m->在飞数量(), 0);
+  std::vector<eng::GameObject*> pool;
+  for (auto& r : m->暴血的缓存) pool.push_back(label(r));
+  EXPECT_EQ(pool, (std::vector<eng::GameObject*>{a1, a2, b1, c1})) << "key order, then each key's order";
+  const Start second[] = {{"z", false, 11}, {"y", true, 12}, {"x", false, 13}, {"w", false, 14}};
+  for (const Start& s : second) m->GetOne爆血(&car->transform(), s.amount, s.key, s.crit, 0, false, 0);
+  EXPECT_EQ(m->已创建(), 5) << "every label came from a pool";
+  EXPECT_EQ(children(), (std::vector<eng::GameObject*>{c1, a1, A1, a2, b1}));
+  const char* shown[] = {nullptr, "11", "12", "13", "14"};
+  for (int i = 0; i < 5; ++i) {
+    eng::GameObject* g = parent->GetChild(i);
+    EXPECT_EQ(g->activeSelf(), shown[i] != nullptr) << i;
+    if (shown[i]) {
+      EXPECT_EQ(g->GetComponent<Comp暴血>()->显示的数字(), shown[i]) << i;
+    }
+  }
+  ASSERT_EQ(m->暴血的缓存.size(), 1u);
+  EXPECT_EQ(label(m->暴血的缓存.front()), c1);
+  // Finished a frame apart, they return in the order they finished.
+  Frames(10);
+  m->GetOne爆血(&car->transform(), 21, "v", false, 0, false, 0);
+  Frames(25);
+  pool.clear();
+  for (auto& r : m->暴血的缓存) pool.push_back(label(r));
+  EXPECT_EQ(pool, (std::vector<eng::GameObject*>{b1, a2, a1, c1})) << "w, x, z, then v";
+}
+
+// A busy stream of hits on many keys of both kinds, past the danger count,
+// keys filling up and late labels taken: every frame's labels (which object,
+// in which sibling slot, shown or not, where, how large, showing what) fold
+// into a digest taken of the labels as they have always flown.
+TEST_F(DamageNumbersTest, ABusyStreamOfHitsKeepsItsLabelsDigest) {
+  爆血管理器* m = Manager();
+  m->危险值 = 8;
+  eng::Transform& parent = m->gameObject()->transform();
+  parent.set_position({0.5f, -0.25f});
+  parent.set_localScale({1.5f, 1.5f});
+  std::vector<eng::GameObject*> cars;
+  for (int i = 0; i < 4; ++i) {
+    cars.push_back(Place("车"));
+    cars.back()->transform().set_position({0.7f * static_cast<float>(i), 0.3f * static_cast<float>(i % 2)});
+  }
+  const std::string keys[] = {"车1", "车2", "车3", "车10", "主角", "主人回血", "b", "a"};
+  uint64_t lcg = 12345;
+  const auto next = [&](uint64_t n) {
+    lcg = lcg * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((lcg >> 33) % n);
+  };
+  uint64_t digest = 1469598103934665603ull;
+  const auto fold = [&](uint64_t v) {
+    for (int b = 0; b < 8; ++b) digest = (digest ^ ((v >> (8 * b)) & 0xff)) * 1099511628211ull;
+  };
+  const auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<uint64_t>(u);
+  };
+  std::vector<eng::GameObject*> seen;
+  for (int frame = 0; frame < 150; ++frame) {
+    const int hits = frame < 100 ? next(9) : 0;
+    for (int h = 0; h < hits; ++h) {
+      const int amount = 1 + next(500);
+      m->GetOne爆血(&cars[next(4)]->transform(), amount, keys[next(8)], next(4) == 0, next(3) - 1, false, 0);
+    }
+    Frames(1);
+    eng::GameObject* p = m->gameObject();
+    for (int i = 0; i < p->childCount(); ++i) {
+      eng::GameObject* g = p->GetChild(i);
+      auto at = std::find(seen.begin(), seen.end(), g);
+      if (at == seen.end()) at = seen.insert(seen.end(), g);
+      fold(static_cast<uint64_t>(at - seen.begin()));
+      fold(g->activeSelf());
+      if (!g->activeSelf()) continue;
+      const eng::Transform& t = g->transform();
+      fold(bits(t.localPosition().x) << 32 | bits(t.localPosition().y));
+      fold(bits(t.localScale().x) << 32 | bits(t.localScale().y));
+      for (char c : g->GetComponent<Comp暴血>()->显示的数字()) fold(static_cast<unsigned char>(c));
+    }
+    fold(static_cast<uint64_t>(m->在飞数量()));
+  }
+  EXPECT_EQ(m->在飞数量(), 0);
+  EXPECT_EQ(m->已创建(), 65);
+  EXPECT_EQ(digest, 7262819808951143203u);
 }
 
 TEST_F(DamageNumbersTest, TheEndOfABattleDropsEveryLabelAndPerformanceModeShowsNone) {

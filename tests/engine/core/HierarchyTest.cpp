@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TreeClock.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -70,6 +76,51 @@ TEST_F(HierarchyTest, SiblingOrder) {
   EXPECT_EQ(b->GetSiblingIndex(), 0);
   EXPECT_EQ(p->GetChild(1), c);
   EXPECT_EQ(p->GetChild(5), nullptr);
+}
+
+// Every kind of move among five siblings, under a parent and among a
+// scene's roots: the others keep their order, each index reads back, and
+// the tree's clock moves only when the order does.
+TEST_F(HierarchyTest, SiblingMovesShiftTheOthersAndTickOnlyOnAChange) {
+  struct Case {
+    int from, to;
+    const char* order;
+  };
+  const Case cases[] = {
+      {0, 4, "bcdea"}, {0, 99, "bcdea"}, {4, 4, "abcde"}, {4, 99, "abcde"}, {4, 0, "eabcd"}, {3, -5, "dabce"},
+      {1, 3, "acdbe"}, {3, 1, "adbce"},  {2, 2, "abcde"}, {0, 0, "abcde"},  {2, 3, "abdce"}, {3, 2, "abdce"},
+  };
+  for (bool roots : {false, true}) {
+    for (const Case& c : cases) {
+      eng::GameObject* p = roots ? nullptr : eng::GameObject::Create("p");
+      std::vector<eng::GameObject*> kids;
+      for (const char* n : {"a", "b", "c", "d", "e"}) kids.push_back(eng::GameObject::Create(n, p));
+      // Our five in their slots' order (a scene may hold other roots before them).
+      const auto order = [&] {
+        std::string s;
+        const int n = roots ? kids[0]->scene()->rootCount() : p->childCount();
+        for (int i = 0; i < n; ++i) {
+          eng::GameObject* g = roots ? kids[0]->scene()->roots()[i].get() : p->GetChild(i);
+          if (std::find(kids.begin(), kids.end(), g) != kids.end()) {
+            s += g->name();
+            EXPECT_EQ(g->GetSiblingIndex(), i);
+          }
+        }
+        return s;
+      };
+      const int base = kids[0]->GetSiblingIndex();
+      const uint64_t before = eng::TreeClock::Now();
+      kids[c.from]->SetSiblingIndex(c.to >= 0 && c.to < 5 ? base + c.to : c.to);
+      EXPECT_EQ(order(), c.order) << c.from << " to " << c.to << (roots ? " among roots" : "");
+      EXPECT_EQ(eng::TreeClock::Now() - before, std::string(c.order) == "abcde" ? 0u : 1u) << c.from << " to " << c.to;
+      if (p) {
+        eng::Destroy(p);
+      } else {
+        for (eng::GameObject* k : kids) eng::Destroy(k);
+      }
+      Frames(1);
+    }
+  }
 }
 
 TEST_F(HierarchyTest, ReparentKeepsOrResetsWorldPlacement) {
