@@ -32,11 +32,11 @@
 #include "config/misc_tables/引导配置.h"
 #include "config/neighbours/引导界面接口.h"
 #include "config/level_tables/关卡配置.h"
-#include "config/table_format/全部表格.h"
 #include "config/weapon_tables/武器配置.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/boot/Boot.h"
 #include "core/common/Common.h"
+#include "core/config_registry/Model管理器.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/event_bus/事件键表.h"
 #include "core/window_manager/Window管理器.h"
@@ -480,7 +480,11 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
   eng::Log::SetLevel(eng::LogLevel::Off);
   eng::Context::Reset();
   eng::Resources::SetDataDir(*dataDir);
-  cfg::加载全部表格();
+  // Only the tables the check reads: the boot that follows loads them all.
+  std::vector<std::string> tables = {"关卡配置", "龙配置"};
+  if (!o.武器.empty()) tables.push_back("武器单独配置");
+  if (!o.词条.empty()) tables.push_back("武器词条配置");
+  M1::Model管理器::Instance()->加载表格(tables);
   // The message names the flag whose value is wrong.
   std::string problem;
   关卡配置* levels = 关卡配置::Instance();
