@@ -360,8 +360,8 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
       out.失败策略 = value;
       policies = true;
     } else if (a == "--settle-policy") {
-      if (value != "quit" && value != "next" && value != "retry" && value != "home") {
-        error = "--settle-policy needs quit, next, retry or home, got \"" + value + "\"";
+      if (value != "quit" && value != "next" && value != "retry" && value != "replay" && value != "home") {
+        error = "--settle-policy needs quit, next, retry, replay or home, got \"" + value + "\"";
         return false;
       }
       out.结算策略 = value;
@@ -445,8 +445,11 @@ const char* 战斗运行选项::帮助() {
          "                      script) while revives are left, or give up (default)\n"
          "  --settle-policy P   once a settlement's reward cells have come in: quit ends the run (default);\n"
          "                      next presses the next level after a win (retry after a loss), retry the\n"
-         "                      retry after a loss, and the run ends at the following settlement; home\n"
-         "                      goes home and ends on the main screen (the launch scene while there is none)\n"
+         "                      retry after a loss, and the run ends at the following settlement; replay\n"
+         "                      presses as next does at every settlement, so the run plays on until its\n"
+         "                      --frames run out (or the window closes; 3 stamina a press, see --stamina);\n"
+         "                      home goes home and ends on the main screen (the launch scene while there\n"
+         "                      is none)\n"
          "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
          "                      bottom under the nearest carriage or head in front of it\n"
          "  --weapon-level N    for this run, every deployed weapon at level N (capped at its last level)\n"
