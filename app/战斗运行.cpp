@@ -32,11 +32,11 @@
 #include "config/misc_tables/引导配置.h"
 #include "config/neighbours/引导界面接口.h"
 #include "config/level_tables/关卡配置.h"
-#include "config/table_format/全部表格.h"
 #include "config/weapon_tables/武器配置.h"
 #include "config/weapon_tables/武器词条配置.h"
 #include "core/boot/Boot.h"
 #include "core/common/Common.h"
+#include "core/config_registry/Model管理器.h"
 #include "core/event_bus/MyEvent.h"
 #include "core/event_bus/事件键表.h"
 #include "core/window_manager/Window管理器.h"
@@ -360,8 +360,8 @@ bool 战斗运行选项::取出(std::vector<std::string>& args, 战斗运行选�
       out.失败策略 = value;
       policies = true;
     } else if (a == "--settle-policy") {
-      if (value != "quit" && value != "next" && value != "retry" && value != "home") {
-        error = "--settle-policy needs quit, next, retry or home, got \"" + value + "\"";
+      if (value != "quit" && value != "next" && value != "retry" && value != "replay" && value != "home") {
+        error = "--settle-policy needs quit, next, retry, replay or home, got \"" + value + "\"";
         return false;
       }
       out.结算策略 = value;
@@ -445,8 +445,11 @@ const char* 战斗运行选项::帮助() {
          "                      script) while revives are left, or give up (default)\n"
          "  --settle-policy P   once a settlement's reward cells have come in: quit ends the run (default);\n"
          "                      next presses the next level after a win (retry after a loss), retry the\n"
-         "                      retry after a loss, and the run ends at the following settlement; home\n"
-         "                      goes home and ends on the main screen (the launch scene while there is none)\n"
+         "                      retry after a loss, and the run ends at the following settlement; replay\n"
+         "                      presses as next does at every settlement, so the run plays on until its\n"
+         "                      --frames run out (or the window closes; 3 stamina a press, see --stamina);\n"
+         "                      home goes home and ends on the main screen (the launch scene while there\n"
+         "                      is none)\n"
          "  --hero-policy P     the hero stands still (default), or follows: a finger drags it along the\n"
          "                      bottom under the nearest carriage or head in front of it\n"
          "  --weapon-level N    for this run, every deployed weapon at level N (capped at its last level)\n"
@@ -480,7 +483,11 @@ int 战斗运行::检查(const 战斗运行选项& o, const eng::AppOptions& app
   eng::Log::SetLevel(eng::LogLevel::Off);
   eng::Context::Reset();
   eng::Resources::SetDataDir(*dataDir);
-  cfg::加载全部表格();
+  // Only the tables the check reads: the boot that follows loads them all.
+  std::vector<std::string> tables = {"关卡配置", "龙配置"};
+  if (!o.武器.empty()) tables.push_back("武器单独配置");
+  if (!o.词条.empty()) tables.push_back("武器词条配置");
+  M1::Model管理器::Instance()->加载表格(tables);
   // The message names the flag whose value is wrong.
   std::string problem;
   关卡配置* levels = 关卡配置::Instance();

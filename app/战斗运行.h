@@ -34,7 +34,7 @@ struct 战斗运行选项 {
   std::string 词条策略 = "none";
   // "revive" or "giveup".
   std::string 失败策略 = "giveup";
-  // "quit", "next", "retry" or "home".
+  // "quit", "next", "retry", "replay" or "home".
   std::string 结算策略 = "quit";
   // "still" (the hero stands where it starts) or "follow" (a finger drags
   // it under the nearest dragon in front of it).

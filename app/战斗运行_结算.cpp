@@ -134,13 +134,15 @@ void 战斗运行结算::结算窗口() {
     结束();
     return;
   }
+  // replay presses on at every settlement, so a run plays for all its frames.
+  const bool replay = 结算策略_ == "replay";
   bool pressed = false;
   if (w->b胜利) {
-    if (结算策略_ == "next") pressed = 按(window, w->下一关Obj.Get(w), "下一关");
+    if (结算策略_ == "next" || replay) pressed = 按(window, w->下一关Obj.Get(w), "下一关");
   } else {
     pressed = 按(window, w->重新开始按钮.Get(w), "重新开始");
   }
-  已继续_ = true;
+  已继续_ = !replay;
   // Nothing to press (no next level, or a win under retry): the run ends here.
   if (!pressed) 结束();
 }

@@ -18,7 +18,9 @@ class GameObject;
 // retry after a loss) and retry the retry after a loss, then plays on to
 // the next settlement, which ends the run; home presses the way home and
 // ends the run once the main screen (or, while the game has none, the
-// launch scene) is up. The runner ticks it each frame.
+// launch scene) is up; replay presses as next does at every settlement and
+// never ends the run (it plays until the frames run out). The runner ticks
+// it each frame.
 // A settle policy "none" (the UI script's) leaves the settlement windows to
 // whoever else presses them: only the defeat window is handled.
 class 战斗运行结算 {

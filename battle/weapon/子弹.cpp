@@ -306,7 +306,12 @@ bool 到期(Find&& find, Set&& set, float period) {
 template <class Table>
 bool 子弹::周期命中(Table& table, const std::string& key) {
   if constexpr (std::is_same_v<Table, 文本键表<float>>) {
-    return 到期([&] { return table.找(key); }, [&](float v) { table.设(key, v); }, 攻击间隔);
+    // One lookup: a missing key comes in at the full period, due now.
+    auto [left, added] = table.加入(key, 攻击间隔);
+    if (added) return true;
+    if (*left > 0) return false;
+    *left = 攻击间隔;
+    return true;
   } else {
     return 到期(
         [&]() -> float* {

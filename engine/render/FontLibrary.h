@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -33,6 +34,12 @@ class FontLibrary {
   bool inited_ = false;
   bool ttf_ok_ = false;
   std::string path_;
+  // The font file's bytes, read once: every size opens from them (the file
+  // read through a file handle costs tens of thousands of seeks and small
+  // reads per font). Outlives the fonts; null when the read failed, and
+  // the fonts are then opened from the path.
+  std::unique_ptr<unsigned char[]> bytes_;
+  size_t bytesSize_ = 0;
   struct Entry {
     TTF_Font* font = nullptr;
     uint64_t lastUse = 0;

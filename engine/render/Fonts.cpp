@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/log/Log.h"
@@ -136,6 +137,18 @@ void FontLibrary::Init() {
     return;
   }
   ttf_ok_ = true;
+  std::ifstream in(path_, std::ios::binary);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path_, ec);
+  if (in && !ec && size > 0 && size < (1u << 30)) {
+    // Not zeroed first: the read fills it.
+    bytes_.reset(new unsigned char[static_cast<size_t>(size)]);
+    bytesSize_ = static_cast<size_t>(size);
+    if (!in.read(reinterpret_cast<char*>(bytes_.get()), static_cast<std::streamsize>(bytesSize_))) {
+      bytes_.reset();
+      bytesSize_ = 0;
+    }
+  }
 }
 
 bool FontLibrary::available() {
@@ -159,7 +172,14 @@ TTF_Font* FontLibrary::Font(int pixelSize, int outline) {
       if (oldest->second.font) TTF_CloseFont(oldest->second.font);
       fonts_.erase(oldest);
     }
-    TTF_Font* f = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
+    TTF_Font* f = nullptr;
+    if (bytes_) {
+      // The font closes its reader; the bytes stay with the library.
+      if (SDL_RWops* rw = SDL_RWFromConstMem(bytes_.get(), static_cast<int>(bytesSize_)))
+        f = TTF_OpenFontIndexRW(rw, 1, pixelSize, 0);
+    } else {
+      f = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
+    }
     if (!f) {
       Log::Warning("无法打开字体 " + path_ + ": " + TTF_GetError());
     } else {

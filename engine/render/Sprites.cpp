@@ -116,12 +116,21 @@ SDL_Surface* Sprites::DrawPlaceholder(Color color, Vec2 size, const std::string&
     // A slight top-to-bottom shade, so flat placeholders still read as shapes.
     float shade = 1.08f - 0.16f * (y + 0.5f) / fh;
     Color fill{std::min(1.f, color.r * shade), std::min(1.f, color.g * shade), std::min(1.f, color.b * shade), color.a};
+    // Most pixels of a row are fully covered and either inside or on the
+    // outline: their bytes are worked out once per row, by the same steps.
+    const Rgba8 inner = ToRgba8(Color::Lerp(fill, edge, 0.f));
+    const Rgba8 outline = ToRgba8(Color::Lerp(fill, edge, 1.f));
     for (int x = 0; x < w; ++x) {
       float d = ShapeDistance(shape, x + 0.5f, y + 0.5f, fw, fh);
       float coverage = std::clamp(0.5f - d, 0.f, 1.f);
       float inEdge = std::clamp(d + border + 0.5f, 0.f, 1.f);  // 1 within the outline band
-      Color c = Color::Lerp(fill, edge, inEdge);
-      Rgba8 b = ToRgba8(c.WithAlpha(c.a * coverage));
+      Rgba8 b;
+      if (coverage == 1.f && (inEdge == 0.f || inEdge == 1.f)) {
+        b = inEdge == 0.f ? inner : outline;
+      } else {
+        Color c = Color::Lerp(fill, edge, inEdge);
+        b = ToRgba8(c.WithAlpha(c.a * coverage));
+      }
       uint8_t* p = row + x * 4;
       p[0] = b.r, p[1] = b.g, p[2] = b.b, p[3] = b.a;
     }

@@ -29,7 +29,20 @@ eng::Task<eng::SkeletonDataAsset> AssetBundle隐藏动效慢慢加载::加载资
   return AssetBundle管理器::Instance()->AssetBundle加载<eng::SkeletonData>(bundlename, assetname);
 }
 
-void AssetBundle隐藏动效慢慢加载::检查资源() { 检查过程(eng::Ref<AssetBundle隐藏动效慢慢加载>(this)).Forget(); }
+void AssetBundle隐藏动效慢慢加载::检查资源() {
+  // Pooled bullets check on every launch and almost always have the data
+  // already: that answer needs no check task (its frame, its handle).
+  if (有资源) {
+    if (eng::Log::GetLevel() <= eng::LogLevel::Info) {
+      eng::Log::Info(bundlename + "=>" + assetname);
+      eng::Log::Info("有资源=True");
+    }
+    替代品显示(false);
+    gameObject()->SetActive(true);
+    return;
+  }
+  检查过程(eng::Ref<AssetBundle隐藏动效慢慢加载>(this)).Forget();
+}
 
 eng::Task<> AssetBundle隐藏动效慢慢加载::检查过程(eng::Ref<AssetBundle隐藏动效慢慢加载> self) {
   eng::Log::Info(self->bundlename + "=>" + self->assetname);

@@ -62,7 +62,7 @@ TEST(BattleRunnerPolicyTest, UnknownPoliciesAreRefusedBeforeAnythingRuns) {
   const Case cases[] = {
       {"--battle 1010 --affix-policy best", "--affix-policy needs first, random or none"},
       {"--battle 1010 --defeat-policy maybe", "--defeat-policy needs revive or giveup"},
-      {"--battle 1010 --settle-policy again", "--settle-policy needs quit, next, retry or home"},
+      {"--battle 1010 --settle-policy again", "--settle-policy needs quit, next, retry, replay or home"},
       {"--battle 1010 --stamina -1", "--stamina needs an amount from 0"},
       {"--battle 1010 --stamina lots", "--stamina needs an amount from 0"},
       {"--affix-policy first", "go with --battle"},
@@ -153,6 +153,26 @@ TEST(BattleRunnerPolicyTest, TheSettlementsButtonsArePressedAndHomeEndsTheRun) {
   EXPECT_EQ(home.status, 3);
   EXPECT_EQ(Count(home.events, "\"button\":\"主页按钮\""), 1);
   EXPECT_LT(home.result["frames"].get<long>(), 30000) << "the run ended once home";
+}
+
+// Replaying presses on at every settlement until the frames run out: each
+// loss is retried while the stamina pays for it (3 a press), and the
+// settlement whose retry is refused stays up to the last frame.
+TEST(BattleRunnerPolicyTest, ReplayingRetriesEveryLossUntilTheFramesRunOut) {
+  DRAGON_LONG_RUN();
+  test::TempDir dir;
+  RunOut r = Battle(dir, "replay",
+                    "--battle 1010 --weapons 1000 --defeat-policy giveup --settle-policy replay --stamina 6"
+                    " --frames 16000");
+  ASSERT_FALSE(r.result.is_null()) << r.out << r.err;
+  EXPECT_EQ(r.result["settle_policy"], "replay");
+  EXPECT_EQ(r.result["frames"], 16000) << "a settlement never ends a replaying run";
+  EXPECT_EQ(Count(r.events, "\"type\":\"settlement\""), 3) << "two paid retries, three levels played";
+  EXPECT_EQ(Count(r.events, "\"button\":\"重新开始\""), 3) << "the third press is refused";
+  EXPECT_EQ(Count(r.events, "\"type\":\"hero_death\""), 3);
+  EXPECT_EQ(r.result["record"]["stamina"], 0);
+  EXPECT_EQ(r.result["result"], "loss");
+  EXPECT_EQ(r.status, 3);
 }
 
 // A won level goes on through the settlement's next-level button: the

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/weapon/文本键表.h"
+
+namespace {
+
+// The table against a plain list of (key, value) in order of addition: every
+// operation, on tables small enough to be scanned and large enough to go
+// through the index, with removals and emptyings in between.
+using 参考 = std::vector<std::pair<std::string, int>>;
+
+参考::iterator 参考找(参考& ref, const std::string& k) {
+  return std::find_if(ref.begin(), ref.end(), [&](const auto& e) { return e.first == k; });
+}
+
+void 对照(文本键表<int>& t, 参考& ref, int pool, const std::string& step) {
+  ASSERT_EQ(t.数量(), ref.size()) << step;
+  size_t i = 0;
+  for (const auto& e : t) {
+    ASSERT_LT(i, ref.size()) << step;
+    EXPECT_EQ(e.键, ref[i].first) << step << " entry " << i;
+    EXPECT_EQ(e.值, ref[i].second) << step << " entry " << i;
+    ++i;
+  }
+  for (int k = 0; k < pool; ++k) {
+    const std::string key = "车厢" + std::to_string(k);
+    auto it = 参考找(ref, key);
+    const int* v = t.找(key);
+    ASSERT_EQ(v != nullptr, it != ref.end()) << step << " key " << key;
+    if (v) {
+      EXPECT_EQ(*v, it->second) << step << " key " << key;
+    }
+  }
+}
+
+TEST(TextKeyTableTest, EveryOperationAgreesWithAPlainListAtEverySize) {
+  struct Case {
+    int pool;   // distinct keys in play
+    int steps;
+  };
+  const Case cases[] = {{4, 400}, {12, 1500}, {60, 3000}, {400, 6000}};
+  for (const Case& c : cases) {
+    std::mt19937 rng(static_cast<unsigned>(c.pool));
+    文本键表<int> t;
+    参考 ref;
+    for (int s = 0; s < c.steps; ++s) {
+      const std::string key = "车厢" + std::to_string(static_cast<int>(rng() % static_cast<unsigned>(c.pool)));
+      const int value = static_cast<int>(rng() % 1000);
+      const unsigned op = rng() % 100;
+      const std::string step = "pool " + std::to_string(c.pool) + " step " + std::to_string(s);
+      if (op < 45) {
+        auto [p, added] = t.加入(key, value);
+        auto it = 参考找(ref, key);
+        EXPECT_EQ(added, it == ref.end()) << step;
+        if (it == ref.end()) {
+          ref.emplace_back(key, value);
+          it = ref.end() - 1;
+        }
+        EXPECT_EQ(*p, it->second) << step << ": an entry present keeps its value";
+        *p += 1;  // the pointer is the entry's own value
+        it->second += 1;
+      } else if (op < 70) {
+        t.设(key, value);
+        if (auto it = 参考找(ref, key); it != ref.end()) {
+          it->second = value;
+        } else {
+          ref.emplace_back(key, value);
+        }
+      } else if (op < 85) {
+        auto it = 参考找(ref, key);
+        EXPECT_EQ(t.移除(key), it != ref.end()) << step;
+        if (it != ref.end()) ref.erase(it);
+      } else if (op < 97) {
+        const int below = static_cast<int>(rng() % 300);
+        t.移除如果([&](const std::string&, int v) { return v < below; });
+        ref.erase(std::remove_if(ref.begin(), ref.end(), [&](const auto& e) { return e.second < below; }), ref.end());
+      } else {
+        t.清空();
+        ref.clear();
+      }
+      // Values changed in place through iteration stay found.
+      if (s % 7 == 0) {
+        for (auto& e : t) e.值 += 3;
+        for (auto& e : ref) e.second += 3;
+      }
+      对照(t, ref, c.pool, step);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+}  // namespace
