@@ -266,7 +266,36 @@ bool 小怪列车::认形状() {
   return true;
 }
 
+namespace {
+
+// Asks the memory for lines of an object without waiting for them.
+void 预取行(const void* p, int lines) {
+  for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
+}
+
+// The pass visits the segments of a train one after the other, toward the
+// tail, each a handful of objects scattered over the heap: while one is
+// visited, the memory is asked for the next one's pictures, their objects
+// and its hit area (its fields were asked for one segment ago), and for
+// the fields of the one after it.
+template <class Shape>
+void 预取下一节(const Shape& next, const void* nextBodyTransform, const void* afterShape, const void* afterTransform) {
+  if (afterShape) __builtin_prefetch(afterShape);
+  if (afterTransform) __builtin_prefetch(afterTransform);
+  if (!next.known) return;
+  if (next.body) 预取行(next.body, 4);
+  if (next.glow) 预取行(next.glow, 4);
+  if (next.area) 预取行(next.area, 4);
+  if (nextBodyTransform) 预取行(nextBodyTransform, 2);
+}
+
+}  // namespace
+
 bool 小怪列车::WalkSubtree(const eng::GraphicState& st, int& order, uint64_t pass) {
+  if (const 小怪列车* n = 下辆车) {
+    const 小怪列车* a = n->下辆车;
+    预取下一节(n->形状_, n->形象变换_, a ? &a->形状_ : nullptr, a ? &a->形象变换_ : nullptr);
+  }
   同步自发光();
   画身_ = 画光_ = false;
   if (!认形状()) return false;
@@ -296,6 +325,10 @@ bool 小怪列车::WalkSubtree(const eng::GraphicState& st, int& order, uint64_t
 }
 
 void 小怪列车::EmitSubtree(eng::DrawList& out) {
+  if (const 小怪列车* n = 下辆车) {
+    const 小怪列车* a = n->下辆车;
+    预取下一节(n->形状_, n->形象变换_, a ? &a->形状_ : nullptr, a ? &a->形象变换_ : nullptr);
+  }
   if (画身_) Emit(*形状_.body, out);
   if (画光_) Emit(*形状_.glow, out);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -144,11 +145,6 @@ Color Graphic::DrawColor(Color c) const {
   return c;
 }
 
-Vec2 Graphic::Placement::ToScreen(Vec2 local) const {
-  Vec2 w = world.Apply(local);
-  return root ? root->WorldToScreenPoint(w) : w;
-}
-
 Vec2 Graphic::Placement::ToSdl(Vec2 local) const {
   Vec2 s = ToScreen(local);
   return {s.x, screenHeight - s.y};
@@ -198,6 +194,46 @@ void EndUiCollection() { g_collect_epoch = 0; }
 
 bool UiCollecting() { return g_collect_epoch != 0; }
 
+namespace {
+
+// The screen of one collection: its height, and the projection of the
+// root canvas placed last, taken once instead of at every corner (nothing
+// moves or resizes while the items are made). Canvas::WorldToScreenPoint
+// is the camera's projection().ToScreen, so each corner is the same float.
+struct ScreenOfCollection {
+  uint64_t epoch = 0;  // the collection it holds for
+  float height = 0;
+  const Canvas* root = nullptr;
+  bool projected = false;  // the root has a camera
+  Camera::Projection projection;
+};
+ScreenOfCollection g_screen;
+
+ScreenOfCollection& CollectionScreen() {
+  if (g_screen.epoch != g_collect_epoch) {
+    g_screen = {};
+    g_screen.epoch = g_collect_epoch;
+    g_screen.height = Screen::height();
+  }
+  return g_screen;
+}
+
+}  // namespace
+
+Vec2 Graphic::Placement::ToScreen(Vec2 local) const {
+  Vec2 w = world.Apply(local);
+  if (!root) return w;
+  if (g_collect_epoch == 0) return root->WorldToScreenPoint(w);
+  ScreenOfCollection& s = CollectionScreen();
+  if (s.root != root) {
+    s.root = root;
+    const Camera* cam = root->eventCamera();
+    s.projected = cam != nullptr;
+    if (cam) s.projection = cam->projection();
+  }
+  return s.projected ? s.projection.ToScreen(w) : w;
+}
+
 Transform::Matrix UiWorldMatrix(const Transform& self) {
   if (g_collect_epoch == 0) return self.WorldMatrix();
   if (g_chain_epoch != g_collect_epoch) {
@@ -231,7 +267,7 @@ Graphic::Placement Graphic::MakePlacement() const {
   Placement p;
   p.world = UiWorldMatrix(transform());
   p.root = state_.root;
-  p.screenHeight = Screen::height();
+  p.screenHeight = g_collect_epoch != 0 ? CollectionScreen().height : Screen::height();
   return p;
 }
 

@@ -81,6 +81,25 @@ Kind KindOf(const Component& c) {
   return k;
 }
 
+// Asks the memory for what the walk reads of an object first (its life,
+// activity, components and children), without waiting for it.
+void PrefetchObject(const GameObject* g) {
+  __builtin_prefetch(g);
+  __builtin_prefetch(&g->children());
+  __builtin_prefetch(&g->components() + 1);
+  __builtin_prefetch(&g->transform());
+}
+
+// The same for an object's components, once the object itself is near.
+void PrefetchComponents(const GameObject* g) {
+  const auto& comps = g->components();
+  for (size_t i = 0; i < comps.size() && i < 4; ++i) {
+    const char* c = reinterpret_cast<const char*>(comps[i].get());
+    __builtin_prefetch(c);
+    __builtin_prefetch(c + 64);
+  }
+}
+
 Rect ScreenBox(const RectTransform& rt, const Canvas* root) {
   auto c = rt.GetWorldCorners();
   Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
@@ -218,7 +237,16 @@ void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* 
       break;
     }
   }
-  for (size_t i = 0; i < g->children().size(); ++i) WalkNode(g->children()[i].get(), st, order, fn, call);
+  // Siblings are walked one after the other, each a few objects scattered
+  // over the heap (thousands of segments under their carriages): the
+  // memory is asked for the objects two ahead and for the components of
+  // the next while this one is walked.
+  for (size_t i = 0; i < g->children().size(); ++i) {
+    const auto& kids = g->children();
+    if (i + 2 < kids.size()) PrefetchObject(kids[i + 2].get());
+    if (i + 1 < kids.size()) PrefetchComponents(kids[i + 1].get());
+    WalkNode(kids[i].get(), st, order, fn, call);
+  }
 }
 
 void UiSystem::WalkAll(const void* fn, bool (*call)(const void*, GameObject*, const GraphicState&)) const {
@@ -252,8 +280,10 @@ void UiSystem::Prepare(bool force) {
     ~CachingOff() { RectTransform::SetSizeCaching(false); }
   } cachingOff;
   for (Canvas* c : roots) LayoutRebuilder::RebuildTree(c->gameObject());
-  graphics_.clear();
-  hosts_.clear();
+  // The lists are written over in place: a picture at the place it had in
+  // the last pass (nearly all of them, frame after frame) keeps its handle,
+  // instead of thousands of handles let go and taken again every frame.
+  size_t graphicsNow = 0, hostsNow = 0;
   uint64_t pass = pass_;
   Walk([&](GameObject* g, const GraphicState& st) {
     UiDrawHost* host = nullptr;
@@ -272,17 +302,31 @@ void UiSystem::Prepare(bool force) {
       if (kind != Kind::Graphic) continue;
       if (auto* gr = static_cast<Graphic*>(c.get()); gr->enabled() && gr->alive()) {
         gr->SetState(st, pass);
-        graphics_.emplace_back(gr);
+        if (graphicsNow == graphics_.size()) {
+          graphics_.emplace_back(gr);
+        } else if (!(graphics_[graphicsNow] == gr)) {
+          graphics_[graphicsNow].Reset(gr);
+        }
+        ++graphicsNow;
       }
     }
     // A host lays out and later draws its own subtree (a mask on it would
     // clip its children: those are walked as ever).
     if (host && !masked && walk_order_ && host->WalkSubtree(st, *walk_order_, pass)) {
-      hosts_.push_back({Ref<UiDrawHost>(host), graphics_.size()});
+      if (hostsNow == hosts_.size()) {
+        hosts_.push_back({Ref<UiDrawHost>(host), graphicsNow});
+      } else {
+        HostEntry& e = hosts_[hostsNow];
+        if (!(e.host == host)) e.host.Reset(host);
+        e.at = graphicsNow;
+      }
+      ++hostsNow;
       return false;
     }
     return true;
   });
+  graphics_.resize(graphicsNow);
+  hosts_.resize(hostsNow);
   preparing_ = false;
   // Tools that watch for interface churn compare this pass with the last.
   if (UiRebuildList* rebuilt = Context::Current().FindService<UiRebuildList>()) rebuilt->AfterPass();

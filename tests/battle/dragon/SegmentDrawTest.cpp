@@ -13,6 +13,7 @@
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -55,7 +56,11 @@ class SegmentDrawTest : public test::BattleTest {
     eng::UiSystem::Get().Prepare(true);
     auto& rs = eng::Context::Current().Service<eng::RenderSystem>();
     rs.RenderFrame();
-    const eng::DrawList& list = rs.lastDrawList();
+    return Items(rs.lastDrawList());
+  }
+
+  // A list's items in draw order.
+  static std::vector<Drawn> Items(const eng::DrawList& list) {
     std::vector<Drawn> out;
     for (const eng::DrawList::Item& it : list.Sorted()) {
       Drawn d;
@@ -116,6 +121,39 @@ class SegmentDrawTest : public test::BattleTest {
     for (size_t i = 0; i < hosted.size(); ++i)
       ASSERT_TRUE(hosted[i] == walked[i]) << when << ": item " << i << " of " << hosted.size() << " (order "
                                           << hosted[i].sort.order << " against " << walked[i].sort.order << ")";
+  }
+
+  // The interface's items as its collection makes them (the segments
+  // hosting their pictures, shared ancestors' matrices and the screen's
+  // projection taken once) against the items every picture makes on its
+  // own, outside any collection, from its own world matrix and the camera
+  // asked anew, in tree order: the same items, corner for corner.
+  void ExpectCollectedAsOwn(const char* when) {
+    eng::UiSystem& ui = eng::UiSystem::Get();
+    ui.Prepare(true);
+    eng::DrawList collected;
+    ui.Collect(collected);
+    eng::DrawList own;
+    ui.Walk([&](eng::GameObject* g, const eng::GraphicState&) {
+      for (const auto& c : g->components())
+        if (auto* gr = dynamic_cast<eng::Graphic*>(c.get()); gr && gr->enabled() && gr->alive() && gr->stateCurrent())
+          gr->CollectDraw(own, nullptr);
+      return true;
+    });
+    // The train's pictures are there (a few hidden by the cases at most).
+    ASSERT_GT(own.quads().size(), Segments().size() / 2) << when;
+    ASSERT_EQ(collected.quads().size(), own.quads().size()) << when;
+    for (size_t i = 0; i < own.quads().size(); ++i)
+      for (int n = 0; n < 4; ++n) {
+        // Bit for bit, not merely close.
+        ASSERT_EQ(collected.quads()[i].corners[n].x, own.quads()[i].corners[n].x) << when << ": quad " << i;
+        ASSERT_EQ(collected.quads()[i].corners[n].y, own.quads()[i].corners[n].y) << when << ": quad " << i;
+      }
+    const std::vector<Drawn> a = Items(collected), b = Items(own);
+    ASSERT_EQ(a.size(), b.size()) << when;
+    for (size_t i = 0; i < a.size(); ++i)
+      ASSERT_TRUE(a[i] == b[i]) << when << ": item " << i << " of " << a.size() << " (order " << a[i].sort.order
+                                << " against " << b[i].sort.order << ")";
   }
 
   // Quads of this picture's texture centred on its place now.
@@ -220,6 +258,80 @@ TEST_F(SegmentDrawTest, ASegmentBackInItsPoolLeavesTheFrameAndReturnsWhenTakenAg
   again->transform().set_position(place);
   EXPECT_EQ(QuadsAt(Frame(), again->形象()), 1) << "the segment's body is in the frame again";
   ExpectSameAsWalked("with the segment back on the road");
+}
+
+TEST_F(SegmentDrawTest, TheCollectedItemsAreThePicturesOwnThroughMovesFlashesReparentingAndThePool) {
+  战场管理* b = Battle();
+  龙头* h = test::LaidOutHead(b, {CarRow(1000, "初级宝箱"), CarRow(1000), CarRow(1000)}, 4, 2, Line(3000));
+  Frames(2);
+  ASSERT_GE(h->龙龙车厢.size(), 3u);
+  eng::Canvas* canvas = eng::Canvas::Of(h->龙龙车厢[0]->All小怪.front()->gameObject());
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_NE(canvas->rootCanvas()->eventCamera(), nullptr) << "the battle's canvas is seen through its camera";
+  struct Case {
+    const char* what;
+    void (*change)(战场管理*, 龙头*, int& frames);
+  };
+  const Case cases[] = {
+      {"at rest", [](战场管理*, 龙头*, int&) {}},
+      {"the train moved on", [](战场管理*, 龙头*, int& frames) { frames = 4; }},
+      {"a carriage flashing (glow up, segments swollen)",
+       [](战场管理*, 龙头* h, int& frames) {
+         h->龙龙车厢[1]->受伤(nullptr, 1, false, true, false, 0);
+         frames = 9;
+       }},
+      {"one segment's glow and scale set by hand",
+       [](战场管理*, 龙头* h, int&) { h->龙龙车厢[2]->All小怪.front()->受伤白光(0.6f, 1.3f, true); }},
+      {"the camera moved and turned",
+       [](战场管理* b, 龙头*, int&) {
+         eng::Camera* cam = b->GetCanvas()->rootCanvas()->eventCamera();
+         cam->transform().set_localPosition({0.37f, -1.25f});
+         cam->transform().set_localRotation(11.5f);
+       }},
+      {"a segment under another carriage",
+       [](战场管理*, 龙头* h, int&) {
+         h->龙龙车厢[0]->All小怪.back()->gameObject()->SetParent(h->龙龙车厢[2]->gameObject(), false);
+       }},
+      {"and back under its own, last among its siblings",
+       [](战场管理*, 龙头* h, int&) {
+         h->龙龙车厢[0]->All小怪.back()->gameObject()->SetParent(h->龙龙车厢[0]->gameObject(), false);
+       }},
+      {"a segment and a body picture inactive",
+       [](战场管理*, 龙头* h, int&) {
+         h->龙龙车厢[1]->All小怪.front()->gameObject()->SetActive(false);
+         h->龙龙车厢[2]->All小怪.back()->形象()->gameObject()->SetActive(false);
+       }},
+      {"both active again, the train moved on",
+       [](战场管理*, 龙头* h, int& frames) {
+         h->龙龙车厢[1]->All小怪.front()->gameObject()->SetActive(true);
+         h->龙龙车厢[2]->All小怪.back()->形象()->gameObject()->SetActive(true);
+         frames = 2;
+       }},
+      {"a segment back in its pool",
+       [](战场管理*, 龙头* h, int&) {
+         车厢* car = h->龙龙车厢[1];
+         小怪列车* seg = car->All小怪.back();
+         car->All小怪.pop_back();
+         if (seg->上辆车) seg->上辆车->下辆车 = seg->下辆车;
+         if (seg->下辆车) seg->下辆车->上辆车 = seg->上辆车;
+         std::erase(h->all列车s, seg);
+         seg->回收();
+       }},
+      {"and taken again into another carriage",
+       [](战场管理* b, 龙头* h, int&) {
+         车厢* car = h->龙龙车厢[2];
+         小怪列车* seg = ResourceHelp::Instance()->F创建<小怪列车>("小怪列车", b->列车模版.Get(b), car->gameObject(), false);
+         seg->SetUp(car);
+         seg->transform().set_position(car->All小怪.front()->transform().position() + eng::Vec2{0.1f, 0.2f});
+       }},
+  };
+  for (const Case& c : cases) {
+    int frames = 0;
+    c.change(b, h, frames);
+    if (frames > 0) Frames(frames);
+    ExpectCollectedAsOwn(c.what);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

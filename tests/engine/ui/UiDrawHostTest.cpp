@@ -205,4 +205,38 @@ TEST_F(UiDrawHostTest, EveryQuadSitsWhereItsOwnWorldMatrixPutsIt) {
   }
 }
 
+// The pass keeps its lists from frame to frame: a host or a picture made
+// where a destroyed one lay (the small-block pools hand the same memory
+// back) is drawn as the new one it is, and the destroyed ones not at all.
+TEST_F(UiDrawHostTest, AHostOrPictureMadeInADestroyedOnesPlaceIsDrawn) {
+  eng::Canvas* canvas = MakeCanvas();
+  eng::GameObject* root = canvas->gameObject();
+  struct Made {
+    一图宿主* host;
+    eng::Image* beside;
+  };
+  auto make = [root](float x) {
+    auto* host = MakeElement<一图宿主>("宿主", root, {40, 40}, {x, 10});
+    host->picture = MakeElement<eng::Image>("图", host->gameObject(), {30, 20}, {3, 4});
+    return Made{host, MakeElement<eng::Image>("旁", root, {10, 10}, {x, -50})};
+  };
+  Made first = make(0);
+  const Made second = make(100);
+  ASSERT_EQ(Frame().size(), 4u);
+  for (float x : {-120.f, 60.f, 200.f}) {
+    eng::DestroyImmediate(first.host->gameObject());
+    eng::DestroyImmediate(first.beside->gameObject());
+    first = make(x);
+    const std::vector<Item> hosted = Frame();
+    first.host->set_enabled(false);
+    second.host->set_enabled(false);
+    const std::vector<Item> walked = Frame();
+    first.host->set_enabled(true);
+    second.host->set_enabled(true);
+    ASSERT_EQ(hosted.size(), 4u) << "made at " << x;
+    ASSERT_EQ(walked.size(), 4u) << "made at " << x;
+    for (size_t i = 0; i < hosted.size(); ++i) EXPECT_TRUE(hosted[i] == walked[i]) << "made at " << x << ": item " << i;
+  }
+}
+
 }  // namespace
