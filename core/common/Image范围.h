@@ -13,27 +13,62 @@
 // to date and their local matrices computed once per walk as well: a second
 // placement of an unchanged rectangle changes nothing, and each point's world
 // position is still the product its own Transform::position() takes, in the
-// same order, so every answer is the single test's to the bit. Valid while
-// nothing moves the area or the points' ancestors.
+// same order, so every answer is the single test's to the bit.
+//
+// Every point and its parent are still placed (Sync) as the single test
+// places them, so the walk leaves the same state behind. After that, a point
+// whose parent sits straight under a shared layer is first bounded: its
+// parent's position through the layer's matrix, widened by the point's
+// offset times its parent's largest scale and by a float rounding margin. A
+// point whose bound misses the area is outside; only the few near it pay for
+// the exact product.
+//
+// Sizes are cached for the walk's lifetime (RectTransform::SetSizeCaching):
+// valid while nothing moves, resizes or reparents the area, the points'
+// ancestors or any rectangle between the calls.
 class Image范围 {
  public:
   explicit Image范围(const eng::RectTransform& area) : area_(area) {}
+  ~Image范围();
+  Image范围(const Image范围&) = delete;
+  Image范围& operator=(const Image范围&) = delete;
 
   // Common::是否在Image范围内(point, area), to the bit.
   bool 含(const eng::RectTransform& point);
 
  private:
+  // A shared layer's world matrix and what bounds the rounding of products
+  // through it.
+  struct 层项 {
+    const eng::RectTransform* r;
+    eng::Transform::Matrix world;
+    float 范数;     // Frobenius norm of world's linear part (>= its largest stretch)
+    float 绝对行;   // largest row sum of |local| products' linear part
+    float 绝对移;   // largest |translation| of that product
+  };
+
   // RectTransform::position() of point: its placement (SyncUpward without
   // placing a shared ancestor twice) and its world position.
   eng::Vec2 位置(const eng::RectTransform& point);
+  // The world position of a point already placed.
+  eng::Vec2 世界位置(const eng::RectTransform& point);
   bool 已同步(const eng::RectTransform* r) const;
-  const eng::Transform::Matrix& 局部(const eng::Transform* t, bool 共享);
+  // The cached local matrix of a shared ancestor, or null once the cache is full.
+  const eng::Transform::Matrix* 局部(const eng::Transform* t);
+  const 层项* 层(const eng::RectTransform* layer);
+  void 取区域();
+  bool 区域内(eng::Vec2 p) const;
+  // True when the placed point's position certainly misses the area.
+  bool 必在外(const 层项& l, const eng::RectTransform& parent, const eng::RectTransform& point) const;
 
   const eng::RectTransform& area_;
+  bool caching_ = false;
   bool ready_ = false;
   bool usable_ = false;  // the area is on an object and its matrix inverts
   eng::Transform::Matrix inverse_;
   eng::Rect rect_;
+  float 逆范数_ = 0;    // Frobenius norm of inverse_'s linear part
+  float 逆绝对行_ = 0;  // its largest absolute row sum
   // Shared ancestors (two levels or more above a point) seen in this walk.
   static constexpr size_t k共享 = 16;
   const eng::RectTransform* 同步_[k共享] = {};
@@ -44,5 +79,7 @@ class Image范围 {
   };
   局部项 局部_[k共享] = {};
   size_t 局部数_ = 0;
-  eng::Transform::Matrix 临时_;
+  static constexpr size_t k层 = 4;
+  层项 层_[k层] = {};
+  size_t 层数_ = 0;
 };

@@ -23,14 +23,6 @@
 
 namespace {
 const 武器工厂::注册器 k注册(16000, [] { return std::make_unique<神兽喷火>(); });
-
-// The image's rectangle lies within the area (its position inside), or
-// overlaps it.
-bool 在内(eng::Image* img, eng::RectTransform* area, bool 重叠 = false) {
-  eng::RectTransform* r = img ? img->rectTransform() : nullptr;
-  if (!r || !area) return false;
-  return 重叠 ? Common::判断图片有重叠(*r, *area) : Common::是否在Image范围内(*r, *area);
-}
 }  // namespace
 
 void 神兽喷火::Init(Player* p, int 武器ID) {
@@ -88,22 +80,22 @@ void 神兽喷火::发射子弹() {
 void 神兽喷火::监听(eng::RectTransform* area, bool 重叠) {
   战场 = 战场管理::GetInstance();
   if (!area || !战场) return;
-  if (!监听龙头) {
-    for (龙头* h : 战场->all龙头)
-      if (在内(h->龙头形象.Get(h), area, 重叠)) {
-        监听龙头 = eng::Ref<龙头>(h);
-        break;
-      }
-  } else if (!在内(监听龙头->龙头形象.Get(监听龙头.Get()), area, 重叠)) {
-    监听龙头 = {};
-  }
-  // One area against every segment: its matrix is taken once.
+  // One area against every head and segment: its matrix is taken once.
   Image范围 范围(*area);
   auto 在范围内 = [&范围, area, 重叠](eng::Image* img) {
     eng::RectTransform* r = img ? img->rectTransform() : nullptr;
     if (!r) return false;
     return 重叠 ? Common::判断图片有重叠(*r, *area) : 范围.含(*r);
   };
+  if (!监听龙头) {
+    for (龙头* h : 战场->all龙头)
+      if (在范围内(h->龙头形象.Get(h))) {
+        监听龙头 = eng::Ref<龙头>(h);
+        break;
+      }
+  } else if (!在范围内(监听龙头->龙头形象.Get(监听龙头.Get()))) {
+    监听龙头 = {};
+  }
   std::erase_if(监听列车, [&在范围内](const eng::Ref<小怪列车>& s) { return !s || !在范围内(s->动画形象.Get(s.Get())); });
   // Those already listed, sorted for the lookups (a list of hundreds asked
   // for each of thousands of segments otherwise).

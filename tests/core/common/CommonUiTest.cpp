@@ -118,6 +118,89 @@ TEST_F(CommonUiTest, AnAreaTakenOnceOverNestedStalePointsAnswersAndPlacesAsTheSi
   }
 }
 
+// Points on, just inside and just past an area's edges, far beyond it and
+// inside it, each under its own turned, scaled (one mirrored) and anchored
+// parent, near or far from the point, below a moved, turned and scaled
+// layer; placed through their Transforms (stale until read), then shifted by
+// tiny layer resizes. An area taken once, whose quick bound throws out points
+// before the exact test, answers as the single test for every one and leaves
+// the same placement behind.
+TEST_F(CommonUiTest, AnAreaTakenOnceNeverThrowsOutAPointTheSingleTestTakesIn) {
+  eng::RectTransform* area = WorldRect("area", 300, 500, 420, 700);
+  area->transform().set_localRotation(23.f);
+  area->transform().set_localScale({1.5f, 0.75f});
+  (void)area->position();
+  const eng::Transform::Matrix areaWorld = area->transform().WorldMatrix();
+  // In the area's own rectangle, (-60, -100) to (60, 100); its minimum edges
+  // count as inside, its maximum ones not.
+  const Vec2 at[] = {{0, 0},          {-60, 10},        {60, -20},        {5, -100},        {5, 100},
+                     {-60, -100},     {60, 100},        {-60.0001f, 10},  {-59.9999f, 10},  {59.9999f, -20},
+                     {60.0001f, -20}, {-60.01f, 10},    {59.99f, -20},    {5, 99.99f},      {5, 100.01f},
+                     {5, -100.01f},   {60.5f, 0},       {-61, 50},        {200, 0},         {-1000, 400},
+                     {0, -350}};
+  struct Parent {
+    Vec2 from;  // the parent's world position, from the point's
+    Vec2 scale;
+    float turn;
+    Vec2 anchor;  // anchors in the layer (away from its middle they follow its size)
+  };
+  const Parent parents[] = {
+      {{0, 0}, {1, 1}, 0, {0.5f, 0.5f}},
+      {{250, -40}, {3.5f, 2.8f}, 37, {0, 0}},
+      {{-3, 2}, {0.2f, 0.16f}, -120, {1, 0.3f}},
+      {{-90, 160}, {-2, 1.6f}, 75, {0.25f, 1}},
+  };
+  struct Tree {
+    eng::RectTransform* layer;
+    std::vector<eng::RectTransform*> points;
+  };
+  auto build = [&](const std::string& name) {
+    Tree t;
+    eng::Canvas* c = MakeCanvas(name);
+    eng::RectTransform* outer = MakeRect("outer", c->gameObject(), {500, 900}, {-31.5f, 18.25f});
+    outer->transform().set_localRotation(-14.f);
+    outer->transform().set_localScale({0.9f, 1.35f});
+    t.layer = MakeRect("layer", outer->gameObject(), {300, 400});
+    t.layer->SetAnchorPreset(eng::AnchorPreset::StretchAll, true, true);
+    t.layer->set_sizeDelta({-40, -60});
+    for (Vec2 a : at)
+      for (const Parent& p : parents) {
+        eng::RectTransform* car = MakeRect("car", t.layer->gameObject(), {40, 20});
+        car->set_anchorMin(p.anchor);
+        car->set_anchorMax(p.anchor);
+        car->transform().set_localRotation(p.turn);
+        car->transform().set_localScale(p.scale);
+        const Vec2 target = areaWorld.Apply(a);
+        car->transform().set_position(target + p.from);
+        eng::RectTransform* point = MakeRect("seg", car->gameObject(), {8, 8});
+        point->transform().set_position(target);
+        t.points.push_back(point);
+      }
+    return t;
+  };
+  Tree single = build("single"), walked = build("walked");
+  for (int walk = 0; walk < 3; ++walk) {
+    for (Tree* t : {&single, &walked})
+      t->layer->set_sizeDelta({-40.f + 0.003f * static_cast<float>(walk), -60.f - 0.002f * static_cast<float>(walk)});
+    int inside = 0;
+    {
+      Image范围 range(*area);
+      for (size_t i = 0; i < single.points.size(); ++i) {
+        const bool expected = Common::是否在Image范围内(*single.points[i], *area);
+        EXPECT_EQ(range.含(*walked.points[i]), expected) << "walk " << walk << " point " << i;
+        inside += expected;
+      }
+    }
+    for (size_t i = 0; i < single.points.size(); ++i) {
+      const Vec2 a = single.points[i]->transform().localPosition(), b = walked.points[i]->transform().localPosition();
+      EXPECT_EQ(a.x, b.x) << "walk " << walk << " point " << i;
+      EXPECT_EQ(a.y, b.y) << "walk " << walk << " point " << i;
+    }
+    EXPECT_GT(inside, static_cast<int>(single.points.size()) / 4) << "walk " << walk;
+    EXPECT_LT(inside, static_cast<int>(single.points.size()) * 3 / 4) << "walk " << walk;
+  }
+}
+
 // One area tested against many points gives the single test's answer for
 // each, on a plain, a turned and scaled, and a collapsed area (whose failed
 // conversion tests (0, 0)).
