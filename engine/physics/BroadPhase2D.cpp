@@ -124,27 +124,35 @@ void BroadPhase2D::BuildCells() {
 }
 
 void BroadPhase2D::BuildLanes() {
-  // Each cell's boxes again as four coordinate columns, padded to a whole
-  // number of four-box groups with boxes that overlap nothing.
+  // Each cell's boxes again as four coordinate columns, in four-box groups
+  // of one key each (a cell's entries come grouped by key), padded with
+  // boxes that overlap nothing; a query passes over the groups of keys it
+  // cannot report with without reading them.
   const uint32_t cells = static_cast<uint32_t>(nx_ * ny_);
+  auto whole = [](uint32_t n) { return (n + 3) & ~3u; };
   lane_start_.assign(cells + 1, 0);
   for (uint32_t c = 0; c < cells; ++c) {
-    const uint32_t n = cell_start_[c + 1] - cell_start_[c];
-    lane_start_[c + 1] = lane_start_[c] + ((n + 3) & ~3u);
+    uint32_t n = 0;
+    for (uint32_t e = cell_start_[c]; e < cell_start_[c + 1]; ++e, ++n)
+      if (e > cell_start_[c] && entries_[e].key != entries_[e - 1].key) n = whole(n);
+    lane_start_[c + 1] = lane_start_[c] + whole(n);
   }
   const uint32_t total = lane_start_[cells];
   constexpr float kInf = std::numeric_limits<float>::infinity();
   for (auto* col : {&lane_min_x_, &lane_min_y_, &lane_neg_max_x_, &lane_neg_max_y_}) col->assign(total, kInf);
   lane_entry_.assign(total, 0);
+  lane_keys_.assign(total / 4, 0);
   for (uint32_t c = 0; c < cells; ++c) {
-    uint32_t out = lane_start_[c];
+    uint32_t out = lane_start_[c];  // a multiple of four
     for (uint32_t e = cell_start_[c]; e < cell_start_[c + 1]; ++e, ++out) {
+      if (e > cell_start_[c] && entries_[e].key != entries_[e - 1].key) out = whole(out);
       const Bounds2D& b = entries_[e].box;
       lane_min_x_[out] = b.min.x;
       lane_min_y_[out] = b.min.y;
       lane_neg_max_x_[out] = -b.max.x;
       lane_neg_max_y_[out] = -b.max.y;
       lane_entry_[out] = e;
+      lane_keys_[out >> 2] |= uint64_t{1} << entries_[e].key;
     }
   }
 }

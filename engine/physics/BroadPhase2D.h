@@ -174,8 +174,9 @@ class BroadPhase2D {
   std::vector<uint32_t> cell_start_;
   std::vector<Entry> entries_;      // by cell, then key
   // With lanes: per cell a run of whole four-box groups (lane_start_), the
-  // boxes' columns and each lane's entry.
+  // boxes' columns, each lane's entry and each group's keys (bit per key).
   std::vector<uint32_t> lane_start_;
+  std::vector<uint64_t> lane_keys_;
   std::vector<float> lane_min_x_, lane_min_y_, lane_neg_max_x_, lane_neg_max_y_;
   std::vector<uint32_t> lane_entry_;
   mutable std::vector<uint32_t> seen_;
@@ -263,7 +264,8 @@ void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
       const Bounds2D& b = proxies_[i].box;
       if (!Overlaps(b, other.grid_box_)) continue;
       const uint8_t k = keys_[i];
-      if (!(compat_[k] & other.present_)) continue;
+      const uint64_t can = other.compat_[k];
+      if (!(can & other.present_)) continue;
       const F4 q = Prepare(b);
       const int x0 = other.CellX(b.min.x), x1 = other.CellX(b.max.x);
       const int y0 = other.CellY(b.min.y), y1 = other.CellY(b.max.y);
@@ -279,6 +281,9 @@ void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
           const uint32_t cell = static_cast<uint32_t>(cy * other.nx_ + cx);
           if (other.lanes_) {
             for (uint32_t g = other.lane_start_[cell], end = other.lane_start_[cell + 1]; g < end; g += 4) {
+              // A group of boxes this one can never report with (a dragon's
+              // resting segments under its moving ones): not even tested.
+              if (!(can & other.lane_keys_[g >> 2])) continue;
               for (unsigned m = other.LaneHits(g, q); m; m &= m - 1)
                 hit(other.entries_[other.lane_entry_[g + static_cast<uint32_t>(__builtin_ctz(m))]], cx, cy);
             }

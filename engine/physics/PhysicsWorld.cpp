@@ -21,6 +21,12 @@ constexpr float kDeg = 0.017453292519943295f;
 
 bool ValidLayer(int l) { return l >= 0 && l < 32; }
 
+// Bucket of a pointer in a table of 2^bits entries (objects lie at pool
+// strides: the low bits alone would crowd some buckets).
+size_t BucketOf(const void* p, int bits) {
+  return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
+
 // Destroy() was called on the component or on an object above it: it goes
 // at the end of the frame and gets no more callbacks.
 bool BeingDestroyed(const Component* c) {
@@ -175,6 +181,7 @@ void PhysicsWorld::OnColliderDisabled(Collider2D* c) {
   Slot* s = SlotOf(c);
   if (!s) return;
   s->live = false;
+  if (!s->cycled) cycled_.push_back(static_cast<uint32_t>(c->slot_));
   s->cycled = true;
   any_cycled_ = true;
   reach_[static_cast<size_t>(c->slot_)].flags = 0;
@@ -262,6 +269,26 @@ uint64_t PhysicsWorld::ChainStamp(GameObject* p) {
   e.chain_stamp = rebuild_stamp_;
   e.chain = v;
   return v;
+}
+
+bool PhysicsWorld::ChainGoing(const GameObject* g) {
+  if (!g) return false;
+  const uint64_t clock = Object::StructureClock();
+  {
+    const GoingEntry& e = going_[BucketOf(g, kGoingBits)];
+    if (e.obj == g && e.clock == clock) return e.going;
+  }
+  const bool going = g->destroy_pending() || ChainGoing(g->parent());
+  going_[BucketOf(g, kGoingBits)] = {g, clock, going};  // the recursion may have taken the entry
+  return going;
+}
+
+bool PhysicsWorld::Going(const Component* c) {
+  if (c->destroy_pending()) return true;
+  // The collider's own object is read as it is (one per collider, it would
+  // only crowd the table); its ancestors from the table.
+  const GameObject* g = c->gameObject();
+  return g && (g->destroy_pending() || ChainGoing(g->parent()));
 }
 
 PhysicsWorld::Change PhysicsWorld::WhatChanged(Slot& s, ParentMemo& parent) {
@@ -580,8 +607,8 @@ void PhysicsWorld::Step() {
     ++contact_count_[c.a];
     ++contact_count_[c.b];
   }
-  if (any_cycled_)
-    for (Slot& s : slots_) s.cycled = false;
+  for (uint32_t idx : cycled_) slots_[idx].cycled = false;
+  cycled_.clear();
   any_cycled_ = false;
   // Who listens was looked up in the rebuild, in registration order: the
   // objects are read about where they lie in memory; in the callbacks'
@@ -614,19 +641,41 @@ void PhysicsWorld::EndContactsNow(uint32_t slot) {
   for (const Pending& p : exits) Deliver(p.kind, p.a, p.sa, p.b, p.sb, true);
 }
 
-// An event from what was taken before the callbacks, while nothing has
-// died or been scheduled to since: true when delivered (as Deliver would),
-// false when the full checks must decide.
+// An event from what was taken before the callbacks: true when delivered
+// (as Deliver would), false when the full checks must decide.
 template <PhysicsWorld::Event Kind>
 inline bool PhysicsWorld::QuickDeliver(uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial) {
-  if (reach_clock_ != Object::StructureClock()) return false;
   const Reach& rr = reach_[rs];
   const Reach& ro = reach_[os];
   if (!(rr.flags & ro.flags & kInPlay) || rr.serial != rserial || ro.serial != oserial) return false;
+  // Both are live (switching off clears the flags). Deliver looks up again
+  // who listens for an exit; the rest of it holds while nothing has died or
+  // been scheduled to.
+  const bool still = reach_clock_ == Object::StructureClock();
+  if (Kind == Event::Exit && !still) return false;
+  // Nobody listening: Deliver answers before it looks any further.
   if (!(rr.flags & kListens)) return true;
   if (!(rr.flags & kOwnOne)) return false;
+  if (!still && !(StillInPlay(rs) && StillInPlay(os))) return false;
   // Live implies its object is active in the hierarchy.
   CallAs<static_cast<int>(Kind)>(rr.handler, ro.collider);
+  return true;
+}
+
+bool PhysicsWorld::StillInPlay(uint32_t slot) {
+  Reach& r = reach_[slot];
+  const uint64_t clock = Object::StructureClock();
+  if (r.checked == clock) return true;
+  const Slot& s = slots_[slot];
+  if (Going(s.collider)) return false;
+  // The one handler as Deliver's own-handler path takes it: the object's
+  // component list as it was, the handler alive and not going.
+  if (r.flags & kOwnOne) {
+    if (s.hver != s.object->componentsVersion() || s.hn != 1 || s.hh[0] != r.handler) return false;
+    const Component* h = s.hc[0];
+    if (!h->alive() || h->destroy_pending()) return false;
+  }
+  r.checked = clock;
   return true;
 }
 
@@ -666,11 +715,27 @@ void PhysicsWorld::DispatchStays() {
   // The contact list is not reordered or resized while callbacks run.
   const Contact* contacts = contacts_.data();
   const size_t n = stays_.size();
+  // The lines StillInPlay reads of a collider and its object: the flags at
+  // the end of their Object part, the object's parent link and components.
+  auto prefetch_in_play = [](const Reach& r) {
+    __builtin_prefetch(reinterpret_cast<const char*>(r.collider) + sizeof(Object) - 1);
+    const char* g = reinterpret_cast<const char*>(r.object);
+    for (int line = 0; line < 4; ++line) __builtin_prefetch(g + 64 * line);
+  };
   for (size_t k = 0; k < n; ++k) {
     if (k + 8 < n) {
       const Contact& ahead = contacts[stays_[k + 8]];
-      if (TriggerHandler2D* h = reach_[ahead.a].handler) __builtin_prefetch(h);
-      if (TriggerHandler2D* h = reach_[ahead.b].handler) __builtin_prefetch(h);
+      const Reach& ra = reach_[ahead.a];
+      const Reach& rb = reach_[ahead.b];
+      if (ra.handler) __builtin_prefetch(ra.handler);
+      if (rb.handler) __builtin_prefetch(rb.handler);
+      // Once the structure clock moved, a listener and its partner are
+      // looked at again, each once per clock value.
+      const uint64_t clock = Object::StructureClock();
+      if (reach_clock_ != clock && ((ra.flags | rb.flags) & kListens)) {
+        if (ra.checked != clock && ra.collider) prefetch_in_play(ra);
+        if (rb.checked != clock && rb.collider) prefetch_in_play(rb);
+      }
     }
     const Contact& c = contacts[stays_[k]];
     const uint32_t a = c.a, b = c.b;
@@ -684,6 +749,7 @@ void PhysicsWorld::TakeReach(uint32_t slot) {
   Slot& s = slots_[slot];
   Reach& r = reach_[slot];
   r.collider = s.collider;
+  r.object = s.object;
   r.serial = s.serial;
   r.handler = nullptr;
   r.flags = 0;
@@ -696,7 +762,7 @@ void PhysicsWorld::TakeReach(uint32_t slot) {
   if (!listens && s.collider->relayToParent)
     for (GameObject* p = s.object->parent(); p && !listens; p = p->parent()) listens = CollectHandlers(p, comps, hs, 1) > 0;
   s.listener = listens;
-  if (s.live && !BeingDestroyed(s.collider)) r.flags |= kInPlay;
+  if (s.live && !Going(s.collider)) r.flags |= kInPlay;
   if (listens) r.flags |= kListens;
   // Exactly what Deliver's own-handler path would pick: the one handler
   // of the slot's list, alive and not going.
@@ -715,6 +781,9 @@ bool PhysicsWorld::Listening(uint32_t slot, bool fresh) {
     bool found = OwnHandlers(s, comps, hs, 1) > 0;
     if (!found && s.collider->relayToParent)
       for (GameObject* p = g->parent(); p && !found; p = p->parent()) found = CollectHandlers(p, comps, hs, 1) > 0;
+    // The quick path must not go on with the old answer (nor the next
+    // step's rebuild keep it).
+    if (found != s.listener) reach_[slot] = Reach{};
     s.listener = found;
   }
   return s.listener;
@@ -732,7 +801,7 @@ bool PhysicsWorld::Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t o
   // Most colliders (segments, areas) have nobody listening: skip the rest,
   // which walks the scene objects.
   if (!Listening(rs, fresh)) return true;
-  if (BeingDestroyed(r) || (kind != Event::Exit && BeingDestroyed(o))) return false;
+  if (Going(r) || (kind != Event::Exit && Going(o))) return false;
   // The common case, one handler on the collider's own object, straight
   // from the slot's list (as OwnHandlers would give it).
   if (rslot.hknown && rslot.hn == 1 && rslot.hver == rslot.object->componentsVersion()) {
@@ -754,7 +823,7 @@ bool PhysicsWorld::Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t o
       target = p;
     }
   }
-  // The target is the collider's object or an ancestor: BeingDestroyed(r)
+  // The target is the collider's object or an ancestor: Going(r)
   // has looked at its whole chain already.
   if (n == 0 || !target->activeInHierarchy()) return true;
   const int k = static_cast<int>(kind);
@@ -777,8 +846,8 @@ bool PhysicsWorld::Deliver(Event kind, uint32_t rs, uint32_t rserial, uint32_t o
     if (!c || c->destroy_pending()) continue;
     r = Resolve(rs, rserial);
     o = Resolve(os, oserial);
-    if (!r || !o || !targetRef || !targetRef->activeInHierarchy() || BeingDestroyed(r)) break;
-    if (kind != Event::Exit && (!slots_[rs].live || !slots_[os].live || BeingDestroyed(o))) break;
+    if (!r || !o || !targetRef || !targetRef->activeInHierarchy() || Going(r)) break;
+    if (kind != Event::Exit && (!slots_[rs].live || !slots_[os].live || Going(o))) break;
     Call(HandlerOf(c), k, o);
   }
   return true;

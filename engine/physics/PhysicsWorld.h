@@ -229,15 +229,22 @@ class PhysicsWorld {
   std::vector<uint32_t> contact_count_;  // per slot, as of the last step
   std::vector<uint8_t> settled_flag_;  // per slot: in the kept grid (read per contact, so kept small)
   bool any_cycled_ = false;
+  std::vector<uint32_t> cycled_;  // the slots whose `cycled` is set
 
   // Per slot, taken before the callbacks for the colliders in contact: who
-  // can be reached. Valid while the structure clock stays where it was
-  // (nothing scheduled for destruction, died or added since) and while the
-  // flags hold (switching a collider off clears them); otherwise the full
-  // checks decide.
+  // can be reached. Switching a collider off or forgetting it clears the
+  // flags; whether anybody listens holds for the whole step (exits aside).
+  // Whether the collider and the one handler are still in play holds while
+  // the structure clock stays where it was (nothing scheduled for
+  // destruction, died or added since); once it moved, those are looked at
+  // again. Otherwise the full checks decide.
   struct Reach {
     Collider2D* collider = nullptr;
+    GameObject* object = nullptr;
     TriggerHandler2D* handler = nullptr;  // the object's only handler
+    // The structure clock at which the collider was last found not being
+    // destroyed (the flags' own clock being the step's).
+    uint64_t checked = ~uint64_t{0};
     uint32_t serial = 0;
     uint8_t flags = 0;
   };
@@ -247,6 +254,9 @@ class PhysicsWorld {
   std::vector<Reach> reach_;
   uint64_t reach_clock_ = ~uint64_t{0};
   void TakeReach(uint32_t slot);
+  // After the structure clock moved: whether the collider is still not
+  // being destroyed, looked at once per clock value.
+  bool StillInPlay(uint32_t slot);
   template <Event Kind>
   bool QuickDeliver(uint32_t rs, uint32_t rserial, uint32_t os, uint32_t oserial);
   std::vector<Contact> carried_, merged_;
@@ -270,6 +280,21 @@ class PhysicsWorld {
   ParentCache& CacheFor(GameObject* p);
   ParentCache parent_cache_[64];
   uint32_t rebuild_stamp_ = 0;
+
+  // Whether an object or one above it is scheduled for destruction, kept
+  // per object while the structure clock stands (every Destroy call and
+  // every change of parent advances it). The segments of a carriage share
+  // their ancestors; without this each check walked them all again.
+  struct GoingEntry {
+    const GameObject* obj = nullptr;
+    uint64_t clock = ~uint64_t{0};
+    bool going = false;
+  };
+  static constexpr int kGoingBits = 8;  // small enough to stay in the first-level cache
+  GoingEntry going_[size_t{1} << kGoingBits];
+  bool ChainGoing(const GameObject* g);
+  // As the collider being destroyed: Destroy called on it or above it.
+  bool Going(const Component* c);
 
   struct TypeEntry {
     const std::type_info* type = nullptr;

@@ -256,6 +256,88 @@ TEST_F(TriggerContactsTest, CallbacksMayDestroyOrSwitchOffWithoutReachingTheDead
   }
 }
 
+TEST_F(TriggerContactsTest, ACallbackThatDoomsAnAncestorStopsItsCollidersAtOnce) {
+  // Three solid shapes under one carriage (itself under a train) touch one
+  // trigger; the trigger, hearing them stay, dooms an ancestor of some,
+  // moves one under a doomed object or changes its own handlers. From then
+  // on the doomed colliders get no stay, and the survivor hears their exits
+  // as they go, in that order; the trigger's handlers as they are now.
+  struct Scene {
+    GameObject *train, *carriage, *doomed, *s[3], *b;
+  };
+  struct Case {
+    const char* name;
+    // Run by the trigger when it hears the k-th shape stay.
+    std::function<void(int k, const Scene&)> react;
+    Lines second, third;
+  };
+  const Case cases[] = {
+      {"destroys their carriage",
+       [](int k, const Scene& sc) {
+         if (k == 0) eng::Destroy(sc.carriage);
+       },
+       {"S1=B", "B=S1", "B-S1", "B-S2", "B-S3"},
+       {}},
+      {"destroys their train",
+       [](int k, const Scene& sc) {
+         if (k == 0) eng::Destroy(sc.train);
+       },
+       {"S1=B", "B=S1", "B-S1", "B-S2", "B-S3"},
+       {}},
+      {"moves the third under an object being destroyed",
+       [](int k, const Scene& sc) {
+         if (k != 0) return;
+         eng::Destroy(sc.doomed);
+         sc.s[2]->SetParent(sc.doomed);
+       },
+       {"S1=B", "B=S1", "S2=B", "B=S2", "B-S3"},
+       {"S1=B", "B=S1", "S2=B", "B=S2"}},
+      {"adds a component, then at the next stay destroys their carriage",
+       [](int k, const Scene& sc) {
+         if (k == 0) sc.s[2]->AddComponent<Tag>();
+         if (k == 1) eng::Destroy(sc.carriage);
+       },
+       {"S1=B", "B=S1", "S2=B", "B=S2", "B-S1", "B-S2", "B-S3"},
+       {}},
+      // The trigger's own handlers change under it.
+      {"gives the trigger a second handler",
+       [this](int k, const Scene& sc) {
+         if (k == 0) Listen(sc.b);
+       },
+       {"S1=B", "B=S1", "S2=B", "B=S2", "B=S2", "S3=B", "B=S3", "B=S3"},
+       {"S1=B", "B=S1", "B=S1", "S2=B", "B=S2", "B=S2", "S3=B", "B=S3", "B=S3"}},
+      {"destroys the trigger's handler",
+       [](int k, const Scene& sc) {
+         if (k == 0) eng::Destroy(sc.b->GetComponent<physics_test::TriggerRecorder>());
+       },
+       {"S1=B", "B=S1", "S2=B", "S3=B"},
+       {"S1=B", "S2=B", "S3=B"}},
+  };
+  for (const Case& c : cases) {
+    FreshWorld();
+    Scene sc;
+    sc.train = GameObject::Create("train");
+    sc.carriage = GameObject::Create("carriage", sc.train);
+    sc.doomed = GameObject::Create("doomed");
+    for (int k = 0; k < 3; ++k) {
+      sc.s[k] = Circle("S" + std::to_string(k + 1), {0.1f * static_cast<float>(k), 0}, 1, false, 0, sc.carriage);
+      Listen(sc.s[k]);
+    }
+    sc.b = Circle("B", {0, 0}, 1);
+    auto* rb = Listen(sc.b);
+    bool acting = false;
+    rb->then = [&](char kind, eng::Collider2D* other) {
+      for (int k = 0; k < 3 && acting && kind == '='; ++k)
+        if (other->gameObject() == sc.s[k]) c.react(k, sc);
+    };
+    EXPECT_EQ(Step(), (Lines{"S1+B", "B+S1", "S2+B", "B+S2", "S3+B", "B+S3"})) << c.name;
+    acting = true;
+    EXPECT_EQ(Step(), c.second) << c.name;
+    acting = false;
+    EXPECT_EQ(Step(), c.third) << c.name;
+  }
+}
+
 TEST_F(TriggerContactsTest, AHandlerMayRemoveTheNextHandlerOfItsObject) {
   struct Case {
     const char* name;
