@@ -1,6 +1,9 @@
 #include "battle/dragon/车厢.h"
 
 #include <algorithm>
+#include <coroutine>
+#include <utility>
+#include <vector>
 
 #include "battle/dragon/列车携带.h"
 #include "battle/dragon/小怪列车.h"
@@ -20,6 +23,7 @@
 #include "core/object_pool/ResourceHelp.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/async/Wait.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -231,7 +235,7 @@ void 车厢::受伤(子弹* 子弹, int 攻击力, bool 暴击, bool 允许宝�
   if (!self) return;
   // A carriage this blow killed has gone back to the pool: no flash to carry
   // into its next life.
-  if (!受伤动画中 && !死亡()) 播放受伤动画().Forget();
+  if (!受伤动画中 && !死亡()) 播放受伤动画();
   if (head && 子弹) head->实际扣血(std::min(old, d), nullptr);
 }
 
@@ -315,34 +319,105 @@ eng::Task<> 车厢::Test动画(bool 使用大爆炸) {
   }
 }
 
-eng::Task<> 车厢::播放受伤动画() {
-  受伤动画中 = true;
-  eng::Ref<车厢> self(this);
-  const float peak = 受伤最大值;
-  const int life = 受伤动画代_;
-  auto step = [self, peak, life](float f) {
-    if (!self || self->受伤动画代_ != life || !战场管理::GetInstance() || self->死亡()) return;
-    float white, scale;
-    if (f < 0.5f) {
-      const float t = std::clamp(2 * f, 0.f, 1.f);
-      white = t;
-      scale = 1 + t * (peak - 1);
-    } else {
-      const float t = std::clamp(2 * (f - 0.5f), 0.f, 1.f);
-      white = 1 - t;
-      scale = peak + t * (1 - peak);
+namespace {
+// A flash lasts this long in game time.
+constexpr float k受伤动画时长 = 0.5f;
+
+// The flash loops that wait for a flash to advance. A loop is resumed by the
+// frame loop from the point a hit handed it its flash, as a task of its own
+// would be, so the flashes keep their places among the frame's other tasks;
+// a loop back here is reused rather than a task made for every hit.
+struct 受伤动画槽 {
+  eng::Ref<车厢> car;
+  int 代 = 0;
+  std::coroutine_handle<> handle;
+};
+struct 空闲受伤动画槽 {
+  std::vector<受伤动画槽*> list;
+  ~空闲受伤动画槽() {
+    for (受伤动画槽* s : std::exchange(list, {})) s->handle.destroy();
+  }
+};
+空闲受伤动画槽& 空闲槽() {
+  static 空闲受伤动画槽 idle;
+  return idle;
+}
+struct 等待受伤动画 {
+  受伤动画槽* slot;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) {
+    slot->handle = h;
+    空闲槽().list.push_back(slot);
+  }
+  void await_resume() const noexcept {}
+};
+// A loop ended while it waits for work (the frame loop ending every task
+// ends only those it holds) leaves the spare list.
+struct 离开空闲槽 {
+  受伤动画槽* slot;
+  ~离开空闲槽() { std::erase(空闲槽().list, slot); }
+};
+}  // namespace
+
+eng::Task<> 车厢::受伤动画循环() {
+  受伤动画槽 slot;
+  离开空闲槽 leave{&slot};
+  while (true) {
+    co_await 等待受伤动画{&slot};
+    while (true) {
+      co_await eng::NextFrame();
+      车厢* car = slot.car.Get();
+      if (!car || !car->推进受伤动画(slot.代)) break;
     }
-    const bool 缩放 = !UserHelp::Instance().频繁Get性能;
-    for (小怪列车* s : self->All小怪) s->受伤白光(white, scale, 缩放);
-  };
-  auto end = [self, life] {
-    if (!self || self->受伤动画代_ != life) return;
-    self->受伤动画中 = false;
-    const bool 缩放 = !UserHelp::Instance().频繁Get性能;
-    for (小怪列车* s : self->All小怪) s->受伤白光(0, 1, 缩放);
-  };
-  eng::Task<> run = Common::异步动画by时间(0.5f, step, end);
-  co_await run;
+    slot.car = nullptr;
+  }
+}
+
+void 车厢::播放受伤动画() {
+  受伤动画中 = true;
+  受伤动画时间_ = 0;
+  受伤动画峰值_ = 受伤最大值;
+  受伤动画一步(0);
+  auto& idle = 空闲槽().list;
+  if (idle.empty()) 受伤动画循环().Forget();
+  受伤动画槽* slot = idle.back();
+  idle.pop_back();
+  slot->car = eng::Ref<车厢>(this);
+  slot->代 = 受伤动画代_;
+  // It runs to its wait for the next frame, as the flash's first frame did.
+  slot->handle.resume();
+}
+
+void 车厢::受伤动画一步(float f) {
+  if (!战场管理::GetInstance() || 死亡()) return;
+  const float peak = 受伤动画峰值_;
+  float white, scale;
+  if (f < 0.5f) {
+    const float t = std::clamp(2 * f, 0.f, 1.f);
+    white = t;
+    scale = 1 + t * (peak - 1);
+  } else {
+    const float t = std::clamp(2 * (f - 0.5f), 0.f, 1.f);
+    white = 1 - t;
+    scale = peak + t * (1 - peak);
+  }
+  const bool 缩放 = !UserHelp::Instance().频繁Get性能;
+  for (小怪列车* s : All小怪) s->受伤白光(white, scale, 缩放);
+}
+
+bool 车厢::推进受伤动画(int 代) {
+  // A recycled carriage's flash stays with its last life.
+  if (代 != 受伤动画代_) return false;
+  受伤动画时间_ += eng::Context::Current().time().deltaTime();
+  if (受伤动画时间_ < k受伤动画时长) {
+    受伤动画一步(受伤动画时间_ / k受伤动画时长);
+    return true;
+  }
+  受伤动画一步(1.f);
+  受伤动画中 = false;
+  const bool 缩放 = !UserHelp::Instance().频繁Get性能;
+  for (小怪列车* s : All小怪) s->受伤白光(0, 1, 缩放);
+  return false;
 }
 
 bool 车厢::check特效s(const std::string& key) const {

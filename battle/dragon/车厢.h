@@ -122,8 +122,10 @@ class 车厢 : public eng::Component {
   // Back to the pool when the head recycles its whole train (the head
   // takes the segments back itself).
   void 回收车厢龙头发起();
-  // The hurt flash.
-  eng::Task<> 播放受伤动画();
+  // The hurt flash: half a second of game time in which every segment glows
+  // up and swells to 受伤最大值 and back. A hit while it runs does not
+  // restart it.
+  void 播放受伤动画();
   // The death explosions.
   eng::Task<> Test动画(bool 使用大爆炸);
 
@@ -152,6 +154,15 @@ class 车厢 : public eng::Component {
   // Which life's hurt flash may still act: a recycled carriage's flash must
   // not reach its next life.
   int 受伤动画代_ = 0;
+  // The running flash: its game-time clock and the peak scale it started with.
+  float 受伤动画时间_ = 0;
+  float 受伤动画峰值_ = 1;
+  // The glow and scale at that point of the flash (0 to 1), on every segment.
+  void 受伤动画一步(float f);
+  // One frame of the flash of that life; false once it is over.
+  bool 推进受伤动画(int 代);
+  // A frame loop that advances flashes it is handed, then waits for the next.
+  static eng::Task<> 受伤动画循环();
 
  protected:
   void Awake() override;

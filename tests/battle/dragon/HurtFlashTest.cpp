@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
+#include "core/common/Common.h"
+#include "engine/async/Task.h"
+#include "engine/async/Wait.h"
+#include "engine/core/Seam.h"
+#include "player/UserHelp.h"
+#include "tests/battle/support/BattleTest.h"
+#include "tests/battle/support/TrainBuild.h"
+
+// The hurt flash frame by frame: every segment of a hit carriage takes the
+// same glow strength and scale on the same frames, from an independent
+// account of the flash (half a second of game time up to the peak and back,
+// its clock the sum of the frames' scaled steps).
+
+namespace {
+
+using test::CarRow;
+
+// The flash as seen from outside one carriage.
+struct FlashModel {
+  车厢* car = nullptr;
+  std::vector<小怪列车*> segments;
+  std::vector<float> glow, scale;
+  bool on = false;
+  // The life the flash belongs to: a killed carriage's flash stops acting.
+  bool sameLife = true;
+  float elapsed = 0;
+  float peak = 1;
+  // A moving train turns its segments to their heading every frame, which
+  // sets their scale back to 1 unless a flash sets it after.
+  bool moving = false;
+
+  FlashModel(车厢* c, bool onTheMove) : car(c), segments(c->All小怪), moving(onTheMove) {
+    for (小怪列车* s : segments) {
+      glow.push_back(s->c自发光.a);
+      scale.push_back(s->transform().localScale().y);
+    }
+  }
+  void Put(float white, float big) {
+    const bool pulse = !UserHelp::Instance().频繁Get性能;
+    for (size_t i = 0; i < segments.size(); ++i) {
+      glow[i] = white;
+      if (pulse) {
+        scale[i] = big;
+      } else if (moving) {
+        scale[i] = segments[i]->transform().localScale().y;
+      }
+    }
+  }
+  void Step(float f) {
+    if (!sameLife) return;
+    if (car->死亡()) {
+      if (moving)
+        for (size_t i = 0; i < segments.size(); ++i) scale[i] = segments[i]->transform().localScale().y;
+      return;
+    }
+    if (f < 0.5f) {
+      const float t = std::clamp(2 * f, 0.f, 1.f);
+      Put(t, 1 + t * (peak - 1));
+    } else {
+      const float t = std::clamp(2 * (f - 0.5f), 0.f, 1.f);
+      Put(1 - t, peak + t * (1 - peak));
+    }
+  }
+  // Called after the blow landed.
+  void Hit(bool wasDead) {
+    if (wasDead) return;
+    if (car->死亡()) {
+      // Killed: back to the pool, its flash goes with the last life; the
+      // segments keep what the death left them.
+      sameLife = false;
+      on = false;
+      for (size_t i = 0; i < segments.size(); ++i) {
+        glow[i] = segments[i]->c自发光.a;
+        scale[i] = segments[i]->transform().localScale().y;
+      }
+      return;
+    }
+    if (on) return;
+    on = true;
+    elapsed = 0;
+    peak = car->受伤最大值;
+    Step(0);
+  }
+  // The frame's coroutine phase ran with that scaled step.
+  void Frame(float dt) {
+    if (!on) return;
+    elapsed += dt;
+    if (elapsed < 0.5f) {
+      Step(elapsed / 0.5f);
+      return;
+    }
+    Step(1);
+    if (!sameLife) return;
+    on = false;
+    Put(0, 1);
+  }
+  void Expect(const std::string& where) const {
+    if (sameLife) {
+      EXPECT_EQ(car->受伤动画中, on) << where;
+    }
+    for (size_t i = 0; i < segments.size(); ++i) {
+      EXPECT_EQ(segments[i]->c自发光.a, glow[i]) << where << " segment " << i;
+      EXPECT_EQ(segments[i]->transform().localScale().y, scale[i]) << where << " segment " << i;
+    }
+  }
+};
+
+class HurtFlashTest : public test::BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    battle = Battle();
+    reg = eng::Seam<爆血管理器接口>::Install(std::make_unique<test::NumbersStandIn>());
+  }
+  void TearDown() override {
+    UserHelp::Instance().频繁Get性能 = false;
+    Common::控制时间倍数(1);
+    BattleTest::TearDown();
+  }
+
+  战场管理* battle = nullptr;
+  eng::Seam<爆血管理器接口>::Registration reg;
+};
+
+enum class Do { Hit, Kill, Zero, TimeScale, LowEffects, Peak };
+struct Event {
+  int frame;
+  Do what;
+  int car = 0;
+  float value = 0;
+};
+struct Script {
+  const char* name;
+  int frames;
+  std::vector<Event> events;
+};
+
+TEST_F(HurtFlashTest, EverySegmentFollowsTheFlashFrameByFrame) {
+  const std::vector<Script> scripts = {
+      {"one hit", 40, {{0, Do::Hit}}},
+      {"hits during the flash do not restart it", 45, {{0, Do::Hit}, {1, Do::Hit}, {14, Do::Hit}, {29, Do::Hit}}},
+      {"a hit right after the end starts a new one", 95, {{0, Do::Hit}, {30, Do::Hit}, {31, Do::Hit}, {61, Do::Hit}}},
+      {"two carriages flash on their own clocks", 70, {{0, Do::Hit, 0}, {9, Do::Hit, 1}, {33, Do::Hit, 0}}},
+      {"paused: the flash stands still", 60,
+       {{0, Do::Hit}, {10, Do::TimeScale, 0, 0}, {20, Do::Hit}, {25, Do::TimeScale, 0, 1}}},
+      {"paused in the flash's first frame", 45, {{0, Do::TimeScale, 0, 0}, {0, Do::Hit}, {5, Do::TimeScale, 0, 1}}},
+      {"game speed", 100, {{0, Do::TimeScale, 0, 2}, {0, Do::Hit}, {8, Do::TimeScale, 0, 0.5f}, {30, Do::Hit, 1}}},
+      {"killed in mid-flash", 40, {{0, Do::Hit}, {0, Do::Hit, 1}, {12, Do::Kill}, {13, Do::Hit}}},
+      {"dead but not recycled in mid-flash", 40, {{0, Do::Hit}, {12, Do::Zero}, {20, Do::Hit}}},
+      {"low effects switched during the flash", 70,
+       {{0, Do::Hit}, {10, Do::LowEffects, 0, 1}, {20, Do::LowEffects, 0, 0}, {34, Do::LowEffects, 0, 1}, {35, Do::Hit}}},
+      {"the peak is taken when the flash starts", 40, {{0, Do::Peak, 0, 1.3f}, {0, Do::Hit}, {10, Do::Peak, 0, 1.5f}}},
+  };
+  // Each script on a standing train and on one moving along its road.
+  for (size_t run = 0; run < 2 * scripts.size(); ++run) {
+    const bool moving = run >= scripts.size();
+    const Script& s = scripts[run % scripts.size()];
+    SCOPED_TRACE(std::string(s.name) + (moving ? ", moving" : ", standing"));
+    龙头* head = test::LaidOutHead(battle, {CarRow(1000), CarRow(1000)}, 4, 2, moving ? Line(3000) : nullptr);
+    Frames(2);
+    ASSERT_EQ(head->龙龙车厢.size(), 2u);
+    std::vector<FlashModel> models;
+    for (车厢* c : head->龙龙车厢) {
+      ASSERT_EQ(c->All小怪.size(), 4u);
+      models.emplace_back(c, moving);
+    }
+    for (int f = 0; f < s.frames; ++f) {
+      for (const Event& e : s.events) {
+        if (e.frame != f) continue;
+        FlashModel& m = models[static_cast<size_t>(e.car)];
+        const bool wasDead = m.car->死亡();
+        switch (e.what) {
+          case Do::Hit:
+            m.car->受伤(nullptr, 1, false, true, false, 0);
+            m.Hit(wasDead);
+            break;
+          case Do::Kill:
+            m.car->受伤(nullptr, 5000, false, false, false, 0);
+            m.Hit(wasDead);
+            break;
+          case Do::Zero:
+            m.car->修改cur生命值(0);
+            break;
+          case Do::TimeScale:
+            Common::控制时间倍数(e.value);
+            break;
+          case Do::LowEffects:
+            UserHelp::Instance().频繁Get性能 = e.value != 0;
+            break;
+          case Do::Peak:
+            m.car->受伤最大值 = e.value;
+            break;
+        }
+      }
+      for (const FlashModel& m : models) m.Expect("before frame " + std::to_string(f));
+      Frames(1);
+      const float dt = ctx().time().deltaTime();
+      for (FlashModel& m : models) {
+        m.Frame(dt);
+        m.Expect("after frame " + std::to_string(f));
+      }
+    }
+    for (const FlashModel& m : models) EXPECT_FALSE(m.on) << "every flash has ended";
+    Common::控制时间倍数(1);
+    UserHelp::Instance().频繁Get性能 = false;
+  }
+}
+
+// A blow from a task resumed in the frame the flash ends: the flash advances
+// where its frame loop stood among the tasks, so a task that waited from
+// before the hit still sees the flash, one that started after it does not.
+eng::Task<> HitAt(eng::Ref<车厢> car, int frames) {
+  for (int k = 0; k < frames; ++k) co_await eng::NextFrame();
+  if (car) car->受伤(nullptr, 1, false, true, false, 0);
+}
+
+TEST_F(HurtFlashTest, ABlowFromATaskInTheFlashsLastFrameSeesItByTheTasksOrder) {
+  龙头* head = test::LaidOutHead(battle, {CarRow(1000), CarRow(1000)}, 4, 2, Line(3000));
+  Frames(2);
+  车厢* early = head->龙龙车厢[0];
+  车厢* late = head->龙龙车厢[1];
+  // The flash's last frame: the first whose summed step reaches half a second.
+  int last = 0;
+  for (float t = 0; t < 0.5f; ++last) t += 1.f / 60.f;
+  HitAt(eng::Ref<车厢>(early), last).Forget();
+  early->受伤(nullptr, 1, false, true, false, 0);
+  late->受伤(nullptr, 1, false, true, false, 0);
+  HitAt(eng::Ref<车厢>(late), last).Forget();
+  Frames(last - 1);
+  ASSERT_TRUE(early->受伤动画中);
+  ASSERT_TRUE(late->受伤动画中);
+  Frames(1);
+  EXPECT_FALSE(early->受伤动画中) << "the blow came before the flash ended: no new flash";
+  EXPECT_TRUE(late->受伤动画中) << "the blow came after the flash ended: a new flash";
+  EXPECT_EQ(late->All小怪[0]->c自发光.a, 0) << "at its start";
+  Frames(1);
+  EXPECT_GT(late->All小怪[0]->c自发光.a, 0);
+}
+
+}  // namespace
