@@ -80,10 +80,12 @@ void Graphic::Awake() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-  if (RectTransform* r = rect_cache_.Get(); r && r->gameObject() == gameObject()) return r;
-  RectTransform* r = GetComponent<RectTransform>();
-  rect_cache_.Reset(r);
-  return r;
+  // Components come and go only with the structure clock.
+  if (const uint64_t now = Object::StructureClock(); rect_structure_ != now) {
+    rect_kept_ = GetComponent<RectTransform>();
+    rect_structure_ = now;
+  }
+  return rect_kept_;
 }
 
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }

@@ -140,7 +140,9 @@ class Graphic : public Drawable {
   std::shared_ptr<Material> material_;
   GraphicState state_;
   uint64_t pass_ = 0;
-  mutable Ref<RectTransform> rect_cache_;
+  // rectTransform() as of the structure clock's value rect_structure_.
+  mutable RectTransform* rect_kept_ = nullptr;
+  mutable uint64_t rect_structure_ = ~uint64_t{0};
 };
 
 // Changes an element's mesh before it is drawn (gradients, mirroring,

@@ -8,9 +8,9 @@ namespace eng {
 
 namespace {
 
-// Bumped by every change that can alter a rectangle's size.
-uint64_t g_size_generation = 1;
-bool g_size_caching = false;
+// Bumped by every change of any rectangle's anchors, pivot or size, which
+// can move or resize the rectangles below it.
+uint64_t g_layout_generation = 1;
 
 float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -54,38 +54,41 @@ RectTransform::RectTransform(const RectTransform& o)
 void RectTransform::Awake() { Sync(); }
 
 RectTransform* RectTransform::parentRect() const {
+  // The parent and its components change only with the structure clock.
+  const uint64_t now = Object::StructureClock();
+  if (kept_structure_ == now) return parent_kept_;
+  RectTransform* r = nullptr;
   GameObject* g = gameObject();
-  GameObject* p = g ? g->parent() : nullptr;
-  if (!p) return nullptr;
-  if (p == parent_seen_)
-    if (RectTransform* r = parent_rect_.Get(); r && r->gameObject() == p) return r;
-  RectTransform* r = p->GetComponent<RectTransform>();
-  parent_seen_ = p;
-  parent_rect_.Reset(r);
+  if (GameObject* p = g ? g->parent() : nullptr) {
+    if (p == parent_seen_) r = parent_rect_.Get();
+    if (!r || r->gameObject() != p) {
+      r = p->GetComponent<RectTransform>();
+      parent_seen_ = p;
+      parent_rect_.Reset(r);
+    }
+  }
+  parent_kept_ = r;
+  kept_structure_ = now;
+  size_layout_ = 0;
+  sync_layout_ = 0;
   return r;
 }
 
 Vec2 RectTransform::ParentSize() const {
   RectTransform* p = parentRect();
-  return p ? p->rect().size() : Vec2{};
+  return p ? p->Size() : Vec2{};
 }
 
-void RectTransform::SetSizeCaching(bool on) {
-  g_size_caching = on;
-  ++g_size_generation;
+Vec2 RectTransform::Size() const {
+  const RectTransform* p = parentRect();
+  if (size_layout_ == g_layout_generation) return size_kept_;
+  size_kept_ = Vec2::Scale(p ? p->Size() : Vec2{}, anchor_max_ - anchor_min_) + size_delta_;
+  size_layout_ = g_layout_generation;
+  return size_kept_;
 }
 
 Rect RectTransform::rect() const {
-  Vec2 size;
-  const RectTransform* p = parentRect();
-  if (g_size_caching && size_generation_ == g_size_generation && size_parent_ == p) {
-    size = size_cache_;
-  } else {
-    size = Vec2::Scale(p ? p->rect().size() : Vec2{}, anchor_max_ - anchor_min_) + size_delta_;
-    size_cache_ = size;
-    size_parent_ = p;
-    size_generation_ = g_size_generation;
-  }
+  const Vec2 size = Size();
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -98,6 +101,15 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() const {
+  // Nothing Sync reads changed since the last one: it would change nothing.
+  if (synced_ && sync_layout_ == g_layout_generation && kept_structure_ == Object::StructureClock()) {
+    const GameObject* g = gameObject();
+    if (g && g->transform().localPosition() == last_local_) return;
+  }
+  SyncNow();
+}
+
+void RectTransform::SyncNow() const {
   GameObject* g = gameObject();
   if (!g) return;
   Transform& t = g->transform();
@@ -108,6 +120,7 @@ void RectTransform::Sync() const {
   if (want != lp) t.set_localPosition(want);
   last_local_ = want;
   synced_ = true;
+  sync_layout_ = g_layout_generation;
 }
 
 void RectTransform::SyncUpward() const {
@@ -118,14 +131,15 @@ void RectTransform::SyncUpward() const {
 }
 
 void RectTransform::Changed() {
-  // Only a change of anchors or size can resize anything.
-  if (anchor_min_ != seen_min_ || anchor_max_ != seen_max_ || size_delta_ != seen_size_) {
+  // Moves leave every size and anchor point as it was.
+  if (anchor_min_ != seen_min_ || anchor_max_ != seen_max_ || pivot_ != seen_pivot_ || size_delta_ != seen_size_) {
     seen_min_ = anchor_min_;
     seen_max_ = anchor_max_;
+    seen_pivot_ = pivot_;
     seen_size_ = size_delta_;
-    ++g_size_generation;
+    ++g_layout_generation;
   }
-  Sync();
+  SyncNow();
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -179,8 +193,8 @@ void RectTransform::SetFields(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 a
   size_delta_ = sizeDelta;
   anchored_ = anchoredPosition;
   synced_ = false;
-  ++g_size_generation;
-  if (gameObject()) Sync();
+  ++g_layout_generation;
+  if (gameObject()) SyncNow();
 }
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Vec2::Scale(size_delta_, pivot_); }

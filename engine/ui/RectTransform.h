@@ -105,10 +105,6 @@ class RectTransform final : public Component {
   // Anchors, size and position in one step (layout groups drive children so).
   void SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition);
 
-  // While on, sizes are remembered until any rectangle changes (the frame's
-  // interface pass turns it on; nothing reparents during it).
-  static void SetSizeCaching(bool on);
-
   // Field values as templates set them.
   void SetFields(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta);
 
@@ -118,23 +114,34 @@ class RectTransform final : public Component {
  private:
   Vec2 AnchorReference() const;
   Vec2 ParentSize() const;
+  // The size along both axes (rect().size()), kept until a change can alter it.
+  Vec2 Size() const;
+  // Sync without the shortcut for "nothing changed since the last one".
+  void SyncNow() const;
   void Changed();
+
+  // Kept answers, first so that a read which finds them current touches
+  // little beyond the component's base. They hold while the structure clock
+  // (re-parenting, components added, anything destroyed) and the rectangles'
+  // layout generation (anchors, pivots, sizes) stand where they stood.
+  mutable RectTransform* parent_kept_ = nullptr;
+  mutable uint64_t kept_structure_ = ~uint64_t{0};
+  mutable uint64_t size_layout_ = 0;  // layout generation of size_kept_; 0: none
+  mutable uint64_t sync_layout_ = 0;  // layout generation of the last Sync
+  mutable Vec2 size_kept_;
+  mutable Vec2 last_local_{};
+  mutable bool synced_ = false;
 
   Vec2 anchor_min_{0.5f, 0.5f};
   Vec2 anchor_max_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 size_delta_{100.f, 100.f};
+  mutable Vec2 anchored_{};
   // The parent's rectangle as last found (looked up again when the parent changes).
   mutable const GameObject* parent_seen_ = nullptr;
   mutable Ref<RectTransform> parent_rect_;
-  mutable Vec2 anchored_{};
-  // Anchors and size as of the last change, to tell resizes from moves.
-  Vec2 seen_min_{0.5f, 0.5f}, seen_max_{0.5f, 0.5f}, seen_size_{100.f, 100.f};
-  mutable uint64_t size_generation_ = 0;
-  mutable const RectTransform* size_parent_ = nullptr;
-  mutable Vec2 size_cache_;
-  mutable Vec2 last_local_{};
-  mutable bool synced_ = false;
+  // Anchors, pivot and size as of the last change, to tell resizes from moves.
+  Vec2 seen_min_{0.5f, 0.5f}, seen_max_{0.5f, 0.5f}, seen_pivot_{0.5f, 0.5f}, seen_size_{100.f, 100.f};
 };
 
 }  // namespace eng

@@ -275,10 +275,6 @@ void UiSystem::Prepare(bool force) {
   ++pass_;
   auto roots = RootCanvases();
   for (Canvas* c : roots) c->UpdateRootRect();
-  RectTransform::SetSizeCaching(true);
-  struct CachingOff {
-    ~CachingOff() { RectTransform::SetSizeCaching(false); }
-  } cachingOff;
   for (Canvas* c : roots) LayoutRebuilder::RebuildTree(c->gameObject());
   // The lists are written over in place: a picture at the place it had in
   // the last pass (nearly all of them, frame after frame) keeps its handle,
@@ -334,17 +330,12 @@ void UiSystem::Prepare(bool force) {
 
 void UiSystem::Collect(DrawList& out, bool forcePrepare) {
   Prepare(forcePrepare);
-  // Nothing is laid out or reparented while the items are made: each
-  // rectangle's size is worked out once, not once per picture below it.
-  // The placements reuse their shared ancestors' matrices meanwhile.
-  RectTransform::SetSizeCaching(true);
+  // Nothing is laid out or reparented while the items are made: the
+  // placements reuse their shared ancestors' matrices meanwhile.
   BeginUiCollection();
-  struct CachingOff {
-    ~CachingOff() {
-      EndUiCollection();
-      RectTransform::SetSizeCaching(false);
-    }
-  } cachingOff;
+  struct CollectionEnd {
+    ~CollectionEnd() { EndUiCollection(); }
+  } collectionEnd;
   size_t h = 0;
   for (size_t i = 0; i <= graphics_.size(); ++i) {
     for (; h < hosts_.size() && hosts_[h].at == i; ++h)

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -124,6 +129,169 @@ TEST_F(RectTransformTest, CopiesKeepTheirPlaceUnderANewParent) {
   ASSERT_NE(rt, nullptr);
   // Top-left of "Other" (x 260..460, y 590..690).
   ExpectNear(rt->GetWorldCorners()[1], {260, 690});
+}
+
+// The rectangles as the test set them up, worked out from scratch on every
+// read: what the elements report must match whatever they kept meanwhile.
+class RectModel {
+ public:
+  struct Node {
+    eng::GameObject* object = nullptr;
+    int parent = -1;  // -1: the canvas
+    bool hasRect = true;
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+    Vec2 plainLocal;  // local position while it has no rectangle
+    eng::RectTransform* rect() const { return object->GetComponent<eng::RectTransform>(); }
+  };
+
+  explicit RectModel(eng::RectTransform* canvas) : canvas_(canvas) {}
+
+  int Add(const std::string& name, int parent, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 size, Vec2 anchored) {
+    Node n{eng::GameObject::Create(name, Object(parent)), parent, true, aMin, aMax, pivot, size, anchored, {}};
+    auto* rt = n.object->AddComponent<eng::RectTransform>();
+    rt->SetFields(aMin, aMax, pivot, anchored, size);
+    nodes_.push_back(n);
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+  int AddPlain(const std::string& name, int parent, Vec2 local) {
+    Node n{eng::GameObject::Create(name, Object(parent)), parent, false, {}, {}, {}, {}, {}, local};
+    n.object->transform().set_localPosition(local);
+    nodes_.push_back(n);
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+
+  Node& operator[](int i) { return nodes_[i]; }
+  eng::GameObject* Object(int i) const { return i < 0 ? canvas_->gameObject() : nodes_[i].object; }
+  int size() const { return static_cast<int>(nodes_.size()); }
+
+  Vec2 Size(int i) const {
+    if (i < 0) return canvas_->sizeDelta();
+    const Node& n = nodes_[i];
+    const Vec2 parent = Parent(n) ? Size(n.parent) : Vec2{};
+    return Vec2::Scale(parent, n.anchorMax - n.anchorMin) + n.sizeDelta;
+  }
+  eng::Rect RectOf(int i) const {
+    const Vec2 s = Size(i);
+    const Vec2 pv = i < 0 ? canvas_->pivot() : nodes_[i].pivot;
+    return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
+  }
+  // Where the anchors and pivot put the element in its parent.
+  Vec2 Reference(int i) const {
+    const Node& n = nodes_[i];
+    const eng::Rect pr = Parent(n) ? RectOf(n.parent) : eng::Rect{};
+    const Vec2 aMin = pr.min() + Vec2::Scale(pr.size(), n.anchorMin);
+    const Vec2 aMax = pr.min() + Vec2::Scale(pr.size(), n.anchorMax);
+    return aMin + Vec2::Scale(aMax - aMin, n.pivot);
+  }
+  eng::Transform::Matrix World(int i) const {
+    if (i < 0) return canvas_->transform().WorldMatrix();
+    const Node& n = nodes_[i];
+    const Vec2 local = n.hasRect ? Reference(i) + n.anchored : n.plainLocal;
+    return World(n.parent) * eng::Transform::Compose(local, 1, 0, n.object->transform().localScale());
+  }
+  // After a direct write of the local position: the anchored position follows it.
+  void TookLocal(int i) { nodes_[i].anchored = nodes_[i].object->transform().localPosition() - Reference(i); }
+
+  void Expect(int i, const std::string& step) const {
+    SCOPED_TRACE(step + ", " + nodes_[i].object->name());
+    const Node& n = nodes_[i];
+    eng::RectTransform* rt = n.rect();
+    ASSERT_NE(rt, nullptr);
+    const eng::Rect want = RectOf(i);
+    const eng::Rect got = rt->rect();
+    EXPECT_NEAR(got.x, want.x, 1e-3f);
+    EXPECT_NEAR(got.y, want.y, 1e-3f);
+    EXPECT_NEAR(got.width, want.width, 1e-3f);
+    EXPECT_NEAR(got.height, want.height, 1e-3f);
+    const auto corners = rt->GetWorldCorners();
+    const eng::Transform::Matrix m = World(i);
+    const Vec2 local[4] = {want.min(), {want.xMin(), want.yMax()}, want.max(), {want.xMax(), want.yMin()}};
+    for (int k = 0; k < 4; ++k) ExpectNear(corners[k], m.Apply(local[k]), 1e-3f, "corner " + std::to_string(k));
+    ExpectNear(rt->position(), m.Apply({}), 1e-3f, "pivot");
+    ExpectNear(rt->anchoredPosition(), n.anchored, 1e-3f, "anchored position");
+  }
+
+ private:
+  bool Parent(const Node& n) const { return n.parent < 0 || nodes_[n.parent].hasRect; }
+
+  eng::RectTransform* canvas_;
+  std::vector<Node> nodes_;
+};
+
+TEST_F(RectTransformTest, KeptSizesAndPlacesFollowEveryChangeAboveThem) {
+  auto* canvas = MakeCanvas()->rectTransform();
+  RectModel m(canvas);
+  const int p1 = m.Add("P1", -1, {0.1f, 0.2f}, {0.9f, 0.8f}, {0.3f, 0.6f}, {-20, 10}, {5, -7});
+  const int p2 = m.Add("P2", -1, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 500}, {40, 60});
+  m[p2].object->transform().set_localScale({1.5f, 0.5f});
+  const int a = m.Add("A", p1, {0, 0}, {1, 0.5f}, {0.2f, 0.8f}, {-10, -4}, {3, 2});
+  const int b = m.Add("B", a, {0.25f, 0.25f}, {0.75f, 1}, {0.5f, 0}, {6, 8}, {-1, 4});
+  const int c = m.Add("C", b, {0.5f, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2, -3});
+  // D's rectangles stop at Plain: a read of D alone leaves B and above as
+  // they were, so D is read after C while Plain has no rectangle.
+  const int plain = m.AddPlain("Plain", b, {11, 13});
+  const int d = m.Add("D", plain, {0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {30, 20}, {1, 1});
+
+  auto reparent = [&](int i, int to, bool worldStays) {
+    m.Object(i)->SetParent(m.Object(to), worldStays);
+    m[i].parent = to;
+    if (worldStays) m.TookLocal(i);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::vector<int> reads;  // in this order; the leaves first catch what their ancestors kept
+  };
+  const std::vector<Step> steps = {
+      {"as built", [] {}, {c, d, b, a, p1, p2}},
+      {"an ancestor moves under a differently sized parent", [&] { reparent(a, p2, false); }, {c, d}},
+      {"back, reading the leaf only", [&] { reparent(a, p1, false); }, {c}},
+      {"the grandparent's size", [&] {
+         m[p1].sizeDelta = {40, -30};
+         m[p1].object->GetComponent<eng::RectTransform>()->set_sizeDelta({40, -30});
+       }, {c, d, a}},
+      {"the parent's anchors", [&] {
+         m[a].anchorMax = {0.7f, 0.9f};
+         m[a].rect()->set_anchorMax({0.7f, 0.9f});
+       }, {c, b}},
+      {"the parent's pivot", [&] {
+         m[b].pivot = {0.9f, 0.1f};
+         m[b].rect()->set_pivot({0.9f, 0.1f});
+       }, {c, d}},
+      {"a direct write of the parent's local position", [&] {
+         m[b].object->transform().set_localPosition({17, -23});
+         m.TookLocal(b);
+       }, {c, d, b}},
+      {"template fields on the grandparent", [&] {
+         m[a].anchorMin = {0.1f, 0};
+         m[a].anchorMax = {0.6f, 1};
+         m[a].pivot = {0, 1};
+         m[a].anchored = {9, -9};
+         m[a].sizeDelta = {12, -6};
+         m[a].rect()->SetFields({0.1f, 0}, {0.6f, 1}, {0, 1}, {9, -9}, {12, -6});
+       }, {c, d}},
+      {"the great-grandparent moves, keeping its place", [&] { reparent(p1, p2, true); }, {c, d, p1}},
+      {"a rectangle appears between two", [&] {
+         m[plain].object->AddComponent<eng::RectTransform>();
+         m[plain].hasRect = true;
+         m[plain].anchorMin = m[plain].anchorMax = m[plain].pivot = {0.5f, 0.5f};
+         m[plain].sizeDelta = {100, 100};
+         m[plain].anchored = {};
+       }, {d, plain}},
+      {"a size set along the parent's axis", [&] {
+         m[plain].rect()->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, 64);
+         m[plain].sizeDelta.x = 64;
+       }, {d}},
+      {"the root of the chain resizes", [&] {
+         m[p2].sizeDelta = {250, 700};
+         m[p2].rect()->set_sizeDelta({250, 700});
+       }, {d, c, b, a, p1}},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    for (int i : s.reads) m.Expect(i, s.name);
+  }
+  for (int i = 0; i < m.size(); ++i) m.Expect(i, "all at the end");
 }
 
 }  // namespace
