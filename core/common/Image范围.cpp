@@ -27,10 +27,6 @@ float 最大分量(eng::Vec2 v) { return std::max(std::fabs(v.x), std::fabs(v.y)
 
 }  // namespace
 
-Image范围::~Image范围() {
-  if (caching_) eng::RectTransform::SetSizeCaching(false);
-}
-
 bool Image范围::已同步(const eng::RectTransform* r) const {
   for (size_t k = 0; k < 同步数_; ++k)
     if (同步_[k] == r) return true;
@@ -146,12 +142,6 @@ bool Image范围::必在外(const 层项& l, const eng::RectTransform& parent, c
 }
 
 bool Image范围::含(const eng::RectTransform& point) {
-  if (!caching_) {
-    // Nothing resizes a rectangle during the walk: each shared ancestor's
-    // size is worked out once, not once per point below it.
-    eng::RectTransform::SetSizeCaching(true);
-    caching_ = true;
-  }
   if (ready_ && point.gameObject()) {
     // A point two levels under a layer placed in this walk: the climb stops
     // there, leaving the parent and the point to place, in that order.

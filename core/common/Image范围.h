@@ -23,13 +23,11 @@
 // point whose bound misses the area is outside; only the few near it pay for
 // the exact product.
 //
-// Sizes are cached for the walk's lifetime (RectTransform::SetSizeCaching):
-// valid while nothing moves, resizes or reparents the area, the points'
-// ancestors or any rectangle between the calls.
+// Valid while nothing moves the area or the points' ancestors between the
+// calls (rectangles keep their own sizes until something above them changes).
 class Image范围 {
  public:
   explicit Image范围(const eng::RectTransform& area) : area_(area) {}
-  ~Image范围();
   Image范围(const Image范围&) = delete;
   Image范围& operator=(const Image范围&) = delete;
 
@@ -62,7 +60,6 @@ class Image范围 {
   bool 必在外(const 层项& l, const eng::RectTransform& parent, const eng::RectTransform& point) const;
 
   const eng::RectTransform& area_;
-  bool caching_ = false;
   bool ready_ = false;
   bool usable_ = false;  // the area is on an object and its matrix inverts
   eng::Transform::Matrix inverse_;
