@@ -6,6 +6,7 @@
 #include "config/economy_tables/商店宝箱数据.h"
 #include "core/dialogs/Base确认界面.h"
 #include "progression/shop/Comp宝箱.h"
+#include "progression/shop/宝箱奖励说明.h"
 #include "tests/progression/shop/ShopTest.h"
 #include "tests/support/KilledChild.h"
 
@@ -55,6 +56,12 @@ class 商店购买CrashTest : public test::ShopTest {
           break;
       }
       ClosePopup();
+      // A purchase that raised the chest's level opens its table over the
+      // shop; left open it would take the next confirmation's press.
+      if (auto* table = mgr_->getWindow<宝箱奖励说明>("宝箱奖励说明"); table && table->isOpen) {
+        table->CloseWindow();
+        Frames(1);
+      }
       test::Report(out, n);
     }
   }
