@@ -40,6 +40,28 @@ class CommonUiTest : public commontest::CommonTest {
     eng::Input::InjectMouseMove(p);
     Frames(1);
   }
+
+  // One walk of the area over `walked`'s points held to the single test on
+  // their twins in `single`: the same answers and the same local positions
+  // left behind. Returns how many points were inside.
+  static int ExpectWalkAsSingle(const std::vector<eng::RectTransform*>& single,
+                                const std::vector<eng::RectTransform*>& walked, const eng::RectTransform& area, int walk) {
+    int inside = 0;
+    {
+      Image范围 range(area);
+      for (size_t i = 0; i < single.size(); ++i) {
+        const bool expected = Common::是否在Image范围内(*single[i], area);
+        EXPECT_EQ(range.含(*walked[i]), expected) << "walk " << walk << " point " << i;
+        inside += expected;
+      }
+    }
+    for (size_t i = 0; i < single.size(); ++i) {
+      const Vec2 a = single[i]->transform().localPosition(), b = walked[i]->transform().localPosition();
+      EXPECT_EQ(a.x, b.x) << "walk " << walk << " point " << i;
+      EXPECT_EQ(a.y, b.y) << "walk " << walk << " point " << i;
+    }
+    return inside;
+  }
 };
 
 TEST_F(CommonUiTest, PivotInsideAnImageCountsItsMinimumEdgesOnly) {
@@ -98,17 +120,8 @@ TEST_F(CommonUiTest, AnAreaTakenOnceOverNestedStalePointsAnswersAndPlacesAsTheSi
       }
       t->layer->set_sizeDelta({-40.f + 25.f * static_cast<float>(walk), -60.f});
     }
-    Image范围 range(*area);
-    int inside = 0;
+    const int inside = ExpectWalkAsSingle(single.points, walked.points, *area, walk);
     for (size_t i = 0; i < single.points.size(); ++i) {
-      const bool expected = Common::是否在Image范围内(*single.points[i], *area);
-      EXPECT_EQ(range.含(*walked.points[i]), expected) << "walk " << walk << " point " << i;
-      inside += expected;
-    }
-    for (size_t i = 0; i < single.points.size(); ++i) {
-      const Vec2 a = single.points[i]->transform().localPosition(), b = walked.points[i]->transform().localPosition();
-      EXPECT_EQ(a.x, b.x) << "walk " << walk << " point " << i;
-      EXPECT_EQ(a.y, b.y) << "walk " << walk << " point " << i;
       const Vec2 wa = single.points[i]->position(), wb = walked.points[i]->position();
       EXPECT_EQ(wa.x, wb.x) << "walk " << walk << " point " << i;
       EXPECT_EQ(wa.y, wb.y) << "walk " << walk << " point " << i;
@@ -182,20 +195,7 @@ TEST_F(CommonUiTest, AnAreaTakenOnceNeverThrowsOutAPointTheSingleTestTakesIn) {
   for (int walk = 0; walk < 3; ++walk) {
     for (Tree* t : {&single, &walked})
       t->layer->set_sizeDelta({-40.f + 0.003f * static_cast<float>(walk), -60.f - 0.002f * static_cast<float>(walk)});
-    int inside = 0;
-    {
-      Image范围 range(*area);
-      for (size_t i = 0; i < single.points.size(); ++i) {
-        const bool expected = Common::是否在Image范围内(*single.points[i], *area);
-        EXPECT_EQ(range.含(*walked.points[i]), expected) << "walk " << walk << " point " << i;
-        inside += expected;
-      }
-    }
-    for (size_t i = 0; i < single.points.size(); ++i) {
-      const Vec2 a = single.points[i]->transform().localPosition(), b = walked.points[i]->transform().localPosition();
-      EXPECT_EQ(a.x, b.x) << "walk " << walk << " point " << i;
-      EXPECT_EQ(a.y, b.y) << "walk " << walk << " point " << i;
-    }
+    const int inside = ExpectWalkAsSingle(single.points, walked.points, *area, walk);
     EXPECT_GT(inside, static_cast<int>(single.points.size()) / 4) << "walk " << walk;
     EXPECT_LT(inside, static_cast<int>(single.points.size()) * 3 / 4) << "walk " << walk;
   }
