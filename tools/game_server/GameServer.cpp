@@ -82,7 +82,23 @@ GameServer::~GameServer() { Stop(); }
 
 int GameServer::Start(int port) { return host_.Start(port); }
 bool GameServer::Run(int port) { return host_.Listen(port); }
-void GameServer::Stop() { host_.Stop(); }
+void GameServer::Stop() {
+  Release();
+  host_.Stop();
+}
+
+void GameServer::Hold() {
+  std::lock_guard<std::mutex> lock(holdMutex_);
+  held_ = true;
+}
+
+void GameServer::Release() {
+  {
+    std::lock_guard<std::mutex> lock(holdMutex_);
+    held_ = false;
+  }
+  holdChanged_.notify_all();
+}
 std::string GameServer::BaseUrl() const { return host_.Origin() + "/"; }
 
 int64_t GameServer::Now() const {
@@ -117,6 +133,8 @@ void GameServer::Routes() {
   // Counted before the handler, so tests can tell that nothing was sent.
   http.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
     ++served_;
+    std::unique_lock<std::mutex> lock(holdMutex_);
+    holdChanged_.wait(lock, [this] { return !held_; });
     return httplib::Server::HandlerResponse::Unhandled;
   });
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "tools/stand_in_common/HttpHost.h"
@@ -49,6 +51,11 @@ class GameServer {
   std::string StoredRecord(const std::string& openId, const std::string& dataType);
   int64_t Score(const std::string& openId);
   int requestsServed() const { return served_; }
+  // For tests that look at the game while a request is in flight: a held
+  // server counts each request and keeps it waiting until released (Stop
+  // releases too).
+  void Hold();
+  void Release();
   // The open id the login gives for a code (derived as a host platform would).
   static std::string OpenIdFor(const std::string& gameId, const std::string& code);
 
@@ -62,6 +69,9 @@ class GameServer {
   Db db_;
   HttpHost host_;
   std::atomic<int> served_{0};
+  std::mutex holdMutex_;
+  std::condition_variable holdChanged_;
+  bool held_ = false;
 };
 
 }  // namespace standin

@@ -142,12 +142,16 @@ TEST_F(设置界面Test, TwoPullsSendOneRequestAndANewerRecordReplacesTheDevices
   设置界面* w = Open();
   const int served = game_.requestsServed();
   eng::LogCapture log;
+  // Held, so the display is seen while the answer is on its way however
+  // fast the loopback server is.
+  game_.Hold();
   w->OnClick请求网络();
   w->cur冷却 = 50;
   w->OnClick请求网络();
   EXPECT_FLOAT_EQ(w->cur冷却, 0.f) << "the display starts again";
   Frames(1);
   EXPECT_TRUE(eng::UiQuery::IsActive(At(w, "网络请求中掩码")));
+  game_.Release();
   ASSERT_TRUE(RunUntil([&] { return !w->网络请求中; }));
   EXPECT_EQ(game_.requestsServed(), served + 1);
   EXPECT_EQ(user().Level进度1, 7);
