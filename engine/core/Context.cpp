@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DestroyOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/util/DeviceClock.h"
@@ -18,10 +19,19 @@ std::unique_ptr<Context> g_context;
 // component: asked for a few siblings ahead, the loads overlap instead of
 // waiting one after another. Hints only, they change nothing.
 inline void Touch(const void* p) { __builtin_prefetch(p); }
+// Every line the object spans (blocks need not start on a line).
 template <class T>
 void TouchLines(const T* p) {
-  const char* c = reinterpret_cast<const char*>(p);
-  for (size_t off = 0; off < sizeof(T); off += 64) Touch(c + off);
+  const uintptr_t first = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63};
+  const uintptr_t last = reinterpret_cast<uintptr_t>(p) + sizeof(T) - 1;
+  for (uintptr_t a = first; a <= last; a += 64) Touch(reinterpret_cast<const void*>(a));
+}
+// The lines of a component's engine fields (its class's own may follow).
+void TouchComponent(const Component* c) {
+  const char* b = reinterpret_cast<const char*>(c);
+  Touch(b);
+  Touch(b + 64);
+  Touch(b + sizeof(Component) - 1);
 }
 
 // At most this many fixed steps per frame, so a long stall cannot snowball.
@@ -229,6 +239,7 @@ void Context::EndComponent(Component* c) {
 
 void Context::DestroyNow(Component* c) {
   if (!c || !c->alive()) return;
+  DestroyOrder::NoteDestroy();
   GameObject* owner = c->game_object_;
   if (c->live_) c->Deactivate();
   EndComponent(c);
@@ -252,18 +263,19 @@ void Context::WalkForDestroy(GameObject* o, Fn& fn) {
   auto& ch = o->children_;
   for (size_t i = 0; i < ch.size(); ++i) {
     // Three steps ahead the object itself, two ahead its lists, the next
-    // one its components (whose pointers the earlier steps brought in).
+    // one its components and its first children (whose pointers the
+    // earlier steps brought in), so a walk going down finds them on the way.
     if (i + 3 < ch.size()) TouchLines(ch[i + 3].get());
     if (i + 2 < ch.size()) {
       const GameObject* g = ch[i + 2].get();
       Touch(g->components_.data());
       Touch(g->children_.data());
     }
-    if (i + 1 < ch.size())
-      for (const auto& c : ch[i + 1]->components_) {
-        Touch(c.get());
-        Touch(reinterpret_cast<const char*>(c.get()) + 64);
-      }
+    if (i + 1 < ch.size()) {
+      const GameObject* g = ch[i + 1].get();
+      for (const auto& c : g->components_) TouchComponent(c.get());
+      for (size_t k = 0; k < g->children_.size() && k < 3; ++k) TouchLines(g->children_[k].get());
+    }
     WalkForDestroy(ch[i].get(), fn);
   }
 }
@@ -278,24 +290,51 @@ bool Context::IsBeingDestroyed(const GameObject* g) const {
 
 void Context::DestroyNow(GameObject* g) {
   if (!g || !g->alive()) return;
+  DestroyOrder::NoteDestroy();
+  DestroyOrder order;
   destroying_.push_back(g);
   // OnDisable for the whole subtree first, then OnDestroy, as objects leave.
-  auto disable = [](GameObject* o) {
+  auto disable = [&order](GameObject* o) {
+    order.Add(o);
     if (o->active_in_hierarchy_) {
       o->active_in_hierarchy_ = false;
       for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Deactivate();
     }
   };
   WalkForDestroy(g, disable);
-  auto end = [this](GameObject* o) {
-    for (const auto& c : o->components_) Touch(c->life_.get());
+  // The same walk; the order the first pass wrote down tells what comes next.
+  order.Rewind();
+  auto end = [this, &order](GameObject* o) {
+    // Twelve steps ahead the object, six ahead its component list and its
+    // token, four ahead the components, two ahead their tokens: each step
+    // reads only what an earlier one asked for.
+    const auto next = order.Ahead(o);
+    if (next.size() > 12) TouchLines(next[12]);
+    if (order.Readable()) {
+      if (next.size() > 6) {
+        Touch(next[6]->components_.data());
+        Touch(next[6]->life_.get());
+      }
+      if (next.size() > 4)
+        for (const auto& c : next[4]->components_) TouchComponent(c.get());
+      if (next.size() > 2)
+        for (const auto& c : next[2]->components_) Touch(c->life_.get());
+    }
     for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
     o->KillToken();
     TreeClock::Tick();
   };
-  WalkForDestroy(g, end);
+  auto walk = [&end](auto& self, GameObject* o) -> void {
+    end(o);
+    // Index loop: a callback may add children while the walk runs.
+    auto& ch = o->children_;
+    for (size_t i = 0; i < ch.size(); ++i) self(self, ch[i].get());
+  };
+  walk(walk, g);
   destroying_.pop_back();
   std::unique_ptr<GameObject> owned = g->Detach();
+  // The objects' destructors step through the order too.
+  order.Rewind();
   owned.reset();
 }
 

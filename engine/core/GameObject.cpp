@@ -2,10 +2,13 @@
 #include "engine/core/TreeClock.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <new>
+#include <span>
 
 #include "engine/core/Context.h"
+#include "engine/core/DestroyOrder.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 
@@ -42,16 +45,48 @@ GameObject::GameObject(std::string name) { name_ = std::move(name); }
 GameObject::~GameObject() {
   // What the members' destruction does, in its order (the components, then
   // the children), with the memory asked for ahead: a world going down
-  // frees tens of thousands of objects scattered over the heap.
+  // frees tens of thousands of objects scattered over the heap. Within a
+  // destroy its order tells which objects come next; else the siblings do.
+  DestroyOrder* order = DestroyOrder::Innermost();
+  const auto next = order ? order->Ahead(this) : std::span<GameObject* const>{};
+  const bool ordered = next.data() != nullptr;
+  if (ordered) {
+    // Twelve steps ahead the object; six ahead its lists and the heap text
+    // of its name and tag; three ahead the components. Each step reads only
+    // what an earlier one asked for.
+    auto lines = [](uintptr_t from, size_t n) {
+      for (uintptr_t a = from & ~uintptr_t{63}; a < from + n; a += 64) __builtin_prefetch(reinterpret_cast<const void*>(a));
+    };
+    auto at = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
+    // A text longer than a string keeps in place lies on the heap after
+    // the allocator's header, which its free reads.
+    auto text = [&](const std::string& s) {
+      if (s.capacity() > 15) lines(at(s.data()) - 16, 32);
+    };
+    if (next.size() > 12) lines(at(next[12]), sizeof(GameObject));
+    if (order->Readable()) {
+      if (next.size() > 6) {
+        const GameObject* g = next[6];
+        __builtin_prefetch(g->components_.data());
+        __builtin_prefetch(g->children_.data());
+        text(g->name_);
+        text(g->tag_);
+      }
+      if (next.size() > 3)
+        for (const auto& c : next[3]->components_) lines(at(c.get()), 4 * 64);
+    }
+  }
   for (const auto& c : components_) __builtin_prefetch(c.get());
   components_.clear();
   for (size_t i = 0; i < children_.size(); ++i) {
-    if (i + 2 < children_.size()) {
-      const char* next = reinterpret_cast<const char*>(children_[i + 2].get());
-      for (size_t off = 0; off < sizeof(GameObject); off += 64) __builtin_prefetch(next + off);
+    if (!ordered) {
+      if (i + 2 < children_.size()) {
+        const char* n = reinterpret_cast<const char*>(children_[i + 2].get());
+        for (size_t off = 0; off < sizeof(GameObject); off += 64) __builtin_prefetch(n + off);
+      }
+      if (i + 1 < children_.size())
+        for (const auto& c : children_[i + 1]->components_) __builtin_prefetch(c.get());
     }
-    if (i + 1 < children_.size())
-      for (const auto& c : children_[i + 1]->components_) __builtin_prefetch(c.get());
     children_[i].reset();
   }
 }
