@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -224,6 +226,143 @@ TEST_F(SubtreeDestroyTest, AWideRowKeepsTheTreeOrder) {
     EXPECT_EQ(Log(), k.expected);
     for (eng::Scene* s : eng::Context::Current().scenes().loadedScenes()) EXPECT_TRUE(s->roots().empty());
   }
+}
+
+// Four levels of four children under one root, far more objects than a
+// destroy looks ahead at, each with a Mark named by its path ("n.3.2").
+struct Deep {
+  std::vector<eng::GameObject*> pre;  // self, then the children depth-first
+  std::vector<std::string> names;
+  Deep() { Make("n", nullptr, 0); }
+  void Make(const std::string& name, eng::GameObject* parent, int depth) {
+    eng::GameObject* g = eng::GameObject::Create(name, parent);
+    g->AddComponent<Mark>(name);
+    pre.push_back(g);
+    names.push_back(name);
+    if (depth < 4)
+      for (int i = 0; i < 4; ++i) Make(name + "." + std::to_string(i), g, depth + 1);
+  }
+  size_t At(const std::string& name) const {
+    return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  }
+  Mark* MarkOf(const std::string& name) const { return pre[At(name)]->GetComponent<Mark>(); }
+  // The names of the subtree of `name`, and of the rest, in tree order.
+  std::vector<std::string> Subtree(const std::string& name, bool inside) const {
+    std::vector<std::string> out;
+    for (const std::string& n : names)
+      if ((n == name || n.rfind(name + ".", 0) == 0) == inside) out.push_back(n);
+    return out;
+  }
+};
+
+void Append(std::vector<std::string>& out, const std::vector<std::string>& tags, const char* what) {
+  for (const std::string& t : tags) out.push_back(*what ? t + what : "~" + t);
+}
+
+// A deep, wide world goes in tree order whether the world is torn down or
+// its scene replaced, and when callbacks take subtrees out of it (before or
+// after the walk reached them) or add objects while it goes.
+TEST_F(SubtreeDestroyTest, ADeepWideWorldKeepsTheTreeOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(Deep&)> arm;
+    std::function<std::vector<std::string>(const Deep&)> expected;
+  };
+  // OnDisable over the tree, then OnDestroy, then the destructors.
+  const auto plain = [](const Deep& d) {
+    std::vector<std::string> out;
+    for (const char* what : {".OnDisable", ".OnDestroy", ""}) Append(out, d.names, what);
+    return out;
+  };
+  // `taken`'s subtree leaves at once from inside the callback that ran
+  // `at` into the list: switched off already, it hears OnDestroy and is
+  // freed there, and is missing from the rest.
+  const auto takenAt = [](const Deep& d, const std::string& taken, std::vector<std::string> upTo) {
+    std::vector<std::string> out = upTo;
+    Append(out, d.Subtree(taken, true), ".OnDestroy");
+    Append(out, d.Subtree(taken, true), "");
+    return out;
+  };
+  const std::vector<Case> cases = {
+      {"plain", [](Deep&) {}, plain},
+      {"OnDestroy of an early object takes a late subtree",
+       [](Deep& d) {
+         eng::GameObject* late = d.pre[d.At("n.3.2")];
+         d.MarkOf("n.0")->onDestroy = [late](Mark&) { eng::DestroyImmediate(late); };
+       },
+       [=](const Deep& d) {
+         std::vector<std::string> before;
+         Append(before, d.names, ".OnDisable");
+         before.push_back("n.OnDestroy");
+         before.push_back("n.0.OnDestroy");
+         std::vector<std::string> out = takenAt(d, "n.3.2", before);
+         std::vector<std::string> rest = d.Subtree("n.3.2", false);
+         rest.erase(rest.begin(), rest.begin() + 2);
+         Append(out, rest, ".OnDestroy");
+         Append(out, d.Subtree("n.3.2", false), "");
+         return out;
+       }},
+      {"OnDisable of a late object takes an early subtree",
+       [](Deep& d) {
+         eng::GameObject* early = d.pre[d.At("n.0.1")];
+         d.MarkOf("n.3.3.3")->onDisable = [early](Mark&) { eng::DestroyImmediate(early); };
+       },
+       [=](const Deep& d) {
+         std::vector<std::string> before;
+         const std::vector<std::string> all = d.names;
+         const size_t cut = d.At("n.3.3.3") + 1;
+         Append(before, {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(cut)}, ".OnDisable");
+         std::vector<std::string> out = takenAt(d, "n.0.1", before);
+         Append(out, {all.begin() + static_cast<std::ptrdiff_t>(cut), all.end()}, ".OnDisable");
+         Append(out, d.Subtree("n.0.1", false), ".OnDestroy");
+         Append(out, d.Subtree("n.0.1", false), "");
+         return out;
+       }},
+      {"OnDisable adds a child to a late object, OnDestroy one to another",
+       [](Deep& d) {
+         eng::GameObject* a = d.pre[d.At("n.2.1")];
+         eng::GameObject* b = d.pre[d.At("n.3.0.0")];
+         d.MarkOf("n.0.0")->onDisable = [a](Mark&) { eng::GameObject::Create("x", a)->AddComponent<Mark>("x"); };
+         d.MarkOf("n.1")->onDestroy = [b](Mark&) { eng::GameObject::Create("y", b)->AddComponent<Mark>("y"); };
+       },
+       [](const Deep& d) {
+         // x, made while its parent is still on, goes as the last child of
+         // n.2.1; y, made under an object switched off, never wakes.
+         std::vector<std::string> names = d.names;
+         names.insert(names.begin() + static_cast<std::ptrdiff_t>(d.At("n.2.1") + d.Subtree("n.2.1", true).size()), "x");
+         std::vector<std::string> out;
+         Append(out, names, ".OnDisable");
+         Append(out, names, ".OnDestroy");
+         std::vector<std::string> freed = names;
+         const size_t y = d.At("n.3.0.0") + d.Subtree("n.3.0.0", true).size() + 1;  // x is before it
+         freed.insert(freed.begin() + static_cast<std::ptrdiff_t>(y), "y");
+         Append(out, freed, "");
+         return out;
+       }},
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"the world torn down", [] { eng::Context::Reset(); }},
+      {"its scene replaced",
+       [] {
+         eng::Context::Current().scenes().LoadSceneAsync("空");
+         Frames(1);
+       }},
+  };
+  for (const auto& [way, go] : ways)
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(way) + ": " + k.name);
+      eng::Context::Reset();
+      ctx().time().set_fixedFrameStep(1.f / 60.f);
+      ctx().scenes().Register("空", [](eng::Scene&) {});
+      Deep d;
+      Frames(1);
+      k.arm(d);
+      const std::vector<std::string> expected = k.expected(d);
+      g_log.clear();
+      go();
+      EXPECT_EQ(Log(), expected);
+      for (eng::Scene* s : eng::Context::Current().scenes().loadedScenes()) EXPECT_TRUE(s->roots().empty());
+    }
 }
 
 // A callback's Destroy of an object of the dying tree is no second death.
