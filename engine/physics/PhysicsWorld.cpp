@@ -436,20 +436,22 @@ void PhysicsWorld::Rebuild(bool step) {
   ParentMemo parent;
   // The loop reads every live collider and its object, which lie anywhere
   // in memory; asking for those well ahead lets the loads overlap instead
-  // of each waiting for the last. Half as far ahead, the object (asked for
-  // by then) gives its parent, asked for too: the chain stamp and the
-  // parent's matrix read it. Neighbours mostly share the parent, asked once.
-  constexpr uint32_t kAhead = 16, kParentAhead = 8;
+  // of each waiting for the last. Half as far ahead, the object (arrived by
+  // then) gives its parent, asked for too: the chain stamp and the parent's
+  // matrix read it. Neighbours mostly share the parent, asked once.
+  constexpr uint32_t kAhead = 32, kParentAhead = 16;
   auto lines = [](const void* from, const void* to) {
     const char* b = static_cast<const char*>(from);
     const char* e = static_cast<const char*>(to);
     for (; b < e; b += 64) __builtin_prefetch(b);
     __builtin_prefetch(e - 1);
   };
-  // The object from its transform on (transform, layer, parent, components
-  // version); the collider whole (its flags and sizes lie past the base).
+  // The object from the flags at the end of its Object part on (transform,
+  // layer, parent, components version); the collider whole (its flags and
+  // sizes lie past the base).
   auto object_lines = [&](const GameObject* g) {
-    lines(&g->transform(), reinterpret_cast<const char*>(g) + sizeof(GameObject));
+    const char* b = reinterpret_cast<const char*>(g);
+    lines(b + sizeof(Object) - 1, b + sizeof(GameObject));
   };
   auto prefetch = [&](uint32_t k) {
     if (k >= slots_.size()) return;
