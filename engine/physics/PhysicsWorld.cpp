@@ -156,11 +156,13 @@ void PhysicsWorld::OnColliderEnabled(Collider2D* c) {
       free_slots_.pop_back();
       slots_[idx] = Slot{};
       contact_count_[idx] = 0;
+      cycled_flag_[idx] = 0;
       reach_[idx] = Reach{};
     } else {
       idx = static_cast<uint32_t>(slots_.size());
       slots_.emplace_back();
       settled_flag_.push_back(0);
+      cycled_flag_.push_back(0);
       contact_count_.push_back(0);
       reach_.emplace_back();
     }
@@ -183,6 +185,7 @@ void PhysicsWorld::OnColliderDisabled(Collider2D* c) {
   s->live = false;
   if (!s->cycled) cycled_.push_back(static_cast<uint32_t>(c->slot_));
   s->cycled = true;
+  cycled_flag_[static_cast<size_t>(c->slot_)] = 1;
   any_cycled_ = true;
   reach_[static_cast<size_t>(c->slot_)].flags = 0;
   if (BeingDestroyed(c)) EndContactsNow(static_cast<uint32_t>(c->slot_));
@@ -432,23 +435,46 @@ void PhysicsWorld::Rebuild(bool step) {
   // Neighbouring slots mostly share a parent (a bullet layer, a dragon).
   ParentMemo parent;
   // The loop reads every live collider and its object, which lie anywhere
-  // in memory; asking for those a few slots ahead lets the loads overlap
-  // instead of each waiting for the last.
-  constexpr uint32_t kAhead = 8;
-  auto prefetch = [this](uint32_t k) {
+  // in memory; asking for those well ahead lets the loads overlap instead
+  // of each waiting for the last. Half as far ahead, the object (arrived by
+  // then) gives its parent, asked for too: the chain stamp and the parent's
+  // matrix read it. Neighbours mostly share the parent, asked once.
+  constexpr uint32_t kAhead = 32, kParentAhead = 16;
+  auto lines = [](const void* from, const void* to) {
+    const char* b = static_cast<const char*>(from);
+    const char* e = static_cast<const char*>(to);
+    for (; b < e; b += 64) __builtin_prefetch(b);
+    __builtin_prefetch(e - 1);
+  };
+  // The object from the flags at the end of its Object part on (transform,
+  // layer, parent, components version); the collider whole (its flags and
+  // sizes lie past the base).
+  auto object_lines = [&](const GameObject* g) {
+    const char* b = reinterpret_cast<const char*>(g);
+    lines(b + sizeof(Object) - 1, b + sizeof(GameObject));
+  };
+  auto prefetch = [&](uint32_t k) {
     if (k >= slots_.size()) return;
     const Slot& n = slots_[k];
     if (!n.collider || !n.live || !n.object) return;
-    const char* c = reinterpret_cast<const char*>(n.collider);
-    __builtin_prefetch(c);
-    __builtin_prefetch(c + 64);
-    const char* t = reinterpret_cast<const char*>(&n.object->transform());
-    __builtin_prefetch(t);
-    __builtin_prefetch(t + 64);
+    lines(n.collider, reinterpret_cast<const char*>(n.collider) + sizeof(BoxCollider2D));
+    object_lines(n.object);
+  };
+  const GameObject* asked_parent = nullptr;
+  auto prefetch_parent = [&](uint32_t k) {
+    if (k >= slots_.size()) return;
+    const Slot& n = slots_[k];
+    if (!n.collider || !n.live || !n.object) return;
+    const GameObject* p = n.object->parent();
+    if (!p || p == asked_parent) return;
+    asked_parent = p;
+    object_lines(p);
   };
   for (uint32_t k = 0; k < kAhead; ++k) prefetch(k);
+  for (uint32_t k = 0; k < kParentAhead; ++k) prefetch_parent(k);
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     prefetch(i + kAhead);
+    prefetch_parent(i + kParentAhead);
     Slot& s = slots_[i];
     const bool fresh = s.fresh;
     s.fresh = false;
@@ -589,7 +615,7 @@ void PhysicsWorld::Step() {
     } else {
       const Contact& o = old_c[i++];
       Contact& n = new_c[j];
-      if (o.gone || (any_cycled_ && (slots_[o.a].cycled || slots_[o.b].cycled))) {
+      if (o.gone || (any_cycled_ && (cycled_flag_[o.a] | cycled_flag_[o.b]))) {
         // Switched off and on again since the last step: a new contact.
         ended(o);
         push(enters, Event::Enter, n, static_cast<uint32_t>(j));
@@ -607,7 +633,10 @@ void PhysicsWorld::Step() {
     ++contact_count_[c.a];
     ++contact_count_[c.b];
   }
-  for (uint32_t idx : cycled_) slots_[idx].cycled = false;
+  for (uint32_t idx : cycled_) {
+    slots_[idx].cycled = false;
+    cycled_flag_[idx] = 0;
+  }
   cycled_.clear();
   any_cycled_ = false;
   // Who listens was looked up in the rebuild, in registration order: the

@@ -228,6 +228,7 @@ class PhysicsWorld {
   std::vector<uint32_t> joining_;
   std::vector<uint32_t> contact_count_;  // per slot, as of the last step
   std::vector<uint8_t> settled_flag_;  // per slot: in the kept grid (read per contact, so kept small)
+  std::vector<uint8_t> cycled_flag_;   // per slot: its `cycled`, read per contact the same way
   bool any_cycled_ = false;
   std::vector<uint32_t> cycled_;  // the slots whose `cycled` is set
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -173,6 +174,52 @@ TEST_F(TriggerContactsTest, SwitchingOffEndsContactsAtTheNextStepAndOnAgainEnter
     c.set(m, true);
     EXPECT_EQ(Step(), (Lines{"F-M", "M-F", "F+M", "M+F"})) << c.name << ": off and on between two steps";
     EXPECT_EQ(Step(), (Lines{"F=M", "M=F"})) << c.name;
+  }
+}
+
+TEST_F(TriggerContactsTest, OffAndOnBetweenStepsRenewsOnlyTheSwitchedCollidersContacts) {
+  // A, B and C overlap pairwise (serials in that order); D's place, freed by
+  // a destroy, is taken by E before the switch. Each case switches some of
+  // them off and on again between two steps.
+  struct Case {
+    const char* name;
+    std::vector<const char*> cycle;
+    Lines step;
+  };
+  const Case cases[] = {
+      {"lowest serial", {"A"},
+       {"A-B", "B-A", "A-C", "C-A", "A-E", "E-A", "A+B", "B+A", "A+C", "C+A", "A+E", "E+A", "B=C", "C=B", "B=E", "E=B",
+        "C=E", "E=C"}},
+      {"middle serial", {"B"},
+       {"A-B", "B-A", "B-C", "C-B", "B-E", "E-B", "A+B", "B+A", "B+C", "C+B", "B+E", "E+B", "A=C", "C=A", "A=E", "E=A",
+        "C=E", "E=C"}},
+      {"the one in a reused place", {"E"},
+       {"A-E", "E-A", "B-E", "E-B", "C-E", "E-C", "A+E", "E+A", "B+E", "E+B", "C+E", "E+C", "A=B", "B=A", "A=C", "C=A",
+        "B=C", "C=B"}},
+      {"two of them", {"A", "C"},
+       {"A-B", "B-A", "A-C", "C-A", "A-E", "E-A", "B-C", "C-B", "C-E", "E-C", "A+B", "B+A", "A+C", "C+A", "A+E", "E+A",
+        "B+C", "C+B", "C+E", "E+C", "B=E", "E=B"}},
+      {"nobody", {}, {"A=B", "B=A", "A=C", "C=A", "A=E", "E=A", "B=C", "C=B", "B=E", "E=B", "C=E", "E=C"}},
+  };
+  for (const Case& c : cases) {
+    FreshWorld();
+    std::map<std::string, GameObject*> by;
+    for (const char* n : {"A", "B", "C", "D"}) by[n] = Circle(n, {0, 0}, 1);
+    for (auto& [n, g] : by) Listen(g);
+    Step();
+    eng::Destroy(by["D"]);
+    by.erase("D");
+    Step();  // D goes at the end of this frame
+    Step();  // and its place is free after this step
+    by["E"] = Circle("E", {0, 0}, 1);
+    Listen(by["E"]);
+    Step();
+    EXPECT_EQ(Step().size(), 12u) << c.name << ": all six contacts stay";
+
+    for (const char* n : c.cycle) by[n]->GetComponent<eng::CircleCollider2D>()->set_enabled(false);
+    for (const char* n : c.cycle) by[n]->GetComponent<eng::CircleCollider2D>()->set_enabled(true);
+    EXPECT_EQ(Step(), c.step) << c.name;
+    EXPECT_EQ(Step().size(), 12u) << c.name << ": the renewed contacts stay from then on";
   }
 }
 
