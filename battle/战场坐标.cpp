@@ -1,5 +1,6 @@
 #include "battle/战场坐标.h"
 
+#include "engine/core/CastCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -8,6 +9,14 @@ const eng::GameObject* 画布对象(const eng::GameObject* g) {
   eng::Canvas* c = g ? eng::Canvas::Of(g) : nullptr;
   if (c) c = c->rootCanvas();
   return c ? c->gameObject() : nullptr;
+}
+
+// Whether any component of g, live or going, is a canvas: only then may
+// g's canvas differ from its parent's.
+bool 带画布(const eng::GameObject* g) {
+  for (const auto& c : g->components())
+    if (eng::MayCast<eng::Canvas>(*c)) return true;
+  return false;
 }
 
 eng::Transform::Matrix 局部矩阵(const eng::GameObject* parent, const eng::GameObject* anyUnder) {
@@ -42,9 +51,29 @@ void 战场放置器::放(eng::GameObject* g, eng::Vec2 arena) {
   if (!g) return;
   const eng::GameObject* p = g->parent();
   if (!has_ || p != parent_) {
-    m_ = 局部矩阵(p, g);
+    const eng::Transform::Matrix world = arena_.到世界(g);
+    m_ = p ? p->transform().WorldMatrix().Inverse() * world : world;
     parent_ = p;
     has_ = true;
   }
   g->transform().set_localPosition(m_.Apply(arena));
+}
+
+eng::Transform::Matrix 战场位置扫描::到世界(const eng::GameObject* g) {
+  // Up to two levels without a canvas: the canvas is the one above them.
+  const eng::GameObject* key = g;
+  for (int k = 0; k < 2 && key && !带画布(key); ++k) key = key->parent();
+  const uint64_t now = eng::Object::StructureClock();
+  if (!has_ || key != key_ || now != clock_) {
+    canvas_ = 画布对象(key);
+    key_ = key;
+    clock_ = now;
+    has_ = true;
+  }
+  return canvas_ ? canvas_->transform().WorldMatrix() : eng::Transform::Matrix{};
+}
+
+eng::Vec2 战场位置扫描::位置(const eng::GameObject* g) {
+  if (!g) return {};
+  return 到世界(g).Inverse().Apply(g->transform().position());
 }

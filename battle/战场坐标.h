@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Transform.h"
 #include "engine/core/Vec2.h"
 
@@ -23,6 +25,25 @@ class 战场坐标 {
   static eng::Vec2 世界到战场(const eng::GameObject* g, eng::Vec2 world);
 };
 
+// 战场坐标::位置 for many objects in one sweep (every segment of every
+// dragon): an object carrying no canvas of its own stands under its
+// parent's canvas, so the canvas is looked up once per run of objects
+// sharing a grandparent (a segment's picture, its segment, the dragon's
+// node) instead of up the whole chain for each. Valid while no canvas is
+// enabled or disabled during the sweep; any object or component made or
+// destroyed meanwhile makes it look again.
+class 战场位置扫描 {
+ public:
+  eng::Transform::Matrix 到世界(const eng::GameObject* g);
+  eng::Vec2 位置(const eng::GameObject* g);
+
+ private:
+  const eng::GameObject* key_ = nullptr;
+  const eng::GameObject* canvas_ = nullptr;
+  uint64_t clock_ = 0;
+  bool has_ = false;
+};
+
 // Places many objects that share parents: the matrix from the arena into a
 // parent's local space is worked out once per parent and kept for the run
 // of objects under it (parents do not move while one frame places pieces).
@@ -34,4 +55,5 @@ class 战场放置器 {
   const eng::GameObject* parent_ = nullptr;
   bool has_ = false;
   eng::Transform::Matrix m_;
+  战场位置扫描 arena_;
 };

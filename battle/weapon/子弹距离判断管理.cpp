@@ -90,6 +90,9 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
     explicit 层(int& x) : n(x) { ++n; }
     ~层() { --n; }
   } depth(层数_);
+  // Thousands of segment pictures under a few dragon nodes: the canvas
+  // above them is found once per node.
+  战场位置扫描 arena;
   heads.clear();
   for (龙头* h : field->all龙头) heads.emplace_back(h);
   for (const auto& head : heads) {
@@ -104,7 +107,7 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
         if (!c || k >= c->检测范围.size() || !keepTran) break;
         eng::RectTransform* r = c->检测范围[k];
         if (!r) continue;
-        const double ry = 战场坐标::位置(r->gameObject()).y;
+        const double ry = arena.位置(r->gameObject()).y;
         if (!(y > ry - k高度带 && y < ry + k高度带)) continue;
         hit = 相反 ? Common::是否在Image范围内(*r, *tran) : Common::是否在Image范围内(*tran, *r);
         if (hit) {
