@@ -234,9 +234,14 @@ void 战场管理::配角每帧() {
 
 std::vector<开局词条摘要> 战场管理::接口实现::学习的开局词条() const {
   std::vector<开局词条摘要> out;
+  填入开局词条(out);
+  return out;
+}
+
+void 战场管理::接口实现::填入开局词条(std::vector<开局词条摘要>& out) const {
+  out.clear();
   for (const auto& a : self->学习的开局词条)
     if (a) out.push_back({a->Get词条类型(), a->参数1});
-  return out;
 }
 
 std::vector<龙头接口*> 战场管理::接口实现::all龙头() const {

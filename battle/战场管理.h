@@ -422,6 +422,7 @@ class 战场管理 : public eng::Component {
     战场管理* self = nullptr;
     bool 测试必定触发技能() const override { return self->测试必定触发技能; }
     std::vector<开局词条摘要> 学习的开局词条() const override;
+    void 填入开局词条(std::vector<开局词条摘要>& out) const override;
     void 添加开局词条(std::shared_ptr<武器词条Data> data) override { self->添加开局词条(std::move(data)); }
     std::vector<龙头接口*> all龙头() const override;
     void 随机封印武器(float time) override { self->随机封印武器(time); }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/buff/影响类型.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/json/Json.h"
 
 class Base武器;
@@ -22,6 +25,13 @@ class BaseBuff {
   virtual ~BaseBuff() = default;
   BaseBuff(const BaseBuff&) = delete;
   BaseBuff& operator=(const BaseBuff&) = delete;
+
+  // A new effect of class T, from the small-block pools: hits make effects
+  // by the hundred a second and each lives a few seconds.
+  template <class T, class... A>
+  static std::shared_ptr<T> 新(A&&... a) {
+    return std::allocate_shared<T>(eng::SmallBlockAllocator<T>{}, std::forward<A>(a)...);
+  }
 
   // Kept for the weapons that may name their effects; nothing fills it.
   Base武器* 照成的武器 = nullptr;

@@ -47,25 +47,25 @@ std::vector<Buff目录::条目> 建目录() {
       {"金箍棒火焰Buff", "火焰Buff", B::车厢, false, 造<火焰Buff>},
       {"龙之力黑炎", "火焰Buff", B::车厢, false, 造<火焰Buff>},
       {"火剑易伤", "易伤Buff", B::车厢, false,
-       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<易伤Buff>(0.f, k); }},
+       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return BaseBuff::新<易伤Buff>(0.f, k); }},
       {"火蛇重伤", "易伤Buff", B::车厢, false,
-       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<易伤Buff>(0.f, k); }},
+       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return BaseBuff::新<易伤Buff>(0.f, k); }},
       // The sided form ("阴阳剑易伤True", "阴阳剑易伤False") is listed after
       // the plain key, which it starts with.
       {"阴阳剑易伤", "易伤Buff", B::车厢, false,
-       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<易伤Buff>(0.f, k); }},
+       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return BaseBuff::新<易伤Buff>(0.f, k); }},
       {"阴阳剑易伤True", "特定阴阳增伤", B::车厢, false,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<特定阴阳增伤>(true, 1.f, k); }},
       {"阴阳剑易伤False", "特定阴阳增伤", B::车厢, false,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<特定阴阳增伤>(false, 1.f, k); }},
       {"乾坤圈概率增伤", "概率易伤Buff", B::车厢, false,
-       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<概率易伤Buff>(0.f, 1.f, k); }},
+       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return BaseBuff::新<概率易伤Buff>(0.f, 1.f, k); }},
       {"八卦阵标记Buff", "八卦阵Buff", B::车厢, false, 造<八卦阵Buff>},
       {"灵光标记", "通用标记Buff", B::车厢, false, 造<通用标记Buff>},
       {"阴阳剑buff阴", "阴阳剑buff", B::车厢, false,
-       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<阴阳剑buff>(k, true); }},
+       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return BaseBuff::新<阴阳剑buff>(k, true); }},
       {"阴阳剑buff阳", "阴阳剑buff", B::车厢, false,
-       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<阴阳剑buff>(k, false); }},
+       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return BaseBuff::新<阴阳剑buff>(k, false); }},
       {"寒冰剑子弹冻结之力", "紧固Buff", B::车厢, false, 造<紧固Buff>},
       {"地网紧固", "紧固Buff", B::车厢, false, 造<紧固Buff>},
       {"灵光眩晕", "紧固Buff", B::车厢, false, 造<紧固Buff>},
@@ -86,42 +86,42 @@ std::vector<Buff目录::条目> 建目录() {
       {"灵蝶回血无敌", "无敌buff", B::主角, false, 造<无敌buff>},
       {"养成_CD", "类别CDBuff", B::主角, true,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> {
-         return std::make_shared<类别CDBuff>(k, 套装类型::无, 0.f);
+         return BaseBuff::新<类别CDBuff>(k, 套装类型::无, 0.f);
        }},
       {"养成_伤害", "类别常用属性Buff", B::主角, true,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> {
-         return std::make_shared<类别常用属性Buff>(k, 套装类型::无, 词条枚举::真气伤害, 0.f);
+         return BaseBuff::新<类别常用属性Buff>(k, 套装类型::无, 词条枚举::真气伤害, 0.f);
        }},
       // "养成_" + a weapon key + a category; the longer prefixes above win.
       {"养成_", "类别常用属性Buff", B::主角, true,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> {
-         return std::make_shared<类别常用属性Buff>(k, 套装类型::无, 词条枚举::真气伤害, 0.f);
+         return BaseBuff::新<类别常用属性Buff>(k, 套装类型::无, 词条枚举::真气伤害, 0.f);
        }},
       {"养成_发射数量", "发射数量Buff", B::主角, false,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> {
-         return std::make_shared<发射数量Buff>(k, 套装类型::阵, 1.f);
+         return BaseBuff::新<发射数量Buff>(k, 套装类型::阵, 1.f);
        }},
       {"养成_概率双发", "发射触发Buff", B::主角, false,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> {
-         return std::make_shared<发射触发Buff>(k, 0, 0.f, 套装类型::杵);
+         return BaseBuff::新<发射触发Buff>(k, 0, 0.f, 套装类型::杵);
        }},
       {"养成_概率斩杀", "概率斩杀Buff", B::主角, false,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> {
-         return std::make_shared<概率斩杀Buff>(k, 0.f, 0.f, 套装类型::剑);
+         return BaseBuff::新<概率斩杀Buff>(k, 0.f, 0.f, 套装类型::剑);
        }},
       // One key per category, so that a hero with both keeps both.
       {"养成_数量增伤唤", "检查数量增加伤害Buff", B::主角, false,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> {
-         return std::make_shared<检查数量增加伤害Buff>(k, 0, 0.f, 套装类型::唤);
+         return BaseBuff::新<检查数量增加伤害Buff>(k, 0, 0.f, 套装类型::唤);
        }},
       {"养成_数量增伤名器", "检查数量增加伤害Buff", B::主角, false,
        [](const std::string& k) -> std::shared_ptr<BaseBuff> {
-         return std::make_shared<检查数量增加伤害Buff>(k, 0, 0.f, 套装类型::名器);
+         return BaseBuff::新<检查数量增加伤害Buff>(k, 0, 0.f, 套装类型::名器);
        }},
       {"养成_增加金币", "增加金币Buff", B::主角, false,
-       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<增加金币Buff>(k, 0.f); }},
+       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return BaseBuff::新<增加金币Buff>(k, 0.f); }},
       {"养成_增加经验", "增加金币Buff", B::主角, false,
-       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return std::make_shared<增加金币Buff>(k, 0.f); }},
+       [](const std::string& k) -> std::shared_ptr<BaseBuff> { return BaseBuff::新<增加金币Buff>(k, 0.f); }},
   };
   return v;
 }
@@ -152,22 +152,22 @@ std::shared_ptr<BaseBuff> Buff目录::养成(const 养成效果& e) {
   using 类 = 养成效果::类;
   switch (e.种类) {
     case 类::类别CD:
-      return std::make_shared<类别CDBuff>(e.名字, e.对象, e.值);
+      return BaseBuff::新<类别CDBuff>(e.名字, e.对象, e.值);
     case 类::增加金币: {
-      auto b = std::make_shared<增加金币Buff>(e.名字, e.值);
+      auto b = BaseBuff::新<增加金币Buff>(e.名字, e.值);
       b->货币 = e.货币;
       return b;
     }
     case 类::概率斩杀:
-      return std::make_shared<概率斩杀Buff>(e.名字, e.值, e.值2, e.对象);
+      return BaseBuff::新<概率斩杀Buff>(e.名字, e.值, e.值2, e.对象);
     case 类::发射数量:
-      return std::make_shared<发射数量Buff>(e.名字, e.对象, e.值);
+      return BaseBuff::新<发射数量Buff>(e.名字, e.对象, e.值);
     case 类::检查数量增加伤害:
-      return std::make_shared<检查数量增加伤害Buff>(e.名字, e.整数, e.值, e.对象);
+      return BaseBuff::新<检查数量增加伤害Buff>(e.名字, e.整数, e.值, e.对象);
     case 类::发射触发:
-      return std::make_shared<发射触发Buff>(e.名字, e.整数, e.值, e.对象);
+      return BaseBuff::新<发射触发Buff>(e.名字, e.整数, e.值, e.对象);
     case 类::类别常用属性:
-      return std::make_shared<类别常用属性Buff>(e.名字, e.对象, e.词条, e.值);
+      return BaseBuff::新<类别常用属性Buff>(e.名字, e.对象, e.词条, e.值);
   }
   return nullptr;
 }

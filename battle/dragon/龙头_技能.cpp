@@ -62,7 +62,24 @@ void 龙头::直接触发执行武器(武器枚举 type, 宝箱类型 宝箱) {
 void 龙头::技能每帧() {
   if (装备的武器.empty()) return;
   const float dt = eng::Context::Current().time().deltaTime();
-  const std::vector<Base武器*> weapons = 装备的武器;
+  // The walk runs over a copy, as a weapon may change the list while it
+  // fires. The copy's buffer stays for the next head and frame; a walk
+  // started inside the walk copies into a list of its own.
+  static std::vector<Base武器*> spare;
+  static bool spareInUse = false;
+  std::vector<Base武器*> own;
+  const bool outer = !spareInUse;
+  std::vector<Base武器*>& weapons = outer ? spare : own;
+  weapons.assign(装备的武器.begin(), 装备的武器.end());
+  struct Release {
+    std::vector<Base武器*>* list;
+    ~Release() {
+      if (!list) return;
+      list->clear();
+      spareInUse = false;
+    }
+  } release{outer ? &spare : nullptr};
+  if (outer) spareInUse = true;
   for (Base武器* w : weapons) {
     if (!w) continue;
     if (w->cur冷却 > 0) w->cur冷却 -= dt;

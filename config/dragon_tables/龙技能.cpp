@@ -16,9 +16,11 @@ void 龙技能随机参数::Set武器(std::shared_ptr<龙技能Data> data) {
 }
 
 bool 龙技能随机参数::随机触发(float 血量, const 战场管理接口* 战场) const {
-  std::vector<开局词条摘要> learned;
+  // Asked on every blow: the list's storage stays for the next one.
+  thread_local std::vector<开局词条摘要> learned;
+  learned.clear();
   if (战场) {
-    learned = 战场->学习的开局词条();
+    战场->填入开局词条(learned);
     for (const auto& a : learned)
       if (a.类别 == 词条类别::龙彻底禁魔) return false;
   }

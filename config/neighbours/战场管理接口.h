@@ -31,6 +31,9 @@ class 战场管理接口 {
   // The scene's test switch: every dragon-skill trigger fires.
   virtual bool 测试必定触发技能() const { return false; }
   virtual std::vector<开局词条摘要> 学习的开局词条() const { return {}; }
+  // The same into `out` (emptied first), whose storage a caller asking on
+  // every blow keeps.
+  virtual void 填入开局词条(std::vector<开局词条摘要>& out) const { out = 学习的开局词条(); }
 
   // Appends an affix row to 学习的开局词条: learned for the whole battle.
   virtual void 添加开局词条(std::shared_ptr<武器词条Data> data) { (void)data; }

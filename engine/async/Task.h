@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace eng {
 
@@ -51,6 +52,11 @@ struct TaskState<void> : TaskStateBase {};
 void CancelFrame(std::coroutine_handle<> h);
 
 struct PromiseBase {
+  // Frames come from the small-block pools: a battle starts short tasks by
+  // the hundred a frame (flashes, splits, waits), and a frame given back
+  // serves the next task of its size.
+  static void* operator new(std::size_t n) { return SmallBlocks::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { SmallBlocks::Give(p, n); }
   std::suspend_never initial_suspend() noexcept { return {}; }
   void unhandled_exception() { base()->error = std::current_exception(); }
   virtual ~PromiseBase() = default;
@@ -144,7 +150,7 @@ namespace detail {
 
 template <class T>
 struct TaskPromise : PromiseBase {
-  std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+  std::shared_ptr<TaskState<T>> state = std::allocate_shared<TaskState<T>>(SmallBlockAllocator<TaskState<T>>{});
   TaskStateBase* base() override { return state.get(); }
   Task<T> get_return_object() { return Task<T>(state); }
   FinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
@@ -157,7 +163,7 @@ struct TaskPromise : PromiseBase {
 
 template <>
 struct TaskPromise<void> : PromiseBase {
-  std::shared_ptr<TaskState<void>> state = std::make_shared<TaskState<void>>();
+  std::shared_ptr<TaskState<void>> state = std::allocate_shared<TaskState<void>>(SmallBlockAllocator<TaskState<void>>{});
   TaskStateBase* base() override { return state.get(); }
   Task<void> get_return_object() { return Task<void>(state); }
   FinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }

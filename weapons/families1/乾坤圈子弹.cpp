@@ -44,7 +44,7 @@ void 乾坤圈子弹::子弹运行() {
 void 乾坤圈子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (!专属 || !车) return;
   if (专属->概率5倍伤害)
-    车->AddBuff(std::make_shared<概率易伤Buff>(专属->概率伤害加成, 专属->概率伤害加成概率, "乾坤圈概率增伤"));
+    车->AddBuff(BaseBuff::新<概率易伤Buff>(专属->概率伤害加成, 专属->概率伤害加成概率, "乾坤圈概率增伤"));
   eng::Ref<乾坤圈子弹> self(this);
   子弹::子弹打中我(怪, 车);
   if (!self || 车->死亡() || !专属->会灼烧()) return;
@@ -53,7 +53,7 @@ void 乾坤圈子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (damage <= 0) return;
   const float life = 专属->火焰时长, period = 专属->火焰间隔;
   if (!车->收到的Buff.有Buff("乾坤圈火焰伤害")) {
-    auto burn = std::make_shared<火焰Buff>("乾坤圈火焰伤害");
+    auto burn = BaseBuff::新<火焰Buff>("乾坤圈火焰伤害");
     burn->SetUp(life, damage, period, 车->check特效s("乾坤圈火焰伤害") ? nullptr : 火焰特效.Get(this));
     burn->Set克制(克制);
     车->AddBuff(burn);

@@ -25,7 +25,7 @@ void 八卦阵子弹::Init() {
 void 八卦阵子弹::Set目标(车厢* car, 小怪列车* 怪) {
   初始攻击力 = 攻击;
   目标 = car;
-  if (car) car->AddBuff(std::make_shared<八卦阵Buff>("八卦阵标记Buff"));
+  if (car) car->AddBuff(BaseBuff::新<八卦阵Buff>("八卦阵标记Buff"));
   目标小怪 = 怪;
   transform().set_rotation(0);
   if (怪)

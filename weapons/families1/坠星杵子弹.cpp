@@ -134,7 +134,7 @@ void 坠星杵子弹::灼烧(车厢* 车, bool 副本) {
       }
     if (refreshed) return;
   }
-  auto burn = std::make_shared<火焰Buff>(k黑炎);
+  auto burn = BaseBuff::新<火焰Buff>(k黑炎);
   // One flame on a carriage: only its first burn of any kind brings one.
   const eng::GameObject* flame = 车->检查Buff<火焰Buff>().empty() ? 特效.Get(this) : nullptr;
   burn->SetUp(灼烧时间, 副本 ? d : static_cast<int>(raw), 专属->黑星灼烧间隔, flame);

@@ -100,7 +100,7 @@ void 安魂法阵子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
                                   })) {
     const float r = eng::Context::Current().random().Range(0.f, 1.f);
     if (专属->减速概率 >= r) {
-      auto slow = std::make_shared<减速buff>(k减速);
+      auto slow = BaseBuff::新<减速buff>(k减速);
       slow->SetUp(static_cast<float>(攻击) / 100.f, 专属->时间,
                   减速保护 ? std::optional<float>(减速保护时间) : std::nullopt);
       车->AddBuff(slow);
@@ -109,12 +109,12 @@ void 安魂法阵子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   小怪* rider = 骑乘小怪(车);
   if (!rider) return;
   if (专属->攻击降低) {
-    auto cut = std::make_shared<Buff减攻击>(k减攻击);
+    auto cut = BaseBuff::新<Buff减攻击>(k减攻击);
     cut->SetUp(专属->攻击降低幅度, 专属->攻击降低时间);
     rider->AddBuff(cut);
   }
   if (专属->禁止攻击 && !专属Buff禁止开枪.count(车->唯一ID)) {
-    auto ban = std::make_shared<Buff禁止开枪>(k禁止开枪);
+    auto ban = BaseBuff::新<Buff禁止开枪>(k禁止开枪);
     // Set before it joins: joining recycles the key's effects beyond this
     // allowance, and another field may hold the same minion.
     ban->可叠加次数 = 99;
@@ -189,7 +189,7 @@ void 安魂法阵子弹::子弹运行() {
   if (专属->禁止攻击)
     for (龙头* h : field->all龙头) {
       if (!h || 已记(龙头禁止开枪Buff, h) || !在范围内(h)) continue;
-      auto ban = std::make_shared<Buff禁止开枪>(k禁止开枪);
+      auto ban = BaseBuff::新<Buff禁止开枪>(k禁止开枪);
       ban->可叠加次数 = 99;
       h->AddBuff(ban);
       龙头禁止开枪Buff.push_back({eng::Ref<龙头>(h), ban});
@@ -197,7 +197,7 @@ void 安魂法阵子弹::子弹运行() {
   if (专属->攻速降低)
     for (龙头* h : field->all龙头) {
       if (!h || 已记(龙头减狂暴Buff, h) || !在范围内(h)) continue;
-      auto ban = std::make_shared<Buff减狂暴>(k禁止狂暴);
+      auto ban = BaseBuff::新<Buff减狂暴>(k禁止狂暴);
       ban->可叠加次数 = 99;
       h->AddBuff(ban);
       龙头减狂暴Buff.push_back({eng::Ref<龙头>(h), ban});
@@ -212,7 +212,7 @@ void 安魂法阵子弹::子弹运行() {
           found = true;
         }
       if (found) continue;
-      auto cut = std::make_shared<Buff减攻击>(k减攻击);
+      auto cut = BaseBuff::新<Buff减攻击>(k减攻击);
       cut->SetUp(专属->攻击降低幅度, 专属->攻击降低时间);
       h->AddBuff(cut);
       龙头Buff减攻击Buff.push_back({eng::Ref<龙头>(h), cut});

@@ -80,7 +80,7 @@ bool 寒冰剑子弹::概率触发冻结(车厢* 车) {
   if (!车 || 冻结概率 <= 0 || 冻结时间 <= 0 || 车->收到的Buff.有Buff("寒冰剑子弹冻结之力")) return false;
   if (eng::Context::Current().random().Range(0, 100) >= 冻结概率) return false;
   触发了冻结之力 = true;
-  auto freeze = std::make_shared<紧固Buff>("寒冰剑子弹冻结之力");
+  auto freeze = BaseBuff::新<紧固Buff>("寒冰剑子弹冻结之力");
   freeze->击退时间 = 冻结时间;
   车->AddBuff(freeze);
   return true;

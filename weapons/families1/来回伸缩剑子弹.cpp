@@ -137,7 +137,7 @@ void 来回伸缩剑子弹::火剑命中(子弹& b, 车厢* 车, const 火剑效
     int 克制 = 0;
     const int d = b.检查属性克制(e.火焰百分比 * static_cast<float>(b.攻击), 车, 克制);
     if (!车->收到的Buff.有Buff(k火焰)) {
-      auto burn = std::make_shared<火焰Buff>(k火焰);
+      auto burn = BaseBuff::新<火焰Buff>(k火焰);
       burn->SetUp(e.火焰持续, d, e.火焰间隔, 车->check特效s(k火焰) ? nullptr : 特效);
       burn->克制 = 克制;
       车->AddBuff(burn);
@@ -152,7 +152,7 @@ void 来回伸缩剑子弹::火剑命中(子弹& b, 车厢* 车, const 火剑效
     }
   }
   if (e.重伤 && !车->死亡()) {
-    auto v = std::make_shared<易伤Buff>(e.重伤幅度, k易伤);
+    auto v = BaseBuff::新<易伤Buff>(e.重伤幅度, k易伤);
     v->增伤 = e.重伤幅度;
     v->持续几秒 = e.重伤时间;
     v->可叠加次数 = e.重伤层数;

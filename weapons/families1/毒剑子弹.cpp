@@ -75,7 +75,7 @@ void 毒剑子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
     for (size_t k = 0; k < 车->收到的Buff.大小(); ++k)
       if (const BaseBuff* b = 车->收到的Buff.第(k); b && b->激活 && b->buff名 == "毒剑中毒") ++held;
     if (held < w->毒层数) {
-      auto poison = std::make_shared<中毒Buff>("毒剑中毒");
+      auto poison = BaseBuff::新<中毒Buff>("毒剑中毒");
       poison->伤害 = damage;
       poison->Set克制(克制);
       poison->持续几秒 = w->中毒持续时间;
@@ -95,7 +95,7 @@ void 毒剑子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
       });
     }
     if (w->中毒减速) {
-      auto slow = std::make_shared<减速buff>("毒剑减速");
+      auto slow = BaseBuff::新<减速buff>("毒剑减速");
       slow->SetUp(w->减速幅度, w->减速时间);
       slow->可叠加次数 = w->减速层数;
       车->AddBuff(slow);

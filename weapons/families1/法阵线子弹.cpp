@@ -191,7 +191,7 @@ void 法阵线子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   } else if (车->收到的Buff.有(k地网紧固)) {
     return;
   }
-  auto hold = std::make_shared<紧固Buff>(k地网紧固);
+  auto hold = BaseBuff::新<紧固Buff>(k地网紧固);
   hold->击退时间 = w->地网缠绕时间;
   hold->紧固冷却时间 = 地网缠绕冷却时间;
   车->AddBuff(hold);

@@ -69,7 +69,7 @@ void 火蛇火球子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (w->火焰灼烧 && !车->死亡()) {
     const auto damage = static_cast<std::int32_t>(w->火焰伤害 * static_cast<float>(攻击));
     if (!车->收到的Buff.有Buff(k火焰)) {
-      auto burn = std::make_shared<火焰Buff>(k火焰);
+      auto burn = BaseBuff::新<火焰Buff>(k火焰);
       burn->SetUp(w->火焰时间, damage, w->火焰间隔, 车->check特效s(k火焰) ? nullptr : 携带火焰特效.Get(this));
       车->AddBuff(burn);
     } else {
@@ -82,7 +82,7 @@ void 火蛇火球子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
     }
   }
   if (w->攻击重伤) {
-    auto weak = std::make_shared<易伤Buff>(w->攻击重伤幅度, k重伤);
+    auto weak = BaseBuff::新<易伤Buff>(w->攻击重伤幅度, k重伤);
     weak->可叠加次数 = 0;
     weak->持续几秒 = w->攻击重伤时间;
     车->AddBuff(weak);

@@ -54,7 +54,7 @@ int 激活数量(const 车厢* car, const std::string& key) {
 }
 
 std::shared_ptr<紧固Buff> 眩晕(const std::string& key, float hold, float guard) {
-  auto b = std::make_shared<紧固Buff>(key);
+  auto b = BaseBuff::新<紧固Buff>(key);
   b->击退时间 = hold;
   b->紧固冷却时间 = guard;
   return b;
@@ -164,7 +164,7 @@ void 灵光光线子弹::手动攻击() {
   if (!任一车厢有(head, k眩晕) && eng::Context::Current().random().Range(0.f, 1.f) <= w->眩晕概率)
     car->AddBuff(眩晕(k眩晕, w->眩晕时间, 普通眩晕保护时间));
   if (!w->合击眩晕 || 灵光标记 || car->收到的Buff.有(k合击眩晕)) return;
-  auto mark = std::make_shared<通用标记Buff>(k标记);
+  auto mark = BaseBuff::新<通用标记Buff>(k标记);
   mark->可叠加次数 = 3;
   car->AddBuff(mark);
   if (激活数量(car, k标记) >= 3) {

@@ -87,7 +87,7 @@ void 灵蝶::Copy回血方法(const eng::GameObject* 特效) {
       if (auto* inv = dynamic_cast<无敌buff*>(e.get())) inv->智能补充时间(无敌时间);
     return;
   }
-  auto inv = std::make_shared<无敌buff>(k无敌);
+  auto inv = BaseBuff::新<无敌buff>(k无敌);
   inv->SetUp(无敌时间, 特效);
   hero->AddBuff(inv);
 }

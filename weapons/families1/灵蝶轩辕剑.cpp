@@ -123,7 +123,7 @@ void 灵蝶轩辕剑::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (!w || 我的武器 != w || w->一次一次后退 || 已加buff || !车 || 车->死亡() || 车->收到的Buff.有(k击退)) return;
   w->一次一次后退 = true;
   已加buff = true;
-  auto back = std::make_shared<击退Buff>(k击退);
+  auto back = BaseBuff::新<击退Buff>(k击退);
   back->击退效果 = 击退效果;
   back->持续几秒 = w->击退时间;
   back->击退后眩晕 = w->击退后眩晕;

@@ -123,7 +123,7 @@ void 篮球::灼烧(子弹* b, 车厢* 车, const eng::GameObject* 火焰特效,
     });
     return;
   }
-  auto burn = std::make_shared<火焰Buff>("篮球火焰");
+  auto burn = BaseBuff::新<火焰Buff>("篮球火焰");
   burn->SetUp(灼烧时间, damage, 火焰伤害间隔, 车->check特效s("篮球火焰") ? nullptr : 火焰特效);
   车->AddBuff(burn);
 }

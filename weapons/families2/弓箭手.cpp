@@ -130,7 +130,7 @@ void 弓箭手::添加词条(const 武器词条Data& d) {
 
 int 弓箭手::前往战场并开枪(Player* play, std::vector<int>& last) {
   if (!play) return 0;
-  auto life = std::make_shared<时间扣血Buff>("限时存在");
+  auto life = BaseBuff::新<时间扣血Buff>("限时存在");
   M1::CompLayer* layer = 子弹层级.Get();
   auto* rect = layer ? layer->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
   auto [index, point] = Common::获得范围内的随机坐标区块随机(rect, 6, 3, last, false);

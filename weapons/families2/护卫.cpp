@@ -127,10 +127,10 @@ void 护卫::添加词条(const 武器词条Data& d) {
 
 bool 护卫::前往战场并开枪(Player* play) {
   if (!play) return false;
-  auto life = std::make_shared<时间扣血Buff>("限时存在");
+  auto life = BaseBuff::新<时间扣血Buff>("限时存在");
   play->主角死亡事件 = [this](Player* p) { 回收弓箭手(p); };
   if (概率免伤) {
-    auto shield = std::make_shared<免伤Buff>("护卫免伤");
+    auto shield = BaseBuff::新<免伤Buff>("护卫免伤");
     shield->免伤概率 = 免伤概率;
     play->AddBuff(shield);
   }

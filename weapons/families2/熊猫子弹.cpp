@@ -237,7 +237,7 @@ void 熊猫子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (车->龙头老大 && std::any_of(车->龙头老大->龙龙车厢.begin(), 车->龙头老大->龙龙车厢.end(),
                                   [](const 车厢* c) { return c->收到的Buff.有Buff(k眩晕); }))
     return;
-  auto stun = std::make_shared<紧固Buff>(k眩晕);
+  auto stun = BaseBuff::新<紧固Buff>(k眩晕);
   stun->击退时间 = 熊猫->天赋2眩晕时间;
   stun->紧固冷却时间 = 紧固冷却时间;
   车->AddBuff(stun);

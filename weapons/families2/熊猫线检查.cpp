@@ -35,10 +35,15 @@ eng::Task<> 熊猫线检查::检查(eng::Ref<熊猫线检查> self, std::functio
   eng::Task<> w = Common::异步等待(0.1f);
   co_await w;
   if (!self || self->代_ != 代) co_return;
-  eng::Log::Info("检查到车厢 = " + std::to_string(self->车s.size()));
-  auto seen = self->车s;
-  std::stable_sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (eng::Log::GetLevel() <= eng::LogLevel::Info) eng::Log::Info("检查到车厢 = " + std::to_string(self->车s.size()));
+  // Nearest first, ties in the order they were met: sorted where they stand
+  // (the next Setup starts the list afresh), by insertion, as a line crosses
+  // a few dozen carriages at most and a stable sort would take a buffer.
+  auto& seen = self->车s;
+  for (size_t i = 1; i < seen.size(); ++i)
+    for (size_t j = i; j > 0 && seen[j].second < seen[j - 1].second; --j) std::swap(seen[j], seen[j - 1]);
   std::vector<车厢*> out;
+  out.reserve(seen.size());
   // Carriages that are gone by now are left out.
   for (const auto& [h, d] : seen)
     if (车厢* c = h.Get()) out.push_back(c);

@@ -14,7 +14,7 @@ void 燃烧助手::灼烧(const 子弹& b, 车厢* 车, const std::string& key, 
   int k = 0;
   const int d = 克制 ? b.检查属性克制(基础伤害, 车, k) : static_cast<int>(基础伤害);
   if (!车->收到的Buff.有Buff(key)) {
-    auto burn = std::make_shared<火焰Buff>(key);
+    auto burn = BaseBuff::新<火焰Buff>(key);
     burn->克制 = k;
     burn->SetUp(持续, d, 间隔, 车->check特效s(key) ? nullptr : 特效);
     车->AddBuff(burn);
@@ -44,7 +44,7 @@ void 燃烧助手::流血(const 子弹& b, 车厢* 车, const std::string& key, 
     }
     return;
   }
-  auto bleed = std::make_shared<流血Buff>(key);
+  auto bleed = BaseBuff::新<流血Buff>(key);
   bleed->SetUp(-1, d, 次数, 间隔, 特效);
   bleed->Set克制(k);
   车->AddBuff(bleed);

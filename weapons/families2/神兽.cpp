@@ -64,7 +64,7 @@ Player* 神兽::发射一把剑() {
 
 void 神兽::前往战场并开枪(Player* play) {
   if (!play) return;
-  auto life = std::make_shared<时间扣血Buff>("限时存在");
+  auto life = BaseBuff::新<时间扣血Buff>("限时存在");
   play->清除所有buff();
   auto& rnd = eng::Context::Current().random();
   const eng::Vec2 at = 主人 ? 主人->transform().position() : eng::Vec2{0, 0};

@@ -169,7 +169,7 @@ void 神兽2代::前往战场并开枪(Player* play, int 方向) {
   const eng::Vec2 s = play->transform().localScale();
   play->transform().set_localScale({static_cast<float>(方向), s.y});
   if (eng::GameObject* beast = play->gameObject()->FindChild("神兽")) beast->transform().set_localPosition({0, 0});
-  auto life = std::make_shared<时间扣血Buff>("限时存在");
+  auto life = BaseBuff::新<时间扣血Buff>("限时存在");
   life->保险几秒(角色存活);
   play->Set生命值(角色存活);
   play->AddBuff(life);

@@ -136,7 +136,7 @@ void 神兽马儿::子弹打中我(小怪列车* 怪, 车厢* 车) {
   if (!专属 || !专属->感受感受恐惧 || !车 || !车->龙头老大) return;
   龙头* head = 车->龙头老大;
   if (head->检查Buff<龙恐惧Buff>().empty()) {
-    auto fear = std::make_shared<龙恐惧Buff>(k恐惧);
+    auto fear = BaseBuff::新<龙恐惧Buff>(k恐惧);
     fear->SetUp(专属->恐惧时间, 恐惧保护时间);
     head->AddBuff(fear);
   }
@@ -144,7 +144,7 @@ void 神兽马儿::子弹打中我(小怪列车* 怪, 车厢* 车) {
     if (!s || !s->是否有携带() || !s->列车携带) continue;
     ::小怪* rider = s->列车携带->小怪.Get(s->列车携带);
     if (!rider || !rider->gameObject()->activeInHierarchy() || !rider->检查Buff<龙恐惧Buff>().empty()) continue;
-    auto fear = std::make_shared<龙恐惧Buff>(k恐惧);
+    auto fear = BaseBuff::新<龙恐惧Buff>(k恐惧);
     fear->SetUp(专属->恐惧时间, 恐惧保护时间);
     rider->AddBuff(fear);
   }

@@ -27,7 +27,7 @@ void 蛛网::子弹运行() {
 void 蛛网::子弹打中我(小怪列车* 怪, 车厢* 车) {
   子弹::子弹打中我(怪, 车);
   if (!车) return;
-  auto slow = std::make_shared<减速buff>("蛛网减速");
+  auto slow = BaseBuff::新<减速buff>("蛛网减速");
   slow->SetUp(蛛网减速, 1);
   车->AddBuff(slow);
 }

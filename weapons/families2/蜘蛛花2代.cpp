@@ -91,7 +91,7 @@ void 蜘蛛花2代::前往战场并开枪(Player* play) {
 }
 
 void 蜘蛛花2代::送出小蜘蛛(Player* play) {
-  auto life = std::make_shared<时间扣血Buff>("限时存在");
+  auto life = BaseBuff::新<时间扣血Buff>("限时存在");
   life->保险几秒(角色存活);
   play->Set生命值(角色存活);
   play->AddBuff(life);
@@ -129,7 +129,7 @@ void 蜘蛛花2代::产生蛛网子弹(int) {
 
 void 蜘蛛花2代::处理攻击事件(车厢* c) {
   if (!命中减速 || !c || c->收到的Buff.有Buff("蜘蛛花减速")) return;
-  auto slow = std::make_shared<减速buff>("蜘蛛花减速");
+  auto slow = BaseBuff::新<减速buff>("蜘蛛花减速");
   slow->SetUp(减速幅度, 减速时间);
   c->AddBuff(slow);
 }

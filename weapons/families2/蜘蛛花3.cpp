@@ -103,7 +103,7 @@ void 蜘蛛花3::排序子弹() {
 
 void 蜘蛛花3::处理攻击事件(车厢* c) {
   if (!命中减速 || !c || c->收到的Buff.有Buff("蜘蛛花减速")) return;
-  auto slow = std::make_shared<减速buff>("蜘蛛花减速");
+  auto slow = BaseBuff::新<减速buff>("蜘蛛花减速");
   slow->SetUp(减速幅度, 减速时间);
   c->AddBuff(slow);
 }
@@ -151,7 +151,7 @@ Player* 蜘蛛花3::新配角(bool small, eng::Vec2 position) {
 
 void 蜘蛛花3::前往战场并开枪(Player* play) {
   if (!play) return;
-  auto life = std::make_shared<时间扣血Buff>("限时存在");
+  auto life = BaseBuff::新<时间扣血Buff>("限时存在");
   life->保险几秒(角色存活);
   if (主人) play->transform().set_position(主人->transform().position());
   play->Set生命值(角色存活);

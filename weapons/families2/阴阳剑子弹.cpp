@@ -87,7 +87,7 @@ void 阴阳剑子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
   for (const auto& m : 车->检查Buff<阴阳剑buff>())
     if (m && m->激活 && m->阴剑 != 阴剑) otherMark = true;
   auto vulnerable = [&](float amount) {
-    auto v = std::make_shared<易伤Buff>(amount, "阴阳剑易伤");
+    auto v = BaseBuff::新<易伤Buff>(amount, "阴阳剑易伤");
     v->持续几秒 = time;
     v->可叠加次数 = layers;
     car->AddBuff(v);
@@ -98,7 +98,7 @@ void 阴阳剑子弹::子弹打中我(小怪列车* 怪, 车厢* 车) {
     vulnerable(专属->一把剑易伤加成);
   }
   if (!car) return;
-  auto mark = std::make_shared<阴阳剑buff>(阴剑 ? "阴阳剑buff阴" : "阴阳剑buff阳", 阴剑);
+  auto mark = BaseBuff::新<阴阳剑buff>(阴剑 ? "阴阳剑buff阴" : "阴阳剑buff阳", 阴剑);
   mark->可叠加次数 = 0;
   mark->持续几秒 = 0.5f;
   car->AddBuff(mark);

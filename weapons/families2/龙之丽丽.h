@@ -32,8 +32,10 @@ class 龙之丽丽 : public Base武器 {
 
   eng::Task<> 开局2把剑(int c);
   龙之丽丽子弹* 发射一把剑(float randomx);
-  std::string Get子弹路径() const {
-    return 黑龙 ? "武器/龙之丽丽/龙之力子弹黑龙" : "武器/龙之丽丽/龙之丽丽";
+  // Asked on every hit: kept texts rather than one built each time.
+  const std::string& Get子弹路径() const {
+    static const std::string black = "武器/龙之丽丽/龙之力子弹黑龙", plain = "武器/龙之丽丽/龙之丽丽";
+    return 黑龙 ? black : plain;
   }
   std::string 尾巴路径() const { return 黑龙 ? "武器/龙之丽丽/龙之丽丽黑尾巴" : "武器/龙之丽丽/龙之丽丽尾巴"; }
   void 不可继承子子弹词条(子弹* b) const;

@@ -31,7 +31,11 @@ class 龙之力 : public Base武器 {
 
   eng::Task<> 开局2把剑(int c);
   龙之力子弹* 发射一把剑(float randomx);
-  std::string Get子弹路径() const { return 黑龙 ? "武器/龙之力子弹黑龙" : "武器/龙之力子弹"; }
+  // Asked on every hit: kept texts rather than one built each time.
+  const std::string& Get子弹路径() const {
+    static const std::string black = "武器/龙之力子弹黑龙", plain = "武器/龙之力子弹";
+    return 黑龙 ? black : plain;
+  }
   void 不可继承子子弹词条(子弹* b) const;
   void 时间到回炉重造(龙之力子弹* b);
   int Get黑龙灼烧伤害() const;

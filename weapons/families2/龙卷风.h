@@ -35,11 +35,27 @@ class 龙卷风 : public Base武器 {
   int Get雷霆巨力攻击(const 子弹* b) const;
   int Get雷霆之力攻击() const;
   int Get龙卷小风攻击力() const;
-  static std::string Get子弹路径() { return "武器/旋风杵子弹"; }
-  static std::string Get雷霆巨力子弹路径() { return "武器/旋风杵黑子弹"; }
-  static std::string Get反射子弹路径() { return "武器/旋风杵小子弹"; }
-  static std::string Get反射黑子弹路径() { return "武器/旋风杵小黑子弹"; }
-  static std::string Get雷霆之力子弹路径() { return "武器/旋风杵雷霆之力"; }
+  // Asked on every hit: kept texts rather than one built each time.
+  static const std::string& Get子弹路径() {
+    static const std::string p = "武器/旋风杵子弹";
+    return p;
+  }
+  static const std::string& Get雷霆巨力子弹路径() {
+    static const std::string p = "武器/旋风杵黑子弹";
+    return p;
+  }
+  static const std::string& Get反射子弹路径() {
+    static const std::string p = "武器/旋风杵小子弹";
+    return p;
+  }
+  static const std::string& Get反射黑子弹路径() {
+    static const std::string p = "武器/旋风杵小黑子弹";
+    return p;
+  }
+  static const std::string& Get雷霆之力子弹路径() {
+    static const std::string p = "武器/旋风杵雷霆之力";
+    return p;
+  }
 
  private:
   // 1 + the 真气伤害 entry / 100.

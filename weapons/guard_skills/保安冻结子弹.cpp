@@ -50,7 +50,7 @@ void 保安冻结子弹::执行即销毁() {
     if (!h) continue;
     eng::Image* img = h->龙头形象.Get(h);
     const eng::Vec2 at = img ? img->transform().position() : h->transform().position();
-    auto slow = std::make_shared<减速buff>("保安冻结减速");
+    auto slow = BaseBuff::新<减速buff>("保安冻结减速");
     slow->SetUp(强度((at - hero).Length()), time);
     h->AddBuff(slow);
   }

@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/async/Wait.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "tests/support/EngineFixture.h"
@@ -225,6 +226,53 @@ TEST_F(TaskTest, ResetEndsSuspendedTasks) {
   eng::Context::Reset();
   EXPECT_FALSE(done);
   EXPECT_EQ(eng::Context::Current().scheduler().pending(), 0u);
+}
+
+// A task's frame and state come from the small-block pools and go back to
+// them however it ends: finished, failed and caught by its awaiter, ended
+// with its owner, or at a reset; a frame given back serves the next task.
+TEST_F(TaskTest, FramesAndStatesGoBackHoweverATaskEnds) {
+  // An object made and destroyed first, so the scene's lists have their room.
+  eng::Destroy(eng::GameObject::Create("warm-up"));
+  Frames(1);
+  const size_t empty = eng::SmallBlocks::Outstanding();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    {
+      auto t = Consume();
+      EXPECT_GT(eng::SmallBlocks::Outstanding(), empty) << "a running task holds its frames and states";
+      Frames(5);
+      ASSERT_TRUE(t.IsDone());
+      EXPECT_EQ(t.Result(), 18);
+    }
+    EXPECT_EQ(eng::SmallBlocks::Outstanding(), empty) << "finished";
+    {
+      bool caught = false;
+      auto t = CatchesChild(caught);
+      Frames(2);
+      EXPECT_TRUE(caught);
+    }
+    EXPECT_EQ(eng::SmallBlocks::Outstanding(), empty) << "failed and caught";
+    {
+      auto* owner = eng::GameObject::Create("owner");
+      int steps = 0;
+      bool after = false;
+      auto t = Parent(owner, steps, after);
+      Frames(2);
+      eng::Destroy(owner);
+      Frames(2);
+      EXPECT_TRUE(t.IsCancelled());
+    }
+    EXPECT_EQ(eng::SmallBlocks::Outstanding(), empty) << "ended with its owner";
+  }
+  eng::Context::Reset();
+  const size_t reset = eng::SmallBlocks::Outstanding();
+  bool done = false;
+  for (int k = 0; k < 50; ++k) WaitScaled(100, done).Forget();
+  EXPECT_GT(eng::SmallBlocks::Outstanding(), reset);
+  eng::Context::Reset();
+  EXPECT_FALSE(done);
+  EXPECT_EQ(eng::SmallBlocks::Outstanding(), reset) << "ended at a reset";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "weapons/families2/炸弹熊猫子弹.h"
 #include "weapons/families2/熊猫.h"
 #include "weapons/families2/熊猫坑子弹.h"
+#include "weapons/families2/熊猫线检查.h"
+#include "weapons/families2/车厢句柄.h"
 #include "weapons/families2/熊猫子弹.h"
 
 namespace {
@@ -238,6 +240,74 @@ TEST_F(PandaTest, TheGroupExplodesTogetherAlsoWhenABombIsLostAfterTheOthersArriv
   EXPECT_EQ(b->state, 4);
   EXPECT_TRUE(w->all子弹.empty());
   (void)head;
+}
+
+// The look ahead hands over what it met nearest first, carriages at the
+// same distance in the order they were met, and leaves out a carriage that
+// died and came back as another one meanwhile.
+TEST_F(PandaTest, TheLineCheckListsNearestFirstTiesInTheOrderMet) {
+  龙头* head = Dragon(std::vector<int>(6, 1000000));
+  ASSERT_EQ(head->龙龙车厢.size(), 6u);
+  auto* check = eng::GameObject::Create("line")->AddComponent<熊猫线检查>();
+  std::vector<车厢*> got;
+  bool answered = false;
+  check->Setup(3000, [&](std::vector<车厢*> cars) {
+    got = std::move(cars);
+    answered = true;
+  });
+  const auto& cars = head->龙龙车厢;
+  // Met in this order, at these distances; the fourth is reused before the answer.
+  const float at[] = {5, 2, 5, 1, 2, 5};
+  for (size_t k = 0; k < 6; ++k) check->车s.emplace_back(车厢句柄(cars[k]), at[k]);
+  cars[3]->唯一ID = "reused";
+  Frames(Sec(0.2f));
+  ASSERT_TRUE(answered);
+  const std::vector<车厢*> want = {cars[1], cars[4], cars[0], cars[2], cars[5]};
+  EXPECT_EQ(got, want);
+}
+
+// A held carriage answers while it is the same carriage: its id, kept in the
+// handle (in place or, past the usual length, on the heap), must still match,
+// through copies and assignments too.
+TEST_F(PandaTest, ACarriageHandleHoldsWhileTheIdMatches) {
+  龙头* head = Dragon({1000000, 1000000});
+  车厢* a = head->龙龙车厢.at(0);
+  车厢* b = head->龙龙车厢.at(1);
+  struct Case {
+    std::string id;
+  };
+  const Case cases[] = {{a->唯一ID}, {""}, {std::string(40, 'x')}, {std::string(41, 'y')}, {std::string(300, 'z')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id.size());
+    a->唯一ID = c.id;
+    b->唯一ID = "other";
+    车厢句柄 h(a);
+    EXPECT_EQ(h.id(), c.id);
+    EXPECT_EQ(h.Get(), a);
+    EXPECT_TRUE(h.Is(a));
+    EXPECT_FALSE(h.Is(b));
+    车厢句柄 copy = h;
+    车厢句柄 assigned(b);
+    assigned = h;
+    车厢句柄& same = assigned;
+    assigned = same;
+    for (const 车厢句柄* k : {&copy, &assigned}) {
+      EXPECT_EQ(k->Get(), a);
+      EXPECT_EQ(k->id(), c.id);
+    }
+    // The carriage comes back as another: no handle of its last life holds.
+    a->唯一ID = c.id + "!";
+    EXPECT_EQ(h.Get(), nullptr);
+    EXPECT_FALSE(copy.Is(a));
+    EXPECT_EQ(assigned.Get(), nullptr);
+    // Shorter by one: the comparison is of the whole id, not a prefix.
+    if (!c.id.empty()) {
+      a->唯一ID = c.id.substr(0, c.id.size() - 1);
+      EXPECT_EQ(h.Get(), nullptr);
+    }
+  }
+  EXPECT_EQ(车厢句柄().Get(), nullptr);
+  EXPECT_FALSE(车厢句柄().Is(a));
 }
 
 class PandaRingTest : public PandaTest {
