@@ -220,33 +220,28 @@ int FontPixelSize(float fontSize) {
   return std::clamp(static_cast<int>(std::lround(fontSize)), 1, 512);
 }
 
-TextLayout LayoutText(std::string_view richText, float fontSize, float wrapWidth) {
-  FontLibrary& lib = FontLibrary::Get();
-  TextLayout out;
-  out.pixelSize = FontPixelSize(fontSize);
-  out.lineHeight = lib.LineHeight(out.pixelSize);
+namespace {
 
-  struct Glyph {
-    char32_t cp;
-    int run;
-    float advance;
-  };
-  std::vector<RichRun> runs = ParseRichText(richText);
-  std::vector<Glyph> glyphs;
-  for (size_t r = 0; r < runs.size(); ++r) {
-    const std::string& t = runs[r].text;
-    for (size_t i = 0; i < t.size();) {
-      char32_t cp = DecodeUtf8(t, i);
-      if (cp == '\r') continue;
-      if (cp == '\t') cp = ' ';
-      float adv = cp == '\n' ? 0.f : lib.Advance(out.pixelSize, cp);
-      glyphs.push_back({cp, static_cast<int>(r), adv});
-    }
+struct Glyph {
+  char32_t cp;
+  int run;
+  float advance;
+};
+
+void AddGlyphs(FontLibrary& lib, int pixelSize, std::string_view t, int run, std::vector<Glyph>& glyphs) {
+  for (size_t i = 0; i < t.size();) {
+    char32_t cp = DecodeUtf8(t, i);
+    if (cp == '\r') continue;
+    if (cp == '\t') cp = ' ';
+    float adv = cp == '\n' ? 0.f : lib.Advance(pixelSize, cp);
+    glyphs.push_back({cp, run, adv});
   }
-  if (glyphs.empty()) return out;
+}
 
-  // Line ranges [begin, end) over the glyphs.
-  std::vector<std::pair<size_t, size_t>> ranges;
+// Breaks the glyphs into lines, handing each line's range [begin, end) to
+// `line` in order: laying out and measuring break alike.
+template <class F>
+void BreakLines(const std::vector<Glyph>& glyphs, float wrapWidth, F&& line) {
   const bool wrap = wrapWidth > 0;
   const size_t n = glyphs.size();
   size_t i = 0;
@@ -271,15 +266,29 @@ TextLayout LayoutText(std::string_view richText, float fontSize, float wrapWidth
       width += g.advance;
       ++i;
     }
-    ranges.emplace_back(begin, end);
+    line(begin, end);
     if (hardBreak && i == n) {
-      ranges.emplace_back(n, n);  // a closing "\n" leaves an empty last line
+      line(n, n);  // a closing "\n" leaves an empty last line
       break;
     }
     if (i == n && !hardBreak) break;
   }
+}
 
-  for (auto [b, e] : ranges) {
+}  // namespace
+
+TextLayout LayoutText(std::string_view richText, float fontSize, float wrapWidth) {
+  FontLibrary& lib = FontLibrary::Get();
+  TextLayout out;
+  out.pixelSize = FontPixelSize(fontSize);
+  out.lineHeight = lib.LineHeight(out.pixelSize);
+
+  std::vector<RichRun> runs = ParseRichText(richText);
+  std::vector<Glyph> glyphs;
+  for (size_t r = 0; r < runs.size(); ++r) AddGlyphs(lib, out.pixelSize, runs[r].text, static_cast<int>(r), glyphs);
+  if (glyphs.empty()) return out;
+
+  BreakLines(glyphs, wrapWidth, [&](size_t b, size_t e) {
     LaidLine line;
     float x = 0;
     float contentEnd = 0;
@@ -301,14 +310,39 @@ TextLayout LayoutText(std::string_view richText, float fontSize, float wrapWidth
     line.width = contentEnd;
     out.width = std::max(out.width, line.width);
     out.lines.push_back(std::move(line));
-  }
+  });
   out.height = out.lineHeight * static_cast<float>(out.lines.size());
   return out;
 }
 
 Vec2 Fonts::MeasureText(const std::string& text, float fontSize, float wrapWidth) {
-  TextLayout l = LayoutText(text, fontSize, wrapWidth);
-  return {std::ceil(l.width), l.height};
+  // Text with a tag is laid out in full; plain text (every number the
+  // interface shows) is one run, measured without building its lines into a
+  // scratch list that keeps its capacity.
+  if (text.find('<') != std::string::npos) {
+    TextLayout l = LayoutText(text, fontSize, wrapWidth);
+    return {std::ceil(l.width), l.height};
+  }
+  FontLibrary& lib = FontLibrary::Get();
+  const int pixelSize = FontPixelSize(fontSize);
+  const float lineHeight = lib.LineHeight(pixelSize);
+  thread_local std::vector<Glyph> glyphs;
+  glyphs.clear();
+  AddGlyphs(lib, pixelSize, text, 0, glyphs);
+  if (glyphs.empty()) return {0.f, 0.f};
+  float width = 0;
+  size_t lines = 0;
+  BreakLines(glyphs, wrapWidth, [&](size_t b, size_t e) {
+    float x = 0;
+    float contentEnd = 0;
+    for (size_t k = b; k < e; ++k) {
+      x += glyphs[k].advance;
+      if (!IsSpace(glyphs[k].cp)) contentEnd = x;
+    }
+    width = std::max(width, contentEnd);
+    ++lines;
+  });
+  return {std::ceil(width), lineHeight * static_cast<float>(lines)};
 }
 
 const std::string& Fonts::FontPath() { return FontLibrary::Get().path(); }

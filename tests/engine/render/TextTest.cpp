@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -66,6 +67,26 @@ TEST(FontsTest, WrappingBreaksIntoMoreLinesWithinTheWidth) {
   eng::Vec2 word = Fonts::MeasureText("abcdefghijklmnop", size, 40);
   EXPECT_LE(word.x, 40.5f);
   EXPECT_GT(word.y, line);
+}
+
+// Plain text is measured without laying it out: the size must be the
+// layout's to the bit, wrapped or not, whatever spaces, breaks, tabs and
+// malformed bytes it holds.
+TEST(FontsTest, PlainTextMeasuresAsItsLayout) {
+  const char* texts[] = {"1.23", "12345678", "K", "  屠龙 ", "the quick brown fox jumps over the lazy dog",
+                         "屠龙勇士踏上征途击败恶龙夺回宝藏", "a\tb\r\nc\n", "\n\n", "a\xff\xfe" "b\xe4",
+                         "abcdefghijklmnop", "word    spaces   ", "a>b"};
+  const float wraps[] = {0.f, 1.f, 40.f, 97.5f, 200.f};
+  for (float size : {24.f, 34.f}) {
+    for (const char* text : texts) {
+      for (float wrap : wraps) {
+        eng::TextLayout l = eng::LayoutText(text, size, wrap);
+        eng::Vec2 m = Fonts::MeasureText(text, size, wrap);
+        EXPECT_EQ(m.x, std::ceil(l.width)) << text << " " << size << " " << wrap;
+        EXPECT_EQ(m.y, l.height) << text << " " << size << " " << wrap;
+      }
+    }
+  }
 }
 
 TEST(FontsTest, LayoutKeepsColouredRunsInOrder) {
