@@ -29,7 +29,11 @@ void DrawList::Clear() {
 
 std::vector<DrawList::Item> DrawList::Sorted() const {
   std::vector<Item> out = items_;
-  std::stable_sort(out.begin(), out.end(), [](const Item& a, const Item& b) { return a.sort < b.sort; });
+  // Most frames' items come in order already (the interface in its draw
+  // order after the world): then the stable sort would leave them as they are.
+  const auto before = [](const Item& a, const Item& b) { return a.sort < b.sort; };
+  if (std::is_sorted(out.begin(), out.end(), before)) return out;
+  std::stable_sort(out.begin(), out.end(), before);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,24 @@ std::vector<ClipVertex> ClipToRect(std::vector<ClipVertex> poly, const Rect& r) 
   if (poly.empty()) return poly;
   poly = ClipEdge(poly, [&](Vec2 p) { return p.y <= y1; }, [&](Vec2 a, Vec2 b) { return (y1 - a.y) / (b.y - a.y); });
   return poly;
+}
+
+// Whether any component of the object is a Mask (a final class: only its
+// exact type is one). Pictures ask it every frame and very few hold one: a
+// small table of the last types met answers without the general search.
+bool HoldsMask(const GameObject& g) {
+  struct Recent {
+    const std::type_info* type = nullptr;
+    bool mask = false;
+  };
+  thread_local Recent recent[8];
+  for (const auto& c : g.components()) {
+    const std::type_info* type = &typeid(*c);
+    Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 7];
+    if (slot.type != type) slot = {type, *type == typeid(Mask)};
+    if (slot.mask) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -126,25 +145,6 @@ bool Graphic::Raycast(Vec2 screenPoint) const {
   Transform::Matrix m = transform().WorldMatrix();
   if (std::fabs(m.Det()) < 1e-12f) return false;  // scaled to nothing
   return rt->rect().Contains(m.Inverse().Apply(world));
-}
-
-Color Graphic::DrawColor(Color c) const {
-  bool grey = grey_;
-  if (const Material* m = material_.get()) {
-    const Color t = m->DrawTint(Context::Current().time().unscaledTime());
-    c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
-    if (const float g = std::clamp(m->GetFloat("_Glow", 0.f), 0.f, 1.f); g > 0) {
-      const Color to = m->GetColor("_GlowColor", Color::White());
-      c = {c.r + (to.r - c.r) * g, c.g + (to.g - c.g) * g, c.b + (to.b - c.b) * g, c.a};
-    }
-    grey = grey || m->GetFloat("_Grey", 0.f) >= 0.5f;
-  }
-  if (grey) {
-    float l = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 0.8f;
-    c = {l, l, l, c.a};
-  }
-  c.a *= renderer_alpha_ * state_.groupAlpha;
-  return c;
 }
 
 Vec2 Graphic::Placement::ToSdl(Vec2 local) const {
@@ -222,6 +222,64 @@ ScreenOfCollection& CollectionScreen() {
 
 }  // namespace
 
+namespace {
+
+// What a material makes of a picture's colour (its tint at this time, its
+// glow, its grey look), read once per collection for the material met last:
+// the pictures of one look (a dragon's segments) share one material, and
+// nothing writes a material while the items are made.
+struct MaterialLook {
+  uint64_t epoch = 0;  // the collection it holds for
+  const Material* material = nullptr;
+  Color tint;
+  float glow = 0;
+  Color glowColor;
+  bool grey = false;
+};
+MaterialLook g_look;
+
+MaterialLook ReadLook(const Material& m) {
+  MaterialLook look;
+  look.material = &m;
+  look.tint = m.DrawTint(Context::Current().time().unscaledTime());
+  look.glow = std::clamp(m.GetFloat("_Glow", 0.f), 0.f, 1.f);
+  if (look.glow > 0) look.glowColor = m.GetColor("_GlowColor", Color::White());
+  look.grey = m.GetFloat("_Grey", 0.f) >= 0.5f;
+  return look;
+}
+
+const MaterialLook& LookOf(const Material& m, MaterialLook& scratch) {
+  if (g_collect_epoch == 0) return scratch = ReadLook(m);
+  if (g_look.epoch != g_collect_epoch || g_look.material != &m) {
+    g_look = ReadLook(m);
+    g_look.epoch = g_collect_epoch;
+  }
+  return g_look;
+}
+
+}  // namespace
+
+Color Graphic::DrawColor(Color c) const {
+  bool grey = grey_;
+  if (const Material* m = material_.get()) {
+    MaterialLook scratch;
+    const MaterialLook& look = LookOf(*m, scratch);
+    const Color t = look.tint;
+    c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+    if (const float g = look.glow; g > 0) {
+      const Color to = look.glowColor;
+      c = {c.r + (to.r - c.r) * g, c.g + (to.g - c.g) * g, c.b + (to.b - c.b) * g, c.a};
+    }
+    grey = grey || look.grey;
+  }
+  if (grey) {
+    float l = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 0.8f;
+    c = {l, l, l, c.a};
+  }
+  c.a *= renderer_alpha_ * state_.groupAlpha;
+  return c;
+}
+
 Vec2 Graphic::Placement::ToScreen(Vec2 local) const {
   Vec2 w = world.Apply(local);
   if (!root) return w;
@@ -281,7 +339,8 @@ void Graphic::CollectDraw(DrawList& out, const Camera*) {
     if (!stateCurrent()) return;
   }
   if (!state_.root) return;  // not under a live canvas
-  if (auto* m = GetComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) return;
+  if (const GameObject* go = gameObject(); go && HoldsMask(*go))
+    if (auto* m = GetComponent<Mask>(); m && m->enabled() && !m->showMaskGraphic) return;
   EmitDraw(out);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TreeClock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -266,6 +267,111 @@ void UiSystem::WalkAll(const void* fn, bool (*call)(const void*, GameObject*, co
   }
 }
 
+void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& graphicsNow, size_t& hostsNow) {
+  if (!g->alive() || !g->activeInHierarchy()) return;
+  const auto& comps = g->components();
+  const size_t count = comps.size();
+  // Each component's role is found once: the state, the pass's work and
+  // the mask below all read it.
+  constexpr size_t kKept = 8;
+  Kind kinds[kKept] = {};
+  auto kindAt = [&](size_t i) { return i < kKept ? kinds[i] : KindOf(*comps[i]); };
+  bool mayMask = false, masked = false, work = false;
+  UiDrawHost* host = nullptr;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = comps[i].get();
+    const Kind kind = KindOf(*c);
+    if (i < kKept) kinds[i] = kind;
+    if (kind == Kind::Other) continue;
+    work = work || kind == Kind::RectTransform || kind == Kind::Graphic;
+    masked = masked || kind == Kind::Mask;
+    if (!c->enabled() || !c->alive()) continue;
+    mayMask = mayMask || kind == Kind::Mask;
+    if (kind == Kind::Canvas) {
+      auto* cv = static_cast<Canvas*>(c);
+      if (cv != st.root) {
+        st.canvas = cv;
+        if (cv->overrideSorting) st.sort.layer = st.root && st.root->eventCamera() ? cv->sortingOrder
+                                                                                   : kInterfaceLayerBase + cv->sortingOrder;
+      }
+    } else if (kind == Kind::CanvasGroup) {
+      auto* cg = static_cast<CanvasGroup*>(c);
+      if (cg->ignoreParentGroups) {
+        st.groupAlpha = cg->alpha();
+        st.blocksRaycasts = cg->blocksRaycasts;
+        st.interactable = cg->interactable;
+      } else {
+        st.groupAlpha *= cg->alpha();
+        st.blocksRaycasts = st.blocksRaycasts && cg->blocksRaycasts;
+        st.interactable = st.interactable && cg->interactable;
+      }
+    } else if (kind == Kind::DrawHost) {
+      host = static_cast<UiDrawHost*>(c);
+    }
+  }
+  st.sort.order = order++;
+  // The lists are written over in place: a picture at the place it had in
+  // the last pass (nearly all of them, frame after frame) keeps its handle,
+  // instead of thousands of handles let go and taken again every frame.
+  for (size_t i = 0; work && i < count; ++i) {
+    const Kind kind = kindAt(i);
+    Component* c = comps[i].get();
+    if (kind == Kind::RectTransform) {
+      static_cast<RectTransform*>(c)->Sync();
+      continue;
+    }
+    if (kind != Kind::Graphic) continue;
+    if (auto* gr = static_cast<Graphic*>(c); gr->enabled() && gr->alive()) {
+      gr->SetState(st, pass_);
+      if (graphicsNow == graphics_.size()) {
+        graphics_.emplace_back(gr);
+        listed_.emplace_back();
+      } else if (!(graphics_[graphicsNow] == gr)) {
+        graphics_[graphicsNow].Reset(gr);
+      }
+      listed_[graphicsNow] = {gr, gr->isActiveAndEnabled()};
+      ++graphicsNow;
+    }
+  }
+  // A host lays out and later draws its own subtree (a mask on it would
+  // clip its children: those are walked as ever).
+  if (host && !masked && host->WalkSubtree(st, order, pass_)) {
+    if (hostsNow == hosts_.size()) {
+      hosts_.push_back({Ref<UiDrawHost>(host), graphicsNow});
+    } else {
+      HostEntry& e = hosts_[hostsNow];
+      if (!(e.host == host)) e.host.Reset(host);
+      e.at = graphicsNow;
+    }
+    hosts_[hostsNow].raw = host;
+    hosts_[hostsNow].active = host->isActiveAndEnabled();
+    ++hostsNow;
+    return;
+  }
+  for (size_t i = 0; mayMask && i < count; ++i) {
+    Component* c = comps[i].get();
+    if (!c->enabled() || !c->alive()) continue;
+    if (kindAt(i) == Kind::Mask) {
+      if (auto* rt = g->GetComponent<RectTransform>()) {
+        Rect box = ScreenBox(*rt, st.root);
+        st.clipRect = st.clipped ? st.clipRect.Intersect(box) : box;
+        st.clipped = true;
+      }
+      break;
+    }
+  }
+  // Siblings are walked one after the other, each a few objects scattered
+  // over the heap (thousands of segments under their carriages): the
+  // memory is asked for the objects two ahead and for the components of
+  // the next while this one is walked.
+  for (size_t i = 0; i < g->children().size(); ++i) {
+    const auto& kids = g->children();
+    if (i + 2 < kids.size()) PrefetchObject(kids[i + 2].get());
+    if (i + 1 < kids.size()) PrefetchComponents(kids[i + 1].get());
+    PassNode(kids[i].get(), st, order, graphicsNow, hostsNow);
+  }
+}
+
 void UiSystem::Prepare(bool force) {
   if (preparing_) return;
   int64_t frame = Context::Current().time().frameCount();
@@ -276,53 +382,29 @@ void UiSystem::Prepare(bool force) {
   auto roots = RootCanvases();
   for (Canvas* c : roots) c->UpdateRootRect();
   for (Canvas* c : roots) LayoutRebuilder::RebuildTree(c->gameObject());
-  // The lists are written over in place: a picture at the place it had in
-  // the last pass (nearly all of them, frame after frame) keeps its handle,
-  // instead of thousands of handles let go and taken again every frame.
+  walk_complete_ = false;
+  walk_clock_ = TreeClock::Now();
   size_t graphicsNow = 0, hostsNow = 0;
-  uint64_t pass = pass_;
-  Walk([&](GameObject* g, const GraphicState& st) {
-    UiDrawHost* host = nullptr;
-    bool masked = false;
-    for (auto& c : g->components()) {
-      const Kind kind = KindOf(*c);
-      if (kind == Kind::RectTransform) {
-        static_cast<RectTransform*>(c.get())->Sync();
-        continue;
-      }
-      if (kind == Kind::DrawHost) {
-        if (c->enabled() && c->alive()) host = static_cast<UiDrawHost*>(c.get());
-        continue;
-      }
-      if (kind == Kind::Mask) masked = true;
-      if (kind != Kind::Graphic) continue;
-      if (auto* gr = static_cast<Graphic*>(c.get()); gr->enabled() && gr->alive()) {
-        gr->SetState(st, pass);
-        if (graphicsNow == graphics_.size()) {
-          graphics_.emplace_back(gr);
-        } else if (!(graphics_[graphicsNow] == gr)) {
-          graphics_[graphicsNow].Reset(gr);
-        }
-        ++graphicsNow;
-      }
+  {
+    int order = 0;
+    int* outer = walk_order_;
+    walk_order_ = &order;
+    struct Restore {
+      int*& at;
+      int* was;
+      ~Restore() { at = was; }
+    } restore{walk_order_, outer};
+    for (Canvas* root : RootCanvases()) {
+      GraphicState st;
+      st.canvas = st.root = root;
+      st.sort.layer = root->eventCamera() ? root->sortingOrder : kInterfaceLayerBase + root->sortingOrder;
+      PassNode(root->gameObject(), st, order, graphicsNow, hostsNow);
     }
-    // A host lays out and later draws its own subtree (a mask on it would
-    // clip its children: those are walked as ever).
-    if (host && !masked && walk_order_ && host->WalkSubtree(st, *walk_order_, pass)) {
-      if (hostsNow == hosts_.size()) {
-        hosts_.push_back({Ref<UiDrawHost>(host), graphicsNow});
-      } else {
-        HostEntry& e = hosts_[hostsNow];
-        if (!(e.host == host)) e.host.Reset(host);
-        e.at = graphicsNow;
-      }
-      ++hostsNow;
-      return false;
-    }
-    return true;
-  });
+  }
   graphics_.resize(graphicsNow);
+  listed_.resize(graphicsNow);
   hosts_.resize(hostsNow);
+  walk_complete_ = true;
   preparing_ = false;
   // Tools that watch for interface churn compare this pass with the last.
   if (UiRebuildList* rebuilt = Context::Current().FindService<UiRebuildList>()) rebuilt->AfterPass();
@@ -336,6 +418,19 @@ void UiSystem::Collect(DrawList& out, bool forcePrepare) {
   struct CollectionEnd {
     ~CollectionEnd() { EndUiCollection(); }
   } collectionEnd;
+  // Unless something turned active, inactive, enabled or disabled, came or
+  // died since the walk began, every listed picture and host is as the pass
+  // found it: the handles and objects are not asked again.
+  if (walk_complete_ && TreeClock::Now() == walk_clock_ && listed_.size() == graphics_.size()) {
+    size_t h = 0;
+    for (size_t i = 0; i <= listed_.size(); ++i) {
+      for (; h < hosts_.size() && hosts_[h].at == i; ++h)
+        if (hosts_[h].active) hosts_[h].raw->EmitSubtree(out);
+      if (i == listed_.size()) break;
+      if (listed_[i].active) listed_[i].graphic->CollectDraw(out, nullptr);
+    }
+    return;
+  }
   size_t h = 0;
   for (size_t i = 0; i <= graphics_.size(); ++i) {
     for (; h < hosts_.size() && hosts_[h].at == i; ++h)

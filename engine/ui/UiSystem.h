@@ -73,6 +73,9 @@ class UiSystem {
  private:
   void WalkNode(GameObject* g, GraphicState st, int& order, const void* fn,
                 bool (*call)(const void*, GameObject*, const GraphicState&)) const;
+  // The pass's own walk: the same visit as WalkNode with the pass's work
+  // done in the same look at each object's components.
+  void PassNode(GameObject* g, GraphicState st, int& order, size_t& graphicsNow, size_t& hostsNow);
   void WalkAll(const void* fn, bool (*call)(const void*, GameObject*, const GraphicState&)) const;
   void UpdateOverlaps();
 
@@ -83,8 +86,21 @@ class UiSystem {
   struct HostEntry {
     Ref<UiDrawHost> host;
     size_t at;
+    UiDrawHost* raw = nullptr;  // the host as the pass found it
+    bool active = false;        // active and enabled then
   };
   std::vector<HostEntry> hosts_;
+  // graphics_ as the pass found them, with whether each was active and
+  // enabled: while the tree clock stands where it stood when the walk
+  // began, nothing of theirs has changed and the collection reads these
+  // instead of asking every handle and object again.
+  struct Listed {
+    Graphic* graphic = nullptr;
+    bool active = false;
+  };
+  std::vector<Listed> listed_;
+  uint64_t walk_clock_ = 0;
+  bool walk_complete_ = false;  // the lists above are a finished pass's
   // The running order of the walk in progress (a host advances it past its
   // subtree).
   mutable int* walk_order_ = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -129,6 +130,33 @@ TEST_F(RenderSystemTest, SortingByLayerThenOrderThenSubmission) {
     auto order = rs().lastDrawList().Sorted();
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[1].index == 1, c.secondOnTop);
+  }
+}
+
+// The order is by key, submission order among equal keys, whether the
+// items came in order (most frames), nearly so, or not at all.
+TEST(DrawListTest, SortedIsByKeyThenSubmission) {
+  const std::vector<std::vector<eng::SortKey>> cases = {
+      {{0, 1}, {0, 1}, {0, 2}, {1, -3}, {1, -3}, {1, 0}},  // in order, with ties
+      {{0, 1}, {0, 2}, {0, 0}, {0, 2}, {1, 0}},            // one late item
+      {{2, 0}, {2, 0}, {2, 0}},                            // all equal
+      {{5, 5}, {5, 4}, {3, 9}, {-1, 0}},                   // reversed
+  };
+  for (const auto& keys : cases) {
+    eng::DrawList list;
+    for (eng::SortKey k : keys) {
+      eng::DrawQuad q;
+      q.sort = k;
+      list.Add(q);
+    }
+    std::vector<size_t> expected(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) expected[i] = i;
+    // Insertion by hand: a later item goes after every one not above it.
+    for (size_t i = 1; i < expected.size(); ++i)
+      for (size_t j = i; j > 0 && keys[expected[j]] < keys[expected[j - 1]]; --j) std::swap(expected[j], expected[j - 1]);
+    std::vector<size_t> got;
+    for (const auto& item : list.Sorted()) got.push_back(static_cast<size_t>(item.index));
+    EXPECT_EQ(got, expected) << "first key {" << keys[0].layer << "," << keys[0].order << "}";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/MeshEffects.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawHost.h"
@@ -236,6 +237,79 @@ TEST_F(UiDrawHostTest, AHostOrPictureMadeInADestroyedOnesPlaceIsDrawn) {
     ASSERT_EQ(hosted.size(), 4u) << "made at " << x;
     ASSERT_EQ(walked.size(), 4u) << "made at " << x;
     for (size_t i = 0; i < hosted.size(); ++i) EXPECT_TRUE(hosted[i] == walked[i]) << "made at " << x << ": item " << i;
+  }
+}
+
+// The collection may follow the pass within a frame; whatever turned off,
+// went, came back or stopped showing in between is drawn as it stands at
+// the collection, in the pass's order.
+TEST_F(UiDrawHostTest, WhatChangesBetweenThePassAndTheCollectionIsDrawnAsItStandsThen) {
+  eng::Canvas* canvas = MakeCanvas();
+  struct World {
+    eng::GameObject* root;
+    eng::Image *a, *b, *c, *m;
+    一图宿主* h;
+    eng::Mask* mask;
+  };
+  const eng::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, yellow{1, 1, 0, 1}, pink{1, 0, 1, 1};
+  auto make = [&] {
+    World w;
+    w.root = MakeRect("世界", canvas->gameObject(), {720, 1280})->gameObject();
+    w.a = MakeElement<eng::Image>("A", w.root, {10, 10});
+    w.b = MakeElement<eng::Image>("B", w.root, {10, 10}, {20, 0});
+    w.c = MakeElement<eng::Image>("C", w.b->gameObject(), {10, 10}, {20, 0});
+    w.h = MakeElement<一图宿主>("宿主", w.root, {40, 40}, {60, 0});
+    w.h->picture = MakeElement<eng::Image>("图", w.h->gameObject(), {30, 20}, {3, 4});
+    w.m = MakeElement<eng::Image>("罩", w.root, {10, 10}, {120, 0});
+    w.mask = w.m->gameObject()->AddComponent<eng::Mask>();
+    w.a->set_color(red);
+    w.b->set_color(green);
+    w.c->set_color(blue);
+    w.h->picture->set_color(yellow);
+    w.m->set_color(pink);
+    return w;
+  };
+  struct Case {
+    const char* what;
+    void (*before)(World&);  // ahead of the pass
+    void (*after)(World&);   // between the pass and the collection
+    std::vector<eng::Color> drawn;
+  };
+  auto none = [](World&) {};
+  const Case cases[] = {
+      {"nothing changed", none, none, {red, green, blue, yellow, pink}},
+      {"a picture disabled", none, [](World& w) { w.b->set_enabled(false); }, {red, blue, yellow, pink}},
+      {"a parent gone inactive", none, [](World& w) { w.b->gameObject()->SetActive(false); }, {red, yellow, pink}},
+      {"a picture destroyed at once", none, [](World& w) { eng::DestroyImmediate(w.a->gameObject()); },
+       {green, blue, yellow, pink}},
+      {"a host disabled", none, [](World& w) { w.h->set_enabled(false); }, {red, green, blue, pink}},
+      {"a host's picture gone inactive", none, [](World& w) { w.h->picture->gameObject()->SetActive(false); },
+       {red, green, blue, pink}},
+      {"a mask hiding its own picture", none, [](World& w) { w.mask->showMaskGraphic = false; },
+       {red, green, blue, yellow}},
+      {"a picture off and on again", none,
+       [](World& w) {
+         w.c->set_enabled(false);
+         w.c->set_enabled(true);
+       },
+       {red, green, blue, yellow, pink}},
+      {"a picture the pass found off, turned on", [](World& w) { w.c->set_enabled(false); },
+       [](World& w) { w.c->set_enabled(true); }, {red, green, yellow, pink}},
+  };
+  for (const Case& k : cases) {
+    World w = make();
+    k.before(w);
+    eng::UiSystem::Get().Prepare(true);
+    k.after(w);
+    eng::DrawList list;
+    eng::UiSystem::Get().Collect(list);
+    std::vector<eng::Color> drawn;
+    for (const auto& it : list.Sorted()) {
+      ASSERT_EQ(it.kind, eng::DrawList::Item::Kind::Quad) << k.what;
+      drawn.push_back(list.quads()[static_cast<size_t>(it.index)].color);
+    }
+    EXPECT_EQ(drawn, k.drawn) << k.what;
+    eng::DestroyImmediate(w.root);
   }
 }
 
