@@ -112,6 +112,39 @@ Rect ScreenBox(const RectTransform& rt, const Canvas* root) {
   return Rect::MinMax(mn, mx);
 }
 
+// What a canvas or a canvas group on an object makes of the state its
+// children are walked with.
+void TakeState(Component* c, Kind kind, GraphicState& st) {
+  if (kind == Kind::Canvas) {
+    auto* cv = static_cast<Canvas*>(c);
+    if (cv != st.root) {
+      st.canvas = cv;
+      if (cv->overrideSorting) st.sort.layer = st.root && st.root->eventCamera() ? cv->sortingOrder
+                                                                                 : kInterfaceLayerBase + cv->sortingOrder;
+    }
+  } else if (kind == Kind::CanvasGroup) {
+    auto* cg = static_cast<CanvasGroup*>(c);
+    if (cg->ignoreParentGroups) {
+      st.groupAlpha = cg->alpha();
+      st.blocksRaycasts = cg->blocksRaycasts;
+      st.interactable = cg->interactable;
+    } else {
+      st.groupAlpha *= cg->alpha();
+      st.blocksRaycasts = st.blocksRaycasts && cg->blocksRaycasts;
+      st.interactable = st.interactable && cg->interactable;
+    }
+  }
+}
+
+// A mask on the object clips its children to its rectangle on screen.
+void ClipToMask(const GameObject& g, GraphicState& st) {
+  if (auto* rt = g.GetComponent<RectTransform>()) {
+    Rect box = ScreenBox(*rt, st.root);
+    st.clipRect = st.clipped ? st.clipRect.Intersect(box) : box;
+    st.clipped = true;
+  }
+}
+
 }  // namespace
 
 UiSystem::UiSystem() {
@@ -204,25 +237,7 @@ void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* 
     if (!c->enabled() || !c->alive()) continue;
     const Kind kind = KindOf(*c);
     mayMask = mayMask || kind == Kind::Mask;
-    if (kind == Kind::Canvas) {
-      auto* cv = static_cast<Canvas*>(c);
-      if (cv != st.root) {
-        st.canvas = cv;
-        if (cv->overrideSorting) st.sort.layer = st.root && st.root->eventCamera() ? cv->sortingOrder
-                                                                                   : kInterfaceLayerBase + cv->sortingOrder;
-      }
-    } else if (kind == Kind::CanvasGroup) {
-      auto* cg = static_cast<CanvasGroup*>(c);
-      if (cg->ignoreParentGroups) {
-        st.groupAlpha = cg->alpha();
-        st.blocksRaycasts = cg->blocksRaycasts;
-        st.interactable = cg->interactable;
-      } else {
-        st.groupAlpha *= cg->alpha();
-        st.blocksRaycasts = st.blocksRaycasts && cg->blocksRaycasts;
-        st.interactable = st.interactable && cg->interactable;
-      }
-    }
+    TakeState(c, kind, st);
   }
   st.sort.order = order++;
   if (!call(fn, g, st)) return;
@@ -230,11 +245,7 @@ void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* 
     Component* c = comps[i].get();
     if (!c->enabled() || !c->alive()) continue;
     if (KindOf(*c) == Kind::Mask) {
-      if (auto* rt = g->GetComponent<RectTransform>()) {
-        Rect box = ScreenBox(*rt, st.root);
-        st.clipRect = st.clipped ? st.clipRect.Intersect(box) : box;
-        st.clipped = true;
-      }
+      ClipToMask(*g, st);
       break;
     }
   }
@@ -287,26 +298,10 @@ void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& grap
     masked = masked || kind == Kind::Mask;
     if (!c->enabled() || !c->alive()) continue;
     mayMask = mayMask || kind == Kind::Mask;
-    if (kind == Kind::Canvas) {
-      auto* cv = static_cast<Canvas*>(c);
-      if (cv != st.root) {
-        st.canvas = cv;
-        if (cv->overrideSorting) st.sort.layer = st.root && st.root->eventCamera() ? cv->sortingOrder
-                                                                                   : kInterfaceLayerBase + cv->sortingOrder;
-      }
-    } else if (kind == Kind::CanvasGroup) {
-      auto* cg = static_cast<CanvasGroup*>(c);
-      if (cg->ignoreParentGroups) {
-        st.groupAlpha = cg->alpha();
-        st.blocksRaycasts = cg->blocksRaycasts;
-        st.interactable = cg->interactable;
-      } else {
-        st.groupAlpha *= cg->alpha();
-        st.blocksRaycasts = st.blocksRaycasts && cg->blocksRaycasts;
-        st.interactable = st.interactable && cg->interactable;
-      }
-    } else if (kind == Kind::DrawHost) {
+    if (kind == Kind::DrawHost) {
       host = static_cast<UiDrawHost*>(c);
+    } else {
+      TakeState(c, kind, st);
     }
   }
   st.sort.order = order++;
@@ -352,11 +347,7 @@ void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& grap
     Component* c = comps[i].get();
     if (!c->enabled() || !c->alive()) continue;
     if (kindAt(i) == Kind::Mask) {
-      if (auto* rt = g->GetComponent<RectTransform>()) {
-        Rect box = ScreenBox(*rt, st.root);
-        st.clipRect = st.clipped ? st.clipRect.Intersect(box) : box;
-        st.clipped = true;
-      }
+      ClipToMask(*g, st);
       break;
     }
   }
