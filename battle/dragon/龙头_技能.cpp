@@ -1,5 +1,6 @@
 // The head's dragon skills: equipping, firing, the per-frame tick and the
 // direct firing of the first dungeon's good bullet.
+#include "battle/dragon/保留副本.h"
 #include "battle/dragon/龙头.h"
 #include "battle/enemy/龙主动触发武器.h"
 #include "battle/enemy/龙技能工厂.h"
@@ -62,24 +63,9 @@ void 龙头::直接触发执行武器(武器枚举 type, 宝箱类型 宝箱) {
 void 龙头::技能每帧() {
   if (装备的武器.empty()) return;
   const float dt = eng::Context::Current().time().deltaTime();
-  // The walk runs over a copy, as a weapon may change the list while it
-  // fires. The copy's buffer stays for the next head and frame; a walk
-  // started inside the walk copies into a list of its own.
-  static std::vector<Base武器*> spare;
-  static bool spareInUse = false;
-  std::vector<Base武器*> own;
-  const bool outer = !spareInUse;
-  std::vector<Base武器*>& weapons = outer ? spare : own;
-  weapons.assign(装备的武器.begin(), 装备的武器.end());
-  struct Release {
-    std::vector<Base武器*>* list;
-    ~Release() {
-      if (!list) return;
-      list->clear();
-      spareInUse = false;
-    }
-  } release{outer ? &spare : nullptr};
-  if (outer) spareInUse = true;
+  // The walk runs over a copy, as a weapon may change the list while it fires.
+  保留副本<Base武器*> copy(装备的武器.begin(), 装备的武器.end());
+  const std::vector<Base武器*>& weapons = copy.items();
   for (Base武器* w : weapons) {
     if (!w) continue;
     if (w->cur冷却 > 0) w->cur冷却 -= dt;
