@@ -103,7 +103,7 @@ void Base武器::发射子弹() {
   const float dt = eng::Context::Current().time().deltaTime();
   if (!多重攻击冷却.空()) {
     for (auto& e : 多重攻击冷却) e.值 -= dt;
-    多重攻击冷却.移除如果([](const std::string&, float v) { return v <= 0; });
+    多重攻击冷却.移除如果([](std::string_view, float v) { return v <= 0; });
   }
   if (冷却额外 > 0 && 冷却额外计时 < 冷却额外) 冷却额外计时 += dt;
 }

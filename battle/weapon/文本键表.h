@@ -3,17 +3,49 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+// An entry's key text. The ids kept here (carriage GUIDs, bullet ids) fit
+// inside the entry, so an entry taking a new id allocates nothing even the
+// first time a table grows that far; longer texts go to the heap.
+class 键文本 {
+ public:
+  static constexpr size_t k内长 = 47;
+
+  键文本() = default;
+  explicit 键文本(std::string_view t) { assign(t); }
+
+  void assign(std::string_view t) {
+    if (t.size() <= k内长) {
+      if (!t.empty()) std::memcpy(内_, t.data(), t.size());
+      长度_ = static_cast<uint8_t>(t.size());
+    } else {
+      外_.assign(t.data(), t.size());
+      长度_ = k在外;
+    }
+  }
+  std::string_view 文本() const { return 长度_ == k在外 ? std::string_view(外_) : std::string_view(内_, 长度_); }
+  operator std::string_view() const { return 文本(); }
+  friend bool operator==(const 键文本& a, std::string_view b) { return a.文本() == b; }
+
+ private:
+  static constexpr uint8_t k在外 = 0xFF;
+  char 内_[k内长] = {};
+  uint8_t 长度_ = 0;
+  std::string 外_;  // the longer texts (kept once used, as a string keeps its storage)
+};
+
 // A small table of entries keyed by text (carriage and target ids), for the
 // hit bookkeeping of bullets and weapons. Entries keep their order of
-// addition. Emptying keeps the key texts' storage, so once a table has
-// held as many entries as a flight needs, adding ids of the usual length
-// allocates nothing: bullets reuse their tables flight after flight.
+// addition. Keys of the usual length sit inside the entries and emptying
+// keeps the entries, so adding an id allocates nothing once a table has
+// held as many entries as a flight needs: bullets reuse their tables
+// flight after flight.
 // A lingering bullet or a weapon's shared table can hold a few hundred
 // ids and is asked on every contact: past a handful of entries a lookup
 // goes through a hash index of the entries, rebuilt after removals.
@@ -21,7 +53,7 @@ template <class V>
 class 文本键表 {
  public:
   struct 项 {
-    std::string 键;
+    键文本 键;
     V 值{};
     size_t 散列 = 0;  // of the key, compared before the text
   };
@@ -35,6 +67,7 @@ class 文本键表 {
 
   // The value of the key, or null.
   V* 找(std::string_view key) {
+    if (n_ == 0) return nullptr;  // most tables asked on a contact are empty: no hashing
     const size_t i = 位置(key, 散列(key));
     return i == kNone ? nullptr : &项_[i].值;
   }
@@ -53,11 +86,11 @@ class 文本键表 {
     const size_t h = 散列(key);
     if (const size_t i = 位置(key, h); i != kNone) return {&项_[i].值, false};
     if (n_ < 项_.size()) {
-      项_[n_].键.assign(key.data(), key.size());
+      项_[n_].键.assign(key);
       项_[n_].值 = std::move(v);
       项_[n_].散列 = h;
     } else {
-      项_.push_back(项{std::string(key), std::move(v), h});
+      项_.push_back(项{键文本(key), std::move(v), h});
     }
     ++n_;
     if (索引有效_) {
@@ -72,6 +105,7 @@ class 文本键表 {
 
   // Removes the key; false when absent. Later entries keep their order.
   bool 移除(std::string_view key) {
+    if (n_ == 0) return false;
     const size_t i = 位置(key, 散列(key));
     if (i == kNone) return false;
     移除第(i);
@@ -82,7 +116,7 @@ class 文本键表 {
   void 移除如果(P pred) {
     size_t w = 0;
     for (size_t i = 0; i < n_; ++i) {
-      if (pred(std::as_const(项_[i].键), 项_[i].值)) continue;
+      if (pred(项_[i].键.文本(), 项_[i].值)) continue;
       if (w != i) std::swap(项_[w], 项_[i]);
       ++w;
     }

@@ -24,7 +24,7 @@ void 对照(文本键表<int>& t, 参考& ref, int pool, const std::string& step
   size_t i = 0;
   for (const auto& e : t) {
     ASSERT_LT(i, ref.size()) << step;
-    EXPECT_EQ(e.键, ref[i].first) << step << " entry " << i;
+    EXPECT_EQ(e.键.文本(), ref[i].first) << step << " entry " << i;
     EXPECT_EQ(e.值, ref[i].second) << step << " entry " << i;
     ++i;
   }
@@ -78,7 +78,7 @@ TEST(TextKeyTableTest, EveryOperationAgreesWithAPlainListAtEverySize) {
         if (it != ref.end()) ref.erase(it);
       } else if (op < 97) {
         const int below = static_cast<int>(rng() % 300);
-        t.移除如果([&](const std::string&, int v) { return v < below; });
+        t.移除如果([&](std::string_view, int v) { return v < below; });
         ref.erase(std::remove_if(ref.begin(), ref.end(), [&](const auto& e) { return e.second < below; }), ref.end());
       } else {
         t.清空();
@@ -91,6 +91,41 @@ TEST(TextKeyTableTest, EveryOperationAgreesWithAPlainListAtEverySize) {
       }
       对照(t, ref, c.pool, step);
       if (testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+// Keys kept inside the entries and keys too long for them, around the limit:
+// an entry that held one kind and takes the other (after a removal or an
+// emptying) answers for the new key only.
+TEST(TextKeyTableTest, KeysOfEveryLengthAroundTheInlineLimitSwapPlaces) {
+  const size_t lim = 键文本::k内长;
+  const size_t lengths[] = {0, 1, 15, 16, 36, lim - 1, lim, lim + 1, 100};
+  for (size_t a : lengths) {
+    for (size_t b : lengths) {
+      const std::string ka(a, 'a'), kb = std::string(b, 'b') + "!";
+      const std::string step = std::to_string(a) + " then " + std::to_string(b);
+      文本键表<int> t;
+      t.设(ka, 1);
+      t.设(kb, 2);
+      ASSERT_EQ(t.数量(), 2u) << step;
+      EXPECT_EQ(*t.找(ka), 1) << step;
+      EXPECT_EQ(*t.找(kb), 2) << step;
+      EXPECT_TRUE(t.移除(ka)) << step;
+      EXPECT_EQ(t.找(ka), nullptr) << step;
+      // The removed entry's place goes to another key of the other length.
+      t.设(ka + "x", 3);
+      EXPECT_EQ(t.找(ka), nullptr) << step;
+      EXPECT_EQ(*t.找(ka + "x"), 3) << step;
+      EXPECT_EQ(*t.找(kb), 2) << step;
+      t.清空();
+      EXPECT_EQ(t.找(kb), nullptr) << step;
+      t.设(kb.substr(0, b), 4);  // a prefix of an earlier key is a key of its own
+      EXPECT_EQ(t.找(kb), nullptr) << step;
+      EXPECT_EQ(*t.找(kb.substr(0, b)), 4) << step;
+      std::vector<std::string> seen;
+      for (const auto& e : t) seen.emplace_back(e.键.文本());
+      EXPECT_EQ(seen, std::vector<std::string>{kb.substr(0, b)}) << step;
     }
   }
 }
