@@ -54,6 +54,7 @@ void 爆血管理器::OnDestroy() {
   if (!parent) parent = gameObject();
   if (eng::GameObject* g = eng::Resources::Instantiate(暴血模板, parent)) {
     r->comp = g->GetComponent<Comp暴血>();
+    r->原尺寸 = g->transform().localScale();
     ++已创建_;
   }
   r->这次的伤害范围 = 本场伤害范围;
@@ -134,6 +135,7 @@ void 爆血管理器::GetOne爆血(eng::Transform* 事故地点, int 血量, con
   r->执行信息.SetUp(r->跟踪坐标, r->跟踪坐标 + r->随机坐标);
   r->返回信息.Reset();
   comp->gameObject()->SetAsLastSibling();
+  t.set_localScale(r->原尺寸);
   comp->SetUp(血量, 暴击, 爆血Text大小, 暴击爆血Text大小, 克制, 主角类型, r->这次的伤害范围);
   r->尺寸 = t.localScale().x;
 }

@@ -33,6 +33,9 @@ struct 爆血管理类 {
   Common::提前回收抛物线信息 返回信息;
   // The size of its kind, kept through the flight's grow and shrink.
   float 尺寸 = 1;
+  // The label's own scale as made: a hit without a damage range shows it
+  // at that, not at the small scale its last flight ended on.
+  eng::Vec2 原尺寸{1, 1};
   // Where it stands in its manager's flat list of labels in flight.
   size_t 在飞位 = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/neighbours/battle_ui/Comp暴血.h"
@@ -193,7 +194,8 @@ TEST_F(DamageNumbersTest, LabelsFinishedTogetherAreReusedInKeyOrderAndDrawnInSta
 // A busy stream of hits on many keys of both kinds, past the danger count,
 // keys filling up and late labels taken: every frame's labels (which object,
 // in which sibling slot, shown or not, where, how large, showing what) fold
-// into a digest taken of the labels as they have always flown.
+// into a digest taken of the labels as they fly (a reused label starts
+// from its own size).
 TEST_F(DamageNumbersTest, ABusyStreamOfHitsKeepsItsLabelsDigest) {
   爆血管理器* m = Manager();
   m->危险值 = 8;
@@ -245,7 +247,47 @@ TEST_F(DamageNumbersTest, ABusyStreamOfHitsKeepsItsLabelsDigest) {
   }
   EXPECT_EQ(m->在飞数量(), 0);
   EXPECT_EQ(m->已创建(), 65);
-  EXPECT_EQ(digest, 7262819808951143203u);
+  EXPECT_EQ(digest, 18391305622018935575u);
+}
+
+// A label's flight ends at a tenth of its size; taken again, it starts from
+// its own size, not from where the last flight left it, whether or not the
+// battle has a damage range to size it by.
+TEST_F(DamageNumbersTest, AReusedLabelFliesAtItsOwnSizeFlightAfterFlight) {
+  struct Case {
+    std::pair<int, int> range;
+    int amount;
+    float peak;  // the largest scale a flight reaches
+  };
+  爆血管理器 defaults;
+  const Case cases[] = {
+      {{0, 0}, 10, 0},  // no range: the template's own size, read below
+      {{10, 100}, 50, defaults.爆血Text大小.x},
+      {{10, 100}, 500, defaults.爆血Text大小.y},
+  };
+  for (const Case& c : cases) {
+    爆血管理器* m = Manager();
+    m->本场伤害范围 = c.range;
+    eng::GameObject* car = Place("车");
+    float expected = c.peak;
+    for (int flight = 0; flight < 5; ++flight) {
+      m->GetOne爆血(&car->transform(), c.amount, "a", false, 0, false, 0);
+      ASSERT_EQ(m->已创建(), 1) << "one label, flown again";
+      auto r = m->正在使用["a"].front();
+      eng::Transform& t = r->comp->gameObject()->transform();
+      if (flight == 0 && c.range.first >= c.range.second) expected = r->原尺寸.x;
+      float peak = 0;
+      for (int k = 0; k < 25; ++k) {
+        Frames(1);
+        peak = std::max(peak, t.localScale().x);
+      }
+      EXPECT_NEAR(peak, expected, 0.02f * expected) << "range " << c.range.second << ", flight " << flight;
+      EXPECT_EQ(m->在飞数量(), 0);
+    }
+    eng::Destroy(m->gameObject()->parent());
+    eng::Destroy(car);
+    Frames(1);
+  }
 }
 
 TEST_F(DamageNumbersTest, TheEndOfABattleDropsEveryLabelAndPerformanceModeShowsNone) {
