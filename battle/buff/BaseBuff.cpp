@@ -4,10 +4,15 @@
 #include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
 #include "battle/战斗日志.h"
-#include "core/common/Common.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/util/Random.h"
 
-BaseBuff::BaseBuff(std::string key) : buff名(std::move(key)), 唯一id(Common::Get唯一ID()) {}
+BaseBuff::BaseBuff(std::string key) : buff名(std::move(key)) {
+  eng::Random& rng = eng::Context::Current().random();
+  const std::uint64_t hi = rng.NextU32();
+  唯一id = hi << 32 | rng.NextU32();
+}
 
 void BaseBuff::回收buff(bool 并移除) {
   if (!激活) return;

@@ -47,7 +47,10 @@ class BaseBuff {
   // Element-counter result of the applying bullet (1, -1 or 0), passed on
   // when the effect damages a carriage.
   std::int32_t 克制 = 0;
-  std::string 唯一id;
+  // Unique per effect: 64 bits from the battle's generator, drawn as the
+  // id text used to be (two draws), so the draws after it stay the same;
+  // a number needs no text allocated per effect.
+  std::uint64_t 唯一id = 0;
   // Raised by 智能补充时间; no expiry reads it.
   float 多久后回收 = 0;
 

@@ -13,7 +13,12 @@ void 火焰Buff::SetUp(float 持续, std::int32_t 伤害v, float 伤害间隔, c
   持续几秒 = 持续;
   伤害 = 伤害v;
   间隔伤害 = 伤害间隔;
-  if (火焰特效) 加载中毒特效(火焰特效, buff名 + "特效");
+  if (火焰特效) {
+    // Built in place: a new effect's name costs one text, not two.
+    特效名字 = buff名;
+    特效名字 += "特效";
+    加载中毒特效(火焰特效, 特效名字);
+  }
   cur计时 = 0;
   cur计时2 = 0;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Timeline.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/log/Log.h"
 
 namespace eng {
@@ -74,7 +75,8 @@ const SkeletonClip* AnimationState::FindClip(const std::string& name) const {
 }
 
 TrackEntryPtr AnimationState::NewEntry(int track, const SkeletonClip* clip, bool loop) {
-  auto e = std::make_shared<TrackEntry>();
+  // From the small-block pools: bullets start animations by the dozen a frame.
+  auto e = std::allocate_shared<TrackEntry>(SmallBlockAllocator<TrackEntry>{});
   e->clip_ = clip;
   e->data_ = data_;
   e->state_ = this;
@@ -100,6 +102,8 @@ void AnimationState::DisposeEntry(const TrackEntryPtr& e) {
 }
 
 void AnimationState::DisposeQueue(Track& t) {
+  // Moving out of a deque leaves it a fresh block: not for an empty one.
+  if (t.queue.empty()) return;
   auto queue = std::move(t.queue);
   t.queue.clear();
   for (auto& q : queue) DisposeEntry(q);

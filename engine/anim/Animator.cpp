@@ -280,7 +280,23 @@ void Animator::FireEvent(const AnimatorEvent& ev, const std::string& stateName) 
     if (!self) return;
   }
   if (GameObject* go = gameObject()) {
-    std::vector<Ref<Component>> comps;
+    // Walked through handles, as a receiver may destroy any of them. The
+    // list's buffer stays for the next event (main thread only); an event
+    // fired from a receiver walks a list of its own.
+    static std::vector<Ref<Component>> spare;
+    static bool spareInUse = false;
+    std::vector<Ref<Component>> own;
+    const bool outer = !spareInUse;
+    std::vector<Ref<Component>>& comps = outer ? spare : own;
+    struct Release {
+      std::vector<Ref<Component>>* list;
+      ~Release() {
+        if (!list) return;
+        list->clear();
+        spareInUse = false;
+      }
+    } release{outer ? &spare : nullptr};
+    if (outer) spareInUse = true;
     for (const auto& c : go->components()) comps.emplace_back(c.get());
     for (const auto& r : comps) {
       Component* c = r.Get();

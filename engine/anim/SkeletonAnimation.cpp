@@ -107,10 +107,29 @@ float SkeletonHost::FrameDelta() const {
 }
 
 std::string SkeletonHost::PlaceholderLabel() const {
+  std::string label;
+  WritePlaceholderLabel(label);
+  return label;
+}
+
+void SkeletonHost::WritePlaceholderLabel(std::string& out) const {
   const SkeletonData* data = skeletonDataAsset.get();
-  if (!data) return "(无骨骼数据)";
-  std::string anim = AnimationName();
-  return anim.empty() ? data->name() : data->name() + "\n" + anim;
+  if (!data) {
+    out = "(无骨骼数据)";
+    return;
+  }
+  out = data->name();
+  // Track 0's animation as AnimationName gives it, read in place.
+  const std::string* anim = &startingAnimation;
+  TrackEntryPtr e;
+  if (state_) {
+    e = state_->GetCurrent(0);
+    anim = e && !e->isEmptyAnimation() ? &e->animationName() : nullptr;
+  }
+  if (anim && !anim->empty()) {
+    out += '\n';
+    out += *anim;
+  }
 }
 
 Color SkeletonHost::PlaceholderColor() const {
@@ -169,8 +188,8 @@ void SkeletonAnimation::CollectDraw(DrawList& out, const Camera* worldCamera) {
   q.sort = sortKey();
   out.Add(q);
 
-  DrawText t;
-  t.text = PlaceholderLabel();
+  DrawText t = out.TakeText();
+  WritePlaceholderLabel(t.text);
   t.boxTopLeft = lo;
   t.boxSize = {hi.x - lo.x, hi.y - lo.y};
   t.fontSize = std::clamp(t.boxSize.y / 5.f, 10.f, 28.f);
@@ -195,17 +214,24 @@ void SkeletonGraphic::EmitDraw(DrawList& out) {
   const Rect r = rt->rect();
   const Color c = DrawColor(PlaceholderColor() * SkeletonHost::color());
   if (c.a <= 0) return;
-  std::vector<Vec2> pos = {pl.ToSdl({r.x, r.y}), pl.ToSdl({r.x, r.yMax()}), pl.ToSdl({r.xMax(), r.yMax()}),
-                           pl.ToSdl({r.xMax(), r.y})};
-  std::vector<Vec2> uv = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-  std::vector<Color> col(4, c);
-  std::vector<int> idx = {0, 1, 2, 0, 2, 3};
+  // The lists go into the mesh the list keeps: they are built in the
+  // storage of one it gave back, so a skeleton drawn every frame allocates
+  // nothing once warm.
+  DrawMesh given = out.TakeMesh();
+  std::vector<Vec2> pos = std::move(given.positions), uv = std::move(given.uvs);
+  std::vector<Color> col = std::move(given.colors);
+  std::vector<int> idx = std::move(given.indices);
+  pos.assign({pl.ToSdl({r.x, r.y}), pl.ToSdl({r.x, r.yMax()}), pl.ToSdl({r.xMax(), r.yMax()}),
+              pl.ToSdl({r.xMax(), r.y})});
+  uv.assign({{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+  col.assign(4, c);
+  idx.assign({0, 1, 2, 0, 2, 3});
   SubmitTriangles(out, pos, uv, col, idx, 0);
 
   const float s = pl.PixelScale();
   if (!(s > 0)) return;
-  DrawText t;
-  t.text = PlaceholderLabel();
+  DrawText t = out.TakeText();
+  WritePlaceholderLabel(t.text);
   t.fontSize = std::max(10.f, std::min(r.height * 0.2f, 28.f)) * s;
   t.align = TextAlign::MiddleCenter;
   Vec2 box = r.size() * s;

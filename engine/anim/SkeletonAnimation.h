@@ -70,6 +70,8 @@ class SkeletonHost {
   // How a placeholder shows it: data name and current animation, a colour
   // derived from the data name, and the data's size in pixels.
   std::string PlaceholderLabel() const;
+  // The label into `out` (replacing what it held; its capacity is kept).
+  void WritePlaceholderLabel(std::string& out) const;
   Color PlaceholderColor() const;
   Vec2 PlaceholderSize() const;
 

@@ -329,16 +329,20 @@ void Input::BeginFrame() {
       default: return (1LL << 43) + p.code;
     }
   };
-  std::deque<Pending> waiting;
-  std::unordered_set<long long> blocked;
-  for (const Pending& p : queue_) {
-    long long ch = channel(p);
-    if (blocked.count(ch) || !Apply(p)) {
-      blocked.insert(ch);
-      waiting.push_back(p);
+  // Most frames bring no event: an empty deque made for them would still
+  // allocate its first block.
+  if (!queue_.empty()) {
+    std::deque<Pending> waiting;
+    std::unordered_set<long long> blocked;
+    for (const Pending& p : queue_) {
+      long long ch = channel(p);
+      if (blocked.count(ch) || !Apply(p)) {
+        blocked.insert(ch);
+        waiting.push_back(p);
+      }
     }
+    queue_.swap(waiting);
   }
-  queue_.swap(waiting);
   mouse_delta_ = mouse_pos_ - before;
 }
 

@@ -4,6 +4,10 @@
 
 namespace eng {
 
+namespace {
+constexpr size_t kMaxSpares = 1024;
+}  // namespace
+
 void DrawList::Add(const DrawQuad& q) {
   items_.push_back({Item::Kind::Quad, static_cast<int>(quads_.size()), q.sort, sequence_++});
   quads_.push_back(q);
@@ -21,10 +25,44 @@ void DrawList::Add(DrawText t) {
 
 void DrawList::Clear() {
   quads_.clear();
+  // Only what has storage worth keeping is kept, and only so many: the
+  // meshes and texts that drawables build afresh would otherwise pile up.
+  for (DrawMesh& m : meshes_)
+    if (spareMeshes_.size() < kMaxSpares &&
+        (m.positions.capacity() || m.uvs.capacity() || m.colors.capacity() || m.indices.capacity()))
+      spareMeshes_.push_back(std::move(m));
+  for (DrawText& t : texts_)
+    if (spareTexts_.size() < kMaxSpares && t.text.capacity() > std::string().capacity())
+      spareTexts_.push_back(std::move(t));
   meshes_.clear();
   texts_.clear();
   items_.clear();
   sequence_ = 0;
+}
+
+DrawMesh DrawList::TakeMesh() {
+  if (spareMeshes_.empty()) return {};
+  DrawMesh m = std::move(spareMeshes_.back());
+  spareMeshes_.pop_back();
+  m.positions.clear();
+  m.uvs.clear();
+  m.colors.clear();
+  m.indices.clear();
+  DrawMesh fresh;
+  fresh.positions = std::move(m.positions);
+  fresh.uvs = std::move(m.uvs);
+  fresh.colors = std::move(m.colors);
+  fresh.indices = std::move(m.indices);
+  return fresh;
+}
+
+DrawText DrawList::TakeText() {
+  if (spareTexts_.empty()) return {};
+  DrawText fresh;
+  fresh.text = std::move(spareTexts_.back().text);
+  spareTexts_.pop_back();
+  fresh.text.clear();
+  return fresh;
 }
 
 std::vector<DrawList::Item> DrawList::Sorted() const {

@@ -76,6 +76,11 @@ class DrawList {
   void Add(DrawMesh m);
   void Add(DrawText t);
   void Clear();
+  // A mesh or text to fill and Add: one a past frame added, its lists and
+  // text emptied but keeping their capacity, so a drawable that submits
+  // the same shapes every frame allocates nothing once warm.
+  DrawMesh TakeMesh();
+  DrawText TakeText();
 
   struct Item {
     enum class Kind { Quad, Mesh, Text } kind;
@@ -97,6 +102,9 @@ class DrawList {
   std::vector<DrawText> texts_;
   std::vector<Item> items_;
   uint64_t sequence_ = 0;
+  // What Clear took back from the frame before, for Take*.
+  std::vector<DrawMesh> spareMeshes_;
+  std::vector<DrawText> spareTexts_;
 };
 
 }  // namespace eng

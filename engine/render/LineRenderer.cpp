@@ -40,23 +40,29 @@ void LineRenderer::CollectDraw(DrawList& out, const Camera* cam) {
   UpdateFollowedPositions();
   Camera::Projection p = cam->projection();
   const size_t n = positions_.size();
-  std::vector<Vec2> pts(n);
-  std::vector<float> cum(n, 0.f);
+  // Scratch kept between calls (main thread only), so a line drawn every
+  // frame allocates nothing once warm.
+  static std::vector<Vec2> pts;
+  static std::vector<float> cum, widths;
+  static std::vector<Color> colors;
+  pts.resize(n);
+  cum.assign(n, 0.f);
+  widths.resize(n);
+  colors.resize(n);
   for (size_t i = 0; i < n; ++i) {
     Vec2 w = useWorldSpace ? positions_[i] : transform().TransformPoint(positions_[i]);
     pts[i] = p.ToDraw(w);
     if (i > 0) cum[i] = cum[i - 1] + Vec2::Distance(pts[i], pts[i - 1]);
   }
   float total = cum.back();
-  std::vector<float> widths(n);
-  std::vector<Color> colors(n);
   Color tint = materialTint();
   for (size_t i = 0; i < n; ++i) {
     float t = total > 0 ? cum[i] / total : static_cast<float>(i) / static_cast<float>(n - 1);
     widths[i] = (startWidth + (endWidth - startWidth) * t) * p.ppu;
     colors[i] = Color::Lerp(startColor, endColor, t) * tint;
   }
-  DrawMesh m = BuildStrip(pts, widths, colors, loop);
+  DrawMesh m = out.TakeMesh();
+  BuildStrip(m, pts, widths, colors, loop);
   if (m.indices.empty()) return;
   m.sort = sortKey();
   out.Add(std::move(m));

@@ -8,13 +8,26 @@ namespace eng {
 DrawMesh BuildStrip(const std::vector<Vec2>& points, const std::vector<float>& widths, const std::vector<Color>& colors,
                     bool closed) {
   DrawMesh m;
-  std::vector<size_t> keep;
+  BuildStrip(m, points, widths, colors, closed);
+  return m;
+}
+
+void BuildStrip(DrawMesh& m, const std::vector<Vec2>& points, const std::vector<float>& widths,
+                const std::vector<Color>& colors, bool closed) {
+  m.positions.clear();
+  m.uvs.clear();
+  m.colors.clear();
+  m.indices.clear();
+  // Kept between calls (main thread only): a line built every frame
+  // allocates nothing once warm.
+  static std::vector<size_t> keep;
+  keep.clear();
   keep.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i)
     if (keep.empty() || (points[i] - points[keep.back()]).SqrLength() > 1e-6f) keep.push_back(i);
   if (closed && keep.size() > 2 && (points[keep.back()] - points[keep.front()]).SqrLength() <= 1e-6f) keep.pop_back();
   const size_t n = keep.size();
-  if (n < 2) return m;
+  if (n < 2) return;
 
   auto P = [&](size_t k) { return points[keep[k]]; };
   auto dirTo = [&](size_t a, size_t b) { return (P(b) - P(a)).Normalized(); };
@@ -46,7 +59,6 @@ DrawMesh BuildStrip(const std::vector<Vec2>& points, const std::vector<float>& w
     m.indices.insert(m.indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
   }
   m.color = Color::White();
-  return m;
 }
 
 }  // namespace eng

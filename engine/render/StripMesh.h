@@ -14,5 +14,8 @@ namespace eng {
 // mesh. `closed` joins the last point back to the first.
 DrawMesh BuildStrip(const std::vector<Vec2>& points, const std::vector<float>& widths, const std::vector<Color>& colors,
                     bool closed = false);
+// The same into `m`, whose lists are emptied first and keep their capacity.
+void BuildStrip(DrawMesh& m, const std::vector<Vec2>& points, const std::vector<float>& widths,
+                const std::vector<Color>& colors, bool closed = false);
 
 }  // namespace eng

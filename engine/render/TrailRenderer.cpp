@@ -52,9 +52,14 @@ void TrailRenderer::CollectDraw(DrawList& out, const Camera* cam) {
   double now = Context::Current().time().time();
   Age(now);
   Camera::Projection p = cam->projection();
-  std::vector<Vec2> pts;
-  std::vector<float> widths;
-  std::vector<Color> colors;
+  // Scratch kept between calls (main thread only), so a trail drawn every
+  // frame allocates nothing once warm.
+  static std::vector<Vec2> pts;
+  static std::vector<float> widths;
+  static std::vector<Color> colors;
+  pts.clear();
+  widths.clear();
+  colors.clear();
   pts.reserve(points_.size() + 1);
   Color tint = materialTint();
   auto add = [&](Vec2 world, double age) {
@@ -68,7 +73,8 @@ void TrailRenderer::CollectDraw(DrawList& out, const Camera* cam) {
   for (const Point& pt : points_) add(pt.pos, now - pt.born);
   // The ribbon reaches the object itself, not only the last dropped point.
   if (emitting) add(transform().position(), 0.0);
-  DrawMesh m = BuildStrip(pts, widths, colors);
+  DrawMesh m = out.TakeMesh();
+  BuildStrip(m, pts, widths, colors);
   if (m.indices.empty()) return;
   m.sort = sortKey();
   out.Add(std::move(m));

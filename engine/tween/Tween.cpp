@@ -337,7 +337,7 @@ std::vector<float> ShakePath(float strength, float duration, int vibrato, float 
 }
 
 std::shared_ptr<TweenCore> NewTween(std::unique_ptr<TweenPlug> plug, float duration) {
-  auto c = std::make_shared<TweenCore>();
+  auto c = std::allocate_shared<TweenCore>(SmallBlockAllocator<TweenCore>{});
   c->plug = std::move(plug);
   c->duration = Sanitize(duration);
   TweenManager& m = Manager();

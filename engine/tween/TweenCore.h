@@ -3,18 +3,24 @@
 // Internals of the tween system, shared by its sources. Game code uses
 // Tween.h, TweenShortcuts.h and TweenManager.h.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/tween/Tween.h"
 
 namespace eng::detail {
 
 // Reads and writes the tweened value.
 struct TweenPlug {
+  // From the small-block pools, as the tween itself: hits start tweens by
+  // the dozen a frame. The virtual destructor hands delete the full size.
+  static void* operator new(std::size_t n) { return SmallBlocks::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { SmallBlocks::Give(p, n); }
   virtual ~TweenPlug() = default;
   // Reads the start value and resolves the change (relative end values,
   // rotation modes). Called once, when the tween starts.

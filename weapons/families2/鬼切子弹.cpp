@@ -22,7 +22,8 @@
 ENG_REGISTER_COMPONENT(鬼切子弹)
 
 namespace {
-constexpr const char* k流血 = "鬼切流血buff";
+// Text made once: the effect helpers take the key by reference.
+const std::string k流血 = "鬼切流血buff";
 }  // namespace
 
 鬼切子弹::鬼切子弹(const 鬼切子弹& o)

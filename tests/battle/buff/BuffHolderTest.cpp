@@ -16,6 +16,8 @@
 #include "battle/dragon/小怪列车.h"
 #include "battle/hero/Player.h"
 #include "battle/hero/小怪.h"
+#include "engine/core/Context.h"
+#include "engine/util/Random.h"
 #include "tests/battle/support/BuffFixture.h"
 
 namespace {
@@ -44,6 +46,22 @@ TEST_F(BuffHolderTest, ANewEffectOfAHeldKeyReplacesItUnderAllowanceZero) {
   const auto& counts = 战斗日志::当前()->效果数量();
   EXPECT_EQ(counts.at("added"), 2);
   EXPECT_EQ(counts.at("recycled"), 1);
+}
+
+// A new effect's id takes from the battle's generator the draws a text id
+// takes, so every draw after it (and what the battle records) stays the
+// same; no two effects share an id.
+TEST_F(BuffHolderTest, AnEffectsIdDrawsWhatATextIdDrawsAndIsItsOwn) {
+  eng::Random& rng = eng::Context::Current().random();
+  rng.InitState(20240601);
+  eng::Random textIds(20240601);
+  std::set<std::uint64_t> ids;
+  for (int k = 0; k < 16; ++k) {
+    ids.insert(std::make_shared<探针Buff>("k")->唯一id);
+    (void)textIds.NewGuid();
+    ASSERT_EQ(rng.NextU32(), textIds.NextU32()) << k;
+  }
+  EXPECT_EQ(ids.size(), 16u);
 }
 
 TEST_F(BuffHolderTest, AllowanceKeepsAtMostAllowancePlusOneAndRecyclesTheOldest) {

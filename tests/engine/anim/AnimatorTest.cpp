@@ -131,6 +131,27 @@ TEST_F(AnimatorTest, EventsCallNamedMethodsAtTheirTimes) {
   EXPECT_TRUE(anim->IsInState("open"));
 }
 
+// A receiver may make another animator fire its events at once: that walk
+// has a list of its own, and the outer one still reaches every receiver
+// after the first, in their order.
+TEST_F(AnimatorTest, AnEventFiredFromAReceiverLeavesTheOuterWalkWhole) {
+  auto* second = obj->AddComponent<fixture::DoorScript>();
+  auto* other = eng::GameObject::Create("门2");
+  auto* otherScript = other->AddComponent<fixture::DoorScript>();
+  auto* otherAnim = other->AddComponent<Animator>();
+  otherAnim->set_runtimeAnimatorController(eng::AnimatorController::Load("门"));
+  otherAnim->set_enabled(false);  // stepped only from the handler below
+  Lines order;
+  script->onCall = [&](const std::string& m) {
+    order.push_back("first " + m);
+    otherAnim->Update(0.6f);
+  };
+  otherScript->onCall = [&](const std::string& m) { order.push_back("other " + m); };
+  second->onCall = [&](const std::string& m) { order.push_back("second " + m); };
+  Frames(30);
+  EXPECT_EQ(order, (Lines{"first Tick", "other Tick", "second Tick"}));
+}
+
 TEST_F(AnimatorTest, UnhandledEventsAndUnknownNamesAreLoggedOnce) {
   eng::LogCapture log;
   anim->SetTrigger("hit");

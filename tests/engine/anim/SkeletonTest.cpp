@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -437,6 +439,17 @@ TEST_F(SkeletonTest, DrawsALabelledPlaceholderThroughTheCamera) {
   EXPECT_EQ(t.text, "龙\nrun");
   EXPECT_EQ(t.boxTopLeft, eng::Vec2(360, 390));
   EXPECT_EQ(t.boxSize, eng::Vec2(200, 100));
+
+  // Drawn again into the cleared list (whose texts keep their storage), the
+  // label is the current one, never the last frame's.
+  using Case = std::pair<const char*, const char*>;
+  for (const auto& [anim, label] : {Case{"idle", "龙\nidle"}, Case{"", "龙"}, Case{"run", "龙\nrun"}}) {
+    s->set_AnimationName(anim);
+    list.Clear();
+    s->CollectDraw(list, cam);
+    ASSERT_EQ(list.texts().size(), 1u) << anim;
+    EXPECT_EQ(list.texts()[0].text, label);
+  }
 
   eng::DrawList none;
   s->CollectDraw(none, nullptr);

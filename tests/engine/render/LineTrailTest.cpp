@@ -107,6 +107,62 @@ TEST_F(LineTrailTest, LineWidthAndColourRunFromStartToEnd) {
   EXPECT_EQ(line->GetPosition(5), eng::Vec2{});
 }
 
+// A line drawn every frame builds into the storage of the mesh the list
+// gave back at its clear, and shows only this frame's shape: fewer points,
+// no coordinates or texture left from what the storage held before.
+TEST_F(LineTrailTest, LineReusesLastFramesMeshStorageWithOnlyItsOwnShape) {
+  auto* line = eng::GameObject::Create("line")->AddComponent<eng::LineRenderer>();
+  line->SetPositions({{-2, 0}, {0, 1}, {2, 0}});
+  Frames(1);
+  const eng::DrawMesh* m = OnlyMesh();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->positions.size(), 6u);
+  const eng::Vec2* storage = m->positions.data();
+  line->SetPositions({{-1, 0}, {1, 0}});
+  Frames(1);
+  m = OnlyMesh();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->positions.data(), storage);
+  const eng::DrawMesh fresh = eng::BuildStrip({cam_->WorldToDrawPoint({-1, 0}), cam_->WorldToDrawPoint({1, 0})},
+                                              {10.f, 10.f}, {eng::Color::White(), eng::Color::White()});
+  ASSERT_EQ(m->positions.size(), fresh.positions.size());
+  for (size_t i = 0; i < fresh.positions.size(); ++i)
+    EXPECT_NEAR(eng::Vec2::Distance(m->positions[i], fresh.positions[i]), 0, 1e-3f) << i;
+  EXPECT_EQ(m->indices, fresh.indices);
+  EXPECT_EQ(m->colors, fresh.colors);
+  EXPECT_TRUE(m->uvs.empty());
+
+  // Storage given back by any drawable comes out empty and with the plain
+  // defaults, whatever its mesh carried.
+  eng::DrawList list;
+  eng::DrawMesh textured;
+  textured.positions = {{0, 0}, {1, 0}, {1, 1}};
+  textured.uvs = textured.positions;
+  textured.colors.assign(3, eng::Color(1, 0, 0, 1));
+  textured.indices = {0, 1, 2};
+  textured.color = eng::Color(0, 1, 0, 1);
+  textured.texture = 7;
+  textured.sort.order = 9;
+  list.Add(std::move(textured));
+  eng::DrawText label;
+  label.text = "a label long enough to need its own storage";
+  label.fontSize = 40;
+  list.Add(std::move(label));
+  list.Clear();
+  const eng::DrawMesh again = list.TakeMesh();
+  const eng::DrawMesh plain;
+  EXPECT_TRUE(again.positions.empty() && again.uvs.empty() && again.colors.empty() && again.indices.empty());
+  EXPECT_GE(again.uvs.capacity(), 3u);
+  EXPECT_EQ(again.color, plain.color);
+  EXPECT_EQ(again.texture, plain.texture);
+  EXPECT_EQ(again.sort.order, plain.sort.order);
+  const eng::DrawText text = list.TakeText();
+  EXPECT_TRUE(text.text.empty());
+  EXPECT_GE(text.text.capacity(), 40u);
+  EXPECT_EQ(text.fontSize, eng::DrawText{}.fontSize);
+  EXPECT_TRUE(list.TakeMesh().positions.capacity() == 0) << "one mesh was given back, and taken";
+}
+
 TEST_F(LineTrailTest, StripSurvivesDegenerateInput) {
   EXPECT_TRUE(eng::BuildStrip({}, {}, {}).indices.empty());
   EXPECT_TRUE(eng::BuildStrip({{1, 1}, {1, 1}, {1, 1}}, {2, 2, 2}, {}).indices.empty());
