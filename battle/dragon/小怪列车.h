@@ -107,6 +107,8 @@ class 小怪列车 : public eng::UiDrawHost {
   // The arena position it was last placed at.
   eng::Vec2 坐标() const { return 坐标_; }
   eng::Image* 形象() const;
+  // The body picture's transform once a placement has found it.
+  const eng::Transform* 形象变换() const { return 形象已找 ? 形象变换_ : nullptr; }
 
   // The interface pass's visit of the subtree (hit area, body, glow) while
   // it has that shape; the glow takes the flash's strength here.

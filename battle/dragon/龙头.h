@@ -9,6 +9,7 @@
 
 #include "battle/buff/Buff容器.h"
 #include "battle/dragon/列车坐标.h"
+#include "battle/dragon/列车块界.h"
 #include "battle/dragon/路径事件.h"
 #include "config/config_enums.h"
 #include "config/dragon_tables/龙技能.h"
@@ -150,6 +151,8 @@ class 龙头 : public eng::Component {
   bool 开始移动 = false;
   bool 全部生成 = false;
   std::vector<小怪列车*> all列车s;
+  // Where the last 更新坐标 put all列车s, block by block.
+  列车块界 列车块;
   龙尾* 跟着龙尾 = nullptr;
   std::vector<ChangeColorClass> 变身任务;
   LoongState curState = LoongState::普通;

@@ -17,6 +17,7 @@
 #include "core/object_pool/ResourceHelp.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -315,6 +316,7 @@ void 龙头::更新坐标(bool) {
   const float c = 龙的初速度 * Get龙头加速().second * 1.5f;
   const int n = static_cast<int>(丧心病狂所有坐标.size());
   战场放置器 placer, riders;
+  列车块.开始(all列车s.size(), eng::Context::Current().time().frameCount());
   // The segments and their objects lie anywhere in memory: asked for a few
   // places ahead, so the loads overlap.
   constexpr size_t kFar = 8, kNear = 4;
@@ -337,6 +339,7 @@ void 龙头::更新坐标(bool) {
       seg->列车跟上(丧心病狂所有坐标[static_cast<size_t>(k)].Pos, static_cast<int>(i), ahead, placer);
       seg->列车携带跟随(riders);
     }
+    列车块.记(i, *seg, k < n);
   }
   if (跟着龙尾)
     if (auto* tail = dynamic_cast<龙尾*>(all列车s.back())) 跟着龙尾->跟随(*tail);

@@ -104,11 +104,7 @@ bool Image范围::区域内(eng::Vec2 p) const {
   return rect_.Contains(local);
 }
 
-const Image范围::层项* Image范围::层(const eng::RectTransform* layer) {
-  for (size_t k = 0; k < 层数_; ++k)
-    if (层_[k].r == layer) return &层_[k];
-  if (层数_ == k层) return nullptr;
-  层项& l = 层_[层数_++];
+void Image范围::算层(const eng::RectTransform* layer, 层项& l) {
   l.r = layer;
   const eng::Transform& t = layer->transform();
   l.world = t.WorldMatrix();
@@ -118,7 +114,14 @@ const Image范围::层项* Image范围::层(const eng::RectTransform* layer) {
   l.范数 = std::sqrt(l.world.a * l.world.a + l.world.b * l.world.b + l.world.c * l.world.c + l.world.d * l.world.d);
   l.绝对行 = std::max(a.a + a.c, a.b + a.d);
   l.绝对移 = std::max(a.tx, a.ty);
-  return &l;
+}
+
+const Image范围::层项* Image范围::层(const eng::RectTransform* layer) {
+  for (size_t k = 0; k < 层数_; ++k)
+    if (层_[k].r == layer) return &层_[k];
+  if (层数_ == k层) return nullptr;
+  算层(layer, 层_[层数_]);
+  return &层_[层数_++];
 }
 
 bool Image范围::必在外(const 层项& l, const eng::RectTransform& parent, const eng::RectTransform& point) const {
@@ -160,4 +163,58 @@ bool Image范围::含(const eng::RectTransform& point) {
   const eng::Vec2 p = 位置(point);
   if (!ready_) 取区域();
   return 区域内(p);
+}
+
+bool Image范围::参考为零(const eng::RectTransform& r) {
+  // RectTransform's anchor reference, in its own operations.
+  const eng::RectTransform* p = r.parentRect();
+  const eng::Rect pr = p ? p->rect() : eng::Rect{};
+  const eng::Vec2 aMin = pr.min() + eng::Vec2::Scale(pr.size(), r.anchorMin());
+  const eng::Vec2 aMax = pr.min() + eng::Vec2::Scale(pr.size(), r.anchorMax());
+  const eng::Vec2 ref = aMin + eng::Vec2::Scale(aMax - aMin, r.pivot());
+  return ref.x == 0 && ref.y == 0;
+}
+
+bool Image范围::块外(const eng::RectTransform& layer, eng::Vec2 lo, eng::Vec2 hi) {
+  // The area not yet taken or not invertible ((0, 0) for every point): each
+  // point takes the exact test.
+  if (!ready_ || !usable_ || !layer.gameObject()) return false;
+  // A layer not placed in this walk is passed over unplaced only when its
+  // parent was and its own placement could not move it.
+  if (!已同步(&layer)) {
+    const eng::RectTransform* up = layer.parentRect();
+    if (!up || !已同步(up) || !参考为零(layer)) return false;
+  }
+  层项 own;
+  const 层项* l = 层(&layer);
+  if (!l) {
+    算层(&layer, own);
+    l = &own;
+  }
+  // A point's exact position is an affine image of its parent's, so it lies
+  // in the hull of the corners' images; each computed position, a corner's
+  // or a point's, is off by at most what 必在外 allows a point at the origin
+  // of its parent, hence twice that around the corners' box.
+  const eng::Vec2 corners[4] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
+  const float sp = std::max(最大分量(lo), 最大分量(hi));
+  const float e = 2 * k舍入 * (1 + l->绝对移 + l->绝对行 * sp);
+  eng::Vec2 amin{0, 0}, amax{0, 0};
+  float cmax = 0;
+  for (int k = 0; k < 4; ++k) {
+    const eng::Vec2 c = l->world.Apply(corners[k]);
+    const eng::Vec2 a = inverse_.Apply(c);
+    // Anything not finite (a huge or broken placement) takes the exact test.
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(c.x) || !std::isfinite(c.y)) return false;
+    cmax = std::max(cmax, 最大分量(c));
+    if (k == 0) {
+      amin = amax = a;
+    } else {
+      amin = {std::min(amin.x, a.x), std::min(amin.y, a.y)};
+      amax = {std::max(amax.x, a.x), std::max(amax.y, a.y)};
+    }
+  }
+  const float R = 2 * (逆范数_ * e + k舍入 * (1 + 最大分量({inverse_.tx, inverse_.ty}) + 逆绝对行_ * (cmax + e)));
+  if (!std::isfinite(R)) return false;
+  return amax.x < rect_.xMin() - R || amin.x > rect_.xMax() + R || amax.y < rect_.yMin() - R ||
+         amin.y > rect_.yMax() + R;
 }

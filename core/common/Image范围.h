@@ -15,8 +15,14 @@
 // position is still the product its own Transform::position() takes, in the
 // same order, so every answer is the single test's to the bit.
 //
-// Every point and its parent are still placed (Sync) as the single test
-// places them, so the walk leaves the same state behind. After that, a point
+// Every point it tests and its parent are still placed (Sync) as the single
+// test places them. A point passed over through 块外 is not, nor its parent,
+// nor (when not placed yet) that parent's parent: such rectangles are
+// anchored at their parents' centres (the reference point is exactly zero;
+// 块外 checks it for the layer), so their Sync never moves a Transform; it
+// only records the local position as the anchored one, which the next Sync
+// records the same while no rectangle above them is resized or re-anchored
+// (none is in a battle). After the placement of a tested point, a point
 // whose parent sits straight under a shared layer is first bounded: its
 // parent's position through the layer's matrix, widened by the point's
 // offset times its parent's largest scale and by a float rounding margin. A
@@ -33,6 +39,12 @@ class Image范围 {
 
   // Common::是否在Image范围内(point, area), to the bit.
   bool 含(const eng::RectTransform& point);
+  // True when every point at the origin of a child of layer whose local
+  // position lies in [lo, hi] certainly misses the area, so a walk may pass
+  // over such points without placing them. Answers only once layer, or its
+  // parent with layer anchored at its centre, was placed in this walk (false
+  // before: the points take 含).
+  bool 块外(const eng::RectTransform& layer, eng::Vec2 lo, eng::Vec2 hi);
 
  private:
   // A shared layer's world matrix and what bounds the rounding of products
@@ -54,6 +66,10 @@ class Image范围 {
   // The cached local matrix of a shared ancestor, or null once the cache is full.
   const eng::Transform::Matrix* 局部(const eng::Transform* t);
   const 层项* 层(const eng::RectTransform* layer);
+  static void 算层(const eng::RectTransform* layer, 层项& l);
+  // Whether r's anchor reference in its parent is exactly zero: its Sync
+  // then leaves its Transform as it finds it.
+  static bool 参考为零(const eng::RectTransform& r);
   void 取区域();
   bool 区域内(eng::Vec2 p) const;
   // True when the placed point's position certainly misses the area.

@@ -103,11 +103,27 @@ void 神兽喷火::监听(eng::RectTransform* area, bool 重叠) {
   已听.clear();
   for (const auto& r : 监听列车) 已听.push_back(r.Get());
   std::sort(已听.begin(), 已听.end());
-  for (龙头* h : 战场->all龙头)
-    for (小怪列车* s : h->all列车s) {
-      if (!在范围内(s->动画形象.Get(s))) continue;
-      if (!std::binary_search(已听.begin(), 已听.end(), s)) 监听列车.emplace_back(s);
+  const int64_t frame = eng::Context::Current().time().frameCount();
+  const auto 看 = [&](小怪列车* s) {
+    if (在范围内(s->动画形象.Get(s)) && !std::binary_search(已听.begin(), 已听.end(), s)) 监听列车.emplace_back(s);
+  };
+  for (龙头* h : 战场->all龙头) {
+    const std::vector<小怪列车*>& segs = h->all列车s;
+    // Segments placed this frame, a run under one carriage at a time: a run
+    // whose box misses the area is passed over whole (only a picture inside
+    // counts here, never an overlap).
+    if (重叠 || !h->列车块.当前(segs, frame)) {
+      for (小怪列车* s : segs) 看(s);
+      continue;
     }
+    for (const 列车块界::块& k : h->列车块.全部()) {
+      if (列车块界::可跳(k, segs))
+        if (const eng::RectTransform* car = k.parent->GetComponent<eng::RectTransform>();
+            car && 范围.块外(*car, k.lo, k.hi))
+          continue;
+      for (size_t i = k.start; i < k.start + k.count; ++i) 看(segs[i]);
+    }
+  }
 }
 
 void 神兽喷火::向目标坐标移动(float f) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -199,6 +200,85 @@ TEST_F(CommonUiTest, AnAreaTakenOnceNeverThrowsOutAPointTheSingleTestTakesIn) {
     EXPECT_GT(inside, static_cast<int>(single.points.size()) / 4) << "walk " << walk;
     EXPECT_LT(inside, static_cast<int>(single.points.size()) * 3 / 4) << "walk " << walk;
   }
+}
+
+// Blocks of segments (children of one turned, scaled layer, each with its
+// picture at its origin) boxed by their local positions: far off, straddling
+// an edge, hugging a minimum (inside) or a maximum (outside) edge from either
+// side, around the whole area. A box the area passes over holds no picture
+// the single test takes in; a box that holds one is never passed over; the
+// far ones are passed over; nothing is before the layer is placed in the walk.
+TEST_F(CommonUiTest, AnAreaPassesOverOnlyBlocksWhosePointsTheSingleTestLeavesOut) {
+  eng::RectTransform* area = WorldRect("area", 300, 500, 420, 700);
+  area->transform().set_localRotation(23.f);
+  area->transform().set_localScale({1.5f, 0.75f});
+  (void)area->position();
+  eng::Canvas* c = MakeCanvas("blocks");
+  eng::RectTransform* outer = MakeRect("outer", c->gameObject(), {500, 900}, {-31.5f, 18.25f});
+  outer->transform().set_localRotation(-14.f);
+  outer->transform().set_localScale({0.9f, -1.35f});
+  eng::RectTransform* layer = MakeRect("layer", outer->gameObject(), {300, 400});
+  (void)layer->position();
+  // From the area's own rectangle, (-60, -100) to (60, 100), to the layer's space.
+  const eng::Transform::Matrix toLayer = layer->transform().WorldMatrix().Inverse() * area->transform().WorldMatrix();
+  struct Box {
+    Vec2 a, b;  // corners in the area's rectangle
+    const char* what;
+    bool far;
+  };
+  const Box boxes[] = {
+      {{200, 0}, {260, 40}, "far right", true},
+      {{-400, -900}, {-300, -700}, "far below left", true},
+      {{-70, -10}, {-50, 10}, "straddling the left edge", false},
+      {{-60, 0}, {-60, 0}, "on the left edge", false},
+      {{60, 0}, {60, 0}, "on the right edge", false},
+      {{60.001f, 5}, {60.001f, 5}, "a hair past the right edge", false},
+      {{-60.001f, 5}, {-60.001f, 5}, "a hair before the left edge", false},
+      {{5, 100}, {30, 100.5f}, "along the top edge", false},
+      {{61, -120}, {90, 120}, "beside the right edge", false},
+      {{-200, -300}, {200, 300}, "around the whole area", false},
+  };
+  std::vector<eng::RectTransform*> first;
+  for (const Box& box : boxes) {
+    const Vec2 p = toLayer.Apply(box.a), q = toLayer.Apply(box.b);
+    const Vec2 lo{std::min(p.x, q.x), std::min(p.y, q.y)}, hi{std::max(p.x, q.x), std::max(p.y, q.y)};
+    // The box's corners, middle and edge midpoints, each a segment with its picture.
+    std::vector<eng::RectTransform*> pictures;
+    for (float u : {0.f, 0.5f, 1.f})
+      for (float v : {0.f, 0.5f, 1.f}) {
+        eng::RectTransform* seg = MakeRect("seg", layer->gameObject(), {48, 48});
+        seg->transform().set_localPosition({u == 1 ? hi.x : lo.x + u * (hi.x - lo.x), v == 1 ? hi.y : lo.y + v * (hi.y - lo.y)});
+        pictures.push_back(MakeRect("pic", seg->gameObject(), {48, 48}));
+      }
+    Image范围 range(*area);
+    EXPECT_FALSE(range.块外(*layer, lo, hi)) << box.what << ": the layer is not placed yet";
+    int inside = 0;
+    for (eng::RectTransform* pic : pictures) inside += range.含(*pic);
+    const bool passed = range.块外(*layer, lo, hi);
+    for (eng::RectTransform* pic : pictures) {
+      const bool single = Common::是否在Image范围内(*pic, *area);
+      EXPECT_FALSE(passed && single) << box.what << ": passed over a picture inside";
+    }
+    if (inside > 0) {
+      EXPECT_FALSE(passed) << box.what;
+    }
+    EXPECT_EQ(passed, box.far) << box.what;
+  }
+  // Layers never walked beside the walked one: a centred one is passed over
+  // through its placed parent, one anchored off its parent's centre is not
+  // (its placement would move it), and neither when near.
+  eng::RectTransform* centred = MakeRect("centred", outer->gameObject(), {300, 400});
+  eng::RectTransform* skewed = MakeRect("skewed", outer->gameObject(), {300, 400});
+  skewed->set_anchorMin({0, 0});
+  skewed->set_anchorMax({0, 0});
+  eng::RectTransform* seg = MakeRect("seg", layer->gameObject(), {48, 48});
+  eng::RectTransform* pic = MakeRect("pic", seg->gameObject(), {48, 48});
+  Image范围 range(*area);
+  (void)range.含(*pic);
+  const Vec2 far = toLayer.Apply({400, 0}), near = toLayer.Apply({0, 0});
+  EXPECT_TRUE(range.块外(*centred, far, far));
+  EXPECT_FALSE(range.块外(*skewed, far, far));
+  EXPECT_FALSE(range.块外(*centred, near, near));
 }
 
 // One area tested against many points gives the single test's answer for

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/hero/Player.h"
+#include "core/common/Common.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -382,6 +384,107 @@ TEST_F(UnitFamiliesTest, ASpiderCompanionsDeathDestroysWhatItsWeaponAttachedAndI
     EXPECT_TRUE(c->装备的武器.empty());
     EXPECT_TRUE(c->检查Buff("限时存在").empty());
   }
+}
+
+// The breath's walk over long trains placed in this frame, most of their
+// blocks far from the companion, lists the very segments, in the same
+// order, that the single test over every picture lists: the companion on a
+// segment inside a block, with its rectangle's minimum or maximum edge on a
+// picture, over a head, far off; with a segment hidden, one left off the
+// placement and moved onto the companion by hand, a picture off its
+// segment's origin, one segment gone back to the pool and one joined after
+// the placement.
+TEST_F(UnitFamiliesTest, TheBreathsWalkListsWhatTheSingleTestListsInItsOrder) {
+  std::vector<std::shared_ptr<龙车厢Data>> rows;
+  for (int k = 0; k < 12; ++k) rows.push_back(test::CarRow(1000000));
+  龙头* head = test::LaidOutHead(b, rows, 10);
+  龙头* other = test::LaidOutHead(b, rows, 10);
+  ASSERT_GT(head->all列车s.size(), 100u);
+  auto* w = Weapon<神兽>(15000);
+  w->角色存活 = 100;
+  w->cur冷却 = w->冷却();
+  Frames(2);
+  Player* c = b->配角.front().Get();
+  auto* fire = dynamic_cast<神兽喷火*>(c->装备的武器.front());
+  ASSERT_NE(fire, nullptr);
+  c->发射子弹 = false;  // the test runs the walk
+  eng::RectTransform* area = c->rect.Get(c);
+  ASSERT_NE(area, nullptr);
+  const auto picture = [](小怪列车* s) { return s->动画形象.Get(s)->rectTransform(); };
+  // Puts the companion's rectangle at a world point, moved by a share of its
+  // size (-0.5: its minimum edges on the point).
+  const auto put = [&](eng::Vec2 at, eng::Vec2 share) {
+    const auto k = area->GetWorldCorners();
+    const eng::Vec2 size = k[2] - k[0];
+    const eng::Vec2 pivotOff = c->transform().position() - (k[0] + k[2]) * 0.5f;
+    c->transform().set_position(at + pivotOff - eng::Vec2{share.x * size.x, share.y * size.y});
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // ahead of the frame's placement
+    std::function<void()> after;   // after it, ahead of the walk
+  };
+  小怪列车* hidden = head->all列车s[53];
+  小怪列车* left = head->all列车s[70];
+  小怪列车* shifted = other->all列车s[41];
+  const Case cases[] = {
+      {"on a segment inside a block", {}, [&] { put(picture(head->all列车s[37])->position(), {0, 0}); }},
+      {"minimum edge on a picture", {}, [&] { put(picture(head->all列车s[81])->position(), {-0.5f, 0}); }},
+      {"maximum edge on a picture", {}, [&] { put(picture(head->all列车s[81])->position(), {0.5f, 0}); }},
+      {"over a head", {}, [&] { put(head->transform().position(), {0, 0}); }},
+      {"far off", {}, [&] { put({50000, -40000}, {0, 0}); }},
+      {"a hidden segment", [&] { hidden->gameObject()->SetActive(false); },
+       [&] { put(picture(hidden)->position(), {0, 0}); }},
+      {"left off the placement, moved by hand",
+       [&] { left->Index = left->curIndex = 1e9f; },
+       [&] {
+         left->transform().set_position(picture(head->all列车s[5])->position() + eng::Vec2{3, 2});
+         put(picture(head->all列车s[5])->position(), {0, 0});
+       }},
+      {"a picture off its segment's origin",
+       [&] { shifted->动画形象.Get(shifted)->transform().set_localPosition({0, 400}); },
+       [&] { put(picture(shifted)->position(), {0, 0}); }},
+      {"a segment gone back",
+       {},
+       [&] {
+         小怪列车* s = other->all列车s[30];
+         put(picture(s)->position(), {0, 0});
+         other->all列车s.erase(other->all列车s.begin() + 30);
+         s->回收();
+       }},
+      {"a segment joined after the placement",
+       {},
+       [&] {
+         小怪列车* s = b->Get小怪列车(other, 0, false);
+         ASSERT_NE(s, nullptr);
+         s->transform().set_position(picture(other->all列车s[12])->position());
+         other->all列车s.push_back(s);
+         put(picture(other->all列车s[12])->position(), {0, 0});
+       }},
+  };
+  int listed = 0;
+  for (const Case& k : cases) {
+    if (k.before) k.before();
+    Frames(1);
+    head->更新坐标();
+    other->更新坐标();
+    const int64_t frame = eng::Context::Current().time().frameCount();
+    EXPECT_TRUE(head->列车块.当前(head->all列车s, frame)) << k.what << ": the blocks hold for the walk";
+    k.after();
+    fire->监听列车.clear();
+    fire->监听龙头 = {};
+    fire->监听(area, false);
+    std::vector<小怪列车*> walked;
+    for (const auto& r : fire->监听列车) walked.push_back(r.Get());
+    std::vector<小怪列车*> single;
+    for (龙头* h : b->all龙头)
+      for (小怪列车* s : h->all列车s)
+        if (eng::Image* img = s->动画形象.Get(s); img && Common::是否在Image范围内(*img->rectTransform(), *area))
+          single.push_back(s);
+    EXPECT_EQ(walked, single) << k.what;
+    listed += !single.empty();
+  }
+  EXPECT_GE(listed, 7) << "most cases find segments";
 }
 
 TEST_F(UnitFamiliesTest, ABeastsRangeProbeListsWhatOverlapsItsRangeAndRidesWithItsCompanion) {

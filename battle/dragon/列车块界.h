@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+
+namespace eng {
+class GameObject;
+}  // namespace eng
+
+class 小怪列车;
+
+// Where a head's last placement put its segments: runs of up to sixteen
+// consecutive segments under one parent (a carriage), each with the box of
+// their local positions in that parent's space, so a walk that looks for
+// segments near a point can pass over a run far from it without reading any
+// of its segments.
+//
+// A run counts only when every segment in it was placed in that pass with
+// its picture at the segment's own origin (the picture then sits where the
+// segment does, whatever the segment's turn and scale). The runs hold for
+// the frame of the placement while the list of segments is as it left them.
+class 列车块界 {
+ public:
+  static constexpr size_t k块 = 16;
+  struct 块 {
+    size_t start = 0, count = 0;
+    eng::Vec2 lo, hi;
+    const 小怪列车* first = nullptr;
+    const 小怪列车* last = nullptr;
+    const eng::GameObject* parent = nullptr;
+    bool 可用 = false;
+  };
+
+  // A placement pass over count segments in frame.
+  void 开始(size_t count, int64_t frame);
+  // Segment i of the pass (in order), placed or left where it was.
+  void 记(size_t i, const 小怪列车& s, bool placed);
+
+  // True when the runs describe segs as they stand in frame (they then
+  // cover segs in order).
+  bool 当前(const std::vector<小怪列车*>& segs, int64_t frame) const;
+  const std::vector<块>& 全部() const { return 块_; }
+  // Whether run k may be passed over as a whole: all its segments were placed
+  // as above and the list still holds exactly them there.
+  static bool 可跳(const 块& k, const std::vector<小怪列车*>& segs);
+
+ private:
+  std::vector<块> 块_;
+  size_t count_ = 0;
+  size_t seen_ = 0;
+  int64_t frame_ = -1;
+};
