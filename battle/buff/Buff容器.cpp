@@ -112,11 +112,30 @@ void Buff容器::结束遍历() {
   待释放_.clear();
 }
 
+namespace {
+// How far ahead a tick asks for the effects it reads.
+constexpr size_t k预取距离 = 8;
+
+// The lines a tick reads first: the effect's flag and its timed part.
+inline void 预取(const BaseBuff* b, const ITimeBuff* t) {
+  if (b) __builtin_prefetch(b);
+  if (t) __builtin_prefetch(t);
+}
+}  // namespace
+
+void Buff容器::预取效果() const {
+  for (size_t k = 0; k < 项_.size() && k < k预取距离; ++k) 预取(项_[k].b.get(), 项_[k].计时);
+}
+
 void Buff容器::每帧执行(bool 含新加入) {
   if (项_.empty()) return;
   开始遍历();
   const size_t n = 项_.size();
+  // The effects lie scattered over the heap: each is asked for a few entries
+  // before the tick reaches it.
+  预取效果();
   for (size_t k = 0; k < (含新加入 ? 项_.size() : n); ++k) {
+    if (k + k预取距离 < 项_.size()) 预取(项_[k + k预取距离].b.get(), 项_[k + k预取距离].计时);
     ITimeBuff* t = 项_[k].计时;
     if (t && 项_[k].b->激活) t->每帧执行();
   }

@@ -97,6 +97,14 @@ class Buff容器 {
     结束遍历();
   }
 
+  // Hints only, they change nothing: a holder walking many lists asks the
+  // memory for a later list's entries, then for the effects its tick reads
+  // first, so their loads overlap with the lists ticked before.
+  void 预取列表() const {
+    if (!项_.empty()) __builtin_prefetch(项_.data());
+  }
+  void 预取效果() const;
+
   // The entries as they stand (holes of a running walk included).
   size_t 大小() const { return 项_.size(); }
   BaseBuff* 第(size_t k) const { return 项_[k].b.get(); }

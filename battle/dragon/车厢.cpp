@@ -323,46 +323,65 @@ namespace {
 // A flash lasts this long in game time.
 constexpr float k受伤动画时长 = 0.5f;
 
-// The flash loops that wait for a flash to advance. A loop is resumed by the
-// frame loop from the point a hit handed it its flash, as a task of its own
-// would be, so the flashes keep their places among the frame's other tasks;
-// a loop back here is reused rather than a task made for every hit.
+// A flash loop: the carriage and life it advances, its suspended frame and
+// the world's spare list it belongs to (null once that list is gone).
 struct 受伤动画槽 {
   eng::Ref<车厢> car;
   int 代 = 0;
   std::coroutine_handle<> handle;
+  车厢::受伤动画池* pool = nullptr;
 };
-struct 空闲受伤动画槽 {
-  std::vector<受伤动画槽*> list;
-  ~空闲受伤动画槽() {
-    for (受伤动画槽* s : std::exchange(list, {})) s->handle.destroy();
+}  // namespace
+
+// The flash loops that wait for a flash to advance. A loop is resumed by the
+// frame loop from the point a hit handed it its flash, as a task of its own
+// would be, so the flashes keep their places among the frame's other tasks;
+// a loop back here is reused rather than a task made for every hit. It lives
+// in the engine context: a reset world starts with none, and no loop of a
+// world before reaches the next.
+struct 车厢::受伤动画池 {
+  std::vector<受伤动画槽*> idle;
+  // Every loop of this world, waiting here or running in the frame loop.
+  std::vector<受伤动画槽*> all;
+  受伤动画池() = default;
+  受伤动画池(const 受伤动画池&) = delete;
+  ~受伤动画池() {
+    // A running loop the frame loop ends later must not reach back here.
+    for (受伤动画槽* s : std::exchange(all, {})) s->pool = nullptr;
+    for (受伤动画槽* s : std::exchange(idle, {})) s->handle.destroy();
   }
 };
-空闲受伤动画槽& 空闲槽() {
-  static 空闲受伤动画槽 idle;
-  return idle;
-}
+
+namespace {
 struct 等待受伤动画 {
   受伤动画槽* slot;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> h) {
     slot->handle = h;
-    空闲槽().list.push_back(slot);
+    slot->pool->idle.push_back(slot);
   }
   void await_resume() const noexcept {}
 };
-// A loop ended while it waits for work (the frame loop ending every task
-// ends only those it holds) leaves the spare list.
-struct 离开空闲槽 {
+// A loop ended while it waits for work or runs (the frame loop ending every
+// task, or its world's spare list going) leaves its world's lists.
+struct 离开受伤动画池 {
   受伤动画槽* slot;
-  ~离开空闲槽() { std::erase(空闲槽().list, slot); }
+  ~离开受伤动画池() {
+    if (车厢::受伤动画池* pool = slot->pool) {
+      std::erase(pool->idle, slot);
+      std::erase(pool->all, slot);
+    }
+  }
 };
 }  // namespace
 
-eng::Task<> 车厢::受伤动画循环() {
+eng::Task<> 车厢::受伤动画循环(受伤动画池* pool) {
   受伤动画槽 slot;
-  离开空闲槽 leave{&slot};
-  while (true) {
+  slot.pool = pool;
+  pool->all.push_back(&slot);
+  离开受伤动画池 leave{&slot};
+  // Its world's list gone, a loop that finished its flash ends.
+  while (slot.pool) {
     co_await 等待受伤动画{&slot};
     while (true) {
       co_await eng::NextFrame();
@@ -373,15 +392,21 @@ eng::Task<> 车厢::受伤动画循环() {
   }
 }
 
+size_t 车厢::空闲受伤动画数() {
+  if (!eng::Context::Exists()) return 0;
+  const 受伤动画池* pool = eng::Context::Current().FindService<受伤动画池>();
+  return pool ? pool->idle.size() : 0;
+}
+
 void 车厢::播放受伤动画() {
   受伤动画中 = true;
   受伤动画时间_ = 0;
   受伤动画峰值_ = 受伤最大值;
   受伤动画一步(0);
-  auto& idle = 空闲槽().list;
-  if (idle.empty()) 受伤动画循环().Forget();
-  受伤动画槽* slot = idle.back();
-  idle.pop_back();
+  受伤动画池& pool = eng::Context::Current().Service<受伤动画池>();
+  if (pool.idle.empty()) 受伤动画循环(&pool).Forget();
+  受伤动画槽* slot = pool.idle.back();
+  pool.idle.pop_back();
   slot->car = eng::Ref<车厢>(this);
   slot->代 = 受伤动画代_;
   // It runs to its wait for the next frame, as the flash's first frame did.

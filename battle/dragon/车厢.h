@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -161,8 +162,17 @@ class 车厢 : public eng::Component {
   void 受伤动画一步(float f);
   // One frame of the flash of that life; false once it is over.
   bool 推进受伤动画(int 代);
+
+ public:
+  // The world's spare flash loops (a service of the engine context, so a
+  // reset world starts with none).
+  struct 受伤动画池;
+  // How many of them the current world holds (none before its first flash).
+  static size_t 空闲受伤动画数();
+
+ private:
   // A frame loop that advances flashes it is handed, then waits for the next.
-  static eng::Task<> 受伤动画循环();
+  static eng::Task<> 受伤动画循环(受伤动画池* pool);
 
  protected:
   void Awake() override;

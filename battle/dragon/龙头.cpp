@@ -214,6 +214,10 @@ void 龙头::执行Buff() {
   // No copy of the carriage list: a tick that kills its carriage takes it
   // out of the list, and the next carriage then stands where it stood.
   for (size_t k = 0; k < 龙龙车厢.size();) {
+    // Hints for the carriages ahead: the list of the one after next, the
+    // effects of the next (their lists were asked for a step before).
+    if (k + 2 < 龙龙车厢.size()) 龙龙车厢[k + 2]->收到的Buff.预取列表();
+    if (k + 1 < 龙龙车厢.size()) 龙龙车厢[k + 1]->收到的Buff.预取效果();
     车厢* c = 龙龙车厢[k];
     c->收到的Buff.每帧执行();
     if (k < 龙龙车厢.size() && 龙龙车厢[k] == c) ++k;

@@ -247,4 +247,103 @@ TEST_F(HurtFlashTest, ABlowFromATaskInTheFlashsLastFrameSeesItByTheTasksOrder) {
   EXPECT_GT(late->All小怪[0]->c自发光.a, 0);
 }
 
+
+// The spare flash loops are the world's own: a reset world starts with none,
+// whatever the world before left running or waiting, and a loop freed by a
+// flash that ended, or by a carriage destroyed mid-flash, serves the next.
+class HurtFlashLoopsTest : public HurtFlashTest {
+ protected:
+  // A standing train of two four-segment carriages in a fresh battle.
+  std::vector<车厢*> Train() {
+    龙头* head = test::LaidOutHead(battle, {CarRow(1000), CarRow(1000)}, 4, 2);
+    Frames(2);
+    return head->龙龙车厢;
+  }
+  static void Hit(车厢* c) { c->受伤(nullptr, 1, false, true, false, 0); }
+  // Long enough for any flash started now to end.
+  static void PastTheFlash() { Frames(40); }
+  // A new world with a battle in it.
+  void NewWorld() {
+    BattleTest::SetUp();
+    battle = Battle();
+    reg = eng::Seam<爆血管理器接口>::Install(std::make_unique<test::NumbersStandIn>());
+  }
+  static void ExpectAtRest(车厢* c, const std::string& where) {
+    EXPECT_FALSE(c->受伤动画中) << where;
+    for (小怪列车* s : c->All小怪) {
+      EXPECT_EQ(s->c自发光.a, 0) << where;
+      EXPECT_EQ(s->transform().localScale().y, 1) << where;
+    }
+  }
+};
+
+TEST_F(HurtFlashLoopsTest, EachWorldStartsWithoutSpareLoopsAndReusesItsOwn) {
+  EXPECT_EQ(车厢::空闲受伤动画数(), 0u);
+  std::vector<车厢*> cars = Train();
+  ASSERT_EQ(cars.size(), 2u);
+  Hit(cars[0]);
+  Hit(cars[1]);
+  EXPECT_EQ(车厢::空闲受伤动画数(), 0u) << "both loops are running";
+  PastTheFlash();
+  EXPECT_EQ(车厢::空闲受伤动画数(), 2u) << "both loops wait for work";
+  // Later flashes, one after the other and together, take the waiting loops.
+  Hit(cars[1]);
+  EXPECT_EQ(车厢::空闲受伤动画数(), 1u);
+  PastTheFlash();
+  Hit(cars[0]);
+  Hit(cars[1]);
+  PastTheFlash();
+  EXPECT_EQ(车厢::空闲受伤动画数(), 2u) << "no loop made while one waited";
+  for (车厢* c : cars) ExpectAtRest(c, "after the reused loops' flashes");
+
+  struct Case {
+    const char* name;
+    int framesAfterHits;  // the world goes this many frames after the hits
+  };
+  for (const Case& k : {Case{"loops waiting", 40}, Case{"loops in mid-flash", 5}, Case{"loops just handed", 0}}) {
+    SCOPED_TRACE(k.name);
+    Hit(cars[0]);
+    Hit(cars[1]);
+    Frames(k.framesAfterHits);
+    NewWorld();
+    EXPECT_EQ(车厢::空闲受伤动画数(), 0u) << "a reset world starts with no loops";
+    cars = Train();
+    ASSERT_EQ(cars.size(), 2u);
+    Hit(cars[1]);
+    Frames(3);
+    EXPECT_TRUE(cars[1]->受伤动画中);
+    EXPECT_GT(cars[1]->All小怪[0]->c自发光.a, 0) << "the new world's flash advances";
+    PastTheFlash();
+    ExpectAtRest(cars[1], "after the new world's flash");
+    EXPECT_EQ(车厢::空闲受伤动画数(), 1u);
+  }
+}
+
+TEST_F(HurtFlashLoopsTest, ACarriageDestroyedMidFlashFreesItsLoopForTheNext) {
+  std::vector<车厢*> cars = Train();
+  ASSERT_EQ(cars.size(), 2u);
+  Hit(cars[0]);
+  Frames(5);
+  ASSERT_TRUE(cars[0]->受伤动画中);
+  // Nothing else of the battle knows it any more when it goes.
+  龙头* head = cars[0]->龙头老大;
+  std::erase(head->龙龙车厢, cars[0]);
+  for (小怪列车* s : cars[0]->All小怪) s->车厢归属 = nullptr;
+  ctx().DestroyNow(cars[0]->gameObject());
+  Frames(1);
+  EXPECT_EQ(车厢::空闲受伤动画数(), 1u) << "its loop saw the carriage gone";
+  Hit(cars[1]);
+  EXPECT_EQ(车厢::空闲受伤动画数(), 0u) << "the next flash takes that loop";
+  Frames(3);
+  EXPECT_GT(cars[1]->All小怪[0]->c自发光.a, 0);
+  PastTheFlash();
+  ExpectAtRest(cars[1], "after the next flash");
+  EXPECT_EQ(车厢::空闲受伤动画数(), 1u);
+  // A carriage destroyed mid-flash as its world goes.
+  Hit(cars[1]);
+  Frames(5);
+  NewWorld();
+  EXPECT_EQ(车厢::空闲受伤动画数(), 0u);
+}
+
 }  // namespace
