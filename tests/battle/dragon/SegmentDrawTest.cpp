@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MeshEffects.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/battle/support/BattleTest.h"
@@ -331,6 +334,83 @@ TEST_F(SegmentDrawTest, TheCollectedItemsAreThePicturesOwnThroughMovesFlashesRep
     if (frames > 0) Frames(frames);
     ExpectCollectedAsOwn(c.what);
     if (HasFatalFailure()) return;
+  }
+}
+
+// Between the pass and the collection a segment's pictures may turn off or
+// inactive, take a mesh effect, or something else may come: the collection
+// draws them as they stand then, the very items the general walk's
+// collection makes of the same change, after the same set-up (turned,
+// mirrored, flashing, masked segments).
+TEST_F(SegmentDrawTest, WhatChangesBetweenThePassAndTheCollectionIsDrawnAsTheWalkDrawsIt) {
+  战场管理* b = Battle();
+  龙头* h = test::LaidOutHead(b, {CarRow(1000), CarRow(1000), CarRow(1000)}, 4, 2, Line(3000));
+  Frames(2);
+  ASSERT_GE(h->龙龙车厢.size(), 3u);
+  auto seg = [h](size_t car, size_t k) { return h->龙龙车厢[car]->All小怪[k]; };
+  auto glowOf = [](小怪列车* s) { return s->自发光形象.Get(s); };
+  ASSERT_NE(glowOf(seg(0, 0)), nullptr) << "a segment's glow picture";
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // ahead of the pass
+    std::function<void()> after;   // between the pass and the collection
+    std::function<void()> undo;    // of after, for the walk's run
+  };
+  auto none = [] {};
+  const Case cases[] = {
+      {"nothing changed", none, none, none},
+      {"a segment turned and mirrored",
+       [&] {
+         seg(0, 1)->transform().set_localRotation(25);
+         seg(0, 1)->transform().set_localScale({-1.4f, 0.7f});
+       },
+       none, none},
+      {"a flash's glows up and a body disabled",
+       [&] {
+         for (小怪列车* s : h->龙龙车厢[1]->All小怪) s->受伤白光(0.7f, 1.2f, true);
+       },
+       [&] { seg(1, 0)->形象()->set_enabled(false); }, [&] { seg(1, 0)->形象()->set_enabled(true); }},
+      {"a glow gone inactive while it shows", none, [&] { glowOf(seg(1, 1))->gameObject()->SetActive(false); },
+       [&] { glowOf(seg(1, 1))->gameObject()->SetActive(true); }},
+      {"a body picture gone inactive", none, [&] { seg(2, 0)->形象()->gameObject()->SetActive(false); },
+       [&] { seg(2, 0)->形象()->gameObject()->SetActive(true); }},
+      {"a segment gone inactive", none, [&] { seg(2, 1)->gameObject()->SetActive(false); },
+       [&] { seg(2, 1)->gameObject()->SetActive(true); }},
+      {"an object made elsewhere", none, [] { eng::GameObject::Create("旁"); }, none},
+      {"a carriage masked",
+       [&] {
+         eng::GameObject* car = h->龙龙车厢[0]->gameObject();
+         if (!car->GetComponent<eng::RectMask2D>()) car->AddComponent<eng::RectMask2D>();
+       },
+       none, none},
+      // Last: the body is not the segment's known shape after it.
+      {"a body taking a mesh effect", none, [&] { seg(2, 2)->形象()->gameObject()->AddComponent<eng::VertexGradient>(); },
+       [&] {
+         if (auto* fx = seg(2, 2)->形象()->gameObject()->GetComponent<eng::VertexGradient>()) fx->set_enabled(false);
+       }},
+  };
+  eng::UiSystem& ui = eng::UiSystem::Get();
+  for (const Case& c : cases) {
+    c.before();
+    ui.Prepare(true);
+    c.after();
+    eng::DrawList hostedList;
+    ui.Collect(hostedList);
+    c.undo();
+    const std::vector<小怪列车*> segs = Segments();
+    for (小怪列车* s : segs) s->set_enabled(false);
+    ui.Prepare(true);
+    c.after();
+    eng::DrawList walkedList;
+    ui.Collect(walkedList);
+    c.undo();
+    for (小怪列车* s : segs) s->set_enabled(true);
+    const std::vector<Drawn> hosted = Items(hostedList), walked = Items(walkedList);
+    ASSERT_GT(hosted.size(), segs.size() / 2) << c.what;
+    ASSERT_EQ(hosted.size(), walked.size()) << c.what;
+    for (size_t i = 0; i < hosted.size(); ++i)
+      ASSERT_TRUE(hosted[i] == walked[i]) << c.what << ": item " << i << " of " << hosted.size() << " (order "
+                                          << hosted[i].sort.order << " against " << walked[i].sort.order << ")";
   }
 }
 
