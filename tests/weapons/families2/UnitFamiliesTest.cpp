@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/buff/减速buff.h"
@@ -52,6 +53,18 @@ class UnitFamiliesTest : public test::FamilyTest {
     hero->移除全部武器();
   }
   float Scale() const { return eng::Context::Current().time().timeScale(); }
+  // A beast fielded at once with companions that stay, and its first
+  // companion with that companion's fire breath (null when none came).
+  std::pair<Player*, 神兽喷火*> FieldBeast() {
+    auto* w = Weapon<神兽>(15000);
+    if (!w) return {};
+    w->角色存活 = 100;
+    w->cur冷却 = w->冷却();
+    Frames(2);
+    if (b->配角.empty() || !b->配角.front()) return {};
+    Player* c = b->配角.front().Get();
+    return {c, c->装备的武器.empty() ? nullptr : dynamic_cast<神兽喷火*>(c->装备的武器.front())};
+  }
 };
 
 TEST_F(UnitFamiliesTest, AUnitLivesItsSecondsOfGameTimeAndStopsWhilePaused) {
@@ -400,12 +413,7 @@ TEST_F(UnitFamiliesTest, TheBreathsWalkListsWhatTheSingleTestListsInItsOrder) {
   龙头* head = test::LaidOutHead(b, rows, 10);
   龙头* other = test::LaidOutHead(b, rows, 10);
   ASSERT_GT(head->all列车s.size(), 100u);
-  auto* w = Weapon<神兽>(15000);
-  w->角色存活 = 100;
-  w->cur冷却 = w->冷却();
-  Frames(2);
-  Player* c = b->配角.front().Get();
-  auto* fire = dynamic_cast<神兽喷火*>(c->装备的武器.front());
+  auto [c, fire] = FieldBeast();
   ASSERT_NE(fire, nullptr);
   c->发射子弹 = false;  // the test runs the walk
   eng::RectTransform* area = c->rect.Get(c);
@@ -489,12 +497,7 @@ TEST_F(UnitFamiliesTest, TheBreathsWalkListsWhatTheSingleTestListsInItsOrder) {
 
 TEST_F(UnitFamiliesTest, ABeastsRangeProbeListsWhatOverlapsItsRangeAndRidesWithItsCompanion) {
   龙头* head = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
-  auto* w = Weapon<神兽>(15000);
-  w->角色存活 = 100;
-  w->cur冷却 = w->冷却();
-  Frames(2);
-  Player* c = b->配角.front().Get();
-  auto* fire = dynamic_cast<神兽喷火*>(c->装备的武器.front());
+  auto [c, fire] = FieldBeast();
   ASSERT_NE(fire, nullptr);
   fire->随机移动范围 = 1;
   神兽监听子弹* probe = fire->创建监听子弹();
