@@ -328,6 +328,16 @@ TEST_F(HurtFlashLoopsTest, ACarriageDestroyedMidFlashFreesItsLoopForTheNext) {
   // Nothing else of the battle knows it any more when it goes.
   龙头* head = cars[0]->龙头老大;
   std::erase(head->龙龙车厢, cars[0]);
+  const auto gone = [&](const 小怪列车* s) {
+    return s && std::find(cars[0]->All小怪.begin(), cars[0]->All小怪.end(), s) != cars[0]->All小怪.end();
+  };
+  // The chain closes over its segments, as a carriage's death leaves it.
+  for (小怪列车* s : head->all列车s) {
+    if (gone(s)) continue;
+    while (gone(s->下辆车)) s->下辆车 = s->下辆车->下辆车;
+    while (gone(s->上辆车)) s->上辆车 = s->上辆车->上辆车;
+  }
+  std::erase_if(head->all列车s, gone);
   for (小怪列车* s : cars[0]->All小怪) s->车厢归属 = nullptr;
   ctx().DestroyNow(cars[0]->gameObject());
   Frames(1);
