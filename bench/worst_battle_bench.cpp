@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -253,6 +254,13 @@ void BM_WorstCaseBattle(benchmark::State& state) {
   state.counters["p50_ms"] = WorstBattle::Percentile(w.frameUs, 0.50) / 1000.0;
   state.counters["p99_ms"] = WorstBattle::Percentile(w.frameUs, 0.99) / 1000.0;
   state.counters["max_ms"] = WorstBattle::Percentile(w.frameUs, 1.0) / 1000.0;
+  // WORST_DUMP names a file for every frame's time in µs, one a line, to see
+  // which frames make the slow tail.
+  if (const char* dump = std::getenv("WORST_DUMP"))
+    if (std::FILE* f = std::fopen(dump, "w")) {
+      for (double us : w.frameUs) std::fprintf(f, "%.1f\n", us);
+      std::fclose(f);
+    }
   state.counters["families"] = w.families;
   state.counters["peak_bullets"] = static_cast<double>(w.peakBullets);
   state.counters["peak_segments"] = static_cast<double>(w.peakSegments);
