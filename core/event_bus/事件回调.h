@@ -90,7 +90,7 @@ class 事件回调 {
 
   bool operator==(const 事件回调& o) const { return owner_ == o.owner_ && op_ == o.op_; }
   // False once an engine-object owner has been destroyed, or when empty.
-  bool 有效() const { return fn_ && (!watches_ || !life_.expired()); }
+  bool 有效() const { return fn_ && (!watches_ || life_.alive()); }
   void operator()(const A&... a) const {
     if (有效()) fn_(a...);
   }
@@ -112,7 +112,7 @@ class 事件回调 {
   const void* owner_ = nullptr;
   std::string op_;
   函数 fn_;
-  std::weak_ptr<void> life_;
+  eng::LifeWatch life_;
   bool watches_ = false;
 };
 

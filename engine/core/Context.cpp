@@ -306,19 +306,19 @@ void Context::DestroyNow(GameObject* g) {
   order.Rewind();
   auto end = [this, &order](GameObject* o) {
     // Twelve steps ahead the object, six ahead its component list and its
-    // token, four ahead the components, two ahead their tokens: each step
-    // reads only what an earlier one asked for.
+    // life slot, four ahead the components, two ahead their life slots:
+    // each step reads only what an earlier one asked for.
     const auto next = order.Ahead(o);
     if (next.size() > 12) TouchLines(next[12]);
     if (order.Readable()) {
       if (next.size() > 6) {
         Touch(next[6]->components_.data());
-        Touch(next[6]->life_.get());
+        Touch(LifeSlots::Cell(next[6]->life_.slot));
       }
       if (next.size() > 4)
         for (const auto& c : next[4]->components_) TouchComponent(c.get());
       if (next.size() > 2)
-        for (const auto& c : next[2]->components_) Touch(c->life_.get());
+        for (const auto& c : next[2]->components_) Touch(LifeSlots::Cell(c->life_.slot));
     }
     for (size_t i = 0; i < o->components_.size(); ++i) EndComponent(o->components_[i].get());
     o->KillToken();

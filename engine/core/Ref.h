@@ -1,13 +1,16 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <type_traits>
+
+#include "engine/core/LifeSlots.h"
 
 namespace eng {
 
 // Weak handle to an engine object (scene object or component). It reads as
 // null once the object has been destroyed, so code never follows a dangling
-// pointer to a scene object.
+// pointer to a scene object. A pointer and the object's life watch: copying
+// or dropping one touches nothing else.
 template <class T>
 class Ref {
  public:
@@ -15,9 +18,9 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* ptr) { Reset(ptr); }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : ptr_(other.ptr_), token_(other.token_) {}
+  Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
 
-  T* Get() const { return (ptr_ && !token_.expired()) ? ptr_ : nullptr; }
+  T* Get() const { return life_.alive() ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
@@ -27,11 +30,7 @@ class Ref {
 
   void Reset(T* ptr = nullptr) {
     ptr_ = ptr;
-    if (ptr) {
-      token_ = ptr->LifeToken();
-    } else {
-      token_.reset();
-    }
+    life_ = ptr ? ptr->LifeToken() : LifeWatch{};
   }
 
   // Casts to a derived type; null when the object is not of that type.
@@ -44,7 +43,7 @@ class Ref {
   template <class U>
   friend class Ref;
   T* ptr_ = nullptr;
-  std::weak_ptr<void> token_;
+  LifeWatch life_;
 };
 
 }  // namespace eng

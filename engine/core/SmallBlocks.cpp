@@ -30,16 +30,17 @@ struct Pools {
   // Counted on any thread (tests read it; a relaxed count costs little).
   std::atomic<size_t> outstanding{0};
   // The lists belong to the thread that first used them (the main thread).
-  // A block given back on another thread (a worker dropping the last handle
-  // to a life token) waits in the remote lists until the owner takes it in.
+  // A block given back on another thread (a worker dropping the last owner
+  // of a pooled list or object) waits in the remote lists until the owner
+  // takes it in.
   std::thread::id owner = std::this_thread::get_id();
   std::mutex remote_m;
   FreeBlock* remote[kClasses] = {};
   std::atomic<bool> remote_any{false};
 };
 
-// Built on first use and never destroyed: blocks (life tokens held by
-// static handles) may be given back during the program's exit.
+// Built on first use and never destroyed: blocks (objects held by statics)
+// may be given back during the program's exit.
 Pools& pools() {
   static Pools* p = new Pools;
   return *p;

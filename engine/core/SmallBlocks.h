@@ -6,7 +6,7 @@
 namespace eng {
 
 // Free lists of small fixed-size blocks for the objects a battle makes by
-// the ten thousand (scene objects, components, their life tokens). A block
+// the ten thousand (scene objects, components, their lists). A block
 // taken and given back costs a pointer pop and push, and freeing a world of
 // 50,000 objects touches no neighbouring heap chunk, which is where the
 // system allocator's frees spent their time. Blocks are never returned to
@@ -27,7 +27,7 @@ class SmallBlocks {
   static size_t Outstanding();
 };
 
-// An allocator over the blocks, for std::allocate_shared and containers.
+// An allocator over the blocks, for containers.
 template <class T>
 struct SmallBlockAllocator {
   using value_type = T;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/event_bus/MyEvent.h"
+#include "core/event_bus/事件回调.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "tests/core/support/CoreTest.h"
@@ -203,6 +204,31 @@ TEST_F(MyEventTest, DestroyedComponentOwnerIsNotCalled) {
   bus().DoEvent("k");
   EXPECT_EQ(count, 1);
   EXPECT_TRUE(cap.Contains("请添加此事件~~k")) << "a list of gone owners counts as empty";
+}
+
+// A subscriber bound to a destroyed component stays quiet when a newer
+// component takes over the old one's life slot (and its memory).
+TEST_F(MyEventTest, ASubscriberOfADestroyedOwnerStaysQuietWhenANewcomerTakesItsSlot) {
+  int count = 0;
+  auto* go = eng::GameObject::Create("x");
+  auto* f = go->AddComponent<Forgetful>();
+  f->count = &count;
+  M0::事件回调<> cb(f, &Forgetful::Hit);
+  cb();
+  EXPECT_EQ(count, 1);
+  const uint32_t slot = f->LifeToken().slot;
+  eng::DestroyImmediate(go);
+  EXPECT_FALSE(cb.有效());
+  auto* go2 = eng::GameObject::Create("y");
+  auto* f2 = go2->AddComponent<Forgetful>();
+  f2->count = &count;
+  EXPECT_TRUE(go2->LifeToken().slot == slot || f2->LifeToken().slot == slot) << "the freed slot serves again";
+  EXPECT_FALSE(cb.有效());
+  cb();
+  EXPECT_EQ(count, 1);
+  M0::事件回调<> fresh(f2, &Forgetful::Hit);
+  fresh();
+  EXPECT_EQ(count, 2);
 }
 
 TEST_F(MyEventTest, EachWorldHasItsOwnBus) {

@@ -57,8 +57,8 @@ TEST_F(PooledObjectTest, HandleToADestroyedObjectStaysNullWhenItsMemoryIsReused)
   EXPECT_FALSE(old == fresh);
 }
 
-// A whole world torn down gives back every block its objects, components,
-// life tokens and lists took, and the next world starts from the same count.
+// A whole world torn down gives back every block its objects, components
+// and lists took, and the next world starts from the same count.
 TEST_F(PooledObjectTest, TeardownGivesEveryBlockBack) {
   eng::Context::Reset();
   const size_t empty = eng::SmallBlocks::Outstanding();
@@ -74,22 +74,19 @@ TEST_F(PooledObjectTest, TeardownGivesEveryBlockBack) {
   }
 }
 
-// A worker thread dropping the last handle to a destroyed object's life
-// token gives its block back off the main thread: the block waits aside and
-// serves the main thread later, and nothing is lost or handed out twice.
+// A worker thread dropping the last owner of blocks the main thread took
+// gives them back off the main thread: they wait aside and serve the main
+// thread later, and nothing is lost or handed out twice.
 TEST_F(PooledObjectTest, ABlockGivenBackOnAnotherThreadServesTheMainThreadLater) {
-  std::vector<eng::Ref<eng::GameObject>> handles;
-  for (int i = 0; i < 200; ++i) {
-    eng::GameObject* g = eng::GameObject::Create("short-lived");
-    handles.emplace_back(g);
-    eng::DestroyImmediate(g);
-  }
-  // What is left out now: the 200 life tokens the handles keep, and the
-  // lists' grown capacity.
+  std::vector<std::pair<void*, size_t>> mine;
+  for (int i = 0; i < 200; ++i) mine.emplace_back(eng::SmallBlocks::Take(sizeof(eng::GameObject)), sizeof(eng::GameObject));
   const size_t held = eng::SmallBlocks::Outstanding();
-  std::thread worker([h = std::move(handles)]() mutable { h.clear(); });
+  std::thread worker([m = std::move(mine)]() mutable {
+    for (auto [p, n] : m) eng::SmallBlocks::Give(p, n);
+    m.clear();
+  });
   worker.join();
-  EXPECT_EQ(eng::SmallBlocks::Outstanding(), held - 200) << "the tokens' blocks are back";
+  EXPECT_EQ(eng::SmallBlocks::Outstanding(), held - 200) << "the blocks are back";
   const size_t before = eng::SmallBlocks::Outstanding();
   // Blocks of every pooled size taken on a worker come back on the main thread.
   std::vector<std::pair<void*, size_t>> taken;
