@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-#include "battle/dragon/保留副本.h"
+#include "engine/util/保留副本.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/列车携带.h"
 #include "battle/dragon/车厢.h"
@@ -201,7 +201,7 @@ void 战场管理::每帧() {
 
   // The heads, in the order of the dragon list; a head may leave the list
   // while it runs (death, arrival), so the walk is over a copy.
-  保留副本<龙头*> heads(all龙头.begin(), all龙头.end());
+  eng::保留副本<龙头*> heads(all龙头.begin(), all龙头.end());
   for (龙头* h : heads.items())
     if (h->isActiveAndEnabled()) h->每帧执行();
   std::vector<eng::Ref<龙头>> beetles;
@@ -226,7 +226,7 @@ void 战场管理::配角每帧() {
   if (配角.empty()) return;
   std::erase_if(配角, [](const eng::Ref<Player>& p) { return !p || p->死亡状态 || !p->isActiveAndEnabled(); });
   // A companion may send another while it fires: walk a copy.
-  保留副本<eng::Ref<Player>> units(配角.begin(), 配角.end());
+  eng::保留副本<eng::Ref<Player>> units(配角.begin(), 配角.end());
   for (const auto& p : units.items())
     if (p && !p->死亡状态 && p->isActiveAndEnabled()) p->每帧执行();
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Random.h"
+#include "engine/util/保留副本.h"
 
 namespace {
 
@@ -59,10 +60,11 @@ bool 战场管理::可打(const 小怪列车* s) {
 小怪列车* 战场管理::找目标(const std::function<bool(小怪列车*)>& func) {
   龙头* head = 随机一个头();
   if (!head) return nullptr;
-  std::vector<小怪列车*> hits;
+  // A kept list: the query runs on many hits and volleys a frame.
+  eng::保留副本<小怪列车*> hits;
   for (小怪列车* s : head->all列车s)
-    if (可打(s) && func(s)) hits.push_back(s);
-  return 随机一个(hits);
+    if (可打(s) && func(s)) hits.Add(s);
+  return 随机一个(hits.items());
 }
 
 小怪列车* 战场管理::找最近的目标(const std::function<bool(小怪列车*)>& func, const eng::Transform* tran) {
@@ -90,11 +92,11 @@ bool 战场管理::可打(const 小怪列车* s) {
     target = &hero->transform();
   }
   const eng::Vec2 from = target->position();
-  std::vector<小怪列车*> near;
+  eng::保留副本<小怪列车*> near;
   for (龙头* h : all龙头)
     for (小怪列车* s : h->all列车s)
-      if (s->车厢归属 && (s->transform().position() - from).Length() <= 距离内) near.push_back(s);
-  return 随机一个(near);
+      if (s->车厢归属 && (s->transform().position() - from).Length() <= 距离内) near.Add(s);
+  return 随机一个(near.items());
 }
 
 float 战场管理::画布比例() {

@@ -1,6 +1,6 @@
 // The head's dragon skills: equipping, firing, the per-frame tick and the
 // direct firing of the first dungeon's good bullet.
-#include "battle/dragon/保留副本.h"
+#include "engine/util/保留副本.h"
 #include "battle/dragon/龙头.h"
 #include "battle/enemy/龙主动触发武器.h"
 #include "battle/enemy/龙技能工厂.h"
@@ -64,7 +64,7 @@ void 龙头::技能每帧() {
   if (装备的武器.empty()) return;
   const float dt = eng::Context::Current().time().deltaTime();
   // The walk runs over a copy, as a weapon may change the list while it fires.
-  保留副本<Base武器*> copy(装备的武器.begin(), 装备的武器.end());
+  eng::保留副本<Base武器*> copy(装备的武器.begin(), 装备的武器.end());
   const std::vector<Base武器*>& weapons = copy.items();
   for (Base武器* w : weapons) {
     if (!w) continue;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/dragon/保留副本.h"
+#include "engine/util/保留副本.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
@@ -54,7 +54,7 @@ void 龙头::实际扣血(int i, Base武器*) {
   // A dragon without hit points has lost nothing of them.
   const float h = 总血量 > 0 ? static_cast<float>(总血量 - Cur血量) / static_cast<float>(总血量) : 0.f;
   // The walk runs over a copy, as a skill may reach back into the head.
-  保留副本<龙技能随机参数> copy(技能参数.begin(), 技能参数.end());
+  eng::保留副本<龙技能随机参数> copy(技能参数.begin(), 技能参数.end());
   const std::vector<龙技能随机参数>& triggers = copy.items();
   for (const auto& t : triggers) {
     if (禁止狂暴 && t.武器 == 武器枚举::龙狂暴加速) continue;

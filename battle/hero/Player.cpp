@@ -32,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/util/保留副本.h"
 
 ENG_REGISTER_COMPONENT(Player)
 
@@ -399,21 +400,10 @@ void Player::射击与效果() {
       战场管理* b = 战场管理::GetInstance();
       if (!封印武器 && b) 封印武器 = &b->封印武器;
       const float dt = 帧时间();
-      // A weapon may add weapons while it fires (companions): walk a copy,
-      // on the stack for the few weapons a unit holds.
-      constexpr size_t kFew = 8;
-      Base武器* few[kFew];
-      std::vector<Base武器*> many;
-      const size_t n = 装备的武器.size();
-      Base武器* const* weapons = few;
-      if (n <= kFew) {
-        std::copy(装备的武器.begin(), 装备的武器.end(), few);
-      } else {
-        many = 装备的武器;
-        weapons = many.data();
-      }
-      for (size_t k = 0; k < n; ++k) {
-        Base武器* w = weapons[k];
+      // A weapon may add weapons while it fires (companions): walk a kept
+      // copy.
+      eng::保留副本<Base武器*> weapons(装备的武器.begin(), 装备的武器.end());
+      for (Base武器* w : weapons.items()) {
         auto it = 封印武器 ? 封印武器->find(w) : decltype(封印武器->end()){};
         if (!封印武器 || it == 封印武器->end()) {
           w->发射子弹();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/event_bus/事件回调.h"
+#include "engine/util/保留副本.h"
 
 namespace M0 {
 
@@ -38,8 +39,8 @@ class 事件列表 {
   void Invoke(const A&... a) {
     清理失效();
     if (list_.empty()) return;
-    auto snapshot = list_;
-    for (const auto& cb : snapshot) (*cb)(a...);
+    eng::保留副本<std::shared_ptr<const 事件回调<A...>>> snapshot(list_.begin(), list_.end());
+    for (const auto& cb : snapshot.items()) (*cb)(a...);
   }
 
   事件列表& operator+=(事件回调<A...> cb) {

@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/util/保留副本.h"
 
 namespace eng {
 
@@ -280,24 +281,10 @@ void Animator::FireEvent(const AnimatorEvent& ev, const std::string& stateName) 
     if (!self) return;
   }
   if (GameObject* go = gameObject()) {
-    // Walked through handles, as a receiver may destroy any of them. The
-    // list's buffer stays for the next event (main thread only); an event
-    // fired from a receiver walks a list of its own.
-    static std::vector<Ref<Component>> spare;
-    static bool spareInUse = false;
-    std::vector<Ref<Component>> own;
-    const bool outer = !spareInUse;
-    std::vector<Ref<Component>>& comps = outer ? spare : own;
-    struct Release {
-      std::vector<Ref<Component>>* list;
-      ~Release() {
-        if (!list) return;
-        list->clear();
-        spareInUse = false;
-      }
-    } release{outer ? &spare : nullptr};
-    if (outer) spareInUse = true;
-    for (const auto& c : go->components()) comps.emplace_back(c.get());
+    // Walked through handles, as a receiver may destroy any of them.
+    保留副本<Ref<Component>> copy;
+    for (const auto& c : go->components()) copy.Add(c.get());
+    const std::vector<Ref<Component>>& comps = copy.items();
     for (const auto& r : comps) {
       Component* c = r.Get();
       if (!c) continue;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/util/保留副本.h"
+
 namespace eng {
 
 // A list of handlers, as the += / -= events of the animation runtimes.
@@ -49,8 +51,9 @@ class CallbackList {
 
   void Invoke(Args... args) const {
     if (slots_.empty()) return;
-    auto snapshot = slots_;
-    for (const Slot& s : snapshot) {
+    // A kept copy: a callback may add or remove callbacks, or fire the list.
+    保留副本<Slot> snapshot(slots_.begin(), slots_.end());
+    for (const Slot& s : snapshot.items()) {
       if (!Contains(s.id)) continue;
       (*s.fn)(args...);
     }

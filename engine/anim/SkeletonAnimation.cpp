@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
@@ -134,7 +135,9 @@ void SkeletonHost::WritePlaceholderLabel(std::string& out) const {
 
 Color SkeletonHost::PlaceholderColor() const {
   // A stable hue per data name, so different skeletons tell apart.
-  std::string key = skeletonDataAsset ? skeletonDataAsset->name() : std::string();
+  // Read in place: every placeholder asks for it every frame.
+  const SkeletonData* data = skeletonDataAsset.get();
+  const std::string_view key = data ? std::string_view(data->name()) : std::string_view();
   uint32_t h = 2166136261u;
   for (unsigned char ch : key) h = (h ^ ch) * 16777619u;
   float hue = static_cast<float>(h % 360u) / 60.f;

@@ -66,13 +66,23 @@ DrawText DrawList::TakeText() {
 }
 
 std::vector<DrawList::Item> DrawList::Sorted() const {
-  std::vector<Item> out = items_;
-  // Most frames' items come in order already (the interface in its draw
-  // order after the world): then the stable sort would leave them as they are.
-  const auto before = [](const Item& a, const Item& b) { return a.sort < b.sort; };
-  if (std::is_sorted(out.begin(), out.end(), before)) return out;
-  std::stable_sort(out.begin(), out.end(), before);
+  std::vector<Item> out;
+  SortInto(out);
   return out;
+}
+
+void DrawList::SortInto(std::vector<Item>& out) const {
+  out.assign(items_.begin(), items_.end());
+  // Most frames' items come in order already (the interface in its draw
+  // order after the world): then there is nothing to move.
+  if (std::is_sorted(out.begin(), out.end(), [](const Item& a, const Item& b) { return a.sort < b.sort; })) return;
+  // Submission numbers rise along the list, so ordering ties by them is the
+  // stable order without the temporary buffer a stable sort asks for.
+  std::sort(out.begin(), out.end(), [](const Item& a, const Item& b) {
+    if (a.sort < b.sort) return true;
+    if (b.sort < a.sort) return false;
+    return a.sequence < b.sequence;
+  });
 }
 
 }  // namespace eng

@@ -90,6 +90,9 @@ class DrawList {
   };
   // Items in draw order (stable by submission within equal keys).
   std::vector<Item> Sorted() const;
+  // The same order into a list the caller keeps, so a frame's sort reuses
+  // its storage.
+  void SortInto(std::vector<Item>& out) const;
 
   const std::vector<DrawQuad>& quads() const { return quads_; }
   const std::vector<DrawMesh>& meshes() const { return meshes_; }

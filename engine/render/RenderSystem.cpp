@@ -527,7 +527,8 @@ void RenderSystem::RenderFrame() {
     if (fn) fn(list_);
   }
   stats_.items = static_cast<int>(list_.size());
-  std::vector<DrawList::Item> order = list_.Sorted();
+  list_.SortInto(order_);
+  const std::vector<DrawList::Item>& order = order_;
 
   const bool raster = EnsureTarget();
   const Vec2 screen = screenSize();
@@ -538,8 +539,10 @@ void RenderSystem::RenderFrame() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
+  std::vector<SDL_Vertex>& verts = verts_;
+  std::vector<int>& indices = indices_;
+  verts.clear();
+  indices.clear();
   verts.reserve(4096);
   indices.reserve(6144);
   TextureId batchTexture = INT_MIN;

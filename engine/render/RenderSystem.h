@@ -16,6 +16,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -211,6 +212,11 @@ class RenderSystem {
   int next_collector_ = 1;
 
   DrawList list_;
+  // The frame's draw order and batch buffers, kept so a warm frame allocates
+  // nothing for them.
+  std::vector<DrawList::Item> order_;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
   FrameStats stats_;
   int hook_ = 0;
   int close_listener_ = 0;

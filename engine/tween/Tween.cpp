@@ -68,7 +68,13 @@ bool Startup(TweenCore& c) {
   if (c.kind == TweenKind::Sequence) {
     c.order.resize(c.items.size());
     std::iota(c.order.begin(), c.order.end(), 0);
-    std::stable_sort(c.order.begin(), c.order.end(), [&](int a, int b) { return c.items[a].at < c.items[b].at; });
+    // By start time, equal times in insertion order: a stable sort's
+    // order without its temporary buffer.
+    std::sort(c.order.begin(), c.order.end(), [&](int a, int b) {
+      if (c.items[a].at < c.items[b].at) return true;
+      if (c.items[b].at < c.items[a].at) return false;
+      return a < b;
+    });
     c.seqTime = -1.0;
   }
   return !c.killed;
@@ -423,7 +429,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenManager::Sweep() {
-  std::vector<std::shared_ptr<detail::TweenCore>> ended;
+  std::vector<std::shared_ptr<detail::TweenCore>> ended = std::move(ended_);
+  ended.clear();
   size_t w = 0;
   for (size_t r = 0; r < tweens_.size(); ++r) {
     auto& c = tweens_[r];
@@ -438,7 +445,40 @@ void TweenManager::Sweep() {
   tweens_.resize(w);
   // Released after the list is settled: dropping a callback may run
   // destructors that make new tweens.
-  for (auto& c : ended) detail::Release(*c);
+  for (auto& c : ended) {
+    detail::Release(*c);
+    KeepSequenceStorage(*c);
+  }
+  ended.clear();
+  ended_ = std::move(ended);
+}
+
+namespace {
+// Enough for the sequences a busy frame ends; more would only hold memory.
+constexpr size_t kMaxSpareSequences = 256;
+}  // namespace
+
+void TweenManager::KeepSequenceStorage(detail::TweenCore& c) {
+  if (c.kind != detail::TweenKind::Sequence) return;
+  if (c.items.capacity() && spareItems_.size() < kMaxSpareSequences) {
+    c.items.clear();
+    spareItems_.push_back(std::move(c.items));
+  }
+  if (c.order.capacity() && spareOrders_.size() < kMaxSpareSequences) {
+    c.order.clear();
+    spareOrders_.push_back(std::move(c.order));
+  }
+}
+
+void TweenManager::TakeSequenceStorage(detail::TweenCore& c) {
+  if (!spareItems_.empty() && c.items.empty()) {
+    c.items = std::move(spareItems_.back());
+    spareItems_.pop_back();
+  }
+  if (!spareOrders_.empty() && c.order.empty()) {
+    c.order = std::move(spareOrders_.back());
+    spareOrders_.pop_back();
+  }
 }
 
 // Tween -------------------------------------------------------------------
@@ -757,6 +797,7 @@ Sequence Sequence::Create() {
   auto c = detail::NewTween(nullptr, 0.f);
   c->kind = detail::TweenKind::Sequence;
   c->ease = Ease::Linear;
+  detail::Manager().TakeSequenceStorage(*c);
   return Sequence(std::move(c));
 }
 

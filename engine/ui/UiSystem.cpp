@@ -1,12 +1,14 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TreeClock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -19,25 +21,26 @@
 #include "engine/ui/UiCollection.h"
 #include "engine/ui/UiDrawHost.h"
 #include "engine/ui/UiRebuildList.h"
+#include "engine/util/保留副本.h"
 
 namespace eng {
 
 namespace {
 
-// Position of an object in the loaded scenes, for ordering.
-std::vector<int> TreeKey(const GameObject* g, const std::vector<Scene*>& scenes) {
-  std::vector<int> key;
+// Position of an object in the loaded scenes, for ordering, into a list
+// that keeps its storage.
+void TreeKey(const GameObject* g, Scene* const* scenes, size_t sceneCount, std::vector<int>& key) {
+  key.clear();
   const GameObject* root = g;
   for (const GameObject* p = g; p; p = p->parent()) {
     key.push_back(p->GetSiblingIndex());
     root = p;
   }
-  int sceneIndex = static_cast<int>(scenes.size());
-  for (size_t i = 0; i < scenes.size(); ++i)
+  int sceneIndex = static_cast<int>(sceneCount);
+  for (size_t i = 0; i < sceneCount; ++i)
     if (scenes[i] == root->scene()) sceneIndex = static_cast<int>(i);
   key.push_back(sceneIndex);
   std::reverse(key.begin(), key.end());
-  return key;
 }
 
 // What the pass does with a component, by its exact type, remembered per
@@ -209,7 +212,14 @@ void UiSystem::UpdateOverlaps() {
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
-  std::vector<Canvas*> roots;
+  保留副本<Canvas*> roots;
+  RootCanvasesInto(roots);
+  return roots.items();
+}
+
+void UiSystem::RootCanvasesInto(保留副本<Canvas*>& out) const {
+  std::vector<Canvas*>& roots = root_found_;
+  roots.clear();
   for (auto& r : canvases_) {
     Canvas* c = r.Get();
     if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
@@ -217,13 +227,25 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
     bool seen = std::any_of(roots.begin(), roots.end(), [&](Canvas* o) { return o->gameObject() == c->gameObject(); });
     if (!seen) roots.push_back(c);
   }
-  auto scenes = Context::Current().scenes().loadedScenes();
-  std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
-  for (Canvas* c : roots) keyed.push_back({TreeKey(c->gameObject(), scenes), c});
-  std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  roots.clear();
-  for (auto& [k, c] : keyed) roots.push_back(c);
-  return roots;
+  if (roots.size() < 2) {
+    for (Canvas* c : roots) out.Add(c);
+    return;
+  }
+  // In loadedScenes' order (active first), without making its list.
+  const SceneManager& sm = Context::Current().scenes();
+  Scene* const scenes[] = {sm.activeScene(), sm.persistentScene()};
+  if (root_keys_.size() < roots.size()) root_keys_.resize(roots.size());
+  root_order_.clear();
+  for (size_t i = 0; i < roots.size(); ++i) {
+    TreeKey(roots[i]->gameObject(), scenes, std::size(scenes), root_keys_[i]);
+    root_order_.push_back(i);
+  }
+  // Equal keys keep the order found (a stable sort without its buffer).
+  std::sort(root_order_.begin(), root_order_.end(), [&](size_t a, size_t b) {
+    if (root_keys_[a] != root_keys_[b]) return root_keys_[a] < root_keys_[b];
+    return a < b;
+  });
+  for (size_t i : root_order_) out.Add(roots[i]);
 }
 
 void UiSystem::WalkNode(GameObject* g, GraphicState st, int& order, const void* fn,
@@ -270,7 +292,9 @@ void UiSystem::WalkAll(const void* fn, bool (*call)(const void*, GameObject*, co
     int* was;
     ~Restore() { at = was; }
   } restore{walk_order_, outer};
-  for (Canvas* root : RootCanvases()) {
+  保留副本<Canvas*> roots;
+  RootCanvasesInto(roots);
+  for (Canvas* root : roots.items()) {
     GraphicState st;
     st.canvas = st.root = root;
     st.sort.layer = root->eventCamera() ? root->sortingOrder : kInterfaceLayerBase + root->sortingOrder;
@@ -370,9 +394,12 @@ void UiSystem::Prepare(bool force) {
   preparing_ = true;
   prepared_frame_ = frame;
   ++pass_;
-  auto roots = RootCanvases();
-  for (Canvas* c : roots) c->UpdateRootRect();
-  for (Canvas* c : roots) LayoutRebuilder::RebuildTree(c->gameObject());
+  {
+    保留副本<Canvas*> roots;
+    RootCanvasesInto(roots);
+    for (Canvas* c : roots.items()) c->UpdateRootRect();
+    for (Canvas* c : roots.items()) LayoutRebuilder::RebuildTree(c->gameObject());
+  }
   walk_complete_ = false;
   walk_clock_ = TreeClock::Now();
   size_t graphicsNow = 0, hostsNow = 0;
@@ -385,7 +412,9 @@ void UiSystem::Prepare(bool force) {
       int* was;
       ~Restore() { at = was; }
     } restore{walk_order_, outer};
-    for (Canvas* root : RootCanvases()) {
+    保留副本<Canvas*> roots;
+    RootCanvasesInto(roots);
+    for (Canvas* root : roots.items()) {
       GraphicState st;
       st.canvas = st.root = root;
       st.sort.layer = root->eventCamera() ? root->sortingOrder : kInterfaceLayerBase + root->sortingOrder;

@@ -16,6 +16,8 @@ class GameObject;
 class Component;
 class RectOverlap;
 class UiDrawHost;
+template <class T>
+class 保留副本;
 
 // What a graphic inherits from the tree above it for one pass.
 struct GraphicState {
@@ -77,6 +79,8 @@ class UiSystem {
   // done in the same look at each object's components.
   void PassNode(GameObject* g, GraphicState st, int& order, size_t& graphicsNow, size_t& hostsNow);
   void WalkAll(const void* fn, bool (*call)(const void*, GameObject*, const GraphicState&)) const;
+  // RootCanvases into a walk's kept copy (no allocation once warm).
+  void RootCanvasesInto(保留副本<Canvas*>& out) const;
   void UpdateOverlaps();
 
   std::vector<Ref<Canvas>> canvases_;
@@ -108,6 +112,11 @@ class UiSystem {
   uint64_t pass_ = 0;
   bool preparing_ = false;
   int draw_hook_ = 0;
+  // RootCanvasesInto's working lists (it calls out to nothing that could
+  // ask for them again).
+  mutable std::vector<Canvas*> root_found_;
+  mutable std::vector<std::vector<int>> root_keys_;
+  mutable std::vector<size_t> root_order_;
   int overlap_hook_ = 0;
   int collector_ = 0;
 };

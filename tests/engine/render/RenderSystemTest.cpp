@@ -136,12 +136,22 @@ TEST_F(RenderSystemTest, SortingByLayerThenOrderThenSubmission) {
 // The order is by key, submission order among equal keys, whether the
 // items came in order (most frames), nearly so, or not at all.
 TEST(DrawListTest, SortedIsByKeyThenSubmission) {
-  const std::vector<std::vector<eng::SortKey>> cases = {
+  std::vector<std::vector<eng::SortKey>> cases = {
       {{0, 1}, {0, 1}, {0, 2}, {1, -3}, {1, -3}, {1, 0}},  // in order, with ties
       {{0, 1}, {0, 2}, {0, 0}, {0, 2}, {1, 0}},            // one late item
       {{2, 0}, {2, 0}, {2, 0}},                            // all equal
       {{5, 5}, {5, 4}, {3, 9}, {-1, 0}},                   // reversed
   };
+  // Long enough that a sort's partitioning (not only its insertion runs)
+  // meets the ties: three keys, mixed and descending.
+  std::vector<eng::SortKey> many;
+  for (int i = 0; i < 200; ++i) many.push_back({(i * 7) % 3, 0});
+  cases.push_back(many);
+  many.clear();
+  for (int i = 200; i > 0; --i) many.push_back({i / 40, 0});
+  cases.push_back(many);
+  // One kept list sorted into again and again, as the frames do.
+  std::vector<eng::DrawList::Item> kept(500);
   for (const auto& keys : cases) {
     eng::DrawList list;
     for (eng::SortKey k : keys) {
@@ -154,9 +164,12 @@ TEST(DrawListTest, SortedIsByKeyThenSubmission) {
     // Insertion by hand: a later item goes after every one not above it.
     for (size_t i = 1; i < expected.size(); ++i)
       for (size_t j = i; j > 0 && keys[expected[j]] < keys[expected[j - 1]]; --j) std::swap(expected[j], expected[j - 1]);
-    std::vector<size_t> got;
+    std::vector<size_t> got, gotKept;
     for (const auto& item : list.Sorted()) got.push_back(static_cast<size_t>(item.index));
-    EXPECT_EQ(got, expected) << "first key {" << keys[0].layer << "," << keys[0].order << "}";
+    EXPECT_EQ(got, expected) << "first key {" << keys[0].layer << "," << keys[0].order << "}, " << keys.size();
+    list.SortInto(kept);
+    for (const auto& item : kept) gotKept.push_back(static_cast<size_t>(item.index));
+    EXPECT_EQ(gotKept, expected) << "into a kept list, " << keys.size() << " items";
   }
 }
 

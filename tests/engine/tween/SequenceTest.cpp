@@ -70,6 +70,26 @@ TEST_F(SequenceTest, AppendJoinInsertAndCallbacksInTimeOrder) {
   EXPECT_FALSE(s.IsActive());
 }
 
+// Callbacks at one time fire in the order they were put in, however many
+// share it; a sequence made after another one ended (its lists' storage
+// passed on) plays the same.
+TEST_F(SequenceTest, CallbacksAtOneTimeFireInInsertionOrderInEverySequence) {
+  const float times[] = {0.5f, 0.25f, 0.75f};
+  Log expected;
+  for (int t : {1, 0, 2})
+    for (int i = 0; i < 60; ++i)
+      if (i % 3 == t) expected.push_back(std::to_string(i));
+  for (int round = 0; round < 3; ++round) {
+    Sequence s = Tweens::Sequence();
+    for (int i = 0; i < 60; ++i) s.InsertCallback(times[i % 3], Note(std::to_string(i)));
+    Frames(60);
+    SCOPED_TRACE("sequence " + std::to_string(round));
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(log, expected);
+    log.clear();
+  }
+}
+
 TEST_F(SequenceTest, RestartLoopsRewindEveryTweenAndRunStartCallbacksAgain) {
   int stepCount = 0;
   Sequence s = Tweens::Sequence();

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -127,6 +131,47 @@ TEST_F(CanvasTest, DrawOrderFollowsSortingOrderThenHierarchy) {
   drawn = Draw(list);
   ASSERT_EQ(drawn.size(), 5u);
   EXPECT_EQ(drawn.back().color, over->color());
+}
+
+// Root canvases come in tree order, the active scene's before the
+// persistent one's, whatever order they were made or enabled in: here more
+// of them than a sort handles by insertion alone, some moved to the
+// persistent scene, some reordered among their siblings, some below a plain
+// object, one object with two canvases (one tree).
+TEST_F(CanvasTest, RootCanvasesComeInTreeOrderScenesFirst) {
+  std::vector<eng::Canvas*> made;
+  for (int i = 0; i < 30; ++i) made.push_back(MakeCanvas("C" + std::to_string(i)));
+  auto* holder = eng::GameObject::Create("Holder");
+  auto* held = eng::GameObject::Create("Held", holder);
+  held->AddComponent<eng::Canvas>();
+  made[7]->gameObject()->AddComponent<eng::Canvas>();
+  for (int i = 0; i < 30; i += 4) ctx().scenes().DontDestroyOnLoad(made[i]->gameObject());
+  made[29]->gameObject()->SetAsFirstSibling();
+  made[13]->gameObject()->SetSiblingIndex(3);
+  holder->SetSiblingIndex(5);
+  made[9]->set_enabled(false);
+  made[9]->set_enabled(true);
+  // The same order found by walking the scenes' trees depth first.
+  std::vector<eng::Canvas*> expected;
+  std::function<void(eng::GameObject*)> visit = [&](eng::GameObject* g) {
+    if (eng::Canvas* c = eng::UiSystem::Get().CanvasOn(g); c && c->isRootCanvas()) {
+      expected.push_back(c);
+      return;
+    }
+    for (const auto& child : g->children()) visit(child.get());
+  };
+  for (eng::Scene* scene : ctx().scenes().loadedScenes())
+    if (scene)
+      for (const auto& root : scene->roots()) visit(root.get());
+  ASSERT_EQ(expected.size(), 31u);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<eng::Canvas*> got = eng::UiSystem::Get().RootCanvases();
+    ASSERT_EQ(got.size(), expected.size()) << "pass " << pass;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_EQ(got[i]->gameObject(), expected[i]->gameObject())
+          << "pass " << pass << ", place " << i << ": " << got[i]->gameObject()->name() << " for "
+          << expected[i]->gameObject()->name();
+  }
 }
 
 TEST_F(CanvasTest, CanvasGroupAlphaMultipliesEveryElementBelow) {
