@@ -69,7 +69,8 @@ class 图片数值 : public eng::Component {
 
  private:
   void 画(int 值, bool 暴击, int 克制, int 主角类型);
-  void 调整数值对象宽度(int n);
+  // The digits' width for n slots.
+  void 调整数值对象宽度(eng::Text* t, int n);
   static eng::Task<> 计数(eng::Ref<图片数值> self, int 起, int 目标值, bool 暴击, int 克制, int 主角类型, float 动画时间,
                         int 代);
 
