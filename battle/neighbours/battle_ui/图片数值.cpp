@@ -77,8 +77,13 @@ std::pair<bool, eng::Color> 图片数值::确定显示样式(bool 暴击, int �
 }
 
 void 图片数值::调整数值对象宽度(eng::Text* t, int n) {
-  eng::RectTransform* rt = t ? t->rectTransform() : nullptr;
-  if (!rt || 单数值宽度 <= 0) {
+  // Found once per digits object: a number is redrawn on every hit.
+  eng::RectTransform* rt = 数字框_.Get();
+  if (t && (!rt || rt->gameObject() != t->gameObject())) {
+    rt = t->rectTransform();
+    数字框_.Reset(rt);
+  }
+  if (!t || !rt || 单数值宽度 <= 0) {
     eng::Log::Warning("调整宽度失败：数值对象为空 或 单数值宽度<=0！");
     return;
   }

@@ -6,6 +6,7 @@
 #include "core/object_pool/场景引用.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/json/FieldTable.h"
 #include "engine/render/ColorUtil.h"
 
@@ -75,6 +76,8 @@ class 图片数值 : public eng::Component {
                         int 代);
 
   int 值_ = 0;
+  // The digits' rectangle as last found, good while it lives on the digits' object.
+  eng::Ref<eng::RectTransform> 数字框_;
   bool 暴击数字_ = false;
   int 计数代_ = 0;
   int 完成代_ = 0;
