@@ -19,7 +19,8 @@ void Buff容器::加入(指针 b) {
     清除无效buff();
   }
   ITimeBuff* t = dynamic_cast<ITimeBuff*>(b.get());
-  项_.push_back({std::move(b), t});
+  const 影响类型 kind = b->Type;
+  项_.push_back({std::move(b), t, kind});
 }
 
 std::vector<Buff容器::指针> Buff容器::检查Buff(const std::string& key) const {
@@ -38,7 +39,7 @@ bool Buff容器::有Buff(std::string_view key) const {
 std::vector<Buff容器::指针> Buff容器::Get类型Buff(影响类型 type) const {
   std::vector<指针> out;
   for (const auto& e : 项_)
-    if (e.b && e.b->激活 && e.b->Type == type) out.push_back(e.b);
+    if (e.类型 == type && e.b && e.b->激活) out.push_back(e.b);
   return out;
 }
 

@@ -91,8 +91,10 @@ class Buff容器 {
   void 遍历类型(影响类型 type, F&& fn) {
     开始遍历();
     for (size_t k = 0; k < 项_.size(); ++k) {
+      // The kind is read from the entry: only effects of the kind are visited.
+      if (项_[k].类型 != type) continue;
       BaseBuff* b = 项_[k].b.get();
-      if (b && b->激活 && b->Type == type) fn(*b);
+      if (b && b->激活) fn(*b);
     }
     结束遍历();
   }
@@ -114,6 +116,9 @@ class Buff容器 {
   struct 项 {
     指针 b;
     ITimeBuff* 计时 = nullptr;  // found once, when the effect joins
+    // The effect's kind as it joined (an effect's kind is set when it is
+    // made), beside its pointer so a walk by kind skips the others unread.
+    影响类型 类型 = 影响类型::无;
   };
   void 开始遍历() { ++遍历_; }
   void 结束遍历();

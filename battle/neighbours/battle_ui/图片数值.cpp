@@ -76,14 +76,21 @@ std::pair<bool, eng::Color> 图片数值::确定显示样式(bool 暴击, int �
   return {暴击, eng::Color(1, 1, 1, 1)};
 }
 
-void 图片数值::调整数值对象宽度(int n) {
-  eng::Text* t = 数字.Get(this);
-  auto* rt = t ? t->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
-  if (!rt || 单数值宽度 <= 0) {
+void 图片数值::调整数值对象宽度(eng::Text* t, int n) {
+  // Found once per digits object: a number is redrawn on every hit.
+  eng::RectTransform* rt = 数字框_.Get();
+  if (t && (!rt || rt->gameObject() != t->gameObject())) {
+    rt = t->rectTransform();
+    数字框_.Reset(rt);
+  }
+  if (!t || !rt || 单数值宽度 <= 0) {
     eng::Log::Warning("调整宽度失败：数值对象为空 或 单数值宽度<=0！");
     return;
   }
-  rt->set_sizeDelta({单数值宽度 * static_cast<float>(n), rt->sizeDelta().y});
+  const eng::Vec2 size{单数值宽度 * static_cast<float>(n), rt->sizeDelta().y};
+  // Most numbers keep their count of digits: the same size leaves the
+  // rectangle as it is.
+  if (size != rt->sizeDelta()) rt->set_sizeDelta(size);
 }
 
 void 图片数值::画(int 值, bool 暴击, int 克制, int 主角类型) {
@@ -91,12 +98,12 @@ void 图片数值::画(int 值, bool 暴击, int 克制, int 主角类型) {
   eng::Text* digits = 数字.Get(this);
   if (!digits) return;
   eng::Text* unit = 单位.Get(this);
-  if (unit) unit->set_text("");
   if (eng::GameObject* miss = miss图.Get(this)) miss->SetActive(值 == 0);
   digits->gameObject()->SetActive(值 != 0);
   if (值 == 0) {
+    if (unit) unit->set_text("");
     digits->set_text("");
-    调整数值对象宽度(0);
+    调整数值对象宽度(digits, 0);
     return;
   }
   auto [crit, colour] = 确定显示样式(暴击, 克制, 主角类型, 受制颜色);
@@ -110,13 +117,17 @@ void 图片数值::画(int 值, bool 暴击, int 克制, int 主角类型) {
   // The full form keeps the width of every digit even when the slots are too few.
   const int width = f.单位 >= 0 ? static_cast<int>(f.文本.size()) : 获取数字位数(值);
   if (f.单位 < 0 && static_cast<int>(f.文本.size()) > 槽数) f.文本.resize(static_cast<size_t>(std::max(0, 槽数)));
-  digits->set_text(f.文本);
+  digits->set_text(std::move(f.文本));
   digits->set_color(colour);
-  if (unit && f.单位 >= 0) {
-    unit->set_text(单位文本(f.单位));
-    unit->set_color(colour);
+  if (unit) {
+    if (f.单位 >= 0) {
+      unit->set_text(单位文本(f.单位));
+      unit->set_color(colour);
+    } else {
+      unit->set_text("");
+    }
   }
-  调整数值对象宽度(width);
+  调整数值对象宽度(digits, width);
 }
 
 std::string 图片数值::显示的数字() const {

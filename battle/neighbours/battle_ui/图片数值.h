@@ -6,6 +6,7 @@
 #include "core/object_pool/场景引用.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/json/FieldTable.h"
 #include "engine/render/ColorUtil.h"
 
@@ -69,11 +70,14 @@ class 图片数值 : public eng::Component {
 
  private:
   void 画(int 值, bool 暴击, int 克制, int 主角类型);
-  void 调整数值对象宽度(int n);
+  // The digits' width for n slots.
+  void 调整数值对象宽度(eng::Text* t, int n);
   static eng::Task<> 计数(eng::Ref<图片数值> self, int 起, int 目标值, bool 暴击, int 克制, int 主角类型, float 动画时间,
                         int 代);
 
   int 值_ = 0;
+  // The digits' rectangle as last found, good while it lives on the digits' object.
+  eng::Ref<eng::RectTransform> 数字框_;
   bool 暴击数字_ = false;
   int 计数代_ = 0;
   int 完成代_ = 0;

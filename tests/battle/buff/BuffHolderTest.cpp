@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/buff/Buff目录.h"
 #include "battle/buff/ITimeBuff.h"
@@ -142,6 +143,28 @@ TEST_F(BuffHolderTest, QueriesSeeOnlyActiveEffectsByKeyClassAndKind) {
   car->清除一个Buff(m.get());
   EXPECT_TRUE(car->检查Buff("m").empty());
   EXPECT_TRUE(m->激活) << "removal alone does not recycle";
+}
+
+// Each vulnerability truncates its result, so the order they act in shows
+// in the damage: 3 through +50 % then +100 % is 8, the other way round 9.
+TEST_F(BuffHolderTest, VulnerabilitiesActInListOrderPassingOverOtherKindsAndEndedOnes) {
+  龙头* head = Dragon({1000});
+  车厢* car = head->龙龙车厢[0];
+  auto half = std::make_shared<易伤Buff>(0.5f, "half");
+  auto ended = std::make_shared<易伤Buff>(9.f, "ended");
+  auto twice = std::make_shared<易伤Buff>(1.f, "twice");
+  car->AddBuff(half);
+  car->AddBuff(std::make_shared<通用标记Buff>("m"));
+  car->AddBuff(ended);
+  car->AddBuff(twice);
+  ended->回收buff(false);
+  ASSERT_EQ(car->收到的Buff.大小(), 4u) << "the ended one stays in the list";
+  car->受伤(nullptr, 3, false, true, false, 0);
+  EXPECT_EQ(car->cur生命, 1000 - 8);
+  car->重置Buff<易伤Buff>("half", [](易伤Buff&) {});
+  EXPECT_EQ(car->Get类型Buff(影响类型::易伤), (std::vector<std::shared_ptr<BaseBuff>>{twice, half}));
+  car->受伤(nullptr, 3, false, true, false, 0);
+  EXPECT_EQ(car->cur生命, 1000 - 8 - 9) << "the refreshed one acts last";
 }
 
 TEST_F(BuffHolderTest, AnEffectWithNoTimedLifeStaysWhileTimedOnesEndInTheirFrame) {

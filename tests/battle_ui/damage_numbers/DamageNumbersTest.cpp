@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/UserHelp.h"
 #include "tests/battle/support/BattleTest.h"
@@ -104,6 +105,38 @@ TEST_F(DamageNumbersTest, ALabelShowsTheNumberAndMissForZero) {
   EXPECT_EQ(m->暴血的缓存.size(), 2u);
   m->GetOne爆血(&car->transform(), 5, "c", false, 0, false, 0);
   EXPECT_EQ(m->已创建(), 2) << "a finished label is reused";
+}
+
+// One label redrawn with numbers of other lengths and forms: the digits'
+// width follows each one's slots and the unit of an abbreviated number
+// does not stay behind.
+TEST_F(DamageNumbersTest, ARedrawnLabelTakesEachNumbersWidthAndUnit) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  m->GetOne爆血(&car->transform(), 7, "a", false, 0, false, 0);
+  Comp暴血* c = m->正在使用["a"].front()->comp.Get();
+  ASSERT_NE(c, nullptr);
+  eng::Text* digits = c->数字.Get(c);
+  eng::Text* unit = c->单位.Get(c);
+  ASSERT_NE(digits, nullptr);
+  ASSERT_NE(unit, nullptr);
+  const float height = digits->rectTransform()->sizeDelta().y;
+  struct Case {
+    int v;
+    const char* text;
+    const char* unit;
+    int slots;
+  };
+  const Case cases[] = {{1234, "1.23", "K", 4}, {1234, "1.23", "K", 4}, {56, "56", "", 2},  {0, "", "", 0},
+                        {999, "999", "", 3},    {12345, "1.23", "万", 4}, {12, "12", "", 2}};
+  for (const Case& k : cases) {
+    c->直接设置数值(k.v, false, 0, 0);
+    EXPECT_EQ(digits->text(), k.text) << k.v;
+    EXPECT_EQ(unit->text(), k.unit) << k.v;
+    EXPECT_FLOAT_EQ(digits->rectTransform()->sizeDelta().x, c->单数值宽度 * static_cast<float>(k.slots)) << k.v;
+    EXPECT_FLOAT_EQ(digits->rectTransform()->sizeDelta().y, height) << k.v;
+    EXPECT_EQ(digits->gameObject()->activeSelf(), k.v != 0) << k.v;
+  }
 }
 
 TEST_F(DamageNumbersTest, AKeyHoldsFiveLabelsAndTheSixthHitReusesItsOldest) {
