@@ -538,8 +538,12 @@ void RenderSystem::RenderFrame() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
+  // The batch lists keep their storage from frame to frame (one render
+  // system draws at a time, on the main thread): a frame allocates none.
+  static std::vector<SDL_Vertex> verts;
+  static std::vector<int> indices;
+  verts.clear();
+  indices.clear();
   verts.reserve(4096);
   indices.reserve(6144);
   TextureId batchTexture = INT_MIN;
