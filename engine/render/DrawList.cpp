@@ -40,6 +40,16 @@ void DrawList::Clear() {
   sequence_ = 0;
 }
 
+void DrawList::Rewind(const Mark& m) {
+  if (m.items >= items_.size()) return;
+  // Items are added in order: those after the mark hold the later entries.
+  sequence_ = items_[m.items].sequence;
+  items_.resize(m.items);
+  quads_.resize(m.quads);
+  meshes_.resize(m.meshes);
+  texts_.resize(m.texts);
+}
+
 DrawMesh DrawList::TakeMesh() {
   if (spareMeshes_.empty()) return {};
   DrawMesh m = std::move(spareMeshes_.back());

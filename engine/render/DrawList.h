@@ -81,6 +81,12 @@ class DrawList {
   // the same shapes every frame allocates nothing once warm.
   DrawMesh TakeMesh();
   DrawText TakeText();
+  // Where the list stands, and back to it: the items added since go.
+  struct Mark {
+    size_t items = 0, quads = 0, meshes = 0, texts = 0;
+  };
+  Mark mark() const { return {items_.size(), quads_.size(), meshes_.size(), texts_.size()}; }
+  void Rewind(const Mark& m);
 
   struct Item {
     enum class Kind { Quad, Mesh, Text } kind;

@@ -329,6 +329,7 @@ void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& grap
     }
   }
   st.sort.order = order++;
+  const size_t graphicsHere = graphicsNow;
   // The lists are written over in place: a picture at the place it had in
   // the last pass (nearly all of them, frame after frame) keeps its handle,
   // instead of thousands of handles let go and taken again every frame.
@@ -352,6 +353,10 @@ void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& grap
       ++graphicsNow;
     }
   }
+  // Once the object's rectangle is in place, as the collection would find it.
+  if (emit_)
+    for (size_t i = graphicsHere; i < graphicsNow; ++i)
+      if (listed_[i].active) listed_[i].graphic->CollectDraw(*emit_, nullptr);
   // A host lays out and later draws its own subtree (a mask on it would
   // clip its children: those are walked as ever).
   if (host && !masked && host->WalkSubtree(st, order, pass_)) {
@@ -364,6 +369,7 @@ void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& grap
     }
     hosts_[hostsNow].raw = host;
     hosts_[hostsNow].active = host->isActiveAndEnabled();
+    if (emit_ && hosts_[hostsNow].active) host->EmitSubtree(*emit_);
     ++hostsNow;
     return;
   }
@@ -387,12 +393,19 @@ void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& grap
   }
 }
 
+bool UiSystem::PassDue(bool force) const {
+  if (preparing_) return false;
+  const int64_t frame = Context::Current().time().frameCount();
+  return force || frame != prepared_frame_ || pass_ == 0;
+}
+
 void UiSystem::Prepare(bool force) {
-  if (preparing_) return;
-  int64_t frame = Context::Current().time().frameCount();
-  if (!force && frame == prepared_frame_ && pass_ != 0) return;
+  if (PassDue(force)) RunPass(nullptr);
+}
+
+bool UiSystem::RunPass(DrawList* emit) {
   preparing_ = true;
-  prepared_frame_ = frame;
+  prepared_frame_ = Context::Current().time().frameCount();
   ++pass_;
   {
     保留副本<Canvas*> roots;
@@ -407,11 +420,20 @@ void UiSystem::Prepare(bool force) {
     int order = 0;
     int* outer = walk_order_;
     walk_order_ = &order;
+    emit_ = emit;
+    // Nothing is laid out or reparented while the walk adds items: the
+    // placements reuse their shared ancestors' matrices meanwhile.
+    if (emit) BeginUiCollection();
     struct Restore {
       int*& at;
       int* was;
-      ~Restore() { at = was; }
-    } restore{walk_order_, outer};
+      DrawList*& emitting;
+      ~Restore() {
+        at = was;
+        if (emitting) EndUiCollection();
+        emitting = nullptr;
+      }
+    } restore{walk_order_, outer, emit_};
     保留副本<Canvas*> roots;
     RootCanvasesInto(roots);
     for (Canvas* root : roots.items()) {
@@ -428,10 +450,20 @@ void UiSystem::Prepare(bool force) {
   preparing_ = false;
   // Tools that watch for interface churn compare this pass with the last.
   if (UiRebuildList* rebuilt = Context::Current().FindService<UiRebuildList>()) rebuilt->AfterPass();
+  return TreeClock::Now() == walk_clock_;
 }
 
 void UiSystem::Collect(DrawList& out, bool forcePrepare) {
-  Prepare(forcePrepare);
+  if (PassDue(forcePrepare)) {
+    // The pass runs now and nothing runs between its visit of a picture
+    // and the picture's turn to draw: each adds its items as the walk
+    // visits it, while its objects are still near, in the order the
+    // collection below gives them. Should the tree change during the walk,
+    // its items go and the collection below asks every picture again.
+    const DrawList::Mark mark = out.mark();
+    if (RunPass(&out)) return;
+    out.Rewind(mark);
+  }
   // Nothing is laid out or reparented while the items are made: the
   // placements reuse their shared ancestors' matrices meanwhile.
   BeginUiCollection();

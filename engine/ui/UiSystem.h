@@ -78,6 +78,13 @@ class UiSystem {
   // The pass's own walk: the same visit as WalkNode with the pass's work
   // done in the same look at each object's components.
   void PassNode(GameObject* g, GraphicState st, int& order, size_t& graphicsNow, size_t& hostsNow);
+  // Whether a pass is due (none ran this frame, or forced).
+  bool PassDue(bool force) const;
+  // The pass; with a list, every picture and host adds its items as the
+  // walk visits it. False when something turned active, inactive, enabled
+  // or disabled, came or died during the walk (items added meanwhile may
+  // not be the frame's).
+  bool RunPass(DrawList* emit);
   void WalkAll(const void* fn, bool (*call)(const void*, GameObject*, const GraphicState&)) const;
   // RootCanvases into a walk's kept copy (no allocation once warm).
   void RootCanvasesInto(保留副本<Canvas*>& out) const;
@@ -103,6 +110,8 @@ class UiSystem {
     bool active = false;
   };
   std::vector<Listed> listed_;
+  // The list the pass in progress adds its items to, if any.
+  DrawList* emit_ = nullptr;
   uint64_t walk_clock_ = 0;
   bool walk_complete_ = false;  // the lists above are a finished pass's
   // The running order of the walk in progress (a host advances it past its

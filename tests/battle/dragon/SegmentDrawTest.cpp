@@ -414,4 +414,61 @@ TEST_F(SegmentDrawTest, WhatChangesBetweenThePassAndTheCollectionIsDrawnAsTheWal
   }
 }
 
+// A frame's collection runs the pass itself and adds each picture's items
+// as the walk visits it (the segments' as each segment is visited): the
+// items, bit for bit and in order, of a pass run first and a collection
+// after it, through moves, flashes, hidden pieces, masks and mesh effects.
+TEST_F(SegmentDrawTest, ACollectionRunningThePassAddsWhatThePassAndACollectionAfterItAdd) {
+  战场管理* b = Battle();
+  龙头* h = test::LaidOutHead(b, {CarRow(1000, "初级宝箱"), CarRow(1000), CarRow(1000, "高级宝箱")}, 4, 2, Line(3000));
+  Frames(2);
+  ASSERT_GE(h->龙龙车厢.size(), 3u);
+  auto seg = [h](size_t car, size_t k) { return h->龙龙车厢[car]->All小怪[k]; };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int frames = 0;
+  };
+  const Case cases[] = {
+      {"at rest", [] {}},
+      {"the train moved on", [] {}, 4},
+      {"a carriage flashing", [&] { h->龙龙车厢[1]->受伤(nullptr, 1, false, true, false, 0); }, 9},
+      {"one segment's glow set by hand, another turned and mirrored",
+       [&] {
+         seg(2, 0)->受伤白光(0.6f, 1.3f, true);
+         seg(0, 1)->transform().set_localRotation(25);
+         seg(0, 1)->transform().set_localScale({-1.4f, 0.7f});
+       }},
+      {"a segment and a body picture inactive",
+       [&] {
+         seg(1, 0)->gameObject()->SetActive(false);
+         seg(2, 1)->形象()->gameObject()->SetActive(false);
+       }},
+      {"a carriage masked", [&] { h->龙龙车厢[0]->gameObject()->AddComponent<eng::RectMask2D>(); }},
+      {"a body taking a mesh effect", [&] { seg(2, 2)->形象()->gameObject()->AddComponent<eng::VertexGradient>(); }},
+  };
+  eng::UiSystem& ui = eng::UiSystem::Get();
+  for (const Case& c : cases) {
+    c.change();
+    if (c.frames > 0) Frames(c.frames);
+    eng::DrawList walking;
+    ui.Collect(walking, true);
+    ui.Prepare(true);
+    eng::DrawList after;
+    ui.Collect(after);
+    ASSERT_EQ(walking.quads().size(), after.quads().size()) << c.what;
+    for (size_t i = 0; i < after.quads().size(); ++i)
+      for (int n = 0; n < 4; ++n) {
+        ASSERT_EQ(walking.quads()[i].corners[n].x, after.quads()[i].corners[n].x) << c.what << ": quad " << i;
+        ASSERT_EQ(walking.quads()[i].corners[n].y, after.quads()[i].corners[n].y) << c.what << ": quad " << i;
+      }
+    const std::vector<Drawn> a = Items(walking), w = Items(after);
+    ASSERT_GT(a.size(), Segments().size() / 2) << c.what;
+    ASSERT_EQ(a.size(), w.size()) << c.what;
+    for (size_t i = 0; i < a.size(); ++i)
+      ASSERT_TRUE(a[i] == w[i]) << c.what << ": item " << i << " of " << a.size() << " (order " << a[i].sort.order
+                                << " against " << w[i].sort.order << ")";
+  }
+}
+
 }  // namespace

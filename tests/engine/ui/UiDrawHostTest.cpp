@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Context.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshEffects.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDrawHost.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -43,6 +46,17 @@ class 一图宿主 : public eng::UiDrawHost {
 
  private:
   bool given = false;
+};
+
+// A host that, while the pass visits it, turns another picture on or off
+// (as a callback of a picture's own might).
+class 关灯宿主 : public 一图宿主 {
+ public:
+  eng::Graphic* other = nullptr;
+  bool WalkSubtree(const eng::GraphicState& st, int& order, uint64_t pass) override {
+    if (other) other->set_enabled(!other->enabled());
+    return 一图宿主::WalkSubtree(st, order, pass);
+  }
 };
 
 struct Item {
@@ -310,6 +324,127 @@ TEST_F(UiDrawHostTest, WhatChangesBetweenThePassAndTheCollectionIsDrawnAsItStand
     }
     EXPECT_EQ(drawn, k.drawn) << k.what;
     eng::DestroyImmediate(w.root);
+  }
+}
+
+// Everything one collection adds, kind by kind in the order added, and the
+// draw order over them.
+struct Added {
+  std::vector<eng::DrawList::Item> order;
+  std::vector<std::vector<eng::Vec2>> points;  // a quad's corners, a mesh's positions, a text's box
+  std::vector<eng::Color> colors;
+  std::vector<eng::TextureId> textures;
+  std::vector<std::string> texts;
+  explicit Added(const eng::DrawList& list) : order(list.Sorted()) {
+    for (const eng::DrawQuad& q : list.quads()) {
+      points.emplace_back(q.corners, q.corners + 4);
+      colors.push_back(q.color);
+      textures.push_back(q.texture);
+    }
+    for (const eng::DrawMesh& m : list.meshes()) {
+      points.push_back(m.positions);
+      colors.insert(colors.end(), m.colors.begin(), m.colors.end());
+      textures.push_back(m.texture);
+    }
+    for (const eng::DrawText& t : list.texts()) {
+      points.push_back({t.boxTopLeft, t.boxSize});
+      colors.push_back(t.color);
+      texts.push_back(t.text + "/" + std::to_string(t.fontSize));
+    }
+  }
+  void ExpectSame(const Added& o, const char* what) const {
+    ASSERT_EQ(order.size(), o.order.size()) << what;
+    for (size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(order[i].kind, o.order[i].kind) << what << ": item " << i;
+      EXPECT_EQ(order[i].index, o.order[i].index) << what << ": item " << i;
+      EXPECT_EQ(order[i].sequence, o.order[i].sequence) << what << ": item " << i;
+      EXPECT_EQ(order[i].sort.layer, o.order[i].sort.layer) << what << ": item " << i;
+      EXPECT_EQ(order[i].sort.order, o.order[i].sort.order) << what << ": item " << i;
+    }
+    // Bit for bit.
+    EXPECT_EQ(points, o.points) << what;
+    EXPECT_EQ(colors, o.colors) << what;
+    EXPECT_EQ(textures, o.textures) << what;
+    EXPECT_EQ(texts, o.texts) << what;
+  }
+};
+
+// A collection that runs the pass itself adds each picture's items as the
+// walk visits it; they must be the items, in the order, that a pass run
+// first and a collection after it add, over masks, groups, nested canvases,
+// texts, meshes and hosts, and also when something turns a picture on or
+// off during the walk.
+TEST_F(UiDrawHostTest, ACollectionThatRunsThePassAddsWhatAPassThenACollectionAdd) {
+  eng::Canvas* canvas = MakeCanvas();
+  eng::GameObject* root = canvas->gameObject();
+  MakeElement<eng::Image>("后面", root, {300, 300})->set_color({0.2f, 0.4f, 0.6f, 1});
+  eng::RectTransform* group = MakeRect("组", root, {400, 400}, {10, -20});
+  group->gameObject()->AddComponent<eng::CanvasGroup>()->set_alpha(0.5f);
+  group->transform().set_localRotation(12);
+  auto* label = MakeElement<eng::Text>("字", group->gameObject(), {200, 40}, {0, 50});
+  label->set_text("伤害 123");
+  label->outline = true;
+  auto* masked = MakeElement<eng::Image>("罩", group->gameObject(), {100, 100}, {-50, 0});
+  eng::Mask* mask = masked->gameObject()->AddComponent<eng::Mask>();
+  MakeElement<eng::Image>("罩下半露", masked->gameObject(), {80, 80}, {60, 0})->set_color({1, 0, 0, 1});
+  MakeElement<eng::Text>("罩下字", masked->gameObject(), {60, 20}, {0, 10})->set_text("剪");
+  auto* pie = MakeElement<eng::Image>("饼", root, {64, 64}, {200, 200});
+  pie->type = eng::Image::Type::Filled;
+  pie->set_fillAmount(0.3f);
+  MakeElement<eng::Image>("渐变", root, {30, 30}, {-200, 100})->gameObject()->AddComponent<eng::VertexGradient>();
+  eng::RectTransform* over = MakeRect("上层", root, {100, 100}, {0, -300});
+  auto* nested = over->gameObject()->AddComponent<eng::Canvas>();
+  nested->overrideSorting = true;
+  nested->sortingOrder = 5;
+  MakeElement<eng::Image>("上层图", over->gameObject(), {50, 50});
+  std::vector<关灯宿主*> hosts;
+  for (int k = 0; k < 3; ++k) {
+    auto* host = MakeElement<关灯宿主>("宿主", group->gameObject(), {40, 40}, {60.f * k, -100});
+    host->picture = MakeElement<eng::Image>("图", host->gameObject(), {30, 20}, {3, 4});
+    host->picture->set_color({1, 0.5f, 0.25f, 1});
+    hosts.push_back(host);
+  }
+  eng::Image* front = MakeElement<eng::Image>("前面", root, {100, 100}, {20, 20});
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"as built", [] {}},
+      {"a mask hiding its own picture, a host's picture hidden",
+       [&] {
+         mask->showMaskGraphic = false;
+         hosts[1]->picture->gameObject()->SetActive(false);
+       }},
+      {"the group moved and faded", [&] {
+         group->transform().set_localPosition({-30, 45});
+         group->gameObject()->GetComponent<eng::CanvasGroup>()->set_alpha(0.25f);
+       }},
+      // The walk visits the hosts after the pictures behind them and before
+      // the one in front: a picture visited already goes off, then on again.
+      {"a host turning a picture off that the walk passed", [&] { hosts[0]->other = label; }},
+      {"and on again", [] {}},
+      {"a host turning a picture off that the walk has yet to visit", [&] {
+         hosts[0]->other = nullptr;
+         hosts[2]->other = front;
+       }},
+  };
+  auto& ui = eng::UiSystem::Get();
+  for (const Case& c : cases) {
+    c.change();
+    // Each way once, with the same change made during the walk: the host
+    // turns its picture back between the two.
+    eng::DrawList walking;
+    ui.Collect(walking, true);
+    const Added during(walking);
+    for (auto* h : hosts)
+      if (h->other) h->other->set_enabled(!h->other->enabled());
+    ui.Prepare(true);
+    eng::DrawList after;
+    ui.Collect(after);
+    const Added then(after);
+    ASSERT_FALSE(then.order.empty()) << c.what;
+    during.ExpectSame(then, c.what);
   }
 }
 
