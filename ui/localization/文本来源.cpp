@@ -2,6 +2,8 @@
 // check.
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "config/config_enums.h"
 #include "config/growth_tables/天赋配置.h"
@@ -20,8 +22,15 @@ namespace {
 
 template <cfg::NamedEnum E>
 void 枚举(std::vector<文本出处>& out) {
-  for (const auto& [value, name] : cfg::EnumInfo<E>::members)
-    out.push_back({std::string(name), std::string(cfg::EnumInfo<E>::typeName) + " member"});
+  // Appended into a reserved string: a temporary joined by + draws a false
+  // overflow warning from the link-time optimiser.
+  const std::string_view type = cfg::EnumInfo<E>::typeName;
+  for (const auto& [value, name] : cfg::EnumInfo<E>::members) {
+    std::string where;
+    where.reserve(type.size() + 7);
+    where.append(type).append(" member");
+    out.push_back({std::string(name), std::move(where)});
+  }
 }
 
 void 代码(const std::filesystem::path& dataDir, std::vector<文本出处>& out) {
