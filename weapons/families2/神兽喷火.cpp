@@ -109,17 +109,20 @@ void 神兽喷火::监听(eng::RectTransform* area, bool 重叠) {
   };
   for (龙头* h : 战场->all龙头) {
     const std::vector<小怪列车*>& segs = h->all列车s;
-    // Segments placed this frame, a run under one carriage at a time: a run
-    // whose box misses the area is passed over whole (only a picture inside
-    // counts here, never an overlap).
-    if (重叠 || !h->列车块.当前(segs, frame)) {
+    // Segments as the head last placed them, a run under one carriage at a
+    // time: a run whose box misses the area is passed over whole (only a
+    // picture inside counts here, never an overlap). A head held still
+    // placed nothing this frame: its runs count while their segments show
+    // no change since.
+    const bool 本帧 = h->列车块.当前(segs, frame);
+    if (重叠 || !(本帧 || h->列车块.覆盖(segs))) {
       for (小怪列车* s : segs) 看(s);
       continue;
     }
     for (const 列车块界::块& k : h->列车块.全部()) {
       if (列车块界::可跳(k, segs))
         if (const eng::RectTransform* car = k.parent->GetComponent<eng::RectTransform>();
-            car && 范围.块外(*car, k.lo, k.hi))
+            car && 范围.块外(*car, k.lo, k.hi) && (本帧 || h->列车块.未动(k, segs)))
           continue;
       for (size_t i = k.start; i < k.start + k.count; ++i) 看(segs[i]);
     }

@@ -495,6 +495,127 @@ TEST_F(UnitFamiliesTest, TheBreathsWalkListsWhatTheSingleTestListsInItsOrder) {
   EXPECT_GE(listed, 7) << "most cases find segments";
 }
 
+// A frame after the placement, the heads held still: the walk over the
+// runs the last placement left lists what the single test lists, in its
+// order, with nothing changed, with a hit's flash growing segments (their
+// runs still hold), and with a segment moved by hand, a picture moved off
+// its origin, a segment swapped for another in mid-run, a segment taken under
+// another carriage at the same local position, a carriage moved (of the runs
+// the placement left whole, those of the changed segments no longer hold;
+// the others do).
+TEST_F(UnitFamiliesTest, TheBreathsWalkOverHeadsHeldStillListsWhatTheSingleTestLists) {
+  std::vector<std::shared_ptr<龙车厢Data>> rows;
+  for (int k = 0; k < 12; ++k) rows.push_back(test::CarRow(1000000));
+  龙头* head = test::LaidOutHead(b, rows, 10);
+  龙头* other = test::LaidOutHead(b, rows, 10);
+  ASSERT_GT(head->all列车s.size(), 100u);
+  auto [c, fire] = FieldBeast();
+  ASSERT_NE(fire, nullptr);
+  c->发射子弹 = false;  // the test runs the walk
+  eng::RectTransform* area = c->rect.Get(c);
+  ASSERT_NE(area, nullptr);
+  const auto picture = [](小怪列车* s) { return s->动画形象.Get(s)->rectTransform(); };
+  const auto put = [&](eng::Vec2 at) {
+    const auto k = area->GetWorldCorners();
+    c->transform().set_position(at + c->transform().position() - (k[0] + k[2]) * 0.5f);
+  };
+  // The run of a head's segment i.
+  const auto runOf = [](龙头* h, size_t i) -> const 列车块界::块* {
+    for (const 列车块界::块& k : h->列车块.全部())
+      if (i >= k.start && i < k.start + k.count) return &k;
+    return nullptr;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;  // after the held frame, ahead of the walk
+    龙头* changed;                 // whose segment 'at' no longer holds its run (null: every run holds)
+    size_t at;
+  };
+  const Case cases[] = {
+      {"nothing changed", [&] { put(picture(head->all列车s[37])->position()); }, nullptr, 0},
+      {"a hit's flash grows segments",
+       [&] {
+         for (size_t i = 30; i < 50; ++i) head->all列车s[i]->设大小(1.3f, 1.6f);
+         put(picture(head->all列车s[44])->position());
+       },
+       nullptr, 0},
+      {"a segment moved by hand onto the companion",
+       [&] {
+         put(picture(head->all列车s[15])->position());
+         head->all列车s[95]->transform().set_position(picture(head->all列车s[15])->position() + eng::Vec2{2, 1});
+       },
+       head, 95},
+      {"a picture moved off its origin onto the companion",
+       [&] {
+         put(picture(head->all列车s[64])->position());
+         picture(other->all列车s[63])->transform().set_position(picture(head->all列车s[64])->position());
+       },
+       other, 63},
+      {"a segment swapped for another in mid-run",
+       [&] {
+         小怪列车* gone = other->all列车s[34];
+         小怪列车* s = b->Get小怪列车(other, 0, false);
+         ASSERT_NE(s, nullptr);
+         s->transform().set_position(picture(other->all列车s[104])->position());
+         put(picture(other->all列车s[104])->position());
+         other->all列车s[34] = s;
+         gone->回收();
+       },
+       other, 34},
+      {"a segment taken under another carriage at its local position",
+       [&] {
+         eng::GameObject* seg = head->all列车s[86]->gameObject();
+         eng::GameObject* near = head->all列车s[5]->gameObject()->parent();
+         ASSERT_NE(seg->parent(), near);
+         const eng::Vec2 local = seg->transform().localPosition();
+         seg->SetParent(near, false);
+         seg->transform().set_localPosition(local);
+         put(picture(head->all列车s[86])->position());
+       },
+       head, 86},
+      {"a carriage moved onto the companion",
+       [&] {
+         put(picture(head->all列车s[25])->position());
+         eng::GameObject* car = other->all列车s[115]->gameObject()->parent();
+         car->transform().set_position(car->transform().position() + picture(head->all列车s[25])->position() -
+                                       picture(other->all列车s[115])->position());
+       },
+       nullptr, 0},
+  };
+  int listed = 0;
+  for (const Case& k : cases) {
+    Frames(1);
+    head->更新坐标();
+    other->更新坐标();
+    Frames(1);
+    const int64_t frame = eng::Context::Current().time().frameCount();
+    for (龙头* h : {head, other}) {
+      ASSERT_FALSE(h->列车块.当前(h->all列车s, frame)) << k.what << ": the heads placed nothing this frame";
+      ASSERT_TRUE(h->列车块.覆盖(h->all列车s)) << k.what;
+    }
+    k.change();
+    fire->监听列车.clear();
+    fire->监听龙头 = {};
+    fire->监听(area, false);
+    std::vector<小怪列车*> walked;
+    for (const auto& r : fire->监听列车) walked.push_back(r.Get());
+    std::vector<小怪列车*> single;
+    for (龙头* h : b->all龙头)
+      for (小怪列车* s : h->all列车s)
+        if (eng::Image* img = s->动画形象.Get(s); img && Common::是否在Image范围内(*img->rectTransform(), *area))
+          single.push_back(s);
+    EXPECT_EQ(walked, single) << k.what;
+    listed += !single.empty();
+    for (龙头* h : {head, other})
+      for (const 列车块界::块& run : h->列车块.全部()) {
+        if (!run.可用) continue;
+        const bool changed = h == k.changed && &run == runOf(h, k.at);
+        EXPECT_EQ(h->列车块.未动(run, h->all列车s), !changed) << k.what << ": the run from " << run.start;
+      }
+  }
+  EXPECT_EQ(listed, static_cast<int>(std::size(cases))) << "every case finds segments";
+}
+
 TEST_F(UnitFamiliesTest, ABeastsRangeProbeListsWhatOverlapsItsRangeAndRidesWithItsCompanion) {
   龙头* head = test::LaidOutHead(b, {test::CarRow(1000000)}, 3);
   auto [c, fire] = FieldBeast();
