@@ -506,9 +506,14 @@ TEST_F(UnitFamiliesTest, TheBreathsWalkListsWhatTheSingleTestListsInItsOrder) {
 TEST_F(UnitFamiliesTest, TheBreathsWalkOverHeadsHeldStillListsWhatTheSingleTestLists) {
   std::vector<std::shared_ptr<龙车厢Data>> rows;
   for (int k = 0; k < 12; ++k) rows.push_back(test::CarRow(1000000));
-  龙头* head = test::LaidOutHead(b, rows, 10);
-  龙头* other = test::LaidOutHead(b, rows, 10);
+  // On roads of their own, so the placement really places the segments and
+  // their runs can be passed over.
+  eng::GameObject* roads = b->路径节点.Get(b);
+  龙头* head = test::LaidOutHead(b, rows, 10, 2, Path({{{1, 5}}, {{4001, 5}, 路径事件::全终点}}, roads));
+  龙头* other = test::LaidOutHead(b, rows, 10, 2, Path({{{1, -395}}, {{4001, -395}, 路径事件::全终点}}, roads));
   ASSERT_GT(head->all列车s.size(), 100u);
+  // Held still: only the test's own placement calls place them.
+  head->开始移动 = other->开始移动 = false;
   auto [c, fire] = FieldBeast();
   ASSERT_NE(fire, nullptr);
   c->发射子弹 = false;  // the test runs the walk
@@ -583,6 +588,8 @@ TEST_F(UnitFamiliesTest, TheBreathsWalkOverHeadsHeldStillListsWhatTheSingleTestL
        nullptr, 0},
   };
   int listed = 0;
+  // Runs the held walk may pass over when far from the companion.
+  int passable = 0;
   for (const Case& k : cases) {
     Frames(1);
     head->更新坐标();
@@ -611,9 +618,11 @@ TEST_F(UnitFamiliesTest, TheBreathsWalkOverHeadsHeldStillListsWhatTheSingleTestL
         if (!run.可用) continue;
         const bool changed = h == k.changed && &run == runOf(h, k.at);
         EXPECT_EQ(h->列车块.未动(run, h->all列车s), !changed) << k.what << ": the run from " << run.start;
+        passable += !changed && 列车块界::可跳(run, h->all列车s);
       }
   }
   EXPECT_EQ(listed, static_cast<int>(std::size(cases))) << "every case finds segments";
+  EXPECT_GT(passable, 0) << "the placed runs are usable, so the held walk passes over the far ones";
 }
 
 TEST_F(UnitFamiliesTest, ABeastsRangeProbeListsWhatOverlapsItsRangeAndRidesWithItsCompanion) {
