@@ -65,6 +65,22 @@ class UnitFamiliesTest : public test::FamilyTest {
     Player* c = b->配角.front().Get();
     return {c, c->装备的武器.empty() ? nullptr : dynamic_cast<神兽喷火*>(c->装备的武器.front())};
   }
+  // Runs the breath's walk over the area and checks that it lists what the
+  // per-segment test lists, in its order; true when that list has any.
+  bool WalkListsSingle(神兽喷火* fire, eng::RectTransform* area, const char* what) {
+    fire->监听列车.clear();
+    fire->监听龙头 = {};
+    fire->监听(area, false);
+    std::vector<小怪列车*> walked;
+    for (const auto& r : fire->监听列车) walked.push_back(r.Get());
+    std::vector<小怪列车*> single;
+    for (龙头* h : b->all龙头)
+      for (小怪列车* s : h->all列车s)
+        if (eng::Image* img = s->动画形象.Get(s); img && Common::是否在Image范围内(*img->rectTransform(), *area))
+          single.push_back(s);
+    EXPECT_EQ(walked, single) << what;
+    return !single.empty();
+  }
 };
 
 TEST_F(UnitFamiliesTest, AUnitLivesItsSecondsOfGameTimeAndStopsWhilePaused) {
@@ -479,18 +495,7 @@ TEST_F(UnitFamiliesTest, TheBreathsWalkListsWhatTheSingleTestListsInItsOrder) {
     const int64_t frame = eng::Context::Current().time().frameCount();
     EXPECT_TRUE(head->列车块.当前(head->all列车s, frame)) << k.what << ": the blocks hold for the walk";
     k.after();
-    fire->监听列车.clear();
-    fire->监听龙头 = {};
-    fire->监听(area, false);
-    std::vector<小怪列车*> walked;
-    for (const auto& r : fire->监听列车) walked.push_back(r.Get());
-    std::vector<小怪列车*> single;
-    for (龙头* h : b->all龙头)
-      for (小怪列车* s : h->all列车s)
-        if (eng::Image* img = s->动画形象.Get(s); img && Common::是否在Image范围内(*img->rectTransform(), *area))
-          single.push_back(s);
-    EXPECT_EQ(walked, single) << k.what;
-    listed += !single.empty();
+    listed += WalkListsSingle(fire, area, k.what);
   }
   EXPECT_GE(listed, 7) << "most cases find segments";
 }
@@ -601,18 +606,7 @@ TEST_F(UnitFamiliesTest, TheBreathsWalkOverHeadsHeldStillListsWhatTheSingleTestL
       ASSERT_TRUE(h->列车块.覆盖(h->all列车s)) << k.what;
     }
     k.change();
-    fire->监听列车.clear();
-    fire->监听龙头 = {};
-    fire->监听(area, false);
-    std::vector<小怪列车*> walked;
-    for (const auto& r : fire->监听列车) walked.push_back(r.Get());
-    std::vector<小怪列车*> single;
-    for (龙头* h : b->all龙头)
-      for (小怪列车* s : h->all列车s)
-        if (eng::Image* img = s->动画形象.Get(s); img && Common::是否在Image范围内(*img->rectTransform(), *area))
-          single.push_back(s);
-    EXPECT_EQ(walked, single) << k.what;
-    listed += !single.empty();
+    listed += WalkListsSingle(fire, area, k.what);
     for (龙头* h : {head, other})
       for (const 列车块界::块& run : h->列车块.全部()) {
         if (!run.可用) continue;
