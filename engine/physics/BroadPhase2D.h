@@ -174,11 +174,17 @@ class BroadPhase2D {
   std::vector<uint32_t> cell_start_;
   std::vector<Entry> entries_;      // by cell, then key
   // With lanes: per cell a run of whole four-box groups (lane_start_), the
-  // boxes' columns, each lane's entry and each group's keys (bit per key).
+  // boxes' columns, each lane's first cell and proxy and each group's key
+  // (one bit: a group holds a single key).
   std::vector<uint32_t> lane_start_;
   std::vector<uint64_t> lane_keys_;
   std::vector<float> lane_min_x_, lane_min_y_, lane_neg_max_x_, lane_neg_max_y_;
-  std::vector<uint32_t> lane_entry_;
+  // Per lane, what a hit needs of its entry (read without the entry).
+  struct LaneRef {
+    int x0, y0;
+    uint32_t proxy;
+  };
+  std::vector<LaneRef> lane_ref_;
   mutable std::vector<uint32_t> seen_;
   mutable uint32_t seen_stamp_ = 0;
 };
@@ -231,9 +237,10 @@ void BroadPhase2D::ForEachPair(Fn&& fn) const {
           if (!Compatible(runs[r1].key, runs[r2].key)) continue;
           for (uint32_t i = runs[r1].begin; i < runs[r1].end; ++i) {
             const Entry& ea = entries_[i];
+            const F4 q = Prepare(ea.box);
             for (uint32_t j = (r1 == r2 ? i + 1 : runs[r2].begin); j < runs[r2].end; ++j) {
               const Entry& eb = entries_[j];
-              if (!Overlaps(ea.box, eb.box)) continue;
+              if (!Overlaps(eb.box, q)) continue;
               if (std::max(ea.x0, eb.x0) != cx || std::max(ea.y0, eb.y0) != cy) continue;
               fn(ea.proxy, eb.proxy);
             }
@@ -283,9 +290,13 @@ void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
             for (uint32_t g = other.lane_start_[cell], end = other.lane_start_[cell + 1]; g < end; g += 4) {
               // A group of boxes this one can never report with (a dragon's
               // resting segments under its moving ones): not even tested.
+              // The group's one key passed, so every hit in it can report.
               if (!(can & other.lane_keys_[g >> 2])) continue;
-              for (unsigned m = other.LaneHits(g, q); m; m &= m - 1)
-                hit(other.entries_[other.lane_entry_[g + static_cast<uint32_t>(__builtin_ctz(m))]], cx, cy);
+              for (unsigned m = other.LaneHits(g, q); m; m &= m - 1) {
+                const LaneRef& r = other.lane_ref_[g + static_cast<uint32_t>(__builtin_ctz(m))];
+                if ((x0 != cx && r.x0 != cx) || (y0 != cy && r.y0 != cy)) continue;
+                fn(i, r.proxy);
+              }
             }
             continue;
           }
