@@ -140,8 +140,9 @@ void BroadPhase2D::BuildLanes() {
   const uint32_t total = lane_start_[cells];
   constexpr float kInf = std::numeric_limits<float>::infinity();
   for (auto* col : {&lane_min_x_, &lane_min_y_, &lane_neg_max_x_, &lane_neg_max_y_}) col->assign(total, kInf);
-  lane_entry_.assign(total, 0);
+  lane_ref_.assign(total, LaneRef{0, 0, 0});
   lane_keys_.assign(total / 4, 0);
+  lane_cell_keys_.assign(cells, 0);
   for (uint32_t c = 0; c < cells; ++c) {
     uint32_t out = lane_start_[c];  // a multiple of four
     for (uint32_t e = cell_start_[c]; e < cell_start_[c + 1]; ++e, ++out) {
@@ -151,8 +152,9 @@ void BroadPhase2D::BuildLanes() {
       lane_min_y_[out] = b.min.y;
       lane_neg_max_x_[out] = -b.max.x;
       lane_neg_max_y_[out] = -b.max.y;
-      lane_entry_[out] = e;
+      lane_ref_[out] = {entries_[e].x0, entries_[e].y0, entries_[e].proxy};
       lane_keys_[out >> 2] |= uint64_t{1} << entries_[e].key;
+      lane_cell_keys_[c] |= uint64_t{1} << entries_[e].key;
     }
   }
 }

@@ -135,20 +135,6 @@ class BroadPhase2D {
   // corner of the overlap. For boxes kept out of the cells (large ones).
   template <class Fn>
   void ForEachCellEntryMeeting(const Bounds2D& box, uint8_t k, Fn&& fn) const;
-  // Bit k set: lane k of the group at `at` overlaps the query.
-  unsigned LaneHits(uint32_t at, F4 q) const {
-    F4 x0, y0, nx1, ny1;
-    std::memcpy(&x0, &lane_min_x_[at], sizeof x0);
-    std::memcpy(&y0, &lane_min_y_[at], sizeof y0);
-    std::memcpy(&nx1, &lane_neg_max_x_[at], sizeof nx1);
-    std::memcpy(&ny1, &lane_neg_max_y_[at], sizeof ny1);
-    const I4 m = (x0 <= q[0]) & (y0 <= q[1]) & (nx1 <= q[2]) & (ny1 <= q[3]);
-#if defined(__SSE__)
-    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
-#else
-    return (m[0] & 1u) | (m[1] & 2u) | (m[2] & 4u) | (m[3] & 8u);
-#endif
-  }
 
   float cell_size_ = 1.f;
   int large_cells_ = kLargeCells;
@@ -174,11 +160,18 @@ class BroadPhase2D {
   std::vector<uint32_t> cell_start_;
   std::vector<Entry> entries_;      // by cell, then key
   // With lanes: per cell a run of whole four-box groups (lane_start_), the
-  // boxes' columns, each lane's entry and each group's keys (bit per key).
+  // boxes' columns, each lane's first cell and proxy and each group's key
+  // (one bit: a group holds a single key).
   std::vector<uint32_t> lane_start_;
   std::vector<uint64_t> lane_keys_;
+  std::vector<uint64_t> lane_cell_keys_;  // per cell, its groups' keys together
   std::vector<float> lane_min_x_, lane_min_y_, lane_neg_max_x_, lane_neg_max_y_;
-  std::vector<uint32_t> lane_entry_;
+  // Per lane, what a hit needs of its entry (read without the entry).
+  struct LaneRef {
+    int x0, y0;
+    uint32_t proxy;
+  };
+  std::vector<LaneRef> lane_ref_;
   mutable std::vector<uint32_t> seen_;
   mutable uint32_t seen_stamp_ = 0;
 };
@@ -231,9 +224,10 @@ void BroadPhase2D::ForEachPair(Fn&& fn) const {
           if (!Compatible(runs[r1].key, runs[r2].key)) continue;
           for (uint32_t i = runs[r1].begin; i < runs[r1].end; ++i) {
             const Entry& ea = entries_[i];
+            const F4 q = Prepare(ea.box);
             for (uint32_t j = (r1 == r2 ? i + 1 : runs[r2].begin); j < runs[r2].end; ++j) {
               const Entry& eb = entries_[j];
-              if (!Overlaps(ea.box, eb.box)) continue;
+              if (!Overlaps(eb.box, q)) continue;
               if (std::max(ea.x0, eb.x0) != cx || std::max(ea.y0, eb.y0) != cy) continue;
               fn(ea.proxy, eb.proxy);
             }
@@ -276,16 +270,45 @@ void BroadPhase2D::ForEachPairWith(const BroadPhase2D& other, Fn&& fn) const {
         if ((x0 != cx && es.x0 != cx) || (y0 != cy && es.y0 != cy)) return;
         fn(i, es.proxy);
       };
+      // The other grid's columns, read through locals: fn may write
+      // anywhere, so members would be loaded again after every call.
+      const uint32_t* lane_start = other.lane_start_.data();
+      const uint64_t* lane_keys = other.lane_keys_.data();
+      const uint64_t* cell_keys = other.lane_cell_keys_.data();
+      const float* min_x = other.lane_min_x_.data();
+      const float* min_y = other.lane_min_y_.data();
+      const float* neg_max_x = other.lane_neg_max_x_.data();
+      const float* neg_max_y = other.lane_neg_max_y_.data();
+      const LaneRef* refs = other.lane_ref_.data();
+      const F4 qx{q[0], q[0], q[0], q[0]}, qy{q[1], q[1], q[1], q[1]};
+      const F4 qnx{q[2], q[2], q[2], q[2]}, qny{q[3], q[3], q[3], q[3]};
       for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
           const uint32_t cell = static_cast<uint32_t>(cy * other.nx_ + cx);
           if (other.lanes_) {
-            for (uint32_t g = other.lane_start_[cell], end = other.lane_start_[cell + 1]; g < end; g += 4) {
-              // A group of boxes this one can never report with (a dragon's
-              // resting segments under its moving ones): not even tested.
-              if (!(can & other.lane_keys_[g >> 2])) continue;
-              for (unsigned m = other.LaneHits(g, q); m; m &= m - 1)
-                hit(other.entries_[other.lane_entry_[g + static_cast<uint32_t>(__builtin_ctz(m))]], cx, cy);
+            // A cell, or a group, of boxes this one can never report with (a
+            // dragon's resting segments under its moving ones): not even
+            // tested. A group holds one key, so every hit in one that passed
+            // can report.
+            if (!(can & cell_keys[cell])) continue;
+            for (uint32_t g = lane_start[cell], end = lane_start[cell + 1]; g < end; g += 4) {
+              if (!(can & lane_keys[g >> 2])) continue;
+              F4 a, b, c, d;
+              std::memcpy(&a, min_x + g, sizeof a);
+              std::memcpy(&b, min_y + g, sizeof b);
+              std::memcpy(&c, neg_max_x + g, sizeof c);
+              std::memcpy(&d, neg_max_y + g, sizeof d);
+              const I4 lanes = (a <= qx) & (b <= qy) & (c <= qnx) & (d <= qny);
+#if defined(__SSE__)
+              unsigned m = static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
+#else
+              unsigned m = (lanes[0] & 1u) | (lanes[1] & 2u) | (lanes[2] & 4u) | (lanes[3] & 8u);
+#endif
+              for (; m; m &= m - 1) {
+                const LaneRef& r = refs[g + static_cast<uint32_t>(__builtin_ctz(m))];
+                if ((x0 != cx && r.x0 != cx) || (y0 != cy && r.y0 != cy)) continue;
+                fn(i, r.proxy);
+              }
             }
             continue;
           }

@@ -436,9 +436,11 @@ void PhysicsWorld::Rebuild(bool step) {
   ParentMemo parent;
   // The loop reads every live collider and its object, which lie anywhere
   // in memory; asking for those well ahead lets the loads overlap instead
-  // of each waiting for the last. Half as far ahead, the object (arrived by
-  // then) gives its parent, asked for too: the chain stamp and the parent's
-  // matrix read it. Neighbours mostly share the parent, asked once.
+  // of each waiting for the last. Half as far ahead, the parent is asked
+  // for too: the chain stamp and the parent's matrix read it. Neighbours
+  // mostly share the parent, asked once. The parent comes from the slot
+  // (as the last rebuild saw it): read from the object, each look-ahead
+  // waited for the object to arrive.
   constexpr uint32_t kAhead = 32, kParentAhead = 16;
   auto lines = [](const void* from, const void* to) {
     const char* b = static_cast<const char*>(from);
@@ -465,7 +467,7 @@ void PhysicsWorld::Rebuild(bool step) {
     if (k >= slots_.size()) return;
     const Slot& n = slots_[k];
     if (!n.collider || !n.live || !n.object) return;
-    const GameObject* p = n.object->parent();
+    const GameObject* p = n.parent_hint;
     if (!p || p == asked_parent) return;
     asked_parent = p;
     object_lines(p);
@@ -484,6 +486,7 @@ void PhysicsWorld::Rebuild(bool step) {
       if (step) reach_[i].flags = 0;
       continue;
     }
+    s.parent_hint = s.object->parent();
     const Change change = fresh || s.cycled ? Change::Other : WhatChanged(s, parent);
     if (change != Change::None) {
       Unsettle(s);

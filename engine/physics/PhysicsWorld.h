@@ -131,6 +131,9 @@ class PhysicsWorld {
     bool moved = true;  // shape taken again since the last step's pairs
     uint8_t still = 0;  // steps in a row without a change
     int32_t settled = -1;  // proxy in the kept grid, or -1
+    // The object's parent as the last rebuild found it: only where the
+    // rebuild asks for memory ahead, so a stale one costs nothing but time.
+    const GameObject* parent_hint = nullptr;
   };
   void SetSettled(Slot& s, int32_t proxy);
   struct Contact {

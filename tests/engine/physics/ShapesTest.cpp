@@ -222,6 +222,68 @@ TEST(BroadPhase2DTest, PairsBetweenTwoGridsMatchTheBruteForceOnce) {
   }
 }
 
+TEST(BroadPhase2DTest, BoxesTouchingOnCellBordersPairAsTheBruteForceSays) {
+  // Corners on a quarter-cell lattice: edges meet exactly, often on a cell
+  // border, where a touch still counts and the pair belongs to one cell.
+  // Some cells hold only keys a mover cannot report with.
+  struct Case {
+    const char* name;
+    float kept_cell;
+    bool lanes;
+    int large_cells;
+  };
+  const Case cases[] = {{"finer kept cells with lanes", 0.5f, true, 4096},
+                        {"equal cells with lanes", 1.f, true, eng::BroadPhase2D::kLargeCells},
+                        {"equal cells without lanes", 1.f, false, eng::BroadPhase2D::kLargeCells}};
+  uint32_t masks[32];
+  for (uint32_t& m : masks) m = 0xFFFFFFFFu;
+  masks[1] &= ~(1u << 1);  // a self-ignoring crowd
+  masks[1] &= ~(1u << 2);
+  masks[2] &= ~(1u << 1);
+  auto can = [&](const eng::BroadProxy2D& a, const eng::BroadProxy2D& b) {
+    return (a.trigger || b.trigger) && ((masks[a.layer] >> b.layer) & 1u);
+  };
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    std::mt19937 rng(seed);
+    auto lattice = [&](int n, int span) {
+      std::vector<eng::BroadProxy2D> out;
+      for (int i = 0; i < n; ++i) {
+        const float x = 0.25f * static_cast<float>(rng() % 40), y = 0.25f * static_cast<float>(rng() % 40);
+        const float w = 0.25f * static_cast<float>(rng() % span), h = 0.25f * static_cast<float>(rng() % span);
+        out.push_back({{{x, y}, {x + w, y + h}}, static_cast<uint32_t>(i), static_cast<uint8_t>(rng() % 3), rng() % 3 != 0});
+      }
+      return out;
+    };
+    const auto movers = lattice(250, 5), kept = lattice(200, 9);
+    std::set<std::pair<uint32_t, uint32_t>> want_with, want_self;
+    for (uint32_t i = 0; i < movers.size(); ++i) {
+      for (uint32_t j = 0; j < kept.size(); ++j)
+        if (can(movers[i], kept[j]) && movers[i].box.Intersects(kept[j].box)) want_with.insert({i, j});
+      for (uint32_t j = i + 1; j < movers.size(); ++j)
+        if (can(movers[i], movers[j]) && movers[i].box.Intersects(movers[j].box)) want_self.insert({i, j});
+    }
+    for (const Case& c : cases) {
+      const std::string where = std::string(c.name) + ", seed " + std::to_string(seed);
+      eng::BroadPhase2D a, b;
+      b.set_cellSize(c.kept_cell);
+      b.set_lanes(c.lanes);
+      b.set_largeCells(c.large_cells);
+      a.proxies() = movers;
+      b.proxies() = kept;
+      a.Build(masks);
+      b.Build(masks);
+      std::vector<std::pair<uint32_t, uint32_t>> with, self;
+      a.ForEachPairWith(b, [&](uint32_t i, uint32_t j) { with.push_back({i, j}); });
+      a.ForEachPair([&](uint32_t i, uint32_t j) { self.push_back({std::min(i, j), std::max(i, j)}); });
+      const std::set<std::pair<uint32_t, uint32_t>> with_set(with.begin(), with.end()), self_set(self.begin(), self.end());
+      EXPECT_EQ(with_set.size(), with.size()) << where << ": a pair between the grids reported twice";
+      EXPECT_EQ(self_set.size(), self.size()) << where << ": a pair among the movers reported twice";
+      EXPECT_EQ(with_set, want_with) << where;
+      EXPECT_EQ(self_set, want_self) << where;
+    }
+  }
+}
+
 TEST(BroadPhase2DTest, GroupsThatCannotReportAreNeverPaired) {
   uint32_t masks[32];
   for (uint32_t& m : masks) m = 0xFFFFFFFFu;
