@@ -413,8 +413,8 @@ void 车厢::播放受伤动画() {
   slot->handle.resume();
 }
 
-void 车厢::受伤动画一步(float f) {
-  if (!战场管理::GetInstance() || 死亡()) return;
+bool 车厢::受伤动画一步(float f) {
+  if (!战场管理::GetInstance() || 死亡()) return false;
   const float peak = 受伤动画峰值_;
   float white, scale;
   if (f < 0.5f) {
@@ -428,6 +428,7 @@ void 车厢::受伤动画一步(float f) {
   }
   const bool 缩放 = !UserHelp::Instance().频繁Get性能;
   for (小怪列车* s : All小怪) s->受伤白光(white, scale, 缩放);
+  return white == 0 && scale == 1;
 }
 
 bool 车厢::推进受伤动画(int 代) {
@@ -438,8 +439,11 @@ bool 车厢::推进受伤动画(int 代) {
     受伤动画一步(受伤动画时间_ / k受伤动画时长);
     return true;
   }
-  受伤动画一步(1.f);
+  const bool 已复原 = 受伤动画一步(1.f);
   受伤动画中 = false;
+  // The last step already left every segment at rest (nothing runs between
+  // the two): writing the rest again would change nothing.
+  if (已复原) return false;
   const bool 缩放 = !UserHelp::Instance().频繁Get性能;
   for (小怪列车* s : All小怪) s->受伤白光(0, 1, 缩放);
   return false;

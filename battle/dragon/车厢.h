@@ -158,8 +158,9 @@ class 车厢 : public eng::Component {
   // The running flash: its game-time clock and the peak scale it started with.
   float 受伤动画时间_ = 0;
   float 受伤动画峰值_ = 1;
-  // The glow and scale at that point of the flash (0 to 1), on every segment.
-  void 受伤动画一步(float f);
+  // The glow and scale at that point of the flash (0 to 1), on every segment;
+  // true when it wrote them and they are the rest values (no glow, scale 1).
+  bool 受伤动画一步(float f);
   // One frame of the flash of that life; false once it is over.
   bool 推进受伤动画(int 代);
 

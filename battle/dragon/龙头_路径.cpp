@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/dragon/列车携带.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/龙头.h"
 #include "battle/dragon/龙尾.h"
@@ -318,12 +319,36 @@ void 龙头::更新坐标(bool) {
   战场放置器 placer, riders;
   列车块.开始(all列车s.size(), eng::Context::Current().time().frameCount());
   // The segments and their objects lie anywhere in memory: asked for a few
-  // places ahead, so the loads overlap.
-  constexpr size_t kFar = 8, kNear = 4;
+  // places ahead, so the loads overlap. Of a segment the loop reads its head
+  // and the run of fields from its neighbours to its picture's transform.
+  constexpr size_t kFar = 8, kNear = 4, kNext = 2;
+  constexpr int k字段行 = 5;
   for (size_t i = 0; i < all列车s.size(); ++i) {
     const size_t count = all列车s.size();
-    if (i + kFar < count) __builtin_prefetch(all列车s[i + kFar]);
-    if (i + kNear < count) all列车s[i + kNear]->预取();
+    if (i + kFar < count) {
+      const 小怪列车* far = all列车s[i + kFar];
+      __builtin_prefetch(far);
+      const char* fields = reinterpret_cast<const char*>(&far->上辆车);
+      for (int l = 0; l < k字段行; ++l) __builtin_prefetch(fields + 64 * l);
+    }
+    if (i + kNear < count) {
+      const 小怪列车* near = all列车s[i + kNear];
+      near->预取();
+      // The follow step reads its rider and its effects' objects.
+      if (near->列车携带) __builtin_prefetch(near->列车携带);
+      if (!near->特效s.empty()) __builtin_prefetch(&near->特效s.begin()->second);
+    }
+    if (i + kNext < count) {
+      const 小怪列车* next = all列车s[i + kNext];
+      const auto ask = [](const eng::GameObject* g) {
+        if (!g) return;
+        const char* t = reinterpret_cast<const char*>(&g->transform());
+        __builtin_prefetch(t);
+        __builtin_prefetch(t + 64);
+      };
+      if (next->列车携带) ask(next->列车携带->gameObject());
+      for (const auto& [name, fx] : next->特效s) ask(fx.Get());
+    }
     小怪列车* seg = all列车s[i];
     const float a = seg->Index;
     float b = seg->curIndex;

@@ -160,6 +160,9 @@ TEST_F(HurtFlashTest, EverySegmentFollowsTheFlashFrameByFrame) {
       {"low effects switched during the flash", 70,
        {{0, Do::Hit}, {10, Do::LowEffects, 0, 1}, {20, Do::LowEffects, 0, 0}, {34, Do::LowEffects, 0, 1}, {35, Do::Hit}}},
       {"the peak is taken when the flash starts", 40, {{0, Do::Peak, 0, 1.3f}, {0, Do::Hit}, {10, Do::Peak, 0, 1.5f}}},
+      {"flashes that shrink or swell far end at rest", 75,
+       {{0, Do::Peak, 0, 0.6f}, {0, Do::Hit}, {0, Do::Peak, 1, 2.5f}, {0, Do::Hit, 1}, {35, Do::Peak, 0, 3.7f},
+        {35, Do::Hit}, {35, Do::LowEffects, 0, 1}, {36, Do::Hit, 1}}},
   };
   // Each script on a standing train and on one moving along its road.
   for (size_t run = 0; run < 2 * scripts.size(); ++run) {
