@@ -66,7 +66,8 @@ void 爆血管理器::OnDestroy() {
 void 爆血管理器::入列(std::vector<在飞>& F, 表::iterator 键, const 记录& r) {
   Comp暴血* comp = r->comp.Get();
   r->在飞位 = F.size();
-  F.push_back({r->comp, comp ? comp->gameObject() : nullptr, r.get(), 键, ++序_});
+  F.push_back({r->comp, comp ? comp->gameObject() : nullptr,
+               eng::LifeSlots::Cell(comp ? comp->LifeToken().slot : 0), r.get(), 键, ++序_});
 }
 
 void 爆血管理器::出列(std::vector<在飞>& F, 爆血管理类& r) {
@@ -203,7 +204,22 @@ void 爆血管理器::飞行(std::vector<在飞>& F, std::deque<记录>& C) {
   bool 有父 = false;
   eng::Transform::Matrix 逆;
   size_t kept = 0;
+  // Thousands of labels scattered over the heap: their generation cells,
+  // objects and records are asked for a few labels ahead. The object is
+  // read only while its label lives, which the check will tell.
+  constexpr size_t ahead = 6;
   for (size_t i = 0; i < F.size(); ++i) {
+    if (i + ahead < F.size()) {
+      const 在飞& n = F[i + ahead];
+      __builtin_prefetch(n.命);
+      __builtin_prefetch(n.档);
+      __builtin_prefetch(reinterpret_cast<const char*>(n.档) + 64);
+      if (n.物体) {
+        const char* g = reinterpret_cast<const char*>(n.物体);
+        __builtin_prefetch(g + 128);
+        __builtin_prefetch(&n.物体->transform());
+      }
+    }
     在飞& e = F[i];
     爆血管理类& r = *e.档;
     bool done = true;

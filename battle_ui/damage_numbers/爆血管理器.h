@@ -96,6 +96,7 @@ class 爆血管理器 : public eng::Component {
   struct 在飞 {
     eng::Ref<Comp暴血> comp;
     eng::GameObject* 物体 = nullptr;  // comp's object, followed only while comp lives
+    const uint32_t* 命 = nullptr;      // comp's generation cell, asked for ahead of its check
     爆血管理类* 档 = nullptr;          // owned by its key's list
     表::iterator 键;
     uint64_t 序 = 0;
