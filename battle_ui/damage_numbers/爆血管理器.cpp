@@ -81,7 +81,7 @@ void 爆血管理器::出列(std::vector<在飞>& F, 爆血管理类& r) {
 
 爆血管理器::表::iterator 爆血管理器::找键(表& M, 种& K, const std::string& key) {
   const auto bits = reinterpret_cast<uintptr_t>(&key);
-  种::槽& s = K.近键[(bits * 0x9E3779B97F4A7C15ull) >> (64 - 10)];
+  种::槽& s = K.近键[(bits * 0x9E3779B97F4A7C15ull) >> (64 - 12)];
   if (s.址 == &key && s.键->first == key) return s.键;
   s.址 = &key;
   s.键 = M.try_emplace(key).first;

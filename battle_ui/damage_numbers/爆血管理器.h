@@ -113,7 +113,7 @@ class 爆血管理器 : public eng::Component {
       const std::string* 址 = nullptr;
       表::iterator 键;
     };
-    std::array<槽, 1024> 近键{};
+    std::array<槽, 4096> 近键{};
     表::iterator 迟起点;
     bool 迟起点有效 = false;
   };
