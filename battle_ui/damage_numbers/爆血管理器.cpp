@@ -1,6 +1,8 @@
 #include "battle_ui/damage_numbers/爆血管理器.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "battle/neighbours/battle_ui/Comp暴血.h"
 #include "engine/core/ComponentRegistry.h"
@@ -64,7 +66,8 @@ void 爆血管理器::OnDestroy() {
 void 爆血管理器::入列(std::vector<在飞>& F, 表::iterator 键, const 记录& r) {
   Comp暴血* comp = r->comp.Get();
   r->在飞位 = F.size();
-  F.push_back({r->comp, comp ? comp->gameObject() : nullptr, r.get(), 键, ++序_});
+  F.push_back({r->comp, comp ? comp->gameObject() : nullptr,
+               eng::LifeSlots::Cell(comp ? comp->LifeToken().slot : 0), r.get(), 键, ++序_});
 }
 
 void 爆血管理器::出列(std::vector<在飞>& F, 爆血管理类& r) {
@@ -76,30 +79,45 @@ void 爆血管理器::出列(std::vector<在飞>& F, 爆血管理类& r) {
   F.pop_back();
 }
 
+爆血管理器::表::iterator 爆血管理器::找键(表& M, 种& K, const std::string& key) {
+  const auto bits = reinterpret_cast<uintptr_t>(&key);
+  种::槽& s = K.近键[(bits * 0x9E3779B97F4A7C15ull) >> (64 - 12)];
+  if (s.址 == &key && s.键->first == key) return s.键;
+  s.址 = &key;
+  s.键 = M.try_emplace(key).first;
+  return s.键;
+}
+
 爆血管理器::记录 爆血管理器::Get暴血(bool 暴击, const std::string& key) {
   auto& M = 暴击 ? 正在使用暴击 : 正在使用;
   auto& C = 暴击 ? 暴血的缓存暴击 : 暴血的缓存;
+  种& K = 暴击 ? 种暴击_ : 种_;
   std::vector<在飞>& F = 暴击 ? 在飞暴击_ : 在飞_;
-  const 表::iterator here = M.try_emplace(key).first;
+  const 表::iterator here = 找键(M, K, key);
   std::vector<记录>& L = here->second;
   记录 r;
   if (static_cast<int>(L.size()) < 每节车厢) {
     if (!C.empty()) {
       r = std::move(C.front());
-      C.erase(C.begin());
+      C.pop_front();
     } else {
       // Past the danger count, the first late label in key order: the walk
-      // stops there, most often a few keys in.
+      // starts past the keys known to hold none and stops there.
       std::vector<记录>* from = nullptr;
       std::vector<记录>::iterator late;
-      if (static_cast<int>(F.size()) > 危险值)
-        for (auto it = M.begin(); it != M.end() && !from; ++it)
+      if (static_cast<int>(F.size()) > 危险值) {
+        auto it = K.迟起点有效 ? K.迟起点 : M.begin();
+        for (; it != M.end() && !from; ++it)
           for (auto x = it->second.begin(); x != it->second.end(); ++x)
             if ((*x)->返回信息.可以回收) {
               from = &it->second;
               late = x;
               break;
             }
+        // The key it was found in (the loop stepped past it), or the end.
+        K.迟起点 = from ? std::prev(it) : M.end();
+        K.迟起点有效 = true;
+      }
       if (!from) {
         r = 新记录();
       } else {
@@ -113,6 +131,9 @@ void 爆血管理器::出列(std::vector<在飞>& F, 爆血管理类& r) {
     L.erase(L.begin());
     出列(F, *r);
   }
+  // A label still marked late put under an earlier key than the walk's
+  // start (its flight is reset only once it has a label to show).
+  if (K.迟起点有效 && r->返回信息.可以回收 && (K.迟起点 == M.end() || here->first < K.迟起点->first)) K.迟起点 = here;
   L.push_back(r);
   入列(F, here, r);
   return r;
@@ -174,14 +195,31 @@ struct 抛物步 {
 }
 }  // namespace
 
-void 爆血管理器::飞行(std::vector<在飞>& F, std::vector<记录>& C) {
+void 爆血管理器::飞行(std::vector<在飞>& F, std::deque<记录>& C) {
+  // Labels turn late only here: the next walk starts from the first key.
+  (&F == &在飞_ ? 种_ : 种暴击_).迟起点有效 = false;
   const float delta = eng::Context::Current().time().deltaTime();
   // The labels share a parent or two: its inverse is taken once per parent.
   eng::GameObject* 上次父 = nullptr;
   bool 有父 = false;
   eng::Transform::Matrix 逆;
   size_t kept = 0;
+  // Thousands of labels scattered over the heap: their generation cells,
+  // objects and records are asked for a few labels ahead. The object is
+  // read only while its label lives, which the check will tell.
+  constexpr size_t ahead = 6;
   for (size_t i = 0; i < F.size(); ++i) {
+    if (i + ahead < F.size()) {
+      const 在飞& n = F[i + ahead];
+      __builtin_prefetch(n.命);
+      __builtin_prefetch(n.档);
+      __builtin_prefetch(reinterpret_cast<const char*>(n.档) + 64);
+      if (n.物体) {
+        const char* g = reinterpret_cast<const char*>(n.物体);
+        __builtin_prefetch(g + 128);
+        __builtin_prefetch(&n.物体->transform());
+      }
+    }
     在飞& e = F[i];
     爆血管理类& r = *e.档;
     bool done = true;
@@ -238,6 +276,9 @@ void 爆血管理器::游戏结束全部回收() {
       }
   正在使用.clear();
   正在使用暴击.clear();
+  // The kept places pointed into the maps.
+  种_ = 种{};
+  种暴击_ = 种{};
   在飞_.clear();
   在飞暴击_.clear();
 }

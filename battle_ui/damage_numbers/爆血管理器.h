@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,7 +66,7 @@ class 爆血管理器 : public eng::Component {
 
   using 记录 = std::shared_ptr<爆血管理类>;
   // Finished labels, taken again oldest first.
-  std::vector<记录> 暴血的缓存, 暴血的缓存暴击;
+  std::deque<记录> 暴血的缓存, 暴血的缓存暴击;
   std::map<std::string, std::vector<记录>> 正在使用, 正在使用暴击;
 
   // The manager of the current world's battle scene; null when none.
@@ -94,6 +96,7 @@ class 爆血管理器 : public eng::Component {
   struct 在飞 {
     eng::Ref<Comp暴血> comp;
     eng::GameObject* 物体 = nullptr;  // comp's object, followed only while comp lives
+    const uint32_t* 命 = nullptr;      // comp's generation cell, asked for ahead of its check
     爆血管理类* 档 = nullptr;          // owned by its key's list
     表::iterator 键;
     uint64_t 序 = 0;
@@ -101,12 +104,27 @@ class 爆血管理器 : public eng::Component {
   static bool 先走(const 在飞& a, const 在飞& b) {
     return a.键 == b.键 ? a.序 < b.序 : a.键->first < b.键->first;
   }
+  // A kind's keyed lists and what speeds their use up: the key's place
+  // found by the text's address (a carriage passes its own key, hit after
+  // hit), checked against the key itself; and where the walk for a late
+  // label may start, every key before it holding none.
+  struct 种 {
+    struct 槽 {
+      const std::string* 址 = nullptr;
+      表::iterator 键;
+    };
+    std::array<槽, 4096> 近键{};
+    表::iterator 迟起点;
+    bool 迟起点有效 = false;
+  };
+  表::iterator 找键(表& M, 种& K, const std::string& key);
   记录 Get暴血(bool 暴击, const std::string& key);
   记录 新记录();
   void 入列(std::vector<在飞>& F, 表::iterator 键, const 记录& r);
   static void 出列(std::vector<在飞>& F, 爆血管理类& r);
-  void 飞行(std::vector<在飞>& F, std::vector<记录>& C);
+  void 飞行(std::vector<在飞>& F, std::deque<记录>& C);
   std::vector<在飞> 在飞_, 在飞暴击_;
+  种 种_, 种暴击_;
   // The frame's finished labels, kept between frames for its capacity.
   std::vector<在飞> 完成_;
   uint64_t 序_ = 0;

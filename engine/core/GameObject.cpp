@@ -288,8 +288,19 @@ int GameObject::GetSiblingIndex() const {
   if (!list || list->empty()) return 0;
   // An object brought to the front is often asked again: the last slot first.
   if (list->back().get() == this) return static_cast<int>(list->size()) - 1;
-  for (size_t i = 0; i < list->size(); ++i)
-    if ((*list)[i].get() == this) return static_cast<int>(i);
+  // A parent may hold thousands of children: eight slots are tested per
+  // branch, the slot itself found only in the block that holds it.
+  const auto* slots = list->data();
+  const size_t n = list->size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const auto* b = slots + i;
+    const bool in = (b[0].get() == this) | (b[1].get() == this) | (b[2].get() == this) | (b[3].get() == this) |
+                    (b[4].get() == this) | (b[5].get() == this) | (b[6].get() == this) | (b[7].get() == this);
+    if (in) break;
+  }
+  for (; i < n; ++i)
+    if (slots[i].get() == this) return static_cast<int>(i);
   return 0;
 }
 

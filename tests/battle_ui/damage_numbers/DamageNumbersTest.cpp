@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -167,6 +168,64 @@ TEST_F(DamageNumbersTest, PastTheDangerCountALateLabelOfAnyKeyIsTakenBeforeANewO
   // Nothing late: a new one all the same.
   m->GetOne爆血(&car->transform(), 10, "新2", false, 0, false, 0);
   EXPECT_EQ(m->已创建(), 52);
+}
+
+// A key is known by its text wherever the text lies: one string object
+// naming another key, or another object naming the same one.
+TEST_F(DamageNumbersTest, AHitGoesUnderTheKeyItsTextNamesWhereverTheTextLies) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  std::string held = "车1", other = "车1";
+  struct Step {
+    std::string* text;  // null: a temporary
+    const char* names;
+  };
+  const Step steps[] = {{&held, "车1"}, {&held, "车2"}, {&other, "车1"}, {nullptr, "车2"}, {&held, "车1"},
+                        {&held, "车3"}, {nullptr, "车3"}, {&other, "车2"}};
+  std::map<std::string, size_t> expected;
+  for (const Step& st : steps) {
+    if (st.text) {
+      *st.text = st.names;
+      m->GetOne爆血(&car->transform(), 7, *st.text, false, 0, false, 0);
+    } else {
+      m->GetOne爆血(&car->transform(), 7, std::string(st.names), false, 0, false, 0);
+    }
+    ++expected[st.names];
+    for (const auto& [key, n] : expected) EXPECT_EQ(m->正在使用[key].size(), n) << key << " after " << st.names;
+  }
+}
+
+// Past the danger count, hits of one frame take the late labels one after
+// another in key order (a key's in the order it took them), whichever key
+// each hit names, and a new one once none is left.
+TEST_F(DamageNumbersTest, HitsOfOneFrameTakeTheLateLabelsInKeyOrder) {
+  爆血管理器* m = Manager();
+  m->危险值 = 2;
+  eng::GameObject* car = Place("车");
+  for (const char* k : {"c", "a", "e", "a"}) m->GetOne爆血(&car->transform(), 1, k, false, 0, false, 0);
+  const std::shared_ptr<爆血管理类> c = m->正在使用["c"][0], a1 = m->正在使用["a"][0], a2 = m->正在使用["a"][1],
+                                   e = m->正在使用["e"][0];
+  const auto allLate = [&] {
+    for (const auto& r : {c, a1, a2, e})
+      if (!r->返回信息.可以回收) return false;
+    return true;
+  };
+  for (int f = 0; f < 60 && !allLate(); ++f) Frames(1);
+  ASSERT_TRUE(allLate());
+  ASSERT_EQ(m->在飞数量(), 4);
+  struct Hit {
+    const char* key;
+    std::shared_ptr<爆血管理类> takes;  // null: a new label
+  };
+  const Hit hits[] = {{"d", a1}, {"b", a2}, {"a", c}, {"g", e}, {"f", nullptr}};
+  for (const Hit& h : hits) {
+    m->GetOne爆血(&car->transform(), 2, h.key, false, 0, false, 0);
+    if (h.takes) {
+      EXPECT_EQ(m->正在使用[h.key].back(), h.takes) << h.key;
+    }
+  }
+  EXPECT_EQ(m->已创建(), 5);
+  for (const char* k : {"c", "e"}) EXPECT_TRUE(m->正在使用[k].empty()) << k;
 }
 
 // Labels of several keys and both kinds started in one frame finish in one

@@ -78,6 +78,32 @@ TEST_F(HierarchyTest, SiblingOrder) {
   EXPECT_EQ(p->GetChild(5), nullptr);
 }
 
+// Wide parents, their children counted around the blocks the index search
+// takes: every child reads its own slot, and each one moved to the end
+// leaves the others in their order.
+TEST_F(HierarchyTest, EveryChildOfAWideParentReadsItsSlotAndMovesToTheEnd) {
+  for (int n : {1, 7, 8, 9, 16, 17, 37}) {
+    auto* p = eng::GameObject::Create("p");
+    std::vector<eng::GameObject*> kids;
+    for (int i = 0; i < n; ++i) kids.push_back(eng::GameObject::Create(std::to_string(i), p));
+    for (int i = 0; i < n; ++i) EXPECT_EQ(kids[static_cast<size_t>(i)]->GetSiblingIndex(), i) << n;
+    for (int from = 0; from < n; ++from) {
+      eng::GameObject* moved = p->GetChild(from);
+      std::vector<eng::GameObject*> want;
+      for (int i = 0; i < n; ++i)
+        if (i != from) want.push_back(p->GetChild(i));
+      want.push_back(moved);
+      moved->SetAsLastSibling();
+      for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(p->GetChild(i), want[static_cast<size_t>(i)]) << n << " from " << from;
+        EXPECT_EQ(p->GetChild(i)->GetSiblingIndex(), i) << n << " from " << from;
+      }
+    }
+    eng::Destroy(p);
+    Frames(1);
+  }
+}
+
 // Every kind of move among five siblings, under a parent and among a
 // scene's roots: the others keep their order, each index reads back, and
 // the tree's clock moves only when the order does.
