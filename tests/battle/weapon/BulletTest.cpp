@@ -309,6 +309,51 @@ TEST_F(BulletTest, RepeatedHitsKeepTheirPeriodWhereTheModeSays) {
   EXPECT_EQ(weapon->多重攻击冷却.数量(), 1u);
 }
 
+// A period table past the size it scans goes through its index, which is
+// rebuilt as the weapon's tick drops run-down entries: every carriage of a
+// crowd, its contact begun on a different frame, is hit at the same moments
+// of its contact as a carriage alone.
+TEST_F(BulletTest, EachCarriageOfACrowdKeepsItsOwnPeriodInTheSharedTables) {
+  constexpr size_t kCars = 20;
+  constexpr int kContact = 70;  // frames of contact per carriage
+  const auto modes = {子弹::子弹攻击模式::多重攻击, 子弹::子弹攻击模式::多重攻击父级限制};
+  for (const auto mode : modes) {
+    const std::string step = "mode " + std::to_string(static_cast<int>(mode));
+    head = Dragon(std::vector<int>(kCars, 1000));
+    子弹* b = Still(mode);
+    // The frames (counted from its contact's first) on which carriage k
+    // lost life, for contacts starting at start(k) (negative: no contact).
+    auto run = [&](auto start) {
+      std::vector<std::vector<int>> hits(kCars);
+      std::vector<int> hp(kCars);
+      for (size_t k = 0; k < kCars; ++k) hp[k] = Hp(k);
+      for (int f = 0; f < 3 * static_cast<int>(kCars) + kContact; ++f) {
+        for (size_t k = 0; k < kCars; ++k)
+          if (start(k) >= 0 && f >= start(k) && f < start(k) + kContact) b->OnTriggerStay2D(Area(Car(k)));
+        for (size_t k = 0; k < kCars; ++k)
+          if (Hp(k) != hp[k]) {
+            hits[k].push_back(f - start(k));
+            hp[k] = Hp(k);
+          }
+        weapon->发射子弹();
+        Frames(1);
+      }
+      return hits;
+    };
+    const std::vector<int> alone = run([](size_t k) { return k == 0 ? 0 : -1; })[0];
+    ASSERT_GE(alone.size(), 3u) << step;
+    EXPECT_EQ(alone.front(), 0) << step;
+    // A crowd with every carriage at once, then one by one three frames apart
+    // (the tables grow past their scan as others run down).
+    for (const int gap : {0, 3}) {
+      const auto crowd = run([&](size_t k) { return gap * static_cast<int>(k); });
+      for (size_t k = 0; k < kCars; ++k)
+        EXPECT_EQ(crowd[k], alone) << step << " gap " << gap << " carriage " << k;
+    }
+    b->销毁();
+  }
+}
+
 TEST_F(BulletTest, BouncesSpendTheCountAndRenewTheIdentity) {
   子弹* b = Still(子弹::子弹攻击模式::单次攻击_多次攻击);
   b->反弹次数 = 2;

@@ -19,7 +19,21 @@ using 参考 = std::vector<std::pair<std::string, int>>;
   return std::find_if(ref.begin(), ref.end(), [&](const auto& e) { return e.first == k; });
 }
 
-void 对照(文本键表<int>& t, 参考& ref, int pool, const std::string& step) {
+// The keys of a case: short ones, carriage GUIDs (36 characters, the same
+// but for their last digits) and texts too long for an entry.
+std::string 键(int shape, int k) {
+  const std::string n = std::to_string(k);
+  switch (shape) {
+    case 0:
+      return "车厢" + n;
+    case 1:
+      return "3f2a9c1e-77b0-4d21-8e5a-" + std::string(12 - n.size(), '0') + n;
+    default:
+      return std::string(60, 'k') + n;
+  }
+}
+
+void 对照(文本键表<int>& t, 参考& ref, int shape, int pool, const std::string& step) {
   ASSERT_EQ(t.数量(), ref.size()) << step;
   size_t i = 0;
   for (const auto& e : t) {
@@ -29,7 +43,7 @@ void 对照(文本键表<int>& t, 参考& ref, int pool, const std::string& step
     ++i;
   }
   for (int k = 0; k < pool; ++k) {
-    const std::string key = "车厢" + std::to_string(k);
+    const std::string key = 键(shape, k);
     auto it = 参考找(ref, key);
     const int* v = t.找(key);
     ASSERT_EQ(v != nullptr, it != ref.end()) << step << " key " << key;
@@ -41,19 +55,22 @@ void 对照(文本键表<int>& t, 参考& ref, int pool, const std::string& step
 
 TEST(TextKeyTableTest, EveryOperationAgreesWithAPlainListAtEverySize) {
   struct Case {
+    int shape;  // of the keys (see 键)
     int pool;   // distinct keys in play
     int steps;
   };
-  const Case cases[] = {{4, 400}, {12, 1500}, {60, 3000}, {400, 6000}};
+  const Case cases[] = {{0, 4, 400},  {0, 12, 1500}, {0, 60, 3000}, {0, 400, 6000},
+                        {1, 12, 1500}, {1, 60, 3000}, {1, 400, 6000}, {2, 12, 1500}, {2, 60, 2000}};
   for (const Case& c : cases) {
     std::mt19937 rng(static_cast<unsigned>(c.pool));
     文本键表<int> t;
     参考 ref;
     for (int s = 0; s < c.steps; ++s) {
-      const std::string key = "车厢" + std::to_string(static_cast<int>(rng() % static_cast<unsigned>(c.pool)));
+      const std::string key = 键(c.shape, static_cast<int>(rng() % static_cast<unsigned>(c.pool)));
       const int value = static_cast<int>(rng() % 1000);
       const unsigned op = rng() % 100;
-      const std::string step = "pool " + std::to_string(c.pool) + " step " + std::to_string(s);
+      const std::string step =
+          "shape " + std::to_string(c.shape) + " pool " + std::to_string(c.pool) + " step " + std::to_string(s);
       if (op < 45) {
         auto [p, added] = t.加入(key, value);
         auto it = 参考找(ref, key);
@@ -89,7 +106,7 @@ TEST(TextKeyTableTest, EveryOperationAgreesWithAPlainListAtEverySize) {
         for (auto& e : t) e.值 += 3;
         for (auto& e : ref) e.second += 3;
       }
-      对照(t, ref, c.pool, step);
+      对照(t, ref, c.shape, c.pool, step);
       if (testing::Test::HasFatalFailure()) return;
     }
   }
