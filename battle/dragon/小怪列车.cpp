@@ -273,29 +273,66 @@ void 预取行(const void* p, int lines) {
   for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
 }
 
-// The pass visits the segments of a train one after the other, toward the
-// tail, each a handful of objects scattered over the heap: while one is
-// visited, the memory is asked for the next one's pictures, their objects
-// and its hit area (its fields were asked for one segment ago), and for
-// the fields of the one after it.
-template <class Shape>
-void 预取下一节(const Shape& next, const void* nextBodyTransform, const void* afterShape, const void* afterTransform) {
-  if (afterShape) __builtin_prefetch(afterShape);
-  if (afterTransform) __builtin_prefetch(afterTransform);
-  if (!next.known) return;
-  if (next.body) 预取行(next.body, 4);
-  if (next.glow) 预取行(next.glow, 4);
-  if (next.area) 预取行(next.area, 4);
-  if (nextBodyTransform) 预取行(nextBodyTransform, 2);
+// The same for every line an object of type T spans.
+template <class T>
+void 预取整个(const T* p) {
+  if (!p) return;
+  const uintptr_t from = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63};
+  const uintptr_t to = reinterpret_cast<uintptr_t>(p) + sizeof(T);
+  for (uintptr_t a = from; a < to; a += 64) __builtin_prefetch(reinterpret_cast<const void*>(a));
 }
+
+// The pass visits the segments of a train one after the other, each a
+// handful of objects scattered over the heap, toward the head or the tail
+// as the carriages hold them (the one visited before tells which). While
+// one is visited the memory is asked, stage by stage, for what the ones
+// after it will need, each stage reading only what the one before brought
+// near: three ahead, its own fields, links and shape; two ahead, its
+// object, pictures and hit area; one ahead, its component list and the
+// pictures' objects and rectangles.
+template <class ShapeOf>
+void 预取后面(const 小怪列车* s, bool towardHead, ShapeOf shapeOf) {
+  auto step = [towardHead](const 小怪列车* x) { return towardHead ? x->上辆车 : x->下辆车; };
+  const 小怪列车* n1 = step(s);
+  if (!n1) return;
+  if (const 小怪列车* n2 = step(n1)) {
+    if (const 小怪列车* n3 = step(n2)) {
+      预取行(n3, 2);
+      __builtin_prefetch(&n3->下辆车);
+      预取行(shapeOf(n3), 2);
+    }
+    预取整个(n2->gameObject());
+    const auto& k2 = *shapeOf(n2);
+    if (k2.known) {
+      预取整个(k2.body);
+      预取整个(k2.glow);
+      预取整个(k2.area);
+    }
+  }
+  if (const eng::GameObject* g = n1->gameObject(); g && !g->components().empty())
+    __builtin_prefetch(g->components().data());
+  const auto& k1 = *shapeOf(n1);
+  if (!k1.known) return;
+  if (k1.body) {
+    预取整个(k1.body->gameObject());
+    预取整个(k1.body->rectTransform());
+  }
+  if (k1.glow) {
+    预取整个(k1.glow->gameObject());
+    预取整个(k1.glow->rectTransform());
+  }
+}
+
+// The segment the pass visited last (only compared, never followed).
+const 小怪列车* g_visited_last = nullptr;
 
 }  // namespace
 
 bool 小怪列车::WalkSubtree(const eng::GraphicState& st, int& order, uint64_t pass) {
-  if (const 小怪列车* n = 下辆车) {
-    const 小怪列车* a = n->下辆车;
-    预取下一节(n->形状_, n->形象变换_, a ? &a->形状_ : nullptr, a ? &a->形象变换_ : nullptr);
-  }
+  // Coming from the one behind, the walk goes on toward the head.
+  const bool towardHead = 下辆车 != nullptr && g_visited_last == 下辆车;
+  g_visited_last = this;
+  预取后面(this, towardHead, [](const 小怪列车* s) { return &s->形状_; });
   同步自发光();
   画身_ = 画光_ = false;
   if (!认形状()) return false;
@@ -325,10 +362,8 @@ bool 小怪列车::WalkSubtree(const eng::GraphicState& st, int& order, uint64_t
 }
 
 void 小怪列车::EmitSubtree(eng::DrawList& out) {
-  if (const 小怪列车* n = 下辆车) {
-    const 小怪列车* a = n->下辆车;
-    预取下一节(n->形状_, n->形象变换_, a ? &a->形状_ : nullptr, a ? &a->形象变换_ : nullptr);
-  }
+  // The pass emits right after its visit: what the next ones need is on
+  // its way since WalkSubtree.
   if (画身_) Emit(*形状_.body, out);
   if (画光_) Emit(*形状_.glow, out);
 }

@@ -88,19 +88,27 @@ Kind KindOf(const Component& c) {
 // Asks the memory for what the walk reads of an object first (its life,
 // activity, components and children), without waiting for it.
 void PrefetchObject(const GameObject* g) {
-  __builtin_prefetch(g);
-  __builtin_prefetch(&g->children());
-  __builtin_prefetch(&g->components() + 1);
-  __builtin_prefetch(&g->transform());
+  // Every line it spans: those fields lie from its first line to its last.
+  const uintptr_t from = reinterpret_cast<uintptr_t>(g) & ~uintptr_t{63};
+  const uintptr_t to = reinterpret_cast<uintptr_t>(g) + sizeof(GameObject);
+  for (uintptr_t a = from; a < to; a += 64) __builtin_prefetch(reinterpret_cast<const void*>(a));
 }
 
-// The same for an object's components, once the object itself is near.
+// The list of an object's components, once the object itself is near.
+void PrefetchComponentList(const GameObject* g) {
+  const auto& comps = g->components();
+  if (!comps.empty()) __builtin_prefetch(comps.data());
+}
+
+// The components themselves, once their list is near: their life, kind and
+// switch, and a rectangle's kept answers.
 void PrefetchComponents(const GameObject* g) {
   const auto& comps = g->components();
   for (size_t i = 0; i < comps.size() && i < 4; ++i) {
     const char* c = reinterpret_cast<const char*>(comps[i].get());
     __builtin_prefetch(c);
     __builtin_prefetch(c + 64);
+    __builtin_prefetch(c + 128);
   }
 }
 
@@ -383,13 +391,18 @@ void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& grap
   }
   // Siblings are walked one after the other, each a few objects scattered
   // over the heap (thousands of segments under their carriages): the
-  // memory is asked for the objects two ahead and for the components of
+  // memory is asked for the objects three ahead, for the component list of
+  // the one two ahead (its object near by now) and for the components of
   // the next while this one is walked.
+  const auto& kids = g->children();
+  const size_t n = kids.size();
+  for (size_t i = 0; i < std::min<size_t>(n, 3); ++i) PrefetchObject(kids[i].get());
   for (size_t i = 0; i < g->children().size(); ++i) {
-    const auto& kids = g->children();
-    if (i + 2 < kids.size()) PrefetchObject(kids[i + 2].get());
-    if (i + 1 < kids.size()) PrefetchComponents(kids[i + 1].get());
-    PassNode(kids[i].get(), st, order, graphicsNow, hostsNow);
+    const auto& now = g->children();
+    if (i + 3 < now.size()) PrefetchObject(now[i + 3].get());
+    if (i + 2 < now.size()) PrefetchComponentList(now[i + 2].get());
+    if (i + 1 < now.size()) PrefetchComponents(now[i + 1].get());
+    PassNode(now[i].get(), st, order, graphicsNow, hostsNow);
   }
 }
 

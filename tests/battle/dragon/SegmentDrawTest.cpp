@@ -472,3 +472,39 @@ TEST_F(SegmentDrawTest, ACollectionRunningThePassAddsWhatThePassAndACollectionAf
 }
 
 }  // namespace
+
+// The pass meets a train's segments toward its head or toward its tail, as
+// the carriages hold them, and may meet either in one frame: each way the
+// frame holds the walk's items and the pictures' own corners.
+TEST_F(SegmentDrawTest, ATrainMetTowardItsHeadOrItsTailDrawsAsWalked) {
+  战场管理* b = Battle();
+  龙头* h = test::LaidOutHead(b, {CarRow(1000), CarRow(1000), CarRow(1000)}, 4, 2, Line(3000));
+  Frames(2);
+  ASSERT_GE(h->龙龙车厢.size(), 3u);
+  struct Case {
+    const char* name;
+    std::function<void(车厢*)> lay;
+  };
+  const Case cases[] = {
+      {"as made", [](车厢*) {}},
+      {"each carriage reversed",
+       [](车厢* car) {
+         eng::GameObject* g = car->gameObject();
+         const size_t n = g->children().size();
+         for (size_t i = 1; i < n; ++i) g->children()[i]->SetAsFirstSibling();
+       }},
+      {"the middle carriage turned back again",
+       [&](车厢* car) {
+         if (car != h->龙龙车厢[1]) return;
+         eng::GameObject* g = car->gameObject();
+         const size_t n = g->children().size();
+         for (size_t i = 1; i < n; ++i) g->children()[i]->SetAsFirstSibling();
+       }},
+  };
+  for (const Case& c : cases) {
+    for (车厢* car : h->龙龙车厢) c.lay(car);
+    Frames(1);
+    ExpectSameAsWalked(c.name);
+    ExpectCollectedAsOwn(c.name);
+  }
+}
