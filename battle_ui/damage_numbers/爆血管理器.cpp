@@ -195,7 +195,7 @@ struct 抛物步 {
 }
 }  // namespace
 
-void 爆血管理器::飞行(std::vector<在飞>& F, std::deque<记录>& C) {
+void 爆血管理器::飞行(std::vector<在飞>& F, eng::保留队列<记录>& C) {
   // Labels turn late only here: the next walk starts from the first key.
   (&F == &在飞_ ? 种_ : 种暴击_).迟起点有效 = false;
   const float delta = eng::Context::Current().time().deltaTime();

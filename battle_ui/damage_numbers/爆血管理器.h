@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/json/FieldTable.h"
 #include "engine/util/Random.h"
+#include "engine/util/保留队列.h"
 
 class Comp暴血;
 namespace eng {
@@ -66,7 +66,7 @@ class 爆血管理器 : public eng::Component {
 
   using 记录 = std::shared_ptr<爆血管理类>;
   // Finished labels, taken again oldest first.
-  std::deque<记录> 暴血的缓存, 暴血的缓存暴击;
+  eng::保留队列<记录> 暴血的缓存, 暴血的缓存暴击;
   std::map<std::string, std::vector<记录>> 正在使用, 正在使用暴击;
 
   // The manager of the current world's battle scene; null when none.
@@ -122,7 +122,7 @@ class 爆血管理器 : public eng::Component {
   记录 新记录();
   void 入列(std::vector<在飞>& F, 表::iterator 键, const 记录& r);
   static void 出列(std::vector<在飞>& F, 爆血管理类& r);
-  void 飞行(std::vector<在飞>& F, std::deque<记录>& C);
+  void 飞行(std::vector<在飞>& F, eng::保留队列<记录>& C);
   std::vector<在飞> 在飞_, 在飞暴击_;
   种 种_, 种暴击_;
   // The frame's finished labels, kept between frames for its capacity.
