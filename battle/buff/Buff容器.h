@@ -46,6 +46,20 @@ class Buff容器 {
         if (auto t = std::dynamic_pointer_cast<T>(e.b)) out.push_back(std::move(t));
     return out;
   }
+  // fn(T&) on every active effect of class T (or a subclass), in list
+  // order, without making their list; fn must not add or remove effects.
+  // True when there was any.
+  template <class T, class F>
+  bool 遍历类(F&& fn) const {
+    bool any = false;
+    for (const auto& e : 项_)
+      if (e.b && e.b->激活)
+        if (T* t = dynamic_cast<T*>(e.b.get())) {
+          any = true;
+          fn(*t);
+        }
+    return any;
+  }
   // Active effects of the kind, in list order.
   std::vector<指针> Get类型Buff(影响类型 type) const;
   // Whether an active effect of the key is held.

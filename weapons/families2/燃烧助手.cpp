@@ -34,20 +34,14 @@ void 燃烧助手::流血(const 子弹& b, 车厢* 车, const std::string& key, 
   if (!车 || 车->死亡()) return;
   int k = 0;
   const int d = b.检查属性克制(基础伤害, 车, k);
-  // Running bleeds take the blow in place, read off the list as it stands
-  // (the updates touch no list), so no list of them is made on every blow.
-  bool running = false;
-  const Buff容器& held = 车->收到的Buff;
-  for (size_t i = 0; i < held.大小(); ++i) {
-    BaseBuff* e = held.第(i);
-    auto* s = e && e->激活 ? dynamic_cast<流血Buff*>(e) : nullptr;
-    if (!s) continue;
-    running = true;
-    s->伤害几次 += 次数;
-    s->开始中毒 = true;
-    s->伤害 = d;
-    s->Set克制(k);
-  }
+  // Running bleeds take the blow in place (the updates touch no list), so
+  // no list of them is made on every blow.
+  const bool running = 车->收到的Buff.遍历类<流血Buff>([&](流血Buff& s) {
+    s.伤害几次 += 次数;
+    s.开始中毒 = true;
+    s.伤害 = d;
+    s.Set克制(k);
+  });
   if (running) return;
   auto bleed = BaseBuff::新<流血Buff>(key);
   bleed->SetUp(-1, d, 次数, 间隔, 特效);

@@ -130,11 +130,21 @@ TEST_F(BuffHolderTest, QueriesSeeOnlyActiveEffectsByKeyClassAndKind) {
   EXPECT_EQ(car->Get类型Buff(影响类型::标记).size(), 1u);
   EXPECT_EQ(car->检查Buff<易伤Buff>().size(), 1u);
   EXPECT_EQ(car->检查Buff<BaseBuff>().size(), 2u);
+  // The walk by class visits what the query by class lists, in its order.
+  const auto walked = [&]<class T>() {
+    std::vector<const BaseBuff*> seen;
+    const bool any = car->收到的Buff.遍历类<T>([&](T& b) { seen.push_back(&b); });
+    EXPECT_EQ(any, !seen.empty());
+    return seen;
+  };
+  EXPECT_EQ(walked.operator()<易伤Buff>(), (std::vector<const BaseBuff*>{v.get()}));
+  EXPECT_EQ(walked.operator()<BaseBuff>(), (std::vector<const BaseBuff*>{v.get(), m.get()}));
   EXPECT_EQ(head->检查Buff("地网紧固").size(), 1u) << "the head looks at every carriage";
   EXPECT_TRUE(head->检查Buff自己("地网紧固").empty()) << "but not at itself";
   v->回收buff(true);
   v->回收buff(true);
   EXPECT_TRUE(car->Get类型Buff(影响类型::易伤).empty());
+  EXPECT_TRUE(walked.operator()<易伤Buff>().empty()) << "an ended effect is not visited";
   EXPECT_EQ(Effects("ended"), 1) << "a second end does nothing";
   // Removal is by identity: another effect of the key stays.
   auto other = std::make_shared<通用标记Buff>("m");
