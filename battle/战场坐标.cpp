@@ -1,6 +1,5 @@
 #include "battle/战场坐标.h"
 
-#include "engine/core/CastCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,13 +10,10 @@ const eng::GameObject* 画布对象(const eng::GameObject* g) {
   return c ? c->gameObject() : nullptr;
 }
 
-// Whether any component of g, live or going, is a canvas: only then may
-// g's canvas differ from its parent's.
-bool 带画布(const eng::GameObject* g) {
-  for (const auto& c : g->components())
-    if (eng::MayCast<eng::Canvas>(*c)) return true;
-  return false;
-}
+// Whether g has ever carried a canvas: only then may g's canvas differ
+// from its parent's. The mark, not the components: a sweep meets
+// thousands of objects, and their component lists are far apart in memory.
+bool 带画布(const eng::GameObject* g) { return (g->holderMarks() & eng::Component::kHoldsCanvas) != 0; }
 
 eng::Transform::Matrix 局部矩阵(const eng::GameObject* parent, const eng::GameObject* anyUnder) {
   eng::Transform::Matrix arena = 战场坐标::到世界(anyUnder);
@@ -70,10 +66,23 @@ eng::Transform::Matrix 战场位置扫描::到世界(const eng::GameObject* g) {
     clock_ = now;
     has_ = true;
   }
-  return canvas_ ? canvas_->transform().WorldMatrix() : eng::Transform::Matrix{};
+  const uint64_t moved = eng::Transform::ChangeClock();
+  if (!matrix_known_ || matrix_canvas_ != canvas_ || moved_ != moved) {
+    world_ = canvas_ ? canvas_->transform().WorldMatrix() : eng::Transform::Matrix{};
+    matrix_canvas_ = canvas_;
+    moved_ = moved;
+    matrix_known_ = true;
+    inverse_known_ = false;
+  }
+  return world_;
 }
 
 eng::Vec2 战场位置扫描::位置(const eng::GameObject* g) {
   if (!g) return {};
-  return 到世界(g).Inverse().Apply(g->transform().position());
+  到世界(g);
+  if (!inverse_known_) {
+    inverse_ = world_.Inverse();
+    inverse_known_ = true;
+  }
+  return inverse_.Apply(g->transform().position());
 }

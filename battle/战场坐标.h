@@ -31,7 +31,8 @@ class 战场坐标 {
 // sharing a grandparent (a segment's picture, its segment, the dragon's
 // node) instead of up the whole chain for each. Valid while no canvas is
 // enabled or disabled during the sweep; any object or component made or
-// destroyed meanwhile makes it look again.
+// destroyed meanwhile makes it look again. The canvas's matrix and its
+// inverse are kept while no transform anywhere has changed.
 class 战场位置扫描 {
  public:
   eng::Transform::Matrix 到世界(const eng::GameObject* g);
@@ -42,6 +43,11 @@ class 战场位置扫描 {
   const eng::GameObject* canvas_ = nullptr;
   uint64_t clock_ = 0;
   bool has_ = false;
+  // The matrix of matrix_canvas_ (identity for none) as of change clock moved_.
+  const eng::GameObject* matrix_canvas_ = nullptr;
+  uint64_t moved_ = 0;
+  bool matrix_known_ = false, inverse_known_ = false;
+  eng::Transform::Matrix world_, inverse_;
 };
 
 // Places many objects that share parents: the matrix from the arena into a

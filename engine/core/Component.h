@@ -37,6 +37,11 @@ class Component : public Object {
   virtual const char* TypeName() const { return ""; }
   // Copy for cloning a live object; null when the type cannot be copied.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // Marks its object takes for good once it carries a component of this
+  // kind (kHoldsCanvas...), so a sweep over many objects can tell the
+  // kind is absent without reading their components.
+  static constexpr uint8_t kHoldsCanvas = 1;
+  virtual uint8_t HolderMarks() const { return 0; }
 
   template <class T>
   T* GetComponent() const;

@@ -122,6 +122,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& src) {
       continue;
     }
     cc->game_object_ = copy.get();
+    copy->holder_marks_ |= cc->HolderMarks();
     copy->components_.push_back(std::move(cc));
     ++copy->components_version_;
   }
@@ -368,6 +369,7 @@ bool GameObject::VisitTree(bool includeInactive, const std::function<bool(GameOb
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->game_object_ = this;
+  holder_marks_ |= raw->HolderMarks();
   components_.push_back(std::move(c));
   ++components_version_;
   NoteStructureChange();

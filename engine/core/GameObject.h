@@ -140,6 +140,9 @@ class GameObject : public Object {
     return out;
   }
   const ComponentList& components() const { return components_; }
+  // The HolderMarks of every component the object has carried, live,
+  // going or gone: a mark's absence says none of that kind was ever here.
+  uint8_t holderMarks() const { return holder_marks_; }
   // Changes whenever a component is added to or removed from the object.
   uint32_t componentsVersion() const { return components_version_; }
   const ChildList& children() const { return children_; }
@@ -163,6 +166,7 @@ class GameObject : public Object {
   int layer_ = 0;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;  // true once placed in a loaded scene under active parents
+  uint8_t holder_marks_ = 0;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   ChildList children_;

@@ -36,6 +36,7 @@ class Canvas final : public Component {
 
   Canvas() = default;
   Canvas(const Canvas& o);
+  uint8_t HolderMarks() const override { return kHoldsCanvas; }
 
   Camera* worldCamera() const;
   void set_worldCamera(Camera* camera);

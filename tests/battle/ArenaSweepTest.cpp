@@ -89,6 +89,25 @@ TEST_F(ArenaSweepTest, ACanvasAddedDuringASweepIsSeen) {
   EXPECT_EQ(got.y, want.y);
 }
 
+// The canvas, or one above it, moved in the middle of a sweep (no object
+// made or destroyed): the objects after it are placed against where it is
+// now, to the bit.
+TEST_F(ArenaSweepTest, ACanvasMovedDuringASweepIsSeen) {
+  战场位置扫描 sweep;
+  eng::GameObject* canvas = a[0]->parent()->parent()->parent();
+  const eng::Vec2 before = sweep.位置(a[1]);
+  EXPECT_EQ(before.x, 战场坐标::位置(a[1]).x);
+  for (eng::GameObject* moved : {canvas, canvas->parent()}) {
+    moved->transform().set_localPosition(moved->transform().localPosition() + eng::Vec2{17, -9});
+    moved->transform().set_localRotation(moved->transform().localRotation() + 5);
+    const eng::Vec2 want = 战场坐标::位置(a[1]);
+    const eng::Vec2 got = sweep.位置(a[1]);
+    EXPECT_EQ(got.x, want.x) << moved->name();
+    EXPECT_EQ(got.y, want.y) << moved->name();
+  }
+  EXPECT_NE(sweep.位置(a[1]).x, before.x);
+}
+
 // The placer puts pieces under many parents of one node where the single
 // placement puts them, the picture with its own canvas included.
 TEST_F(ArenaSweepTest, ThePlacerPutsPiecesAsTheSinglePlacement) {
