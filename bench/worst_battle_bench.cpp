@@ -141,7 +141,7 @@ struct WorstBattle {
   std::vector<龙头*> heads;
   int families = 0;
   double start = 0;
-  std::vector<double> frameUs;
+  std::vector<double> frameUs, frameStart;
   // Peaks, sampled after every frame.
   size_t peakBullets = 0, peakSegments = 0, peakEffects = 0, peakContacts = 0;
 
@@ -197,10 +197,17 @@ struct WorstBattle {
     }
     if (eng::Canvas* c = battle->GetCanvas()) c->set_enabled(false);
     ctx.AddFrameHook(eng::FramePhase::Input, [this] { start = Now(); });
-    ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [this] { frameUs.push_back(Now() - start); });
+    ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [this] {
+      frameUs.push_back(Now() - start);
+      frameStart.push_back(start);
+    });
     // Until the pools are warm and every weapon has fired a few volleys.
     for (int k = 0; k < 600; ++k) Frame();
     frameUs.clear();
+    frameStart.clear();
+    // The records of the frames to come grow nothing the counts see.
+    frameUs.reserve(20000);
+    frameStart.reserve(20000);
     peakBullets = peakSegments = peakEffects = peakContacts = 0;
   }
   ~WorstBattle() {
@@ -254,11 +261,12 @@ void BM_WorstCaseBattle(benchmark::State& state) {
   state.counters["p50_ms"] = WorstBattle::Percentile(w.frameUs, 0.50) / 1000.0;
   state.counters["p99_ms"] = WorstBattle::Percentile(w.frameUs, 0.99) / 1000.0;
   state.counters["max_ms"] = WorstBattle::Percentile(w.frameUs, 1.0) / 1000.0;
-  // WORST_DUMP names a file for every frame's time in µs, one a line, to see
-  // which frames make the slow tail.
+  // WORST_DUMP names a file for every frame's time and start in µs (the
+  // steady clock, which a profiler's monotonic timestamps share), one frame
+  // a line, to see which frames make the slow tail and what they ran.
   if (const char* dump = std::getenv("WORST_DUMP"))
     if (std::FILE* f = std::fopen(dump, "w")) {
-      for (double us : w.frameUs) std::fprintf(f, "%.1f\n", us);
+      for (size_t i = 0; i < w.frameUs.size(); ++i) std::fprintf(f, "%.1f %.1f\n", w.frameUs[i], w.frameStart[i]);
       std::fclose(f);
     }
   state.counters["families"] = w.families;

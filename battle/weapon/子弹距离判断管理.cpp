@@ -73,6 +73,35 @@ void 子弹距离判断管理::判断一次(eng::RectTransform* tran, bool 相�
   });
 }
 
+namespace {
+
+void 取来(const void* p, int lines) {
+  for (int l = 0; l < lines; ++l) __builtin_prefetch(static_cast<const char*>(p) + 64 * l);
+}
+
+}  // namespace
+
+// A sweep meets thousands of pictures far apart in memory, each through a
+// chain of pointers: asking ahead along the carriages, each step reads only
+// what an earlier one asked for. Five ahead the carriage's list, four
+// ahead its entries, three ahead the pictures' rectangles, two ahead their
+// objects, one ahead the segments above them.
+void 子弹距离判断管理::问前方(const std::vector<eng::Ref<车厢>>& cars, size_t j) {
+  const auto at = [&cars](size_t i) -> 车厢* { return i < cars.size() ? cars[i].Get() : nullptr; };
+  if (车厢* c = at(j + 5)) __builtin_prefetch(&c->检测范围);
+  if (车厢* c = at(j + 4); c && !c->检测范围.empty()) __builtin_prefetch(c->检测范围.data());
+  if (车厢* c = at(j + 3))
+    for (eng::RectTransform* r : c->检测范围)
+      if (r) 取来(r, static_cast<int>((sizeof(eng::RectTransform) + 63) / 64));
+  if (车厢* c = at(j + 2))
+    for (eng::RectTransform* r : c->检测范围)
+      if (eng::GameObject* g = r ? r->gameObject() : nullptr) 取来(g, 3);
+  if (车厢* c = at(j + 1))
+    for (eng::RectTransform* r : c->检测范围)
+      if (eng::GameObject* g = r ? r->gameObject() : nullptr)
+        if (eng::GameObject* p = g->parent()) 取来(p, 3);
+}
+
 template <class F>
 void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&& 打中做什么) {
   战场管理* field = 战场管理::GetInstance();
@@ -101,7 +130,9 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
     bool hit = false;
     cars.clear();
     for (车厢* c : h->龙龙车厢) cars.emplace_back(c);
-    for (const auto& car : cars) {
+    for (size_t j = 0; j < cars.size(); ++j) {
+      const eng::Ref<车厢>& car = cars[j];
+      问前方(cars, j);
       for (size_t k = 0;; ++k) {
         车厢* c = car.Get();
         if (!c || k >= c->检测范围.size() || !keepTran) break;

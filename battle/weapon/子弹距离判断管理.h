@@ -53,6 +53,7 @@ class 子弹距离判断管理 : public eng::Component {
  private:
   template <class F>
   void 判断(eng::RectTransform* tran, bool 相反, F&& 打中做什么);
+  static void 问前方(const std::vector<eng::Ref<车厢>>& cars, size_t j);
   uint32_t 扫描号_ = 0;
   // Snapshots of the heads and carriages, kept between calls so a sweep
   // allocates nothing; a test started from inside a callback uses its own.
