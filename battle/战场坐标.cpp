@@ -61,6 +61,10 @@ eng::Transform::Matrix 战场位置扫描::到世界(const eng::GameObject* g) {
   for (int k = 0; k < 2 && key && !带画布(key); ++k) key = key->parent();
   const uint64_t now = eng::Object::StructureClock();
   if (!has_ || key != key_ || now != clock_) {
+    // Objects made or destroyed: a kept local matrix may name a transform
+    // whose memory is another's now.
+    if (now != clock_)
+      for (局部& l : locals_) l.t = nullptr;
     canvas_ = 画布对象(key);
     key_ = key;
     clock_ = now;
@@ -84,5 +88,26 @@ eng::Vec2 战场位置扫描::位置(const eng::GameObject* g) {
     inverse_ = world_.Inverse();
     inverse_known_ = true;
   }
-  return inverse_.Apply(g->transform().position());
+  return inverse_.Apply(世界位置(g));
+}
+
+const eng::Transform::Matrix& 战场位置扫描::局部矩阵(const eng::Transform& t) {
+  const uintptr_t at = reinterpret_cast<uintptr_t>(&t);
+  局部& l = locals_[((at >> 4) ^ (at >> 9)) & 15u];
+  if (l.t != &t || l.stamp != t.changeStamp()) {
+    l.t = &t;
+    l.stamp = t.changeStamp();
+    l.m = t.LocalMatrix();
+  }
+  return l.m;
+}
+
+eng::Vec2 战场位置扫描::世界位置(const eng::GameObject* g) {
+  const eng::GameObject* p = g->parent();
+  if (!p) return g->transform().localPosition();
+  // Transform::WorldMatrix's own order: from the parent up, each level's
+  // matrix on the left.
+  eng::Transform::Matrix m = p->transform().LocalMatrix();
+  for (const eng::GameObject* q = p->parent(); q; q = q->parent()) m = 局部矩阵(q->transform()) * m;
+  return m.Apply(g->transform().localPosition());
 }

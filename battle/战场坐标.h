@@ -48,6 +48,19 @@ class 战场位置扫描 {
   uint64_t moved_ = 0;
   bool matrix_known_ = false, inverse_known_ = false;
   eng::Transform::Matrix world_, inverse_;
+  // g's world position as Transform::position works it out, to the bit,
+  // with the local matrices of the objects two levels up and higher (a
+  // dragon's node, the canvas and what holds it) kept while their change
+  // stamps stand: thousands of pictures share them, and each level costs a
+  // sine and a cosine.
+  eng::Vec2 世界位置(const eng::GameObject* g);
+  const eng::Transform::Matrix& 局部矩阵(const eng::Transform& t);
+  struct 局部 {
+    const eng::Transform* t = nullptr;
+    uint64_t stamp = 0;
+    eng::Transform::Matrix m;
+  };
+  局部 locals_[16];
 };
 
 // Places many objects that share parents: the matrix from the arena into a

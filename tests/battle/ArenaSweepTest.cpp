@@ -89,15 +89,15 @@ TEST_F(ArenaSweepTest, ACanvasAddedDuringASweepIsSeen) {
   EXPECT_EQ(got.y, want.y);
 }
 
-// The canvas, or one above it, moved in the middle of a sweep (no object
-// made or destroyed): the objects after it are placed against where it is
-// now, to the bit.
+// The canvas, one above it or the node under it moved in the middle of a
+// sweep (no object made or destroyed): the objects after it are placed
+// against where it is now, to the bit.
 TEST_F(ArenaSweepTest, ACanvasMovedDuringASweepIsSeen) {
   战场位置扫描 sweep;
   eng::GameObject* canvas = a[0]->parent()->parent()->parent();
   const eng::Vec2 before = sweep.位置(a[1]);
   EXPECT_EQ(before.x, 战场坐标::位置(a[1]).x);
-  for (eng::GameObject* moved : {canvas, canvas->parent()}) {
+  for (eng::GameObject* moved : {canvas, canvas->parent(), a[0]->parent()->parent()}) {
     moved->transform().set_localPosition(moved->transform().localPosition() + eng::Vec2{17, -9});
     moved->transform().set_localRotation(moved->transform().localRotation() + 5);
     const eng::Vec2 want = 战场坐标::位置(a[1]);
