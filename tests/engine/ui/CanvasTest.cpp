@@ -418,3 +418,27 @@ TEST_F(CameraCanvasTest, ACameraCanvasLiesInTheWorldInFrontOfItsCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object that ever carried a canvas keeps the mark, whether the canvas
+// was added, copied with a clone or destroyed since; one that never did
+// has none, so a sweep trusting the mark never misses a canvas.
+TEST_F(CanvasTest, AnObjectKeepsItsCanvasMark) {
+  const auto marked = [](const eng::GameObject* g) { return (g->holderMarks() & eng::Component::kHoldsCanvas) != 0; };
+  eng::GameObject* plain = eng::GameObject::Create("plain");
+  plain->AddComponent<eng::RectTransform>();
+  plain->AddComponent<eng::Image>();
+  EXPECT_FALSE(marked(plain));
+  eng::GameObject* holder = eng::GameObject::Create("holder");
+  eng::Canvas* canvas = holder->AddComponent<eng::Canvas>();
+  EXPECT_TRUE(marked(holder));
+  eng::GameObject* clone = eng::GameObject::Instantiate(*holder);
+  EXPECT_TRUE(marked(clone));
+  eng::Destroy(canvas);
+  eng::Context::Current().RunFrame();
+  EXPECT_EQ(holder->GetComponent<eng::Canvas>(), nullptr);
+  EXPECT_TRUE(marked(holder));
+}
+
+}  // namespace
