@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/预取.h"
 #include "player/UserHelp.h"
 
 ENG_REGISTER_COMPONENT(小怪列车)
@@ -268,19 +269,8 @@ bool 小怪列车::认形状() {
 
 namespace {
 
-// Asks the memory for lines of an object without waiting for them.
-void 预取行(const void* p, int lines) {
-  for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
-}
-
-// The same for every line an object of type T spans.
-template <class T>
-void 预取整个(const T* p) {
-  if (!p) return;
-  const uintptr_t from = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63};
-  const uintptr_t to = reinterpret_cast<uintptr_t>(p) + sizeof(T);
-  for (uintptr_t a = from; a < to; a += 64) __builtin_prefetch(reinterpret_cast<const void*>(a));
-}
+using eng::预取行;
+using eng::预取整个;
 
 // The pass visits the segments of a train one after the other, each a
 // handful of objects scattered over the heap, toward the head or the tail

@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/util/预取.h"
 
 namespace {
 
@@ -328,8 +329,7 @@ void 龙头::更新坐标(bool) {
     if (i + kFar < count) {
       const 小怪列车* far = all列车s[i + kFar];
       __builtin_prefetch(far);
-      const char* fields = reinterpret_cast<const char*>(&far->上辆车);
-      for (int l = 0; l < k字段行; ++l) __builtin_prefetch(fields + 64 * l);
+      eng::预取行(&far->上辆车, k字段行);
     }
     if (i + kNear < count) {
       const 小怪列车* near = all列车s[i + kNear];

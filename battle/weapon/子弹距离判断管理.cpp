@@ -10,6 +10,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/预取.h"
 
 ENG_REGISTER_COMPONENT(子弹距离判断管理)
 
@@ -73,14 +74,6 @@ void 子弹距离判断管理::判断一次(eng::RectTransform* tran, bool 相�
   });
 }
 
-namespace {
-
-void 取来(const void* p, int lines) {
-  for (int l = 0; l < lines; ++l) __builtin_prefetch(static_cast<const char*>(p) + 64 * l);
-}
-
-}  // namespace
-
 // A sweep meets thousands of pictures far apart in memory, each through a
 // chain of pointers: asking ahead along the carriages, each step reads only
 // what an earlier one asked for. Five ahead the carriage's list, four
@@ -92,14 +85,14 @@ void 子弹距离判断管理::问前方(const std::vector<eng::Ref<车厢>>& ca
   if (车厢* c = at(j + 4); c && !c->检测范围.empty()) __builtin_prefetch(c->检测范围.data());
   if (车厢* c = at(j + 3))
     for (eng::RectTransform* r : c->检测范围)
-      if (r) 取来(r, static_cast<int>((sizeof(eng::RectTransform) + 63) / 64));
+      eng::预取整个(r);
   if (车厢* c = at(j + 2))
     for (eng::RectTransform* r : c->检测范围)
-      if (eng::GameObject* g = r ? r->gameObject() : nullptr) 取来(g, 3);
+      if (eng::GameObject* g = r ? r->gameObject() : nullptr) eng::预取行(g, 3);
   if (车厢* c = at(j + 1))
     for (eng::RectTransform* r : c->检测范围)
       if (eng::GameObject* g = r ? r->gameObject() : nullptr)
-        if (eng::GameObject* p = g->parent()) 取来(p, 3);
+        if (eng::GameObject* p = g->parent()) eng::预取行(p, 3);
 }
 
 template <class F>

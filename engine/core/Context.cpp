@@ -8,6 +8,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/util/DeviceClock.h"
 #include "engine/util/Random.h"
+#include "engine/util/预取.h"
 
 namespace eng {
 
@@ -19,13 +20,6 @@ std::unique_ptr<Context> g_context;
 // component: asked for a few siblings ahead, the loads overlap instead of
 // waiting one after another. Hints only, they change nothing.
 inline void Touch(const void* p) { __builtin_prefetch(p); }
-// Every line the object spans (blocks need not start on a line).
-template <class T>
-void TouchLines(const T* p) {
-  const uintptr_t first = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63};
-  const uintptr_t last = reinterpret_cast<uintptr_t>(p) + sizeof(T) - 1;
-  for (uintptr_t a = first; a <= last; a += 64) Touch(reinterpret_cast<const void*>(a));
-}
 // The lines of a component's engine fields (its class's own may follow).
 void TouchComponent(const Component* c) {
   const char* b = reinterpret_cast<const char*>(c);
@@ -265,7 +259,7 @@ void Context::WalkForDestroy(GameObject* o, Fn& fn) {
     // Three steps ahead the object itself, two ahead its lists, the next
     // one its components and its first children (whose pointers the
     // earlier steps brought in), so a walk going down finds them on the way.
-    if (i + 3 < ch.size()) TouchLines(ch[i + 3].get());
+    if (i + 3 < ch.size()) 预取整个(ch[i + 3].get());
     if (i + 2 < ch.size()) {
       const GameObject* g = ch[i + 2].get();
       Touch(g->components_.data());
@@ -274,7 +268,7 @@ void Context::WalkForDestroy(GameObject* o, Fn& fn) {
     if (i + 1 < ch.size()) {
       const GameObject* g = ch[i + 1].get();
       for (const auto& c : g->components_) TouchComponent(c.get());
-      for (size_t k = 0; k < g->children_.size() && k < 3; ++k) TouchLines(g->children_[k].get());
+      for (size_t k = 0; k < g->children_.size() && k < 3; ++k) 预取整个(g->children_[k].get());
     }
     WalkForDestroy(ch[i].get(), fn);
   }
@@ -309,7 +303,7 @@ void Context::DestroyNow(GameObject* g) {
     // life slot, four ahead the components, two ahead their life slots:
     // each step reads only what an earlier one asked for.
     const auto next = order.Ahead(o);
-    if (next.size() > 12) TouchLines(next[12]);
+    if (next.size() > 12) 预取整个(next[12]);
     if (order.Readable()) {
       if (next.size() > 6) {
         Touch(next[6]->components_.data());

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactSort.h"
+#include "engine/util/预取.h"
 
 namespace eng {
 
@@ -751,8 +752,7 @@ void PhysicsWorld::DispatchStays() {
   // the end of their Object part, the object's parent link and components.
   auto prefetch_in_play = [](const Reach& r) {
     __builtin_prefetch(reinterpret_cast<const char*>(r.collider) + sizeof(Object) - 1);
-    const char* g = reinterpret_cast<const char*>(r.object);
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(g + 64 * line);
+    预取行(r.object, 4);
   };
   for (size_t k = 0; k < n; ++k) {
     if (k + 8 < n) {
