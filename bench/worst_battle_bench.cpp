@@ -132,7 +132,9 @@ struct 伤害数字记录 : 爆血管理器接口 {
 // families with their high affixes, every system on: status effects,
 // damage numbers (as records), skills, minion fire. Seeded, headless, one
 // core; the interface pass is off as in the hero battle, so a frame is the
-// battle's own work.
+// battle's own work, unless `界面` keeps the battle's canvas on (the frame
+// as a window runs it). The roads lie in the same place in the world
+// either way: with the canvas off the arena is the world.
 struct WorstBattle {
   战场管理* battle = nullptr;
   Player* hero = nullptr;
@@ -145,7 +147,7 @@ struct WorstBattle {
   // Peaks, sampled after every frame.
   size_t peakBullets = 0, peakSegments = 0, peakEffects = 0, peakContacts = 0;
 
-  WorstBattle() {
+  explicit WorstBattle(bool 界面 = false) {
     battle = bench::打开测试战场();
     eng::Context& ctx = eng::Context::Current();
     ctx.random().InitState(20240601);
@@ -159,10 +161,11 @@ struct WorstBattle {
     numbersSeam = eng::Seam<爆血管理器接口>::Install(std::move(rec));
     ResourceHelp* pool = ResourceHelp::Instance();
     pool->限制同一时刻的加载 = 1 << 20;
+    const float unit = 界面 ? bench::战场每世界单位(battle) : 1.f;
     for (int h = 0; h < 4; ++h) {
       龙头* head = bench::满身长龙(battle, h, 1500, 16000 + 2000 * h, [](int c, 龙车厢Data& row) {
         if (c % 5 == 2) row.宝箱ID = "小怪" + std::to_string(1000 * (1 + c % 3));
-      });
+      }, unit);
       head->总血量 = head->Cur血量 = 2000000000;
       head->发射子弹 = true;
       head->技能参数 = {Skill(武器枚举::龙直线, "武器/龙/龙直线子弹"), Skill(武器枚举::龙散射, "武器/龙/龙散射子弹"),
@@ -195,7 +198,7 @@ struct WorstBattle {
       for (int id : f.affixes)
         if (auto row = table->Get词条行(id)) battle->学习词条(row, false);
     }
-    if (eng::Canvas* c = battle->GetCanvas()) c->set_enabled(false);
+    if (eng::Canvas* c = battle->GetCanvas()) c->set_enabled(界面);
     ctx.AddFrameHook(eng::FramePhase::Input, [this] { start = Now(); });
     ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [this] {
       frameUs.push_back(Now() - start);
@@ -299,18 +302,22 @@ int WholeFrames() {
 }
 
 void BM_WholeFrame(benchmark::State& state) {
-  WorstBattle w;
-  if (eng::Canvas* c = w.battle->GetCanvas()) c->set_enabled(true);
-  // The interface's own pools and lists fill.
-  for (int k = 0; k < 120; ++k) w.Frame();
+  WorstBattle w(true);
   eng::Context& ctx = eng::Context::Current();
   std::vector<double> us;
   us.reserve(static_cast<size_t>(WholeFrames()));
+  // The drawing phase (the interface's layout and collection, the draw
+  // list) apart from the rest: the hook runs after every other of the
+  // phase before it.
+  double drawFrom = 0, drawUs = 0;
+  ctx.AddFrameHook(eng::FramePhase::Tweens, [&drawFrom] { drawFrom = WorstBattle::Now(); });
   const uint64_t allocations = bench::分配次数();
   for (auto _ : state) {
     const double t0 = WorstBattle::Now();
     ctx.RunFrame();
-    us.push_back(WorstBattle::Now() - t0);
+    const double t1 = WorstBattle::Now();
+    us.push_back(t1 - t0);
+    drawUs += t1 - drawFrom;
     state.SetIterationTime(us.back() / 1e6);
   }
   const double frames = static_cast<double>(std::max<size_t>(us.size(), 1));
@@ -318,6 +325,8 @@ void BM_WholeFrame(benchmark::State& state) {
   state.counters["p50_ms"] = WorstBattle::Percentile(us, 0.50) / 1000.0;
   state.counters["p99_ms"] = WorstBattle::Percentile(us, 0.99) / 1000.0;
   state.counters["max_ms"] = WorstBattle::Percentile(us, 1.0) / 1000.0;
+  state.counters["draw_mean_ms"] = drawUs / frames / 1000.0;
+  state.counters["pairs"] = static_cast<double>(eng::Physics2D::world().contactCount());
   const eng::FrameStats& s = ctx.Service<eng::RenderSystem>().lastFrameStats();
   state.counters["items"] = s.items;
   state.counters["draw_calls"] = s.drawCalls;

@@ -12,6 +12,7 @@
 #include "battle/dragon/路径事件.h"
 #include "battle/dragon/龙路径集合.h"
 #include "battle/战场管理.h"
+#include "battle/战场坐标.h"
 #include "battle/战斗场景.h"
 #include "config/table_format/全部表格.h"
 #include "engine/core/Context.h"
@@ -54,23 +55,35 @@ inline 战场管理* 打开测试战场() {
   return 战场管理::GetInstance();
 }
 
-// A road across the arena's upper half in its own units, where the hero's
-// fire goes: legs 7 wide, 0.4 apart, each dragon's a little lower, sampled
-// every 0.01 so the trains (a segment every 10 samples) fill the rows.
-inline 龙路径集合* 场内长路(战场管理* battle, int dragon) {
-  return 锯齿路(400, battle->路径节点.Get(battle), 3.5f, 11.f - 0.2f * static_cast<float>(dragon), 0.4f, 0.3f);
+// Arena units to a world unit: the canvas's reference pixels while the
+// battle's canvas is on, 1 while it is off (the arena is the world then).
+inline float 战场每世界单位(战场管理* battle) {
+  const eng::Transform::Matrix m = 战场坐标::到世界(battle->路径节点.Get(battle));
+  const float world = (m.Apply({1, 0}) - m.Apply({0, 0})).Length();
+  return world > 0 ? 1.f / world : 1.f;
+}
+
+// A road across the arena's upper half, where the hero's fire goes: legs 7
+// world units wide, 0.4 apart, each dragon's a little lower, sampled every
+// 0.01 so the trains (a segment every 10 samples) fill the rows. `unit` is
+// the arena units to a world unit as the battle will place the trains: the
+// same road in the world whether the battle's canvas is on or off.
+inline 龙路径集合* 场内长路(战场管理* battle, int dragon, float unit = 1.f) {
+  return 锯齿路(400, battle->路径节点.Get(battle), 3.5f * unit, (11.f - 0.2f * static_cast<float>(dragon)) * unit,
+                0.4f * unit, 0.3f * unit);
 }
 
 // Dragon `dragon` (0..3) of design row 11 on its road, with `segments`
 // segments laid out at once, 10 to a carriage whose hit points never run
 // out, its head `index` samples down the road; `row` may change each
-// carriage's row (by its number) before the train is laid.
+// carriage's row (by its number) before the train is laid. `unit` as for
+// 场内长路: 1 for a battle whose canvas is off while it plays.
 inline 龙头* 满身长龙(战场管理* battle, int dragon, int segments, int index,
-                      const std::function<void(int, 龙车厢Data&)>& row = {}) {
+                      const std::function<void(int, 龙车厢Data&)>& row = {}, float unit = 1.f) {
   ResourceHelp* pool = ResourceHelp::Instance();
   龙头* head = pool->F创建<龙头>("龙头", battle->base车头.Get(battle), battle->龙节点(dragon), false);
-  head->设定目的地(场内长路(battle, dragon));
-  head->第一帧移动 = 0.01f;
+  head->设定目的地(场内长路(battle, dragon, unit));
+  head->第一帧移动 = 0.01f * unit;
   head->出发();
   head->龙配置 = 龙配置::Instance()->GetOneData(11)->手动Copy();
   head->龙配置->小怪容量 = 10;
