@@ -99,10 +99,14 @@ void Graphic::Awake() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-  // Components come and go only with the structure clock.
-  if (const uint64_t now = Object::StructureClock(); rect_structure_ != now) {
+  // The object's own components changed, or the rectangle is going with
+  // its object: looked up again. Bullets and labels made and destroyed
+  // elsewhere every frame leave the answer as it was.
+  const GameObject* g = gameObject();
+  if (!g) return nullptr;
+  if (rect_version_ != g->componentsVersion() || (rect_kept_ && !rect_kept_->alive())) {
     rect_kept_ = GetComponent<RectTransform>();
-    rect_structure_ = now;
+    rect_version_ = g->componentsVersion();
   }
   return rect_kept_;
 }

@@ -140,9 +140,10 @@ class Graphic : public Drawable {
   std::shared_ptr<Material> material_;
   GraphicState state_;
   uint64_t pass_ = 0;
-  // rectTransform() as of the structure clock's value rect_structure_.
+  // rectTransform() as of the object's components version rect_version_
+  // (none yet: no version has that value).
   mutable RectTransform* rect_kept_ = nullptr;
-  mutable uint64_t rect_structure_ = ~uint64_t{0};
+  mutable uint64_t rect_version_ = ~uint64_t{0};
 };
 
 // Changes an element's mesh before it is drawn (gradients, mirroring,

@@ -58,19 +58,41 @@ RectTransform* RectTransform::parentRect() const {
   const uint64_t now = Object::StructureClock();
   if (kept_structure_ == now) return parent_kept_;
   RectTransform* r = nullptr;
+  // The same live rectangle of the same parent as before: the size and
+  // place worked out from it still hold (its own changes move the layout
+  // generation). Objects made and destroyed elsewhere move the clock every
+  // frame and must not make thousands of rectangles work theirs out again.
+  bool same = false;
   GameObject* g = gameObject();
   if (GameObject* p = g ? g->parent() : nullptr) {
-    if (p == parent_seen_) r = parent_rect_.Get();
-    if (!r || r->gameObject() != p) {
+    if (p == parent_seen_) {
+      r = parent_rect_.Get();
+      same = r && r->gameObject() == p && r == parent_kept_ && p->componentsVersion() == parent_version_;
+    }
+    if (!same) {
       r = p->GetComponent<RectTransform>();
       parent_seen_ = p;
       parent_rect_.Reset(r);
+      parent_version_ = p->componentsVersion();
     }
   }
   parent_kept_ = r;
   kept_structure_ = now;
-  size_layout_ = 0;
-  sync_layout_ = 0;
+  // What is kept below was worked out from the rectangles above: each of
+  // them finds its own parent again first, once for each clock value.
+  if (r) r->parentRect();
+  if (!same) {
+    const bool had = size_layout_ != 0;
+    const Vec2 before = size_kept_;
+    size_layout_ = 0;
+    sync_layout_ = 0;
+    // A rectangle under another parent may be another size: the ones below
+    // it must work theirs out again.
+    if (had && Size() != before) {
+      ++g_layout_generation;
+      size_layout_ = g_layout_generation;
+    }
+  }
   return r;
 }
 
@@ -102,9 +124,11 @@ Vec2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
   // Nothing Sync reads changed since the last one: it would change nothing.
-  if (synced_ && sync_layout_ == g_layout_generation && kept_structure_ == Object::StructureClock()) {
+  // (parentRect forgets the last one when the parent's rectangle changed.)
+  if (synced_ && sync_layout_ == g_layout_generation) {
+    parentRect();
     const GameObject* g = gameObject();
-    if (g && g->transform().localPosition() == last_local_) return;
+    if (sync_layout_ == g_layout_generation && g && g->transform().localPosition() == last_local_) return;
   }
   SyncNow();
 }

@@ -140,6 +140,7 @@ class RectTransform final : public Component {
   // The parent's rectangle as last found (looked up again when the parent changes).
   mutable const GameObject* parent_seen_ = nullptr;
   mutable Ref<RectTransform> parent_rect_;
+  mutable uint32_t parent_version_ = 0;  // parent_seen_'s components version then
   // Anchors, pivot and size as of the last change, to tell resizes from moves.
   Vec2 seen_min_{0.5f, 0.5f}, seen_max_{0.5f, 0.5f}, seen_pivot_{0.5f, 0.5f}, seen_size_{100.f, 100.f};
 };

@@ -214,6 +214,25 @@ TEST_F(CanvasTest, ElementsArePlacedInScreenPixelsWithYDown) {
   ExpectNear(q.corners[3], {100, 1280});
 }
 
+TEST_F(CanvasTest, APictureFollowsItsObjectsRectangleWhenItIsReplaced) {
+  auto* canvas = MakeCanvas();
+  auto* img = MakeElement<eng::Image>("Img", canvas->gameObject(), {100, 50});
+  eng::RectTransform* first = img->rectTransform();
+  // Objects made and destroyed elsewhere leave the answer as it was.
+  eng::DestroyImmediate(eng::GameObject::Create("Other", canvas->gameObject()));
+  EXPECT_EQ(img->rectTransform(), first);
+  eng::Context::Current().DestroyNow(first);
+  EXPECT_EQ(img->rectTransform(), nullptr) << "the rectangle went";
+  auto* second = img->gameObject()->AddComponent<eng::RectTransform>();
+  second->SetAnchorPreset(eng::AnchorPreset::BottomLeft, true, true);
+  second->set_sizeDelta({40, 20});
+  EXPECT_EQ(img->rectTransform(), second);
+  eng::DrawList list;
+  Draw(list);
+  ASSERT_EQ(list.quads().size(), 1u);
+  ExpectNear(list.quads()[0].corners[2], {40, 1260}, 0.01f, "drawn in the new rectangle");
+}
+
 TEST_F(CanvasTest, SpritesGiveTextureAndCoordinates) {
   auto* canvas = MakeCanvas();
   const eng::Sprite* s = eng::Sprites::RegisterPlaceholder("测试图", {1, 0, 0, 1}, {64, 32});

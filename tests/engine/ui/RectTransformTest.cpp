@@ -278,6 +278,21 @@ TEST_F(RectTransformTest, KeptSizesAndPlacesFollowEveryChangeAboveThem) {
          m[plain].sizeDelta = {100, 100};
          m[plain].anchored = {};
        }, {d, plain}},
+      {"objects made and destroyed elsewhere", [&] {
+         eng::GameObject* other = eng::GameObject::Create("Other", m.Object(-1));
+         other->AddComponent<eng::RectTransform>()->set_sizeDelta({5, 5});
+         eng::DestroyImmediate(other);
+       }, {c, d}},
+      {"the parent's rectangle goes and another takes its place", [&] {
+         eng::Context::Current().DestroyNow(m[b].rect());
+         m[b].anchorMin = {0, 0};
+         m[b].anchorMax = {1, 1};
+         m[b].pivot = {0.25f, 0.75f};
+         m[b].anchored = {3, -5};
+         m[b].sizeDelta = {-8, 12};
+         m[b].object->AddComponent<eng::RectTransform>()->SetFields(m[b].anchorMin, m[b].anchorMax, m[b].pivot,
+                                                                     m[b].anchored, m[b].sizeDelta);
+       }, {c, d, b}},
       {"a size set along the parent's axis", [&] {
          m[plain].rect()->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, 64);
          m[plain].sizeDelta.x = 64;
