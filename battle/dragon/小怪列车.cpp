@@ -354,6 +354,12 @@ bool 小怪列车::WalkSubtree(const eng::GraphicState& st, int& order, uint64_t
 void 小怪列车::EmitSubtree(eng::DrawList& out) {
   // The pass emits right after its visit: what the next ones need is on
   // its way since WalkSubtree.
-  if (画身_) Emit(*形状_.body, out);
-  if (画光_) Emit(*形状_.glow, out);
+  // A picture that holds only its rectangle and itself (as the shape was
+  // found) draws nothing while its own colour is fully transparent,
+  // whatever the material or the groups above multiply it by: the glow
+  // over every segment is so but for a hurt flash, and its object,
+  // rectangle and material are then left unread.
+  const auto shows = [](const eng::Image& p) { return !(p.color().a == 0.f); };
+  if (画身_ && shows(*形状_.body)) Emit(*形状_.body, out);
+  if (画光_ && shows(*形状_.glow)) Emit(*形状_.glow, out);
 }
