@@ -22,6 +22,7 @@
 #include "engine/ui/UiDrawHost.h"
 #include "engine/ui/UiRebuildList.h"
 #include "engine/util/保留副本.h"
+#include "engine/util/预取.h"
 
 namespace eng {
 
@@ -87,12 +88,8 @@ Kind KindOf(const Component& c) {
 
 // Asks the memory for what the walk reads of an object first (its life,
 // activity, components and children), without waiting for it.
-void PrefetchObject(const GameObject* g) {
-  // Every line it spans: those fields lie from its first line to its last.
-  const uintptr_t from = reinterpret_cast<uintptr_t>(g) & ~uintptr_t{63};
-  const uintptr_t to = reinterpret_cast<uintptr_t>(g) + sizeof(GameObject);
-  for (uintptr_t a = from; a < to; a += 64) __builtin_prefetch(reinterpret_cast<const void*>(a));
-}
+// Every line it spans: those fields lie from its first line to its last.
+void PrefetchObject(const GameObject* g) { 预取整个(g); }
 
 // The list of an object's components, once the object itself is near.
 void PrefetchComponentList(const GameObject* g) {
@@ -104,12 +101,7 @@ void PrefetchComponentList(const GameObject* g) {
 // switch, and a rectangle's kept answers.
 void PrefetchComponents(const GameObject* g) {
   const auto& comps = g->components();
-  for (size_t i = 0; i < comps.size() && i < 4; ++i) {
-    const char* c = reinterpret_cast<const char*>(comps[i].get());
-    __builtin_prefetch(c);
-    __builtin_prefetch(c + 64);
-    __builtin_prefetch(c + 128);
-  }
+  for (size_t i = 0; i < comps.size() && i < 4; ++i) 预取行(comps[i].get(), 3);
 }
 
 Rect ScreenBox(const RectTransform& rt, const Canvas* root) {
