@@ -36,7 +36,10 @@ void 列车块界::记(size_t i, const 小怪列车& s, bool placed) {
   ++b.count;
   b.last = &s;
   const eng::Transform* look = s.形象变换();
-  if (!placed || !g || !p || !look || look->localPosition() != eng::Vec2{0, 0}) {
+  // A canvas on the segment or its picture would set another arena for it.
+  const auto canvas = [](const eng::GameObject* o) { return !o || (o->holderMarks() & eng::Component::kHoldsCanvas); };
+  if (!placed || !g || !p || !look || look->localPosition() != eng::Vec2{0, 0} || canvas(g) ||
+      canvas(look->gameObject())) {
     b.可用 = false;
     节_.push_back({&s, {}, 0});
     return;

@@ -20,7 +20,8 @@ class 小怪列车;
 //
 // A run counts only when every segment in it was placed in that pass with
 // its picture at the segment's own origin (the picture then sits where the
-// segment does, whatever the segment's turn and scale). The runs hold for
+// segment does, whatever the segment's turn and scale), neither of them
+// carrying a canvas (the arena is then the carriage's). The runs hold for
 // the frame of the placement while the list of segments is as it left them;
 // on later frames (a head held still places nothing) a run holds while its
 // segments keep the parent and local position the pass saw and their

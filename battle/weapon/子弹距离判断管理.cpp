@@ -1,5 +1,10 @@
 #include "battle/weapon/子弹距离判断管理.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "battle/dragon/列车块界.h"
+#include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "battle/weapon/子弹.h"
@@ -18,6 +23,72 @@ namespace {
 
 struct 当前管理 {
   eng::Ref<子弹距离判断管理> 实例;
+};
+
+// Whether every segment picture of a carriage lies outside the height band
+// around y, told from where its head last placed the carriage's segments
+// (their run in 列车块: a box of local positions in the carriage's space,
+// each picture at its segment's origin) without reading any segment. A
+// picture at its segment's origin has the arena height of the segment's
+// local position through the carriage's matrix, whatever the segment's turn
+// and scale (a hit's flash); the box's corners through the same matrices
+// bound them all, widened by far more than the rounding of either product.
+// Any doubt (no run, a run that is not the carriage's whole list, segments
+// moved since the placement, anything not finite) answers false, and the
+// pictures take the band test one by one.
+class 带外判断 {
+ public:
+  带外判断(const 龙头& h, int64_t frame, double y) : h_(h), frame_(frame), y_(y) {}
+
+  bool 全在带外(const 车厢& c) {
+    const std::vector<小怪列车*>& segs = h_.all列车s;
+    const 列车块界& runs = h_.列车块;
+    const bool 本帧 = runs.当前(segs, frame_);
+    if (!本帧 && !runs.覆盖(segs)) return false;
+    const eng::GameObject* car = c.gameObject();
+    const std::vector<列车块界::块>& all = runs.全部();
+    if (!car || all.empty() || c.All小怪.empty()) return false;
+    // The carriages come in train order, as the runs do.
+    const 列车块界::块* k = nullptr;
+    for (size_t n = 0; n < all.size() && !k; ++n) {
+      const size_t i = (next_ + n) % all.size();
+      if (all[i].parent == car) {
+        k = &all[i];
+        next_ = i + 1;
+      }
+    }
+    if (!k || !列车块界::可跳(*k, segs)) return false;
+    // The run is the carriage's whole list, whose pictures are its rectangles.
+    if (c.All小怪.size() != k->count || c.检测范围.size() != k->count) return false;
+    const 小怪列车* front = c.All小怪.front();
+    const 小怪列车* back = c.All小怪.back();
+    if (!((front == k->first && back == k->last) || (front == k->last && back == k->first))) return false;
+    if (!本帧 && !runs.未动(*k, segs)) return false;
+    const eng::Transform::Matrix world = car->transform().WorldMatrix();
+    const eng::Transform::Matrix toArena = 战场坐标::到世界(car).Inverse();
+    const eng::Vec2 corners[4] = {k->lo, {k->lo.x, k->hi.y}, k->hi, {k->hi.x, k->lo.y}};
+    double lo = 0, hi = 0, big = 0;
+    for (int n = 0; n < 4; ++n) {
+      const eng::Vec2 w = world.Apply(corners[n]);
+      const eng::Vec2 a = toArena.Apply(w);
+      if (!std::isfinite(w.x) || !std::isfinite(w.y) || !std::isfinite(a.x) || !std::isfinite(a.y)) return false;
+      big = std::max({big, static_cast<double>(std::fabs(w.x)), static_cast<double>(std::fabs(w.y)),
+                      static_cast<double>(std::fabs(a.x)), static_cast<double>(std::fabs(a.y))});
+      lo = n == 0 ? a.y : std::min(lo, static_cast<double>(a.y));
+      hi = n == 0 ? a.y : std::max(hi, static_cast<double>(a.y));
+    }
+    const double stretch = std::fabs(toArena.a) + std::fabs(toArena.b) + std::fabs(toArena.c) + std::fabs(toArena.d);
+    const double e = 1.0 + 1e-4 * (1.0 + stretch) * (1.0 + big + std::fabs(world.tx) + std::fabs(world.ty));
+    if (!std::isfinite(e)) return false;
+    const double band = 子弹距离判断管理::k高度带;
+    return y_ + band < lo - e || y_ - band > hi + e;
+  }
+
+ private:
+  const 龙头& h_;
+  int64_t frame_;
+  double y_;
+  size_t next_ = 0;
 };
 
 }  // namespace
@@ -115,6 +186,7 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
   // Thousands of segment pictures under a few dragon nodes: the canvas
   // above them is found once per node.
   战场位置扫描 arena;
+  const int64_t frame = eng::Context::Current().time().frameCount();
   heads.clear();
   for (龙头* h : field->all龙头) heads.emplace_back(h);
   for (const auto& head : heads) {
@@ -123,8 +195,15 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
     bool hit = false;
     cars.clear();
     for (车厢* c : h->龙龙车厢) cars.emplace_back(c);
+    // A carriage far above or below tests none of its rectangles: it is
+    // passed over whole (the head may die in a callback: then no more).
+    带外判断 far(*h, frame, y);
     for (size_t j = 0; j < cars.size(); ++j) {
       const eng::Ref<车厢>& car = cars[j];
+      if (车厢* c = car.Get(); c && head && far.全在带外(*c)) {
+        ++略过_;
+        continue;
+      }
       问前方(cars, j);
       for (size_t k = 0;; ++k) {
         车厢* c = car.Get();

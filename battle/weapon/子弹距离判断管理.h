@@ -45,6 +45,8 @@ class 子弹距离判断管理 : public eng::Component {
   void 判断一次(eng::RectTransform* tran, bool 相反, const std::function<void(eng::RectTransform*, 车厢*)>& 打中做什么);
   // The per-frame sweep (the battlefield calls it).
   void 每帧();
+  // Carriages passed over whole, far from the band, since the manager began.
+  uint64_t 略过车厢() const { return 略过_; }
 
  protected:
   void Awake() override;
@@ -60,6 +62,7 @@ class 子弹距离判断管理 : public eng::Component {
   std::vector<eng::Ref<龙头>> 头快照_;
   std::vector<eng::Ref<车厢>> 车快照_;
   int 层数_ = 0;
+  uint64_t 略过_ = 0;
 };
 
 ENG_FIELDS(子弹距离判断管理, 限制执行)

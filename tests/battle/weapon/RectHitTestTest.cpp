@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "battle/dragon/小怪列车.h"
+#include "battle/dragon/车厢.h"
+#include "battle/dragon/龙头.h"
 #include "battle/weapon/子弹距离判断管理.h"
 #include "battle/战场坐标.h"
+#include "core/common/Common.h"
+#include "engine/core/Context.h"
 #include "core/window_manager/Window管理器.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/battle/weapon/support/WeaponTest.h"
@@ -142,6 +149,99 @@ TEST_F(RectHitTestTest, APointJustInsideTheLowerLeftMatchesAndJustPastTheUpperRi
   } cases[] = {{{lo.x + 0.01f, lo.y + 0.01f}, true}, {{lo.x + 0.01f, at.y}, true}, {{at.x, lo.y + 0.01f}, true},
                {{hi.x + 0.01f, at.y}, false}, {{at.x, hi.y + 0.01f}, false}, {{lo.x - 0.5f, at.y}, false}};
   for (const Case& c : cases) EXPECT_EQ(!Once(c.at, {2, 2}, false).empty(), c.inside) << c.at.x << "," << c.at.y;
+}
+
+// Trains their heads laid out across the arena's heights. A test passes
+// over the carriages far from its band without reading their segments, and
+// reports exactly what testing every rectangle reports, in its order: right
+// after the placement, a frame later with the heads held still, and with a
+// segment moved by hand into the band since.
+TEST_F(RectHitTestTest, CarriagesFarFromTheBandArePassedOverWithTheSameAnswers) {
+  std::vector<std::shared_ptr<龙车厢Data>> rows;
+  for (int k = 0; k < 12; ++k) rows.push_back(test::CarRow(1000000));
+  eng::GameObject* roads = battle->路径节点.Get(battle);
+  龙头* zigzag = test::LaidOutHead(
+      battle, rows, 10, 2,
+      Path({{{-300, -600}}, {{300, -300}}, {{-300, 0}}, {{300, 300}}, {{-300, 600}, 路径事件::全终点}}, roads));
+  龙头* falling = test::LaidOutHead(
+      battle, rows, 10, 2, Path({{{350, 650}}, {{-350, 100}}, {{350, -450}}, {{0, -700}, 路径事件::全终点}}, roads));
+  ASSERT_GT(zigzag->all列车s.size(), 100u);
+  zigzag->开始移动 = falling->开始移动 = false;
+  Frames(1);
+  zigzag->更新坐标();
+  falling->更新坐标();
+  ASSERT_TRUE(zigzag->列车块.当前(zigzag->all列车s, eng::Context::Current().time().frameCount()));
+
+  using Found = std::vector<std::pair<eng::RectTransform*, 车厢*>>;
+  // Every rectangle of every carriage, as the test is specified.
+  const auto every = [this](eng::RectTransform* tran, bool reversed) {
+    Found out;
+    const double y = 战场坐标::位置(tran->gameObject()).y;
+    const double band = 子弹距离判断管理::k高度带;
+    for (龙头* h : battle->all龙头) {
+      bool hit = false;
+      for (车厢* c : h->龙龙车厢)
+        for (eng::RectTransform* r : c->检测范围) {
+          const double ry = 战场坐标::位置(r->gameObject()).y;
+          if (!(y > ry - band && y < ry + band)) continue;
+          hit = reversed ? Common::是否在Image范围内(*r, *tran) : Common::是否在Image范围内(*tran, *r);
+          if (hit) {
+            out.emplace_back(r, c);
+            break;
+          }
+        }
+      if (hit) break;
+    }
+    return out;
+  };
+  const auto compare = [&](const char* when) {
+    const uint64_t passedBefore = manager->略过车厢();
+    size_t found = 0;
+    for (bool reversed : {false, true})
+      for (eng::Vec2 size : {eng::Vec2{6, 6}, eng::Vec2{160, 90}, eng::Vec2{2000, 420}})
+        for (float x : {-260.f, -20.f, 240.f})
+          for (float y = -720.f; y <= 720.f; y += 45.f) {
+            矩形子弹* b = Bullet({x, y}, size, reversed);
+            Found got;
+            manager->判断一次(b->矩形(), reversed, [&got](eng::RectTransform* r, 车厢* c) { got.emplace_back(r, c); });
+            const Found want = every(b->矩形(), reversed);
+            EXPECT_EQ(got, want) << when << ": at " << x << "," << y << " size " << size.x << (reversed ? " reversed" : "");
+            found += want.size();
+            b->gameObject()->SetActive(false);
+          }
+    EXPECT_GT(found, 20u) << when << ": the cases meet carriages";
+    EXPECT_GT(manager->略过车厢() - passedBefore, 1000u) << when << ": far carriages are passed over";
+  };
+  compare("placed this frame");
+  // At the band's edge: a carriage whose nearest picture lies just inside
+  // it is tested (a rectangle tall enough to hold it), just outside not.
+  size_t edges = 0;
+  for (size_t j = 0; j < zigzag->龙龙车厢.size(); j += 3) {
+    车厢* c = zigzag->龙龙车厢[j];
+    float nearest = 1e9f;
+    for (eng::RectTransform* r : c->检测范围) nearest = std::min(nearest, 战场坐标::位置(r->gameObject()).y);
+    const float below = nearest - static_cast<float>(子弹距离判断管理::k高度带);
+    if (std::fabs(below) < 160) continue;  // the fixture's dragon (at 0) would answer first
+    for (float off : {0.05f, -0.05f}) {
+      矩形子弹* b = Bullet({0, below + off}, {2000, 420}, true);
+      Found got;
+      manager->判断一次(b->矩形(), true, [&got](eng::RectTransform* r, 车厢* k) { got.emplace_back(r, k); });
+      const Found want = every(b->矩形(), true);
+      EXPECT_EQ(got, want) << "carriage " << j << " off " << off;
+      const bool tested = std::any_of(want.begin(), want.end(), [c](const auto& f) { return f.second == c; });
+      EXPECT_EQ(tested, off > 0) << "carriage " << j << " off " << off;
+      edges += tested;
+      b->gameObject()->SetActive(false);
+    }
+  }
+  EXPECT_GT(edges, 3u);
+  Frames(1);
+  compare("held still a frame");
+  // One carriage's segment moved by hand since: its run no longer holds.
+  车厢* moved = zigzag->龙龙车厢.at(3);
+  战场坐标::放置(moved->All小怪.at(4)->gameObject(), {-20, 700});
+  compare("a segment moved by hand");
+  EXPECT_FALSE(every(Bullet({-20, 700}, {6, 6}, false)->矩形(), false).empty()) << "the moved segment is found";
 }
 
 }  // namespace
