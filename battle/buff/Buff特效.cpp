@@ -1,5 +1,8 @@
 #include "battle/buff/Buff特效.h"
 
+#include <map>
+#include <set>
+
 #include "battle/buff/BaseBuff.h"
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
@@ -22,6 +25,19 @@ void Buff特效::还(const std::string& key, eng::GameObject* o, bool 转移阵�
 }
 
 const eng::GameObject* Buff特效::模板(const std::string& key) { return eng::Resources::LoadTemplate("特效/" + key); }
+
+const std::string& Buff特效::常驻(const std::string& key) {
+  // Names only, the same in every world: never cleared.
+  static std::set<std::string, std::less<>> kept;
+  return *kept.insert(key).first;
+}
+
+const std::string& Buff特效::特效键(const std::string& buff名) {
+  static std::map<std::string, const std::string*, std::less<>> byKey;
+  auto it = byKey.find(buff名);
+  if (it == byKey.end()) it = byKey.emplace(buff名, &常驻(buff名 + "特效")).first;
+  return *it->second;
+}
 
 void Buff特效::挂到车厢(const BaseBuff& b, eng::Ref<eng::GameObject>& 特效, const std::string& poolKey, bool 转移阵地,
                        小怪列车*& 目标小怪) {

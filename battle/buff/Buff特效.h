@@ -33,4 +33,10 @@ class Buff特效 {
                    小怪列车* 目标小怪);
   // The built-in template of a pool key; null when there is none.
   static const eng::GameObject* 模板(const std::string& key);
+  // The pool key of an effect's own visual (its key followed by "特效"),
+  // and a key kept as it is: one text per key for the whole run (the
+  // effect kinds are a few dozen), so the effects made on every blow build
+  // none, and the reference they keep stays good past their world.
+  static const std::string& 特效键(const std::string& buff名);
+  static const std::string& 常驻(const std::string& key);
 };

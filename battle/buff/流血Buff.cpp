@@ -16,7 +16,7 @@ void 流血Buff::SetUp(float 持续, std::int32_t 伤害v, std::int32_t 伤害�
   伤害 = 伤害v;
   伤害几次 = 伤害几次v;
   间隔伤害 = 伤害间隔;
-  if (火焰特效) 加载中毒特效(火焰特效, buff名 + "特效");
+  if (火焰特效) 加载中毒特效(火焰特效, Buff特效::特效键(buff名));
   // Ticks do not wait for a visual: an applier that finds one already shown
   // passes none, and its bleed must still bleed.
   开始中毒 = 伤害几次 > 0;
@@ -25,7 +25,7 @@ void 流血Buff::SetUp(float 持续, std::int32_t 伤害v, std::int32_t 伤害�
 }
 
 void 流血Buff::加载中毒特效(const eng::GameObject* 模型, const std::string& name) {
-  特效名字 = name;
+  特效名字_ = &Buff特效::常驻(name);
   copy动画 = Buff特效::取(name, 模型);
   if (copy动画) copy动画->SetActive(false);
   开始中毒 = true;
@@ -55,17 +55,17 @@ void 流血Buff::中毒执行() {
 void 流血Buff::处理特效() {
   if (!车 || 车->死亡()) {
     目标小怪 = nullptr;
-    if (copy动画) Buff特效::还(特效名字, copy动画.Get(), true);
+    if (copy动画) Buff特效::还(特效名字(), copy动画.Get(), true);
     copy动画 = nullptr;
     return;
   }
-  Buff特效::挂到车厢(*this, copy动画, 特效名字, true, 目标小怪);
+  Buff特效::挂到车厢(*this, copy动画, 特效名字(), true, 目标小怪);
 }
 
 void 流血Buff::回收buff(bool 并移除) {
   if (!激活) return;
   BaseBuff::回收buff(并移除);
-  Buff特效::收回(*this, copy动画, 特效名字, true, 目标小怪);
+  Buff特效::收回(*this, copy动画, 特效名字(), true, 目标小怪);
 }
 
 void 流血Buff::冷却重置() {

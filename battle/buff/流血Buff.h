@@ -31,7 +31,8 @@ class 流血Buff : public BaseBuff, public ITimeBuff {
   // Ticking: armed by SetUp while blows are left, by the appliers' re-arm.
   bool 开始中毒 = false;
   std::string key;
-  std::string 特效名字;
+  // The pool key of its visual, empty without one.
+  const std::string& 特效名字() const { return 特效名字_ ? *特效名字_ : 无名_; }
   小怪列车* 目标小怪 = nullptr;
 
   // The four numbers; the visual (under key + "特效") when a template is
@@ -47,4 +48,9 @@ class 流血Buff : public BaseBuff, public ITimeBuff {
   void 冷却重置() override;
   std::int32_t Get克制() const override { return 克制; }
   void Set克制(std::int32_t v) override { 克制 = v; }
+
+ private:
+  // A key held for the whole run (Buff特效::常驻).
+  const std::string* 特效名字_ = nullptr;
+  inline static const std::string 无名_;
 };

@@ -14,17 +14,14 @@ void 火焰Buff::SetUp(float 持续, std::int32_t 伤害v, float 伤害间隔, c
   伤害 = 伤害v;
   间隔伤害 = 伤害间隔;
   if (火焰特效) {
-    // Built in place: a new effect's name costs one text, not two.
-    特效名字 = buff名;
-    特效名字 += "特效";
-    加载中毒特效(火焰特效, 特效名字);
+    加载中毒特效(火焰特效, Buff特效::特效键(buff名));
   }
   cur计时 = 0;
   cur计时2 = 0;
 }
 
 void 火焰Buff::加载中毒特效(const eng::GameObject* 模型, const std::string& name) {
-  特效名字 = name;
+  特效名字_ = &Buff特效::常驻(name);
   copy动画 = Buff特效::取(name, 模型);
   开始中毒 = true;
 }
@@ -50,12 +47,12 @@ void 火焰Buff::中毒执行() {
   }
 }
 
-void 火焰Buff::处理特效() { Buff特效::挂到车厢(*this, copy动画, 特效名字, true, 目标小怪); }
+void 火焰Buff::处理特效() { Buff特效::挂到车厢(*this, copy动画, 特效名字(), true, 目标小怪); }
 
 void 火焰Buff::回收buff(bool 并移除) {
   if (!激活) return;
   BaseBuff::回收buff(并移除);
-  Buff特效::收回(*this, copy动画, 特效名字, true, 目标小怪);
+  Buff特效::收回(*this, copy动画, 特效名字(), true, 目标小怪);
 }
 
 void 火焰Buff::冷却重置() {

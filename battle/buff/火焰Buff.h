@@ -27,7 +27,8 @@ class 火焰Buff : public BaseBuff, public ITimeBuff {
   float cur计时 = 0;   // life
   float cur计时2 = 0;  // tick
   bool 开始中毒 = true;
-  std::string 特效名字;
+  // The pool key of its visual, empty without one.
+  const std::string& 特效名字() const { return 特效名字_ ? *特效名字_ : 无名_; }
   小怪列车* 目标小怪 = nullptr;
 
   void SetUp(float 持续, std::int32_t 伤害, float 伤害间隔, const eng::GameObject* 火焰特效);
@@ -40,4 +41,9 @@ class 火焰Buff : public BaseBuff, public ITimeBuff {
   void 冷却重置() override;
   std::int32_t Get克制() const override { return 克制; }
   void Set克制(std::int32_t v) override { 克制 = v; }
+
+ private:
+  // A key held for the whole run (Buff特效::常驻).
+  const std::string* 特效名字_ = nullptr;
+  inline static const std::string 无名_;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -53,7 +54,11 @@ class 小怪列车 : public eng::UiDrawHost {
   float curIndex = 0;  // displayed sample
   车厢* 车厢归属 = nullptr;
   eng::Color c自发光{1, 1, 1, 0};
-  std::map<std::string, eng::Ref<eng::GameObject>> 特效s;
+  // The effect visuals shown on it, by effect name. Its entries come and go
+  // with every burn and poison: their nodes come from the small blocks.
+  std::map<std::string, eng::Ref<eng::GameObject>, std::less<std::string>,
+           eng::SmallBlockAllocator<std::pair<const std::string, eng::Ref<eng::GameObject>>>>
+      特效s;
   eng::Tween 动画;
   bool 受其他特效影响 = false;
   bool cur向左 = false;

@@ -181,7 +181,9 @@ std::pair<bool, int> Player::受伤(子弹* 子弹, float f, 属性 属性, bool
       s->动态更新进度(*cur护盾, 总护盾());
       if (*cur护盾 <= 0) s->gameObject()->SetActive(false);
     }
-    if (audio) audio->PlayAudio("玄武盾被攻击");
+    // Kept: the name is longer than a text holds in place, and shields are hit often.
+    static const std::string k盾被攻击 = "玄武盾被攻击";
+    if (audio) audio->PlayAudio(k盾被攻击);
   } else {
     cur生命 -= f - cur护盾.value_or(0);
     if (cur护盾) {

@@ -411,10 +411,14 @@ bool 子弹::修改反弹() {
 
 void 子弹::更新唯一ID() {
   // Written into the text's own storage: a reused bullet allocates nothing.
+  // Fifteen digits (the draw's top 60 bits) fit a text's inline storage, so
+  // the copies the flights keep to tell a reused bullet allocate nothing
+  // either; the ids keep their order.
   static constexpr char hex[] = "0123456789abcdef";
+  constexpr int kDigits = 15;
   const uint64_t v = (static_cast<uint64_t>(随机().NextU32()) << 32) | 随机().NextU32();
-  唯一ID.resize(16);
-  for (int i = 0; i < 16; ++i) 唯一ID[static_cast<size_t>(i)] = hex[(v >> (60 - 4 * i)) & 0xF];
+  唯一ID.resize(kDigits);
+  for (int i = 0; i < kDigits; ++i) 唯一ID[static_cast<size_t>(i)] = hex[(v >> (60 - 4 * i)) & 0xF];
 }
 
 void 子弹::加速度(int nvalue) { 速度 = (1 + static_cast<float>(nvalue) / 100.f) * 基础速度; }

@@ -23,7 +23,8 @@ void PlayWithHandler(eng::SkeletonHost& spin, eng::AnimationState& state, const 
 eng::Task<> WatchEntry(eng::TrackEntryPtr entry, std::shared_ptr<eng::AnimationState> keep, std::string name,
                        std::function<void()> call) {
   (void)keep;
-  const int id = entry->Complete.Add([name, call](eng::TrackEntry* e) {
+  // The handler owns the name and the call: the watch needs neither again.
+  const int id = entry->Complete.Add([name = std::move(name), call = std::move(call)](eng::TrackEntry* e) {
     if (e && e->animationName() == name && call) call();
   });
   float t = entry->animation()->duration;

@@ -19,15 +19,20 @@ ENG_REGISTER_COMPONENT(雷霆之力子弹)
 void 雷霆之力子弹::Init() {
   子弹::Init();
   if (eng::Collider2D* c = 触发范围.Get(this)) c->set_enabled(false);
-  const std::string flight = 唯一ID;
+  动画航班_ = 唯一ID;
   eng::Ref<雷霆之力子弹> self(this);
   if (eng::SkeletonAnimation* sk = 骨骼动画.Get(this)) {
     if (eng::AnimationState* st = sk->AnimationState()) st->ClearTracks();
-    Common::骨骼动画(*sk, "animation", 0, false, [self, flight] {
-      if (self && !self->已经销毁 && self->唯一ID == flight) self->销毁();
-    });
+    Common::骨骼动画(*sk, "animation", 0, false);
+    if (!动画完成_)
+      动画完成_ = Common::TrackEntryDelegate([self](eng::TrackEntry* e) {
+        if (!e || e->animationName() != "animation") return;
+        if (self && !self->已经销毁 && self->唯一ID == self->动画航班_) self->销毁();
+      });
+    // Keyed by the handler: the last flight's goes, this one's takes its place.
+    Common::骨骼动画完成回调(*sk, 动画完成_);
   }
-  动画回调(self, flight).Forget();
+  动画回调(self, 动画航班_).Forget();
 }
 
 eng::Task<> 雷霆之力子弹::动画回调(eng::Ref<雷霆之力子弹> self, std::string flight) {

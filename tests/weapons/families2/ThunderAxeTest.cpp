@@ -7,6 +7,8 @@
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
 #include "core/object_pool/ResourceHelp.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "tests/battle/support/TrainBuild.h"
@@ -117,6 +119,25 @@ TEST_F(ThunderAxeTest, AStrikeTurnsItsColliderOnAfterItsDelayAndEndsWithItsAnima
   EXPECT_FALSE(s->已经销毁);
   Frames(120);
   EXPECT_TRUE(s->已经销毁);
+}
+
+TEST_F(ThunderAxeTest, AStrikeReusedFromItsPoolKeepsOneEndHandlerAndEndsWithEachAnimation) {
+  雷霆战斧* w = Axe();
+  hero->发射子弹 = false;
+  雷霆之力子弹* first = nullptr;
+  for (int flight = 0; flight < 5; ++flight) {
+    auto* s = w->创建并初始化子弹<雷霆之力子弹>(雷霆战斧::Get雷霆子弹路径(), false);
+    ASSERT_NE(s, nullptr);
+    if (!first) first = s;
+    EXPECT_EQ(s, first) << "the pool hands the same strike out again";
+    eng::SkeletonAnimation* sk = s->骨骼动画.Get(s);
+    ASSERT_NE(sk, nullptr);
+    ASSERT_NE(sk->AnimationState(), nullptr);
+    EXPECT_EQ(sk->AnimationState()->Complete.size(), 1u) << "flight " << flight;
+    EXPECT_FALSE(s->已经销毁);
+    Frames(static_cast<int>(s->动画延迟 * 60) + 120);
+    EXPECT_TRUE(s->已经销毁) << "flight " << flight;
+  }
 }
 
 TEST_F(ThunderAxeTest, WithTheStopAffixAnAxeStopsOnceAtItsFirstHit) {
