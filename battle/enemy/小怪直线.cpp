@@ -53,7 +53,9 @@ eng::Task<> 小怪直线::开局2把剑(小怪直线* self, std::weak_ptr<char> 
 }
 
 子弹* 小怪直线::发射一把剑() {
-  auto* b = 创建并初始化子弹<龙直线子弹>("武器/龙/小怪直线子弹", false);
+  // Kept: a path longer than a text holds in place, asked for on every shot.
+  static const std::string k路径 = "武器/龙/小怪直线子弹";
+  auto* b = 创建并初始化子弹<龙直线子弹>(k路径, false);
   if (!b) return nullptr;
   小怪* m = 小怪主人.Get();
   b->攻击 = 小怪攻击(m);

@@ -32,7 +32,9 @@ eng::Task<> 小怪脉冲::开局2把剑(小怪脉冲* self, std::weak_ptr<char> 
 }
 
 子弹* 小怪脉冲::发射一把剑() {
-  auto* b = 创建并初始化子弹<小怪脉冲子弹>("武器/龙/xg脉冲子弹", false);
+  // Kept: a path longer than a text holds in place, asked for on every shot.
+  static const std::string k路径 = "武器/龙/xg脉冲子弹";
+  auto* b = 创建并初始化子弹<小怪脉冲子弹>(k路径, false);
   if (!b) return nullptr;
   小怪* m = 小怪主人.Get();
   if (m && m->curData && m->所属车厢 && m->所属车厢->龙头老大)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SmallBlocks.h"
 #include "engine/util/保留副本.h"
 
 namespace eng {
@@ -22,7 +23,8 @@ class CallbackList {
   int Add(Fn fn, const void* owner = nullptr) {
     if (!fn) return 0;
     int id = next_id_++;
-    slots_.push_back({id, owner, std::make_shared<Fn>(std::move(fn))});
+    // From the small blocks: watches come and go with every strike.
+    slots_.push_back({id, owner, std::allocate_shared<Fn>(SmallBlockAllocator<Fn>{}, std::move(fn))});
     return id;
   }
   // Removes the owner's handlers, then adds this one.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"
@@ -494,7 +495,8 @@ detail::TweenCore* Controllable(const std::shared_ptr<detail::TweenCore>& c) {
 }
 
 detail::CallbackPtr Wrap(TweenCallback fn) {
-  return fn ? std::make_shared<TweenCallback>(std::move(fn)) : nullptr;
+  // From the small blocks, as the tweens: hurt flashes add callbacks by the dozen.
+  return fn ? std::allocate_shared<TweenCallback>(SmallBlockAllocator<TweenCallback>{}, std::move(fn)) : nullptr;
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ void 副本2手枪::主觉发射子弹有连发() {
   }).Forget();
 }
 
-std::string 副本2手枪::Get子弹路径() const { return "武器/多颗子弹/副本2手枪子弹"; }
+const std::string& 副本2手枪::Get子弹路径() const {
+  static const std::string k路径 = "武器/多颗子弹/副本2手枪子弹";
+  return k路径;
+}
 
 void 副本2手枪::整理子弹(const std::vector<eng::Transform*>& 子弹集合, float 间距) {
   if (!主人) return;

@@ -15,7 +15,7 @@ class 副本2手枪 : public 手枪 {
   float 发射间隔 = 0.2f;
 
   void 主觉发射子弹有连发() override;
-  std::string Get子弹路径() const override;
+  const std::string& Get子弹路径() const override;
   void 整理子弹(const std::vector<eng::Transform*>& 子弹集合, float 间距) override;
 
   // Fires a wheel result of 子弹Level bullets, then calls 手动控制移动.

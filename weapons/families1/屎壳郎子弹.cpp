@@ -28,7 +28,10 @@ void 屎壳郎子弹::主觉发射子弹有连发() {
   }).Forget();
 }
 
-std::string 屎壳郎子弹::Get子弹路径() const { return "武器/多颗子弹/手枪子弹"; }
+const std::string& 屎壳郎子弹::Get子弹路径() const {
+  static const std::string k路径 = "武器/多颗子弹/手枪子弹";
+  return k路径;
+}
 
 void 屎壳郎子弹::整理子弹(const std::vector<eng::Transform*>& 子弹集合, float 间距) {
   if (!主人) return;

@@ -48,8 +48,10 @@ void 手枪::Init(Player* p, int 武器ID) {
 
 void 手枪::主觉发射子弹有连发() { 主角发射子弹(触发连发, nullptr).Forget(); }
 
-std::string 手枪::Get子弹路径() const {
-  return 发动金色寒冰之力 ? "武器/多颗子弹/手枪子弹加寒冰" : "武器/多颗子弹/手枪子弹";
+const std::string& 手枪::Get子弹路径() const {
+  static const std::string k寒冰 = "武器/多颗子弹/手枪子弹加寒冰";
+  static const std::string k普通 = "武器/多颗子弹/手枪子弹";
+  return 发动金色寒冰之力 ? k寒冰 : k普通;
 }
 
 void 手枪::整理子弹(const std::vector<eng::Transform*>& 子弹集合, float 间距) { 排成一排(子弹集合, 间距); }
@@ -66,7 +68,7 @@ eng::Task<> 手枪::主角发射子弹(bool b, std::function<void(子弹*)> 额�
 
 eng::Task<> 手枪::发射过程(手枪* self, eng::Ref<Player> hero, bool b, std::function<void(子弹*)> 额外操作,
                           int 定数) {
-  const std::string path = self->Get子弹路径();
+  const std::string& path = self->Get子弹路径();
   if (b) {
     self->触发连发 = false;
   } else {

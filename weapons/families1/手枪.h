@@ -45,7 +45,8 @@ class 手枪 : public Base武器 {
 
   // One volley (the dungeon variants fire theirs differently).
   virtual void 主觉发射子弹有连发();
-  virtual std::string Get子弹路径() const;
+  // A kept text: the path is asked for on every volley and split.
+  virtual const std::string& Get子弹路径() const;
   // Lays the bullets of a volley out in a row across the hero's facing.
   virtual void 整理子弹(const std::vector<eng::Transform*>& 子弹集合, float 间距);
 

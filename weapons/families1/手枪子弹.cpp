@@ -1,5 +1,8 @@
 #include "weapons/families1/手枪子弹.h"
 
+#include <map>
+#include <string>
+
 #include "battle/dragon/小怪列车.h"
 #include "battle/dragon/车厢.h"
 #include "battle/dragon/龙头.h"
@@ -14,6 +17,17 @@
 #include "weapons/families1/手枪.h"
 
 ENG_REGISTER_COMPONENT(手枪子弹)
+
+namespace {
+// The split copies' template: the pistol's bullet path followed by "分裂",
+// one kept text per path (a split comes with every hit).
+const std::string& 分裂路径(const std::string& base) {
+  static std::map<std::string, std::string, std::less<>> kept;
+  auto it = kept.find(base);
+  if (it == kept.end()) it = kept.emplace(base, base + "分裂").first;
+  return it->second;
+}
+}  // namespace
 
 手枪子弹::手枪子弹(const 手枪子弹& o)
     : 子弹(o), 子弹间距(o.子弹间距), 子弹连发冷却(o.子弹连发冷却), 间隔(o.间隔) {}
@@ -39,8 +53,12 @@ void 手枪子弹::子弹打中我(小怪列车* 小怪, 车厢* 车) {
   // Without a pistol (the flying sword's formation swords) it splits into
   // copies of its own template.
   if (会分裂()) {
-    const std::string path = 手枪 ? 手枪->Get子弹路径() + "分裂" : gameObject()->name();
-    子弹触发分裂<手枪子弹>(path, 小怪, 车, 0);
+    if (手枪) {
+      子弹触发分裂<手枪子弹>(分裂路径(手枪->Get子弹路径()), 小怪, 车, 0);
+    } else {
+      const std::string own = gameObject()->name();
+      子弹触发分裂<手枪子弹>(own, 小怪, 车, 0);
+    }
   }
   if (!self) return;
   子弹::子弹打中我(小怪, 车);

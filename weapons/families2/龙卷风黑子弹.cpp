@@ -96,7 +96,9 @@ void 龙卷风黑子弹::寻找目标() {
   战场管理* b = 战场管理::GetInstance();
   龙头* head = b ? b->随机一个头() : nullptr;
   if (!head) return;
-  std::vector<小怪列车*> live;
+  // The bullet's own list, kept for its capacity: it picks again every few seconds.
+  std::vector<小怪列车*>& live = 候选_;
+  live.clear();
   for (小怪列车* s : head->all列车s) {
     if (!s || dynamic_cast<龙尾*>(s)) continue;
     const eng::GameObject* area = s->范围.Get(s);

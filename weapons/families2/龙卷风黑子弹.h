@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "battle/dragon/小怪列车.h"
 #include "battle/weapon/子弹.h"
@@ -44,6 +45,9 @@ class 龙卷风黑子弹 : public 子弹 {
   void 出现雷霆处理(小怪列车* 怪);
   void 扶正形象();
   小怪列车* 活目标() const;
+
+ private:
+  std::vector<小怪列车*> 候选_;  // 寻找目标's scratch list
 };
 
 ENG_FIELDS_DERIVED(龙卷风黑子弹, 子弹, 雷霆巨力速度, 呆多久, 形象, 出现雷霆间隔, 几秒跟换目标, 找小怪权重, 找空地权重)
