@@ -104,6 +104,10 @@ void Buff容器::清除所有buff() {
   if (遍历_ > 0)
     for (auto& e : all)
       if (e.b) 待释放_.push_back(std::move(e.b));
+  // The list keeps its room for the carriage's next life in the pool,
+  // unless recycling added effects meanwhile.
+  all.clear();
+  if (项_.empty()) 项_.swap(all);
 }
 
 void Buff容器::结束遍历() {

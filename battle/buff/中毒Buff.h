@@ -17,7 +17,9 @@ class 小怪列车;
 // visual is pooled under the fixed key "毒剑中毒特效".
 class 中毒Buff : public BaseBuff, public ITimeBuff {
  public:
-  static constexpr const char* 特效键 = "毒剑中毒特效";
+  // A text, not a literal: the pool calls take texts, and this one is too
+  // long to be made in place on every poisoning.
+  static inline const std::string 特效键{"毒剑中毒特效"};
 
   explicit 中毒Buff(std::string name);
 

@@ -83,9 +83,34 @@ void 爆血管理器::出列(std::vector<在飞>& F, 爆血管理类& r) {
   const auto bits = reinterpret_cast<uintptr_t>(&key);
   种::槽& s = K.近键[(bits * 0x9E3779B97F4A7C15ull) >> (64 - 12)];
   if (s.址 == &key && s.键->first == key) return s.键;
+  auto it = M.find(key);
+  if (it == M.end()) it = 新键(M, K, key);
   s.址 = &key;
-  s.键 = M.try_emplace(key).first;
+  s.键 = it;
   return s.键;
+}
+
+爆血管理器::表::iterator 爆血管理器::新键(表& M, 种& K, const std::string& key) {
+  if (M.size() >= K.收拢阈值) 收拢(M, K);
+  if (空键_.empty()) return M.try_emplace(key).first;
+  表::node_type n = std::move(空键_.back());
+  空键_.pop_back();
+  n.key() = key;
+  n.mapped().clear();
+  return M.insert(std::move(n)).position;
+}
+
+void 爆血管理器::收拢(表& M, 种& K) {
+  // Only keys with no label: no label in flight names them. The kept
+  // places may name any key, so they all go.
+  for (auto it = M.begin(); it != M.end();) {
+    auto next = std::next(it);
+    if (it->second.empty()) 空键_.push_back(M.extract(it));
+    it = next;
+  }
+  K.近键.fill({});
+  K.迟起点有效 = false;
+  K.收拢阈值 = std::max<size_t>(256, 2 * M.size());
 }
 
 爆血管理器::记录 爆血管理器::Get暴血(bool 暴击, const std::string& key) {

@@ -116,8 +116,15 @@ class 爆血管理器 : public eng::Component {
     std::array<槽, 4096> 近键{};
     表::iterator 迟起点;
     bool 迟起点有效 = false;
+    // Past this many keys, the keys holding no label are taken out.
+    size_t 收拢阈值 = 256;
   };
   表::iterator 找键(表& M, 种& K, const std::string& key);
+  // A key met for the first time: a kept node of a key gone (its text and
+  // list keep their room) when there is one. Every carriage brings a key of
+  // its own, and a battle brings carriages by the thousand.
+  表::iterator 新键(表& M, 种& K, const std::string& key);
+  void 收拢(表& M, 种& K);
   记录 Get暴血(bool 暴击, const std::string& key);
   记录 新记录();
   void 入列(std::vector<在飞>& F, 表::iterator 键, const 记录& r);
@@ -125,6 +132,7 @@ class 爆血管理器 : public eng::Component {
   void 飞行(std::vector<在飞>& F, eng::保留队列<记录>& C);
   std::vector<在飞> 在飞_, 在飞暴击_;
   种 种_, 种暴击_;
+  std::vector<表::node_type> 空键_;
   // The frame's finished labels, kept between frames for its capacity.
   std::vector<在飞> 完成_;
   uint64_t 序_ = 0;

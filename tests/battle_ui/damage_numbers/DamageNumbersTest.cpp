@@ -170,6 +170,52 @@ TEST_F(DamageNumbersTest, PastTheDangerCountALateLabelOfAnyKeyIsTakenBeforeANewO
   EXPECT_EQ(m->已创建(), 52);
 }
 
+// Every carriage hits under a key of its own: the keys of carriages long
+// gone do not pile up, and a key with labels in flight keeps them.
+TEST_F(DamageNumbersTest, KeysWithNoLabelLeftDoNotPileUpAndKeysInFlightKeepTheirLabels) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  const int frames = static_cast<int>(m->爆血时间 * 60) + 5;
+  for (int k = 0; k < 300; ++k) m->GetOne爆血(&car->transform(), 10, "旧" + std::to_string(k), false, 0, false, 0);
+  Frames(frames);
+  ASSERT_EQ(m->在飞数量(), 0);
+  const std::string live = "活";
+  for (int k = 0; k < 3; ++k) m->GetOne爆血(&car->transform(), 10 + k, live, false, 0, false, 0);
+  for (int round = 0; round < 20; ++round) {
+    for (int k = 0; k < 100; ++k)
+      m->GetOne爆血(&car->transform(), 10, "新" + std::to_string(round * 100 + k), false, 0, false, 0);
+    Frames(frames);
+  }
+  EXPECT_LT(m->正在使用.size(), 600u) << "2,300 keys met, most with nothing left";
+  // The labels of the key in flight finished with the first round's frames;
+  // hit again, the key fills its list as before.
+  for (int k = 0; k < 6; ++k) m->GetOne爆血(&car->transform(), 10, live, false, 0, false, 0);
+  EXPECT_EQ(m->正在使用[live].size(), 5u);
+  EXPECT_LE(m->已创建(), 300 + 3) << "finished labels serve the new keys";
+}
+
+// While keys are taken out, the labels still in flight stay under theirs.
+TEST_F(DamageNumbersTest, TakingOutEmptyKeysLeavesTheLabelsInFlightUnderTheirKeys) {
+  爆血管理器* m = Manager();
+  eng::GameObject* car = Place("车");
+  for (int k = 0; k < 200; ++k) m->GetOne爆血(&car->transform(), 10, "旧" + std::to_string(k), false, 0, false, 0);
+  Frames(static_cast<int>(m->爆血时间 * 60) + 5);
+  const std::string live = "活";
+  for (int k = 0; k < 3; ++k) m->GetOne爆血(&car->transform(), 10 + k, live, false, 0, false, 0);
+  const auto held = m->正在使用[live];
+  // New keys past the bound (256 keys), in the same frame: the empty ones go.
+  for (int k = 0; k < 60; ++k) m->GetOne爆血(&car->transform(), 10, "新" + std::to_string(k), false, 0, false, 0);
+  EXPECT_LT(m->正在使用.size(), 100u);
+  EXPECT_EQ(m->正在使用[live], held);
+  EXPECT_EQ(m->在飞数量(), 63);
+  // The sixth hit of the key reuses its oldest, as ever.
+  for (int k = 0; k < 3; ++k) m->GetOne爆血(&car->transform(), 20, live, false, 0, false, 0);
+  EXPECT_EQ(m->正在使用[live].size(), 5u);
+  EXPECT_EQ(m->正在使用[live].back(), held.front());
+  Frames(static_cast<int>(m->爆血时间 * 60) + 5);
+  EXPECT_EQ(m->在飞数量(), 0) << "every label finished and went back";
+}
+
 // A key is known by its text wherever the text lies: one string object
 // naming another key, or another object naming the same one.
 TEST_F(DamageNumbersTest, AHitGoesUnderTheKeyItsTextNamesWhereverTheTextLies) {
