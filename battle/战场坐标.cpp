@@ -82,13 +82,20 @@ eng::Transform::Matrix 战场位置扫描::到世界(const eng::GameObject* g) {
 }
 
 eng::Vec2 战场位置扫描::位置(const eng::GameObject* g) {
+  eng::Vec2 world;
+  return 位置(g, world);
+}
+
+eng::Vec2 战场位置扫描::位置(const eng::GameObject* g, eng::Vec2& world) {
+  world = {};
   if (!g) return {};
   到世界(g);
   if (!inverse_known_) {
     inverse_ = world_.Inverse();
     inverse_known_ = true;
   }
-  return inverse_.Apply(世界位置(g));
+  world = 世界位置(g);
+  return inverse_.Apply(world);
 }
 
 const eng::Transform::Matrix& 战场位置扫描::局部矩阵(const eng::Transform& t) {

@@ -37,6 +37,9 @@ class 战场位置扫描 {
  public:
   eng::Transform::Matrix 到世界(const eng::GameObject* g);
   eng::Vec2 位置(const eng::GameObject* g);
+  // The same, and the world position it came from (Transform::position's
+  // own, to the bit).
+  eng::Vec2 位置(const eng::GameObject* g, eng::Vec2& world);
 
  private:
   const eng::GameObject* key_ = nullptr;

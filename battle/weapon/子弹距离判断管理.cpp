@@ -91,6 +91,151 @@ class 带外判断 {
   size_t next_ = 0;
 };
 
+// Whether a picture inside the band certainly misses the bullet, told
+// without the exact test (which places both chains and builds and inverts
+// the area's matrix, for every picture). Both positions are the ones that
+// test reads (Transform::position's own), so what is left to bound is the
+// area's extent and the rounding of the test's products:
+//  - reversed, the area is the bullet's: its matrix and inverse are the
+//    test's own, taken once, and the picture's position is carried into its
+//    space and held against its rectangle;
+//  - else the area is the picture's: when the bullet's position is inside,
+//    it lies within the picture's farthest corner from its pivot times the
+//    largest stretch of the picture's matrix, which the product of the
+//    largest scales up its chain bounds (turns keep lengths).
+// The margins are 1e-4 per level of bounds on every magnitude the test's
+// products go through (each level at most √2 × its largest scale), where a
+// float product errs by about 1e-7 per level. The picture's matrix takes a
+// limit on its condition and its smallest stretch: a nearly flat matrix
+// inverts into anything, and one the test finds singular answers (0, 0),
+// inside any centred picture. Beyond those limits, or anything not finite,
+// the answer is false and the exact test runs. What it reads holds while
+// nothing moves; a callback may move anything, so after one it reads again.
+class 远判断 {
+ public:
+  远判断(const eng::RectTransform& tran, bool 相反) : tran_(tran), 相反_(相反) {}
+
+  // r's picture, whose world position is at.
+  bool 必不中(const eng::RectTransform& r, eng::Vec2 at) {
+    const eng::GameObject* pic = r.gameObject();
+    if (!pic || !取弹()) return false;
+    界 b;
+    // The picture and its segment are read each time; what holds them, once.
+    const eng::GameObject* q = pic;
+    for (int k = 0; k < 2 && q; ++k, q = q->parent()) b = 合(b, 层(q->transform()));
+    if (q) b = 合(b, 上方(q));
+    if (!(b.n <= k层限)) return false;
+    const double ax = at.x, ay = at.y;
+    const double reach = 1 + std::max(std::fabs(ax), std::fabs(ay)) + b.移;
+    if (相反_) {
+      // In the bullet's space, against its rectangle.
+      const double lx = 逆_.a * ax + 逆_.c * ay + 逆_.tx;
+      const double ly = 逆_.b * ax + 逆_.d * ay + 逆_.ty;
+      const double m = k舍入 * (1 + b.n) * (1 + 逆行_ * reach + 逆移_);
+      if (!std::isfinite(lx) || !std::isfinite(ly) || !std::isfinite(m)) return false;
+      return lx < 框_.xMin() - m || lx > 框_.xMax() + m || ly < 框_.yMin() - m || ly > 框_.yMax() + m;
+    }
+    const eng::Rect box = r.rect();
+    // Every point of the rectangle lies within rho of its pivot.
+    const double rho = std::hypot(static_cast<double>(std::max(std::fabs(box.xMin()), std::fabs(box.xMax()))),
+                                  static_cast<double>(std::max(std::fabs(box.yMin()), std::fabs(box.yMax()))));
+    if (!(b.lo >= k最小伸缩) || !(b.hi <= k条件限 * b.lo)) return false;
+    // The float product of the picture's matrix stays as well conditioned.
+    if (!(2.0 * b.n * k浮点 * b.行 <= 1e-3 * b.lo)) return false;
+    const double cond = 1.1 * b.hi / b.lo;
+    const double m = k舍入 * (1 + b.n) * cond * cond * cond *
+                     (1 + std::max(std::fabs(弹_.x), std::fabs(弹_.y)) + reach + b.行 * rho);
+    const double d = std::hypot(static_cast<double>(弹_.x) - ax, static_cast<double>(弹_.y) - ay);
+    if (!std::isfinite(d) || !std::isfinite(m) || !std::isfinite(rho)) return false;
+    return d > b.hi * rho + m;
+  }
+
+  // After a callback, which may move or resize anything.
+  void 忘记() {
+    有弹_ = false;
+    上方对象_ = nullptr;
+  }
+
+ private:
+  static constexpr double k舍入 = 1e-4;
+  static constexpr double k浮点 = 1.0 / (1 << 24);
+  static constexpr double k条件限 = 16;
+  static constexpr double k最小伸缩 = 1e-5;
+  static constexpr int k层限 = 64;
+
+  // Bounds on a chain's product: its largest and smallest stretch, its
+  // linear terms' largest absolute row sum, its translation's largest
+  // absolute component as a product of absolute values, and its length.
+  struct 界 {
+    double hi = 1, lo = 1, 行 = 1, 移 = 0;
+    int n = 0;
+  };
+  static 界 层(const eng::Transform& t) {
+    const eng::Vec2 s = t.localScale(), p = t.localPosition();
+    const double sx = std::fabs(s.x), sy = std::fabs(s.y);
+    界 l;
+    l.hi = std::max(sx, sy);
+    l.lo = std::min(sx, sy);
+    // |cos| + |sin| <= √2, for the float pair as well.
+    l.行 = 1.41422 * l.hi;
+    l.移 = std::max(std::fabs(p.x), std::fabs(p.y));
+    l.n = 1;
+    return l;
+  }
+  // The chain below, then the one above it.
+  static 界 合(const 界& below, const 界& above) {
+    界 r;
+    r.hi = above.hi * below.hi;
+    r.lo = above.lo * below.lo;
+    r.行 = above.行 * below.行;
+    r.移 = above.移 + above.行 * below.移;
+    r.n = above.n + below.n;
+    return r;
+  }
+  const 界& 上方(const eng::GameObject* g) {
+    if (g != 上方对象_) {
+      界 u;
+      for (const eng::GameObject* q = g; q && u.n <= k层限; q = q->parent()) u = 合(u, 层(q->transform()));
+      上方_ = u;
+      上方对象_ = g;
+    }
+    return 上方_;
+  }
+  // What the exact test reads of the bullet: its position, or reversed its
+  // matrix's inverse and its rectangle.
+  bool 取弹() {
+    if (有弹_) return 弹可用_;
+    有弹_ = true;
+    弹可用_ = false;
+    if (!tran_.gameObject()) return false;
+    if (!相反_) {
+      弹_ = tran_.transform().position();
+      弹可用_ = std::isfinite(弹_.x) && std::isfinite(弹_.y);
+      return 弹可用_;
+    }
+    const eng::Transform::Matrix m = tran_.transform().WorldMatrix();
+    // Far from the test's own limit for a singular matrix.
+    if (!(std::fabs(m.Det()) >= 1e-10f)) return false;
+    逆_ = m.Inverse();
+    框_ = tran_.rect();
+    逆行_ = std::max(std::fabs(逆_.a) + std::fabs(逆_.c), std::fabs(逆_.b) + std::fabs(逆_.d));
+    逆移_ = std::max(std::fabs(逆_.tx), std::fabs(逆_.ty));
+    弹可用_ = std::isfinite(逆行_) && std::isfinite(逆移_) && std::isfinite(框_.xMin()) && std::isfinite(框_.xMax()) &&
+             std::isfinite(框_.yMin()) && std::isfinite(框_.yMax());
+    return 弹可用_;
+  }
+
+  const eng::RectTransform& tran_;
+  bool 相反_;
+  bool 有弹_ = false, 弹可用_ = false;
+  eng::Vec2 弹_;
+  eng::Transform::Matrix 逆_;
+  eng::Rect 框_;
+  double 逆行_ = 0, 逆移_ = 0;
+  const eng::GameObject* 上方对象_ = nullptr;
+  界 上方_;
+};
+
 }  // namespace
 
 子弹距离判断管理* 子弹距离判断管理::GetInstance() {
@@ -187,6 +332,7 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
   // above them is found once per node.
   战场位置扫描 arena;
   const int64_t frame = eng::Context::Current().time().frameCount();
+  远判断 near(*tran, 相反);
   heads.clear();
   for (龙头* h : field->all龙头) heads.emplace_back(h);
   for (const auto& head : heads) {
@@ -210,11 +356,19 @@ void 子弹距离判断管理::判断(eng::RectTransform* tran, bool 相反, F&&
         if (!c || k >= c->检测范围.size() || !keepTran) break;
         eng::RectTransform* r = c->检测范围[k];
         if (!r) continue;
-        const double ry = arena.位置(r->gameObject()).y;
+        eng::Vec2 at;
+        const double ry = arena.位置(r->gameObject(), at).y;
         if (!(y > ry - k高度带 && y < ry + k高度带)) continue;
+        // Certainly far from the bullet: the miss the test would answer.
+        if (near.必不中(*r, at)) {
+          hit = false;
+          ++略过矩形_;
+          continue;
+        }
         hit = 相反 ? Common::是否在Image范围内(*r, *tran) : Common::是否在Image范围内(*tran, *r);
         if (hit) {
           打中做什么(r, c);
+          near.忘记();
           break;
         }
       }

@@ -47,6 +47,9 @@ class 子弹距离判断管理 : public eng::Component {
   void 每帧();
   // Carriages passed over whole, far from the band, since the manager began.
   uint64_t 略过车厢() const { return 略过_; }
+  // Rectangles inside the band that took no exact test, certainly far from
+  // the bullet, since the manager began.
+  uint64_t 略过矩形() const { return 略过矩形_; }
 
  protected:
   void Awake() override;
@@ -63,6 +66,7 @@ class 子弹距离判断管理 : public eng::Component {
   std::vector<eng::Ref<车厢>> 车快照_;
   int 层数_ = 0;
   uint64_t 略过_ = 0;
+  uint64_t 略过矩形_ = 0;
 };
 
 ENG_FIELDS(子弹距离判断管理, 限制执行)

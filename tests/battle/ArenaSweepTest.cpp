@@ -69,6 +69,14 @@ TEST_F(ArenaSweepTest, ASweepPlacesEveryObjectAsTheSingleLookup) {
     const eng::Vec2 got = sweep.位置(order[k]);
     EXPECT_EQ(got.x, want.x) << k;
     EXPECT_EQ(got.y, want.y) << k;
+    // With the world position it came from, Transform::position's own.
+    eng::Vec2 world;
+    const eng::Vec2 both = sweep.位置(order[k], world);
+    const eng::Vec2 wantWorld = order[k] ? order[k]->transform().position() : eng::Vec2{};
+    EXPECT_EQ(both.x, want.x) << k;
+    EXPECT_EQ(both.y, want.y) << k;
+    EXPECT_EQ(world.x, wantWorld.x) << k;
+    EXPECT_EQ(world.y, wantWorld.y) << k;
   }
   // The picture with a canvas of its own stands at its canvas's origin.
   EXPECT_NEAR(sweep.位置(c[1]).x, 0.f, 1e-3f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -61,6 +62,40 @@ class RectHitTestTest : public WeaponTest {
     manager->判断一次(b->矩形(), reversed, [&out](eng::RectTransform*, 车厢* c) { out.push_back(c); });
     b->gameObject()->SetActive(false);
     return out;
+  }
+
+  // Puts the carriage's segments at these arena points, in turn.
+  static void PlaceEach(车厢* c, const std::vector<eng::Vec2>& at) {
+    for (size_t k = 0; k < c->All小怪.size() && k < at.size(); ++k) 战场坐标::放置(c->All小怪[k]->gameObject(), at[k]);
+  }
+
+  using Found = std::vector<std::pair<eng::RectTransform*, 车厢*>>;
+  // Every rectangle of every carriage tested one by one: the answers to match.
+  Found Every(eng::RectTransform* tran, bool reversed) const {
+    Found out;
+    const double y = 战场坐标::位置(tran->gameObject()).y;
+    const double band = 子弹距离判断管理::k高度带;
+    for (龙头* h : battle->all龙头) {
+      bool hit = false;
+      for (车厢* c : h->龙龙车厢)
+        for (eng::RectTransform* r : c->检测范围) {
+          const double ry = 战场坐标::位置(r->gameObject()).y;
+          if (!(y > ry - band && y < ry + band)) continue;
+          hit = reversed ? Common::是否在Image范围内(*r, *tran) : Common::是否在Image范围内(*tran, *r);
+          if (hit) {
+            out.emplace_back(r, c);
+            break;
+          }
+        }
+      if (hit) break;
+    }
+    return out;
+  }
+  // The manager's answer for the bullet.
+  Found Got(矩形子弹* b, bool reversed) {
+    Found got;
+    manager->判断一次(b->矩形(), reversed, [&got](eng::RectTransform* r, 车厢* c) { got.emplace_back(r, c); });
+    return got;
   }
 
   std::unique_ptr<Base武器> weapon;
@@ -172,28 +207,7 @@ TEST_F(RectHitTestTest, CarriagesFarFromTheBandArePassedOverWithTheSameAnswers) 
   falling->更新坐标();
   ASSERT_TRUE(zigzag->列车块.当前(zigzag->all列车s, eng::Context::Current().time().frameCount()));
 
-  using Found = std::vector<std::pair<eng::RectTransform*, 车厢*>>;
-  // Every rectangle of every carriage, as the test is specified.
-  const auto every = [this](eng::RectTransform* tran, bool reversed) {
-    Found out;
-    const double y = 战场坐标::位置(tran->gameObject()).y;
-    const double band = 子弹距离判断管理::k高度带;
-    for (龙头* h : battle->all龙头) {
-      bool hit = false;
-      for (车厢* c : h->龙龙车厢)
-        for (eng::RectTransform* r : c->检测范围) {
-          const double ry = 战场坐标::位置(r->gameObject()).y;
-          if (!(y > ry - band && y < ry + band)) continue;
-          hit = reversed ? Common::是否在Image范围内(*r, *tran) : Common::是否在Image范围内(*tran, *r);
-          if (hit) {
-            out.emplace_back(r, c);
-            break;
-          }
-        }
-      if (hit) break;
-    }
-    return out;
-  };
+  const auto every = [this](eng::RectTransform* tran, bool reversed) { return Every(tran, reversed); };
   const auto compare = [&](const char* when) {
     const uint64_t passedBefore = manager->略过车厢();
     size_t found = 0;
@@ -242,6 +256,145 @@ TEST_F(RectHitTestTest, CarriagesFarFromTheBandArePassedOverWithTheSameAnswers) 
   战场坐标::放置(moved->All小怪.at(4)->gameObject(), {-20, 700});
   compare("a segment moved by hand");
   EXPECT_FALSE(every(Bullet({-20, 700}, {6, 6}, false)->矩形(), false).empty()) << "the moved segment is found";
+}
+
+// A callback may move the bullet: what the tests after it read of the
+// bullet is read again, so a carriage far from where it was is tested
+// where it is now.
+TEST_F(RectHitTestTest, ABulletMovedByACallbackIsTestedWhereItIsNow) {
+  for (bool reversed : {false, true}) {
+    矩形子弹* b = Bullet({-200, 0}, reversed ? eng::Vec2{60, 60} : eng::Vec2{4, 4}, reversed);
+    std::vector<车厢*> got;
+    manager->判断一次(b->矩形(), reversed, [&got, b](eng::RectTransform*, 车厢* c) {
+      got.push_back(c);
+      战场坐标::放置(b->gameObject(), {200, 0});
+    });
+    EXPECT_EQ(got, (std::vector<车厢*>{first->龙龙车厢[0], first->龙龙车厢[2]})) << (reversed ? "reversed" : "");
+    b->gameObject()->SetActive(false);
+  }
+}
+
+// A rectangle inside the band but certainly far from the bullet takes no
+// exact test and counts as the miss that test would answer, so a later
+// dragon is looked at exactly when the last test of the former missed.
+// After a hit on the first carriage, a later one inside the band though far
+// in x (all of it, half of it, or two pictures just inside its edge) makes
+// the second dragon count; one outside the band leaves the hit standing.
+TEST_F(RectHitTestTest, RectanglesFarInXCountAsMissesForTheNextDragon) {
+  龙头* second = Dragon({100});
+  Place(second->龙龙车厢[0], {-200, 20});
+  车厢* const* cars = first->龙龙车厢.data();
+  const eng::Vec2 out{0, 400}, in{0, 0};
+  struct Case {
+    const char* name;
+    std::vector<eng::Vec2> middle, last;
+    bool secondCounts;
+  } cases[] = {
+      {"both outside the band", {out, out, out, out}, {{200, 400}, {200, 400}, {200, 400}, {200, 400}}, false},
+      {"the middle one inside, far", {in, in, in, in}, {{200, 400}, {200, 400}, {200, 400}, {200, 400}}, true},
+      {"half the middle one inside", {in, out, in, out}, {{200, 400}, {200, 400}, {200, 400}, {200, 400}}, true},
+      {"its last pictures just inside the edge", {out, out, {0, 154.9f}, {0, 154.9f}},
+       {{200, 400}, {200, 400}, {200, 400}, {200, 400}}, true},
+      {"just outside the edge", {{0, 155.3f}, {0, 155.3f}, {0, 155.3f}, {0, 155.3f}},
+       {{200, 400}, {200, 400}, {200, 400}, {200, 400}}, false},
+      {"only the last one inside, far", {out, out, out, out}, {{200, 0}, {200, 0}, {200, 0}, {200, 0}}, true},
+      {"far, then the last one hit again", {in, in, in, in}, {{-200, 5}, {-200, 5}, {-200, 5}, {-200, 5}}, false},
+  };
+  for (const Case& c : cases)
+    for (bool reversed : {false, true}) {
+      PlaceEach(cars[1], c.middle);
+      PlaceEach(cars[2], c.last);
+      矩形子弹* b = Bullet({-200, 0}, reversed ? eng::Vec2{60, 60} : eng::Vec2{4, 4}, reversed);
+      const uint64_t passed = manager->略过矩形();
+      const Found got = Got(b, reversed);
+      const Found want = Every(b->矩形(), reversed);
+      EXPECT_EQ(got, want) << c.name << (reversed ? " reversed" : "");
+      std::vector<车厢*> hit;
+      for (const auto& f : got) hit.push_back(f.second);
+      const bool again = c.last[0].x < 0;
+      std::vector<车厢*> expected{cars[0]};
+      if (again) expected.push_back(cars[2]);
+      if (c.secondCounts) expected.push_back(second->龙龙车厢[0]);
+      EXPECT_EQ(hit, expected) << c.name << (reversed ? " reversed" : "");
+      // Every picture inside the band but far from the bullet was passed over.
+      const bool farInBand = c.middle[0].y < 155 || c.middle[2].y < 155 || (!again && c.last[0].y < 155);
+      EXPECT_EQ(manager->略过矩形() > passed, farInBand) << c.name << (reversed ? " reversed" : "");
+      b->gameObject()->SetActive(false);
+    }
+}
+
+// Pictures turned, scaled, mirrored, off-centre and resized, some inside
+// the band of a bullet and some outside: bullets just inside and just
+// outside every picture's corners and edges (or, reversed, rectangles turned
+// or not with every picture just inside or outside their corners and edges)
+// get what testing every rectangle gets, in its order, while most pictures
+// are passed over as far from them.
+TEST_F(RectHitTestTest, PicturesFarFromTheBulletAreNotTestedWithTheSameAnswers) {
+  龙头* second = Dragon({100});
+  PlaceEach(second->龙龙车厢[0], {{-200, 20}, {-140, 60}, {-90, -30}, {60, 300}});
+  车厢* const* cars = first->龙龙车厢.data();
+  PlaceEach(cars[0], {{-230, -40}, {-200, 0}, {-170, 40}, {-200, 120}});
+  PlaceEach(cars[1], {{-20, -200}, {10, -100}, {40, 100}, {0, 200}});
+  PlaceEach(cars[2], {{150, 0}, {200, 0}, {250, 10}, {300, -20}});
+  const auto picture = [](车厢* c, size_t k) { return c->检测范围.at(k); };
+  const auto segment = [](车厢* c, size_t k) -> eng::Transform& { return c->All小怪.at(k)->transform(); };
+  picture(cars[0], 0)->set_pivot({0.1f, 0.9f});
+  picture(cars[0], 0)->set_sizeDelta({80, 30});
+  segment(cars[0], 1).set_localScale({1.3f, 0.6f});
+  segment(cars[0], 2).set_localScale({-1, 1.2f});
+  picture(cars[0], 3)->transform().set_localRotation(35);
+  segment(cars[1], 0).set_localRotation(50);
+  picture(cars[1], 0)->transform().set_localScale({1.5f, 0.8f});
+  picture(cars[1], 1)->set_sizeDelta({20, 90});
+  picture(cars[1], 1)->transform().set_localRotation(-20);
+  segment(cars[2], 2).set_localScale({1.25f, 1.25f});
+  picture(cars[2], 2)->transform().set_localRotation(45);
+  picture(second->龙龙车厢[0], 1)->set_pivot({1, 0});
+
+  std::vector<eng::RectTransform*> pictures;
+  for (龙头* h : battle->all龙头)
+    for (车厢* c : h->龙龙车厢)
+      for (eng::RectTransform* r : c->检测范围) pictures.push_back(r);
+  const uint64_t passedBefore = manager->略过矩形();
+  size_t found = 0, cases = 0;
+  const auto check = [&](矩形子弹* b, bool reversed, const char* what, size_t k) {
+    const Found got = Got(b, reversed);
+    const Found want = Every(b->矩形(), reversed);
+    EXPECT_EQ(got, want) << what << " near picture " << k << (reversed ? " reversed" : "");
+    found += want.size();
+    ++cases;
+    b->gameObject()->SetActive(false);
+  };
+  for (size_t k = 0; k < pictures.size(); ++k) {
+    eng::RectTransform* r = pictures[k];
+    const eng::Vec2 at = 战场坐标::位置(r->gameObject());
+    // Not reversed: the bullet's position near the picture's corners and
+    // the middles of its edges, in the arena.
+    const std::array<eng::Vec2, 4> corners = r->GetWorldCorners();
+    for (int n = 0; n < 4; ++n) {
+      const eng::Vec2 corner = 战场坐标::世界到战场(r->gameObject(), corners[static_cast<size_t>(n)]);
+      const eng::Vec2 next = 战场坐标::世界到战场(r->gameObject(), corners[static_cast<size_t>((n + 1) % 4)]);
+      for (eng::Vec2 target : {corner, (corner + next) * 0.5f})
+        for (float f : {0.97f, 0.995f, 1.005f, 1.03f}) check(Bullet(at + (target - at) * f, {2, 2}, false), false, "point", k);
+    }
+    // Reversed: a rectangle, turned or not, off-centre or not, with the
+    // picture's position near its corners and the middles of its edges.
+    for (float turn : {0.f, 30.f})
+      for (eng::Vec2 pivot : {eng::Vec2{0.5f, 0.5f}, eng::Vec2{0.2f, 0.8f}})
+        for (eng::Vec2 local : {eng::Vec2{0.97f, 0.97f}, eng::Vec2{1.03f, 0.97f}, eng::Vec2{0.97f, 1.03f},
+                                eng::Vec2{0.5f, -0.03f}, eng::Vec2{0.5f, 0.03f}, eng::Vec2{-0.03f, 0.5f}}) {
+          const eng::Vec2 size{120, 60};
+          矩形子弹* b = Bullet({0, 0}, size, true);
+          b->矩形()->set_pivot(pivot);
+          b->transform().set_localRotation(turn);
+          // The picture at `local` of the rectangle (0 to 1 across it).
+          const eng::Vec2 off = eng::Vec2::Scale(local - pivot, size).Rotated(turn);
+          战场坐标::放置(b->gameObject(), at - off);
+          check(b, true, "rectangle", k);
+        }
+  }
+  EXPECT_GT(found, cases / 4) << "the cases meet pictures";
+  EXPECT_GT(manager->略过矩形() - passedBefore, 5 * cases) << "far pictures are passed over";
 }
 
 }  // namespace
