@@ -170,9 +170,10 @@ TEST_F(DamageNumbersTest, PastTheDangerCountALateLabelOfAnyKeyIsTakenBeforeANewO
   EXPECT_EQ(m->已创建(), 52);
 }
 
-// Every carriage hits under a key of its own: the keys of carriages long
-// gone do not pile up, and a key with labels in flight keeps them.
-TEST_F(DamageNumbersTest, KeysWithNoLabelLeftDoNotPileUpAndKeysInFlightKeepTheirLabels) {
+// Every carriage hits under a key of its own: over a battle's thousands of
+// carriages the keys of those long gone do not pile up, their labels serve
+// the new keys, and a key met again fills its list as before.
+TEST_F(DamageNumbersTest, KeysWithNoLabelLeftDoNotPileUpOverABattle) {
   爆血管理器* m = Manager();
   eng::GameObject* car = Place("车");
   const int frames = static_cast<int>(m->爆血时间 * 60) + 5;
@@ -187,8 +188,8 @@ TEST_F(DamageNumbersTest, KeysWithNoLabelLeftDoNotPileUpAndKeysInFlightKeepTheir
     Frames(frames);
   }
   EXPECT_LT(m->正在使用.size(), 600u) << "2,300 keys met, most with nothing left";
-  // The labels of the key in flight finished with the first round's frames;
-  // hit again, the key fills its list as before.
+  // Its labels finished with the first round's frames; hit again, it fills
+  // its list as before.
   for (int k = 0; k < 6; ++k) m->GetOne爆血(&car->transform(), 10, live, false, 0, false, 0);
   EXPECT_EQ(m->正在使用[live].size(), 5u);
   EXPECT_LE(m->已创建(), 300 + 3) << "finished labels serve the new keys";
