@@ -3,6 +3,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -65,4 +66,27 @@ void BM_RenderCollectSortNoDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderCollectSortNoDraw)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The frame's sort of 16,000 items that come as runs each in order (a
+// battle's world items, then its interface in draw order): 2 runs are the
+// usual frame, 16 more than the merge takes (a full sort).
+void BM_DrawListSortRuns(benchmark::State& state) {
+  const int runs = static_cast<int>(state.range(0));
+  constexpr int kItems = 16000;
+  eng::DrawList list;
+  for (int i = 0; i < kItems; ++i) {
+    eng::DrawQuad q;
+    const int run = i * runs / kItems;
+    // Each run climbs from below the one before it.
+    q.sort = {runs - run, i};
+    list.Add(q);
+  }
+  std::vector<eng::DrawList::Item> out;
+  for (auto _ : state) {
+    list.SortInto(out);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_DrawListSortRuns)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+

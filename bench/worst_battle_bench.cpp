@@ -22,6 +22,7 @@
 #include "core/window_manager/Window管理器.h"
 #include "battle/weapon/Base武器.h"
 #include "battle/weapon/子弹调度.h"
+#include "battle/weapon/子弹距离判断管理.h"
 #include "battle/战场管理.h"
 #include "config/dragon_tables/龙技能.h"
 #include "config/dragon_tables/龙车厢配置.h"
@@ -33,7 +34,7 @@
 #include "engine/core/Seam.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/util/Random.h"
 #include "bench/support/测试战场.h"
 #include "bench/support/分配计数.h"
@@ -131,10 +132,11 @@ struct 伤害数字记录 : 爆血管理器接口 {
 // a firing minion, the heads' skills on), the hero holding the six
 // families with their high affixes, every system on: status effects,
 // damage numbers (as records), skills, minion fire. Seeded, headless, one
-// core; the interface pass is off as in the hero battle, so a frame is the
-// battle's own work, unless `界面` keeps the battle's canvas on (the frame
-// as a window runs it). The roads lie in the same place in the world
-// either way: with the canvas off the arena is the world.
+// core. The battle's canvas stays on, so the arena is a player's (its
+// reference pixels: the bands, ranges and areas of the weapons measure
+// the roads as in play); the interface pass is off, so a frame is the
+// battle's own work, unless `界面` runs it too (the frame as a window runs
+// it).
 struct WorstBattle {
   战场管理* battle = nullptr;
   Player* hero = nullptr;
@@ -161,7 +163,7 @@ struct WorstBattle {
     numbersSeam = eng::Seam<爆血管理器接口>::Install(std::move(rec));
     ResourceHelp* pool = ResourceHelp::Instance();
     pool->限制同一时刻的加载 = 1 << 20;
-    const float unit = 界面 ? bench::战场每世界单位(battle) : 1.f;
+    const float unit = bench::战场每世界单位(battle);
     for (int h = 0; h < 4; ++h) {
       龙头* head = bench::满身长龙(battle, h, 1500, 16000 + 2000 * h, [](int c, 龙车厢Data& row) {
         if (c % 5 == 2) row.宝箱ID = "小怪" + std::to_string(1000 * (1 + c % 3));
@@ -198,7 +200,7 @@ struct WorstBattle {
       for (int id : f.affixes)
         if (auto row = table->Get词条行(id)) battle->学习词条(row, false);
     }
-    if (eng::Canvas* c = battle->GetCanvas()) c->set_enabled(界面);
+    eng::UiSystem::Get().set_passEnabled(界面);
     ctx.AddFrameHook(eng::FramePhase::Input, [this] { start = Now(); });
     ctx.AddFrameHook(eng::FramePhase::EndOfFrame, [this] {
       frameUs.push_back(Now() - start);
@@ -280,6 +282,12 @@ void BM_WorstCaseBattle(benchmark::State& state) {
   state.counters["numbers"] = static_cast<double>(w.numbers->total);
   // Labels the screens made for them (the rest reused).
   if (爆血管理器* m = 爆血管理器::instance()) state.counters["labels"] = m->已创建();
+  // The webs' rectangle test: carriages passed over whole, pictures inside
+  // the band passed over, since the battle began.
+  if (子弹距离判断管理* m = 子弹距离判断管理::GetInstance()) {
+    state.counters["web_cars_passed"] = static_cast<double>(m->略过车厢());
+    state.counters["web_pictures_passed"] = static_cast<double>(m->略过矩形());
+  }
   // The HUD's weapon rows that the frames kept up to date.
   if (M1::Window管理器* wm = M1::Window管理器::Instance())
     if (战场Ui* hud = wm->getWindow<战场Ui>("战场Ui")) state.counters["hud_rows"] = static_cast<double>(hud->Cur统计.size());

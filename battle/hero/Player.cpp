@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "battle/hero/小怪.h"
 #include "battle/neighbours/爆血管理器接口.h"
@@ -502,20 +503,31 @@ void Player::播放受伤动画() {
   }
   受伤动画.Kill();
   受伤动画战场.Kill();
-  auto flash = [this](eng::Image* img, int loops) {
+  // Each flash ends clear. Its last call holds the hero alone, small
+  // enough to be held in place (the hero is hit many times a second), and
+  // finds the picture and the clear colour when it runs.
+  using 白光 = 场景引用<eng::Image> Player::*;
+  auto flash = [this](eng::Image* img, int loops, 白光 which) {
     eng::Sequence s = eng::Sequence::Create();
     s.Append(eng::DOFade(*img, 幅度, 白光速度));
     s.Append(eng::DOFade(*img, 0.f, 白光速度));
     if (loops > 1) s.SetLoops(loops, eng::LoopType::Yoyo);
-    eng::Ref<eng::Image> keep(img);
-    const eng::Color clear{受伤透明.r, 受伤透明.g, 受伤透明.b, 0};
-    s.AppendCallback([keep, clear] {
-      if (keep) keep->set_color(clear);
-    });
+    static_assert(std::is_trivially_copyable_v<eng::Ref<Player>> && sizeof(eng::Ref<Player>) <= 16);
+    if (which == &Player::受伤白光) {
+      s.AppendCallback([self = eng::Ref<Player>(this)] {
+        Player* p = self.Get();
+        if (eng::Image* i = p ? p->受伤白光.Get(p) : nullptr) i->set_color({p->受伤透明.r, p->受伤透明.g, p->受伤透明.b, 0});
+      });
+    } else {
+      s.AppendCallback([self = eng::Ref<Player>(this)] {
+        Player* p = self.Get();
+        if (eng::Image* i = p ? p->受伤白光战场.Get(p) : nullptr) i->set_color({p->受伤透明.r, p->受伤透明.g, p->受伤透明.b, 0});
+      });
+    }
     return s;
   };
-  if (eng::Image* i = 受伤白光.Get(this)) 受伤动画 = flash(i, 1);
-  if (eng::Image* i = 受伤白光战场.Get(this)) 受伤动画战场 = flash(i, 3);
+  if (eng::Image* i = 受伤白光.Get(this)) 受伤动画 = flash(i, 1, &Player::受伤白光);
+  if (eng::Image* i = 受伤白光战场.Get(this)) 受伤动画战场 = flash(i, 3, &Player::受伤白光战场);
 }
 
 eng::Task<> Player::求助冒泡(eng::Ref<Player> self) {

@@ -82,17 +82,49 @@ std::vector<DrawList::Item> DrawList::Sorted() const {
 }
 
 void DrawList::SortInto(std::vector<Item>& out) const {
-  out.assign(items_.begin(), items_.end());
-  // Most frames' items come in order already (the interface in its draw
-  // order after the world): then there is nothing to move.
-  if (std::is_sorted(out.begin(), out.end(), [](const Item& a, const Item& b) { return a.sort < b.sort; })) return;
   // Submission numbers rise along the list, so ordering ties by them is the
   // stable order without the temporary buffer a stable sort asks for.
-  std::sort(out.begin(), out.end(), [](const Item& a, const Item& b) {
+  const auto before = [](const Item& a, const Item& b) {
     if (a.sort < b.sort) return true;
     if (b.sort < a.sort) return false;
     return a.sequence < b.sequence;
-  });
+  };
+  // A frame's items come as a few runs each in order already (the world's,
+  // then the interface's in its draw order): the runs are merged, in one
+  // pass, instead of the whole list sorted.
+  constexpr size_t kMaxRuns = 8;
+  size_t starts[kMaxRuns + 1];
+  size_t runs = 0;
+  const size_t n = items_.size();
+  bool few = true;
+  for (size_t i = 0; i < n && few; ++i) {
+    if (i > 0 && !before(items_[i], items_[i - 1])) continue;
+    if (runs == kMaxRuns) {
+      few = false;
+    } else {
+      starts[runs++] = i;
+    }
+  }
+  if (!few) {
+    out.assign(items_.begin(), items_.end());
+    std::sort(out.begin(), out.end(), before);
+    return;
+  }
+  if (runs <= 1) {
+    out.assign(items_.begin(), items_.end());
+    return;
+  }
+  starts[runs] = n;
+  size_t at[kMaxRuns];
+  for (size_t r = 0; r < runs; ++r) at[r] = starts[r];
+  out.clear();
+  out.reserve(n);
+  for (size_t k = 0; k < n; ++k) {
+    size_t best = kMaxRuns;
+    for (size_t r = 0; r < runs; ++r)
+      if (at[r] < starts[r + 1] && (best == kMaxRuns || before(items_[at[r]], items_[at[best]]))) best = r;
+    out.push_back(items_[at[best]++]);
+  }
 }
 
 }  // namespace eng

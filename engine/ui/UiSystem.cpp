@@ -399,7 +399,7 @@ void UiSystem::PassNode(GameObject* g, GraphicState st, int& order, size_t& grap
 }
 
 bool UiSystem::PassDue(bool force) const {
-  if (preparing_) return false;
+  if (preparing_ || !pass_enabled_) return false;
   const int64_t frame = Context::Current().time().frameCount();
   return force || frame != prepared_frame_ || pass_ == 0;
 }
@@ -459,6 +459,7 @@ bool UiSystem::RunPass(DrawList* emit) {
 }
 
 void UiSystem::Collect(DrawList& out, bool forcePrepare) {
+  if (!pass_enabled_) return;
   if (PassDue(forcePrepare)) {
     // The pass runs now and nothing runs between its visit of a picture
     // and the picture's turn to draw: each adds its items as the walk

@@ -44,6 +44,12 @@ class UiSystem {
 
   // Runs the pass unless it already ran this frame (or always when forced).
   void Prepare(bool force = false);
+  // Off: no pass runs and nothing is collected, the canvases staying on
+  // (their arena, their rectangles read on demand). A measure of the
+  // battle's own work keeps the arena a player has without the
+  // interface's cost.
+  void set_passEnabled(bool on) { pass_enabled_ = on; }
+  bool passEnabled() const { return pass_enabled_; }
   // Every element of every canvas, in draw order, into the list.
   void Collect(DrawList& out, bool forcePrepare = false);
   // Number of the last pass; a graphic's state is current when it matches.
@@ -120,6 +126,7 @@ class UiSystem {
   int64_t prepared_frame_ = -1;
   uint64_t pass_ = 0;
   bool preparing_ = false;
+  bool pass_enabled_ = true;
   int draw_hook_ = 0;
   // RootCanvasesInto's working lists (it calls out to nothing that could
   // ask for them again).

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/battle/support/BattleTest.h"
 #include "tests/battle/support/HudStandIn.h"
@@ -194,6 +195,42 @@ TEST_F(PlayerTest, HurtAndStrikeListenersAreHeldByOwner) {
   hero->触发龙头攻击事件(nullptr, 3);
   EXPECT_EQ(strikeA, 2);
   EXPECT_EQ(strikeB, 1);
+}
+
+// A hit flashes the hero's two white pictures (the arena's three times);
+// each flash ends clear in the hero's clear colour, a hit during one starts
+// it again, and a hero gone during a flash leaves its end quiet.
+TEST_F(PlayerTest, AHurtFlashEndsClearInTheHerosClearColour) {
+  auto picture = [&](const char* name) {
+    auto* g = eng::GameObject::Create(name, hero->gameObject());
+    return g->AddComponent<eng::Image>();
+  };
+  eng::Image* own = picture("白光");
+  eng::Image* arena = picture("白光战场");
+  hero->受伤白光.Set(own);
+  hero->受伤白光战场.Set(arena);
+  hero->受伤透明 = {0.2f, 0.4f, 0.6f, 0};
+  hero->白光速度 = 0.1f;
+  hero->Set生命值(1000);
+  const eng::Color clear{0.2f, 0.4f, 0.6f, 0};
+  hero->受伤(nullptr, 1, 属性::普, false, false);
+  Frames(6);
+  EXPECT_GT(own->color().a, 0.f) << "flashing";
+  // Hit again mid-flash: it starts over, and still ends clear.
+  hero->受伤(nullptr, 1, 属性::普, false, false);
+  Frames(6);
+  EXPECT_GT(arena->color().a, 0.f);
+  Frames(20);
+  EXPECT_EQ(own->color(), clear) << "one flash up and down";
+  EXPECT_GT(arena->color().a, 0.f) << "the arena's flash runs three times";
+  Frames(40);
+  EXPECT_EQ(arena->color(), clear);
+  // Gone mid-flash: nothing is left to clear, and nothing fails.
+  hero->受伤(nullptr, 1, 属性::普, false, false);
+  Frames(3);
+  eng::Destroy(hero->gameObject());
+  hero = nullptr;
+  Frames(60);
 }
 
 TEST_F(PlayerTest, TheHeroDiesOnceStopsFiringAndKeepsLosingHitPoints) {

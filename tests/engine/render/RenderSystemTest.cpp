@@ -141,7 +141,18 @@ TEST(DrawListTest, SortedIsByKeyThenSubmission) {
       {{0, 1}, {0, 2}, {0, 0}, {0, 2}, {1, 0}},            // one late item
       {{2, 0}, {2, 0}, {2, 0}},                            // all equal
       {{5, 5}, {5, 4}, {3, 9}, {-1, 0}},                   // reversed
+      // Runs in order, each tying with the others: the earlier submission
+      // goes first across runs as within one.
+      {{0, 0}, {1, 0}, {2, 0}, {0, 0}, {1, 0}, {1, 0}, {3, 0}, {0, 0}, {2, 0}},
+      {{9, 0}, {0, 5}, {0, 5}, {1, 0}, {0, 5}},  // the world's items after the interface's
   };
+  // As many runs as the merge takes, and one more.
+  for (int runs : {8, 9}) {
+    std::vector<eng::SortKey> keys;
+    for (int r = 0; r < runs; ++r)
+      for (int k = 0; k < 3; ++k) keys.push_back({0, runs - r + k});
+    cases.push_back(keys);
+  }
   // Long enough that a sort's partitioning (not only its insertion runs)
   // meets the ties: three keys, mixed and descending.
   std::vector<eng::SortKey> many;
