@@ -89,4 +89,3 @@ void BM_DrawListSortRuns(benchmark::State& state) {
 BENCHMARK(BM_DrawListSortRuns)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -494,6 +494,22 @@ void Player::主角移动范围() {
 
 // ---- the hurt flash ----
 
+namespace {
+
+// A hurt flash's end: the picture clear in the hero's clear colour. The call
+// holds the hero alone, small enough to be held in place (the hero is hit
+// many times a second), and finds the picture and the colour when it runs.
+template <场景引用<eng::Image> Player::*白光>
+eng::TweenCallback 白光变清(Player* hero) {
+  static_assert(std::is_trivially_copyable_v<eng::Ref<Player>> && sizeof(eng::Ref<Player>) <= 16);
+  return [self = eng::Ref<Player>(hero)] {
+    Player* p = self.Get();
+    if (eng::Image* i = p ? (p->*白光).Get(p) : nullptr) i->set_color({p->受伤透明.r, p->受伤透明.g, p->受伤透明.b, 0});
+  };
+}
+
+}  // namespace
+
 void Player::播放受伤动画() {
   战场管理* b = 战场管理::GetInstance();
   // The tutorial's first hurt: once per battle (the per-battle count).
@@ -503,31 +519,16 @@ void Player::播放受伤动画() {
   }
   受伤动画.Kill();
   受伤动画战场.Kill();
-  // Each flash ends clear. Its last call holds the hero alone, small
-  // enough to be held in place (the hero is hit many times a second), and
-  // finds the picture and the clear colour when it runs.
-  using 白光 = 场景引用<eng::Image> Player::*;
-  auto flash = [this](eng::Image* img, int loops, 白光 which) {
+  auto flash = [this](eng::Image* img, int loops, eng::TweenCallback end) {
     eng::Sequence s = eng::Sequence::Create();
     s.Append(eng::DOFade(*img, 幅度, 白光速度));
     s.Append(eng::DOFade(*img, 0.f, 白光速度));
     if (loops > 1) s.SetLoops(loops, eng::LoopType::Yoyo);
-    static_assert(std::is_trivially_copyable_v<eng::Ref<Player>> && sizeof(eng::Ref<Player>) <= 16);
-    if (which == &Player::受伤白光) {
-      s.AppendCallback([self = eng::Ref<Player>(this)] {
-        Player* p = self.Get();
-        if (eng::Image* i = p ? p->受伤白光.Get(p) : nullptr) i->set_color({p->受伤透明.r, p->受伤透明.g, p->受伤透明.b, 0});
-      });
-    } else {
-      s.AppendCallback([self = eng::Ref<Player>(this)] {
-        Player* p = self.Get();
-        if (eng::Image* i = p ? p->受伤白光战场.Get(p) : nullptr) i->set_color({p->受伤透明.r, p->受伤透明.g, p->受伤透明.b, 0});
-      });
-    }
+    s.AppendCallback(std::move(end));
     return s;
   };
-  if (eng::Image* i = 受伤白光.Get(this)) 受伤动画 = flash(i, 1, &Player::受伤白光);
-  if (eng::Image* i = 受伤白光战场.Get(this)) 受伤动画战场 = flash(i, 3, &Player::受伤白光战场);
+  if (eng::Image* i = 受伤白光.Get(this)) 受伤动画 = flash(i, 1, 白光变清<&Player::受伤白光>(this));
+  if (eng::Image* i = 受伤白光战场.Get(this)) 受伤动画战场 = flash(i, 3, 白光变清<&Player::受伤白光战场>(this));
 }
 
 eng::Task<> Player::求助冒泡(eng::Ref<Player> self) {

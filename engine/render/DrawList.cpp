@@ -96,19 +96,14 @@ void DrawList::SortInto(std::vector<Item>& out) const {
   size_t starts[kMaxRuns + 1];
   size_t runs = 0;
   const size_t n = items_.size();
-  bool few = true;
-  for (size_t i = 0; i < n && few; ++i) {
+  for (size_t i = 0; i < n; ++i) {
     if (i > 0 && !before(items_[i], items_[i - 1])) continue;
     if (runs == kMaxRuns) {
-      few = false;
-    } else {
-      starts[runs++] = i;
+      out.assign(items_.begin(), items_.end());
+      std::sort(out.begin(), out.end(), before);
+      return;
     }
-  }
-  if (!few) {
-    out.assign(items_.begin(), items_.end());
-    std::sort(out.begin(), out.end(), before);
-    return;
+    starts[runs++] = i;
   }
   if (runs <= 1) {
     out.assign(items_.begin(), items_.end());

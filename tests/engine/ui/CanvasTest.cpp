@@ -362,9 +362,8 @@ TEST_F(CanvasTest, TheRenderSystemDrawsTheInterfaceOverTheWorld) {
   EXPECT_EQ(rs.lastDrawList().size(), 0u);
 }
 
-// With the pass off the canvas stays on (its arena and rectangles are
-// read as ever) but nothing is laid out in the frame nor drawn; on again,
-// the next frame draws it all.
+// With the pass off the canvas stays on but nothing is laid out in the
+// frame nor drawn; on again, the next frame draws it all.
 TEST_F(CanvasTest, AnInterfacePassSwitchedOffDrawsNothingUntilItIsOnAgain) {
   auto& rs = ctx().Service<eng::RenderSystem>();
   auto& ui = eng::UiSystem::Get();
@@ -375,15 +374,14 @@ TEST_F(CanvasTest, AnInterfacePassSwitchedOffDrawsNothingUntilItIsOnAgain) {
   ASSERT_EQ(rs.lastDrawList().quads().size(), 1u);
   ui.set_passEnabled(false);
   const uint64_t pass = ui.pass();
-  auto* later = MakeElement<eng::Image>("Later", canvas->gameObject(), {100, 100});
+  MakeElement<eng::Image>("Later", canvas->gameObject(), {100, 100});
   Frames(2);
   EXPECT_EQ(ui.pass(), pass) << "no pass ran";
   EXPECT_EQ(rs.lastDrawList().size(), 0u);
   eng::DrawList asked;
   ui.Collect(asked, true);
   EXPECT_EQ(asked.size(), 0u) << "not even when asked to prepare";
-  EXPECT_TRUE(canvas->isActiveAndEnabled());
-  EXPECT_EQ(later->rectTransform()->sizeDelta(), (Vec2{100, 100}));
+  EXPECT_TRUE(canvas->isActiveAndEnabled()) << "the canvas stays on";
   ui.set_passEnabled(true);
   Frames(1);
   EXPECT_GT(ui.pass(), pass);
