@@ -16,6 +16,7 @@
 #include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/LargePages.h"
 #include "startup/boot_flow/主场景.h"
 #include "startup/host_bridge/GameApp.h"
 #include "ui/localization/本地化管理器.h"
@@ -27,6 +28,7 @@ using 翻译管理器 = ZanvLocalization::本地化管理器;
 }  // namespace
 
 int main(int argc, char** argv) {
+  eng::LargePages::Prefer(argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   战斗运行选项 battle;
   std::string error;

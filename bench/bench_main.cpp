@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 
+#include "engine/platform/LargePages.h"
+
 int main(int argc, char** argv) {
+  // Measured as the game runs.
+  eng::LargePages::Prefer(argv);
   // Benchmarks never open a window or a sound device.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
