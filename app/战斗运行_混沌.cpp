@@ -27,7 +27,7 @@ void 战斗运行混沌::按(const std::string& window, const std::string& butto
   按下中_ = true;
 }
 
-bool 战斗运行混沌::选择(const char* 名字) {
+bool 战斗运行混沌::选择(const std::string& 名字) {
   M1::Window管理器* wm = M1::Window管理器::Instance();
   混沌词条选择界面* w = wm ? wm->getWindow<混沌词条选择界面>(名字) : nullptr;
   if (!显示中(w) || w->已选择() || w->关闭中()) return false;
@@ -53,7 +53,8 @@ bool 战斗运行混沌::选择(const char* 名字) {
 
 bool 战斗运行混沌::老虎机() {
   M1::Window管理器* wm = M1::Window管理器::Instance();
-  老虎机变化界面* w = wm ? wm->getWindow<老虎机变化界面>("老虎机变化界面") : nullptr;
+  static const std::string 名字("老虎机变化界面");
+  老虎机变化界面* w = wm ? wm->getWindow<老虎机变化界面>(名字) : nullptr;
   if (!显示中(w) || w->老虎机状态 == 2 || 策略_ == "none") return false;
   if (++等待_ < k等待帧) return true;
   等待_ = 0;
@@ -72,8 +73,10 @@ void 战斗运行混沌::每帧() {
     按下中_ = false;
     return;
   }
-  if (选择(混沌词条选择界面::开局窗口名)) return;
-  if (选择("混沌词条选择界面")) return;
+  // The names made once: a text made from a literal every frame allocates.
+  static const std::string 开局(混沌词条选择界面::开局窗口名), 混沌("混沌词条选择界面");
+  if (选择(开局)) return;
+  if (选择(混沌)) return;
   if (老虎机()) return;
   等待_ = 0;
 }

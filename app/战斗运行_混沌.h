@@ -23,7 +23,7 @@ class 战斗运行混沌 {
  private:
   // A chaos window that waits for its choice: pressed or closed; true when
   // something was done this frame.
-  bool 选择(const char* 名字);
+  bool 选择(const std::string& 名字);
   bool 老虎机();
   void 按(const std::string& window, const std::string& button, float x, float y, int row = 0);
 

@@ -29,7 +29,9 @@ bool 显示中(const BaseWindow* w) { return w && w->gameObject()->activeInHiera
 结算界面* 当前结算() {
   M1::Window管理器* wm = M1::Window管理器::Instance();
   if (!wm) return nullptr;
-  for (const char* name : {结算界面::胜利窗口, 结算界面::失败窗口})
+  // Asked every frame: the names are made once.
+  static const std::string 名字[] = {结算界面::胜利窗口, 结算界面::失败窗口};
+  for (const std::string& name : 名字)
     if (auto* w = wm->getWindow<结算界面>(name); 显示中(w)) return w;
   return nullptr;
 }

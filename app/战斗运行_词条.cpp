@@ -13,7 +13,8 @@ namespace {
 
 词条选择界面* 窗口() {
   M1::Window管理器* wm = M1::Window管理器::Instance();
-  return wm ? wm->getWindow<词条选择界面>("词条选择界面") : nullptr;
+  static const std::string 名字("词条选择界面");
+  return wm ? wm->getWindow<词条选择界面>(名字) : nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprites.h"
@@ -121,11 +122,15 @@ void Window管理器::检查场景() {
   // The walk finds the same layers while no layer turned on or off in the
   // same scenes: the battle asks for every bullet it makes.
   const uint64_t clock = CompLayer::变化次数();
-  std::vector<eng::Scene*> scenes = eng::Context::Current().scenes().loadedScenes();
-  if (层表已查 && clock == 层表时钟 && scenes == 层表场景) return;
+  // The loaded scenes compared in place: a ring battle asks every frame for
+  // every head, and a list made for each ask allocates.
+  const eng::SceneManager& sm = eng::Context::Current().scenes();
+  eng::Scene* const scenes[] = {sm.activeScene(), sm.persistentScene()};
+  if (层表已查 && clock == 层表时钟 && std::equal(层表场景.begin(), 层表场景.end(), std::begin(scenes), std::end(scenes)))
+    return;
   层表已查 = true;
   层表时钟 = clock;
-  层表场景 = std::move(scenes);
+  层表场景 = sm.loadedScenes();
   allLayer.clear();
   M0::查找场景组件([this](eng::Component* c) {
     if (auto* l = dynamic_cast<CompLayer*>(c)) allLayer.emplace_back(l);
@@ -150,10 +155,19 @@ CompLayer* Window管理器::GetLayer(int 名片层级) {
   // The kept list may be out of tree order (an object moved among its
   // siblings turns nothing on or off): of several with the number, the first
   // in tree order now.
+  auto fits = [&](const eng::Ref<CompLayer>& l) {
+    return l && l->Layer == 名片层级 && l->isActiveAndEnabled() && !正在销毁(l->gameObject());
+  };
+  // Nearly always one layer has the number: no positions to compare.
+  CompLayer* only = nullptr;
+  size_t found = 0;
+  for (const auto& l : allLayer)
+    if (fits(l) && ++found == 1) only = l.Get();
+  if (found < 2) return only;
   CompLayer* best = nullptr;
   std::vector<int> bestKey;
   for (const auto& l : allLayer) {
-    if (!l || l->Layer != 名片层级 || !l->isActiveAndEnabled() || 正在销毁(l->gameObject())) continue;
+    if (!fits(l)) continue;
     std::vector<int> key = 树中位置(l->gameObject(), 层表场景);
     if (!best || key < bestKey) {
       best = l.Get();

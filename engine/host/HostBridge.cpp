@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "engine/host/Redact.h"
 #include "engine/json/Json.h"
@@ -69,17 +70,20 @@ void HostBridge::Pump() {
 
   // Callbacks handed in while these run wait for the next pump, so a
   // receiver that answers itself cannot loop within one frame.
-  std::deque<Message> batch;
+  // A deque allocates even while empty: one is made only for callbacks
+  // there are (most frames have none).
+  std::optional<std::deque<Message>> batch;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    batch.swap(inbox_);
+    if (!inbox_.empty()) batch.emplace().swap(inbox_);
   }
   if (receiver_ && !held_.empty()) {
     std::deque<Message> held;
     held.swap(held_);
     for (auto& m : held) ToReceiver(m);
   }
-  for (auto& m : batch) Dispatch(m);
+  if (batch)
+    for (auto& m : *batch) Dispatch(m);
   std::erase_if(observers_, [](const auto& o) { return !o.second; });
 }
 
