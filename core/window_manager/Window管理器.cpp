@@ -1,6 +1,7 @@
 #include "core/window_manager/Window管理器.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "core/common/Common.h"
@@ -130,7 +131,7 @@ void Window管理器::检查场景() {
     return;
   层表已查 = true;
   层表时钟 = clock;
-  层表场景 = sm.loadedScenes();
+  层表场景.assign(std::begin(scenes), std::end(scenes));
   allLayer.clear();
   M0::查找场景组件([this](eng::Component* c) {
     if (auto* l = dynamic_cast<CompLayer*>(c)) allLayer.emplace_back(l);

@@ -39,9 +39,9 @@ void LargePages::Prefer(char** argv) {
 #ifdef ENG_LARGE_PAGES_BY_TUNABLE
   std::ifstream f("/sys/kernel/mm/transparent_hugepage/enabled");
   const std::string mode((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const auto tunables = Tunables(std::getenv("GLIBC_TUNABLES"), mode, std::getenv("DRAGON_PLAIN_PAGES") != nullptr);
-  if (!tunables || !argv || !argv[0]) return;
   const char* was = std::getenv("GLIBC_TUNABLES");
+  const auto tunables = Tunables(was, mode, std::getenv("DRAGON_PLAIN_PAGES") != nullptr);
+  if (!tunables || !argv || !argv[0]) return;
   const std::string before = was ? was : "";
   // By its own path, so the process keeps its name (started through
   // /proc/self/exe it would be called "exe").
